@@ -231,6 +231,20 @@ private Q_SLOTS:
         QVERIFY(p.x.shows(u"station-s1"_s));
     }
 
+    // The load error is worded in place: the same block, its retry still there.
+    void theLoadErrorStaysOverALanguageChange() {
+        StationsPage p({"recipe.edit"}, false);
+        p.f->server.on("GET", kBase + "/production-stations", FakeResponse::error(500, "INTERNAL_ERROR"));
+        p.open();
+        QTRY_VERIFY(p.screen->loadFailed());
+        const QPointer<TabroLoadError> failed = p.window->findChild<TabroLoadError*>();
+        QVERIFY(failed);
+        const auto back = switchAppLanguage(u"kk"_s);
+        QCOMPARE(p.window->findChild<TabroLoadError*>(), failed.data());
+        QCOMPARE(failed->textLabel()->text(), stringsFor(u"kk"_s).settings().stationsNotLoaded());
+        QVERIFY(p.x.find(u"stationsRetry"_s));
+    }
+
     void createAndEdit() {
         StationsPage p;
         p.open();

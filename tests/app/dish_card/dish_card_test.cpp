@@ -1,6 +1,7 @@
 // The dish card against a scripted server: what a save sends and in which order, how prices
 // are taken and compared, the figures and checks, the photo, stops and the header.
 #include "../menu_cards/card_host.h"
+#include "app_language.h"
 #include "dish_json.h"
 #include "kit_test_theme.h"
 #include "menu_maps.h"
@@ -11,12 +12,14 @@
 #include "ui/common/card_parts.h"
 #include "ui/menu/dish_card.h"
 #include "widgets/components.h"
+#include "widgets/controls.h"
 #include "widgets/date_time_pickers.h"
 
 #include <QCalendarWidget>
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 
 Q_DECLARE_METATYPE(ViewPlace)
 
@@ -845,6 +848,79 @@ private Q_SLOTS:
         s.h.press("savePrice");
         QTRY_VERIFY(s.h.find("price-pr-new"));
         QCOMPARE(s.h.reloads, 1);
+    }
+
+    // A new language words the card where it stands: what was typed in a size's price and in the
+    // new price form stays in the same fields, the focus too, while the sizes, the figures, the
+    // size's blocks and the save bar read in the new language; nothing is asked again.
+    void aLanguageSwitchKeepsWhatWasTyped() {
+        MenuFixture m;
+        const QJsonObject plov = dish({size("v1", "Плов 300 г", "300 г", true)});
+        DishServer server(m, plov);
+        server.price("v1", "2490.00");
+        (*server.costs)["v1"] = "900.00";
+        Shown s(m, snapshot({plov}), plov);
+        QVERIFY(QTest::qWaitForWindowActive(&s.h.window));
+        QTRY_VERIFY(s.h.find("figureCost"));
+        s.h.type("price-v1", "2590");
+        s.h.press("expandSize-v1");
+        QTRY_VERIFY(s.h.find("newPrice-v1"));
+        s.h.press("newPrice-v1");
+        QTRY_VERIFY(s.h.find<QLineEdit>("priceAmount"));
+        s.settle();
+        const QPointer<QLineEdit> amount = s.h.find<QLineEdit>("priceAmount");
+        s.h.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.h.window));
+        amount->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(amount->hasFocus());
+        typeInto(amount, "2700");
+        const QPointer<NumField> price = s.h.find<NumField>("price-v1");
+        const QString typed = price->text();
+        QVERIFY2(typed.endsWith(u"590"), qPrintable(typed));
+        const QPointer<QWidget> figures = s.h.find("dishFigures");
+        const QPointer<QWidget> sizes = s.h.find("sizesSection");
+        const QPointer<TabroSelect> scope = s.h.find<TabroSelect>("priceScope");
+        const QPointer<SaveBar> bar = s.h.find<SaveBar>("saveBar");
+        QVERIFY(price && figures && sizes && scope && bar);
+        m.server().clearLog();
+
+        const auto russianAgain = switchAppLanguage(QStringLiteral("kk"));
+        const Strings& kk = appStrings();
+        QCOMPARE(s.h.find<NumField>("price-v1"), price.data());
+        QCOMPARE(price->text(), typed);
+        QCOMPARE(s.h.find<QLineEdit>("priceAmount"), amount.data());
+        QCOMPARE(amount->text(), QStringLiteral("2700"));
+        QVERIFY(amount->hasFocus());
+        QCOMPARE(s.h.find("dishFigures"), figures.data());
+        QCOMPARE(s.h.find("sizesSection"), sizes.data());
+        QCOMPARE(s.h.find<TabroSelect>("priceScope"), scope.data());
+        QCOMPARE(s.h.find<SaveBar>("saveBar"), bar.data());
+        QCOMPARE(static_cast<CardSection*>(sizes.data())->title(), kk.menu().sizesAndPrices());
+        QCOMPARE(s.h.find("figureCost")->findChildren<QLabel*>().value(0)->text(), kk.menu().costColumn());
+        QCOMPARE(scope->combo()->itemText(scope->combo()->count() - 1), kk.menu().wholeNetwork());
+        QCOMPARE(bar->saveButton()->params().label, kk.common().save());
+        QCOMPARE(s.h.find<QPushButton>("removeDish")->text(), kk.menu().removeFromMenu());
+        QStringList shown;
+        for (const QLabel* label : s.h.window.findChildren<QLabel*>())
+            shown << label->text();
+        for (const QString& text : {kk.menu().pricesOfSize(), kk.menu().separatePrice()})
+            QVERIFY2(shown.contains(text), qPrintable(text));
+        QVERIFY(m.server().requests().isEmpty());
+    }
+
+    // A new dish's save bar says "create" in the language of the moment, on the same bar.
+    void theNewDishsSaveBarFollowsTheLanguage() {
+        MenuFixture m;
+        DishServer server(m, dish({}));
+        Shown s(m, snapshot({}), std::nullopt);
+        s.h.type("productName", "Лагман");
+        QTRY_VERIFY(s.h.find<SaveBar>("saveBar"));
+        const QPointer<SaveBar> bar = s.h.find<SaveBar>("saveBar");
+        QCOMPARE(bar->saveButton()->params().label, appStrings().menu().createDish());
+        const auto russianAgain = switchAppLanguage(QStringLiteral("kk"));
+        QCOMPARE(s.h.find<SaveBar>("saveBar"), bar.data());
+        QCOMPARE(bar->saveButton()->params().label, appStrings().menu().createDish());
+        QCOMPARE(s.h.find<QLineEdit>("productName")->text(), QStringLiteral("Лагман"));
     }
 };
 

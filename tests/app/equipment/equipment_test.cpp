@@ -1,5 +1,6 @@
 // The equipment page against the fake server: its rows, the printer dialog and its save body,
 // the device dialogs, and the quiet refresh.
+#include "app_language.h"
 #include "equipment_fixture.h"
 #include "test_main.h"
 #include "ui/common/app_foreground.h"
@@ -58,6 +59,22 @@ private Q_SLOTS:
         QCOMPARE(order, (QStringList{u"/devices"_s, u"/printers"_s, u"/production-stations"_s,
                                      u"/print-agents/found-printers"_s}));
         QCOMPARE(p.sent("GET", u"/devices"_s).first().query.queryItemValue(u"restaurantId"_s), u"r2"_s);
+    }
+
+    // A new language words the page where it stands: the same scrolled page, nothing asked again.
+    void aLanguageSwitchKeepsThePage() {
+        EquipmentPage p;
+        p.open();
+        const QPointer<QWidget> page = p.x.find(u"equipmentScroll"_s);
+        QVERIFY(page);
+        p.f->server.clearLog();
+        const auto back = switchAppLanguage(u"kk"_s);
+        const Strings& kk = stringsFor(u"kk"_s);
+        QCOMPARE(p.x.find(u"equipmentScroll"_s), page.data());
+        QCOMPARE(p.text(u"noDevices"_s), kk.settings().noDevices());
+        QCOMPARE(p.text(u"devicesTitle"_s), kk.sectionName(u"devices"_s));
+        QCOMPARE(p.x.find(u"equipmentReload"_s)->toolTip(), kk.settings().refresh());
+        QVERIFY(p.f->server.requests().isEmpty());
     }
 
     void deviceRows_data() {

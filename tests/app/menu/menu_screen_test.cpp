@@ -1,6 +1,7 @@
 // The menu page over the stand-in's sample menu: what it loads and in which order, which
 // records the search, the filter and the chosen category keep, the rows' actions with their
 // undo and price questions, the page's widths, the pick behind the unsaved-changes question.
+#include "app_language.h"
 #include "kit_test_theme.h"
 #include "menu_fixture.h"
 #include "menu_maps.h"
@@ -814,6 +815,26 @@ private Q_SLOTS:
         QVERIFY(!chip("hidden"));
         QVERIFY(chip("notOnWeb"));
         QVERIFY(chip("notOnWeb")->params().label.endsWith(u" 1"));
+    }
+
+    // A new language words the chips where they stand: the same buttons, their counts kept; the
+    // new-record buttons, made once, follow too.
+    void aLanguageSwitchKeepsTheFilterChips() {
+        MenuFixture m;
+        Page page(m.c(), 1280);
+        QTRY_VERIFY(page.screen->prices());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        page.screen->publishScope(MenuScopeSnapshot::of(std::nullopt, std::nullopt));
+        page.screen->publish(oneCategory({dish("a", "Борщ", "c1"), dish("b", "Лагман", "c1", false)}), {});
+        QVERIFY(queuedWorkDone());
+        const QPointer<TabroButton> hidden = page.find<TabroButton>("filter-hidden");
+        QVERIFY(hidden);
+        const auto russianAgain = switchAppLanguage(QStringLiteral("kk"));
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(page.find<TabroButton>("filter-hidden"), hidden.data());
+        QCOMPARE(hidden->params().label, appStrings().menu().filterName(QStringLiteral("hidden")) + u" 1");
+        for (TabroButton* made : page.screen->findChildren<TabroButton*>(QStringLiteral("newProduct")))
+            QCOMPARE(made->params().label, appStrings().menu().dishWord());
     }
 
     void pickAllIsTriState() {

@@ -1,6 +1,7 @@
 // The till and receipt tab: what it reads and in which order, the Kazakh names on paper, the
 // seller of a branch's receipt, the two till rules, the cancel and delivery reasons, and the
 // cancel reason picker of the dispatch board.
+#include "app_language.h"
 #include "settings_fixture.h"
 #include "test_main.h"
 
@@ -384,6 +385,31 @@ private Q_SLOTS:
 class ReasonsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A new language words the tab where it stands: the same sections, a reason half typed keeps
+    // its text and its button, and nothing is asked again.
+    void aLanguageSwitchKeepsTheTab() {
+        TabPage p;
+        p.open();
+        p.typeIn(u"newReason"_s, u"Гость ушёл"_s);
+        const QPointer<QWidget> column = p.shown(u"receiptSettings"_s);
+        const QPointer<QWidget> rules = p.shown(u"tillRulesSection"_s);
+        QVERIFY(column && rules);
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        const SettingsTexts& kk = appStrings().settings();
+        QCOMPARE(p.shown(u"receiptSettings"_s), column.data());
+        QCOMPARE(p.shown(u"tillRulesSection"_s), rules.data());
+        QCOMPARE(p.shown<QLineEdit>(u"newReason"_s)->text(), u"Гость ушёл"_s);
+        QCOMPARE(p.shown<QLineEdit>(u"newReason"_s)->placeholderText(), kk.reasonName());
+        QVERIFY(p.on(u"addReason"_s));
+        QCOMPARE(p.shown<TabroButton>(u"addReason"_s)->params().label, kk.addReason());
+        QStringList words;
+        for (const QLabel* label : column->findChildren<QLabel*>())
+            words << label->text();
+        for (const QString& text : {kk.tillRules(), kk.cancelReasons(), kk.newReason(), kk.shiftCloseCheck()})
+            QVERIFY2(words.contains(text), qPrintable(text));
+        QVERIFY(p.server().requests().isEmpty());
+    }
+
     void addEnabled_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("button");

@@ -2,6 +2,7 @@
 // Meta identifiers and their rule, the keys, the callback address and verify string, the login-code
 // channels saved in the company settings, the templates, the test send and the quick replies.
 #include "../settings/settings_fixture.h"
+#include "app_language.h"
 
 #include "native/tabro_clipboard.h"
 #include "state/guests/whatsapp_api.h"
@@ -473,6 +474,41 @@ private Q_SLOTS:
         QTRY_COMPARE(w.message(), u"Сохранено"_s);
         QCoreApplication::processEvents();
         QCOMPARE(scroll->verticalScrollBar()->value(), at);
+    }
+
+    // A new language words the page where it stands: the sections, the chips and the tiles stay
+    // the same widgets, a half-typed identifier and reply keep their text, and nothing is asked.
+    void aLanguageSwitchKeepsThePage() {
+        WhatsappPage w;
+        w.open();
+        w.typeIn(u"waWabaId"_s, u"2045"_s);
+        w.typeIn(u"quickTitle-0"_s, u"Привет!"_s);
+        const QPointer<QWidget> column = w.shown(u"whatsappSettings"_s);
+        const QPointer<TabroChip> quality = w.shown<TabroChip>(u"waQuality"_s);
+        const QPointer<CodeChannelTile> sms = w.shown<CodeChannelTile>(u"waCode-SMS"_s);
+        const QPointer<QToolButton> remove = w.shown<QToolButton>(u"quickRemove-0"_s);
+        QVERIFY(column && quality && sms && remove);
+        w.server().clearLog();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        const WhatsappTexts& kk = appStrings().whatsapp();
+        QCOMPARE(w.shown(u"whatsappSettings"_s), column.data());
+        QCOMPARE(w.shown<TabroChip>(u"waQuality"_s), quality.data());
+        QCOMPARE(w.shown<CodeChannelTile>(u"waCode-SMS"_s), sms.data());
+        QCOMPARE(quality->text(), kk.qualityName(u"GREEN"_s));
+        QCOMPARE(w.chip(u"waConnected"_s), kk.connected());
+        QCOMPARE(sms->params().title, kk.codeSms());
+        QVERIFY(bool(sms->params().onTap));
+        QStringList idsWords;
+        for (const QLabel* label : w.shown(u"waIds"_s)->findChildren<QLabel*>())
+            idsWords << label->text();
+        QVERIFY(idsWords.contains(kk.ids()) && idsWords.contains(kk.wabaIdHelp()) &&
+                idsWords.contains(kk.idsNote()));
+        QCOMPARE(w.field(u"waWabaId"_s), u"2045"_s);
+        QCOMPARE(w.field(u"quickTitle-0"_s), u"Привет!"_s);
+        QCOMPARE(remove->toolTip(), kk.removeQuick(u"Привет!"_s));
+        QCOMPARE(w.shown<TabroButton>(u"quickAdd"_s)->params().label, kk.addQuick());
+        QVERIFY(w.server().requests().isEmpty());
     }
 
     // Closed while an action's answer is on its way: nothing touches the page afterwards.

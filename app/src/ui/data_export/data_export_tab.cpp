@@ -6,6 +6,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "theme/tabro_icon.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -88,7 +89,8 @@ DataExportTab::DataExportTab(BusinessController& controller, QWidget* parent) : 
     _intro->setObjectName(QStringLiteral("exportIntro"));
     formColumn->addWidget(_intro);
     auto* header = new QHBoxLayout;
-    _sectionsHeading = tabroMakeLabel(form, QString(), false);
+    BoundTexts& texts = boundTexts(this);
+    _sectionsHeading = texts.text(tabroMakeLabel(form, QString(), false), &SettingsTexts::sections);
     header->addWidget(_sectionsHeading, 1);
     _allButton = new TabroButton({.kind = TabroButtonKind::text, .compact = true, .key = QStringLiteral("exportAll")},
                                  form);
@@ -98,7 +100,7 @@ DataExportTab::DataExportTab(BusinessController& controller, QWidget* parent) : 
     _sectionsBox = new QWidget(form);
     new QGridLayout(_sectionsBox);
     formColumn->addWidget(_sectionsBox);
-    _formatHeading = tabroMakeLabel(form, QString(), false);
+    _formatHeading = texts.text(tabroMakeLabel(form, QString(), false), &SettingsTexts::format);
     formColumn->addWidget(_formatHeading);
     _formatChoice = new TabroSegmented(
         {.segments = {{.value = QStringLiteral("XLSX"), .label = QStringLiteral("Excel"), .key = QStringLiteral("format-XLSX")},
@@ -118,7 +120,7 @@ DataExportTab::DataExportTab(BusinessController& controller, QWidget* parent) : 
     auto* period = new QVBoxLayout(_periodBlock);
     period->setContentsMargins(0, 0, 0, 0);
     period->setSpacing(10);
-    _periodHeading = tabroMakeLabel(_periodBlock, QString());
+    _periodHeading = texts.text(tabroMakeLabel(_periodBlock, QString()), &SettingsTexts::periodForDated);
     period->addWidget(_periodHeading);
     _presets = new TabroChipRow({}, 8, _periodBlock);
     period->addWidget(_presets);
@@ -133,7 +135,7 @@ DataExportTab::DataExportTab(BusinessController& controller, QWidget* parent) : 
                                  .key = QStringLiteral("exportTo")});
     _toButton->setObjectName(QStringLiteral("exportTo"));
     period->addWidget(fieldRow(this, {_fromButton, _toButton}));
-    _periodError = tabroMakeLabel(_periodBlock, QString());
+    _periodError = texts.text(tabroMakeLabel(_periodBlock, QString()), &SettingsTexts::endBeforeStart);
     _periodError->setObjectName(QStringLiteral("exportPeriodError"));
     period->addWidget(_periodError);
     formColumn->addWidget(_periodBlock);
@@ -145,7 +147,7 @@ DataExportTab::DataExportTab(BusinessController& controller, QWidget* parent) : 
     auto* journal = new QWidget;
     auto* journalColumn = new QVBoxLayout(journal);
     journalColumn->setContentsMargins(0, 0, 0, 0);
-    _noExports = tabroMakeLabel(journal, QString());
+    _noExports = texts.text(tabroMakeLabel(journal, QString()), &SettingsTexts::noExports);
     _noExports->setObjectName(QStringLiteral("noExports"));
     journalColumn->addWidget(_noExports);
     _journal = new ExportJournal({.onDownload = [this](const DataExport& e) { _download(e); }}, journal);
@@ -153,10 +155,12 @@ DataExportTab::DataExportTab(BusinessController& controller, QWidget* parent) : 
 
     QLabel* orderHeading = nullptr;
     QLabel* journalHeading = nullptr;
-    _orderPanel = panel(QStringLiteral("exportOrder"), orderHeading, form);
-    _journalPanel = panel(QStringLiteral("exportJournal"), journalHeading, journal);
+    QWidget* orderPanel = panel(QStringLiteral("exportOrder"), orderHeading, form);
+    QWidget* journalPanel = panel(QStringLiteral("exportJournal"), journalHeading, journal);
     orderHeading->setObjectName(QStringLiteral("exportOrderTitle"));
     journalHeading->setObjectName(QStringLiteral("exportJournalTitle"));
+    texts.text(orderHeading, &SettingsTexts::exportData);
+    texts.text(journalHeading, &SettingsTexts::exportJournal);
 
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("dataExport"));
@@ -167,8 +171,8 @@ DataExportTab::DataExportTab(BusinessController& controller, QWidget* parent) : 
     pageColumn->setContentsMargins(pagePadding(this));
     _panels = new QBoxLayout(QBoxLayout::TopToBottom);
     _panels->setSpacing(16);
-    _panels->addWidget(_orderPanel, 3, Qt::AlignTop);
-    _panels->addWidget(_journalPanel, 2, Qt::AlignTop);
+    _panels->addWidget(orderPanel, 3, Qt::AlignTop);
+    _panels->addWidget(journalPanel, 2, Qt::AlignTop);
     pageColumn->addLayout(_panels);
     pageColumn->addStretch(1);
     scroll->setWidget(_page);
@@ -401,14 +405,8 @@ void DataExportTab::_buildSections() {
 }
 
 void DataExportTab::retranslate() {
-    const SettingsTexts& t = Strings::of(this).settings();
-    _orderPanel->findChild<QLabel*>(QStringLiteral("exportOrderTitle"))->setText(t.exportData());
-    _journalPanel->findChild<QLabel*>(QStringLiteral("exportJournalTitle"))->setText(t.exportJournal());
-    _sectionsHeading->setText(t.sections());
-    _formatHeading->setText(t.format());
-    _periodHeading->setText(t.periodForDated());
-    _periodError->setText(t.endBeforeStart());
-    _noExports->setText(t.noExports());
+    // The fixed words are bound; the rest name what is chosen (the keeping time, the period, the
+    // sections) and are set with it.
     apply();
 }
 

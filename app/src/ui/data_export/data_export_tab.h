@@ -80,8 +80,6 @@ private:
     PageLoading* _loading;
     QWidget* _page;
     QBoxLayout* _panels;
-    QWidget* _orderPanel;
-    QWidget* _journalPanel;
     QLabel* _intro;
     QLabel* _sectionsHeading;
     TabroButton* _allButton;

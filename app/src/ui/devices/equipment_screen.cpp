@@ -9,6 +9,7 @@
 #include "theme/tabro_theme.h"
 #include "ui/common/app_foreground.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -156,7 +157,7 @@ EquipmentScreen::EquipmentScreen(BusinessController& controller, EquipmentTiming
         if (isVisible())
             _load(true);
     });
-    retranslate();
+    _rebuild();
     apply();
     _load(false);
 }
@@ -210,8 +211,9 @@ void EquipmentScreen::_load(bool quiet) {
 // The page's headings and rows hold the texts and colours of the moment: both changes make
 // them anew.
 void EquipmentScreen::retranslate() {
-    _lists = {};
-    _rebuild();
+    // The page's own words are bound; the painted rows are worded as they are computed.
+    if (_lists.devices)
+        _fill();
 }
 
 void EquipmentScreen::restyle() {
@@ -569,7 +571,7 @@ void EquipmentScreen::_fill() {
 // The page in the texts and colours of the moment, its lists still empty.
 void EquipmentScreen::_buildPage() {
     _narrow = (widthClass() == WidthClass::narrow);
-    const SettingsTexts& t = Strings::of(this).settings();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& theme = this->theme();
     int scrolled = 0;
     if (auto* before = qobject_cast<QScrollArea*>(_page))
@@ -582,12 +584,11 @@ void EquipmentScreen::_buildPage() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(pagePadding(this));
     column->setSpacing(0);
-    const auto heading = [&](const QString& text, const QString& key) {
-        QLabel* label = tabroPlainLabel(text, 22, 700, theme.neutrals.text, key);
-        return label;
+    const auto heading = [&](TextOf text, const QString& key) {
+        return texts.text(tabroPlainLabel({}, 22, 700, theme.neutrals.text, key), std::move(text));
     };
-    const auto note = [&](const QString& text, const QString& key) {
-        QLabel* label = tabroPlainLabel(text, 14, 400, theme.neutrals.muted, key);
+    const auto note = [&](TextOf text, const QString& key) {
+        QLabel* label = texts.text(tabroPlainLabel({}, 14, 400, theme.neutrals.muted, key), std::move(text));
         column->addWidget(label);
         return label;
     };
@@ -598,33 +599,32 @@ void EquipmentScreen::_buildPage() {
         return rows;
     };
 
-    auto* connectComputer = new TabroButton({.label = t.connectBranchComputer(),
-                                             .action = [this] { _connectBranchComputer(); },
-                                             .glyph = TabroIcon::named(u"computer"),
-                                             .compact = true,
-                                             .key = u"connectBranchComputer"_s});
-    auto* addDevice = new TabroButton({.label = t.device(),
-                                       .action = [this] { _addDevice(); },
-                                       .glyph = TabroIcon::named(u"add"),
-                                       .kind = TabroButtonKind::secondary,
-                                       .compact = true,
-                                       .key = u"addDevice"_s});
+    auto* connectComputer = texts.text(new TabroButton({.action = [this] { _connectBranchComputer(); },
+                                                        .glyph = TabroIcon::named(u"computer"),
+                                                        .compact = true,
+                                                        .key = u"connectBranchComputer"_s}),
+                                       &SettingsTexts::connectBranchComputer);
+    auto* addDevice = texts.text(new TabroButton({.action = [this] { _addDevice(); },
+                                                  .glyph = TabroIcon::named(u"add"),
+                                                  .kind = TabroButtonKind::secondary,
+                                                  .compact = true,
+                                                  .key = u"addDevice"_s}),
+                                 &SettingsTexts::device);
     auto* refresh = new QToolButton;
     refresh->setObjectName(u"equipmentReload"_s);
-    refresh->setToolTip(t.refresh());
-    refresh->setAccessibleName(t.refresh());
+    texts.tip(refresh, &SettingsTexts::refresh);
     refresh->setAutoRaise(true);
     refresh->setCursor(Qt::PointingHandCursor);
     refresh->setIcon(TabroIcon::named(u"refresh").toIcon(theme.neutrals.icon));
     refresh->setIconSize({22, 22});
     connect(refresh, &QToolButton::clicked, this, [this] { _load(false); });
-    auto* devicesHeader =
-        new HeaderRow(heading(Strings::of(this).sectionName(u"devices"_s), u"devicesTitle"_s),
-                      {connectComputer, addDevice, refresh});
+    auto* devicesHeader = new HeaderRow(
+        heading([](const Strings& now) { return now.sectionName(u"devices"_s); }, u"devicesTitle"_s),
+        {connectComputer, addDevice, refresh});
     devicesHeader->setObjectName(u"devicesHeader"_s);
     column->addWidget(devicesHeader);
     column->addSpacing(8);
-    _lists.noDevices = note(t.noDevices(), u"noDevices"_s);
+    _lists.noDevices = note(&SettingsTexts::noDevices, u"noDevices"_s);
     _lists.devices = list(u"deviceRows"_s);
 
     column->addSpacing(16);
@@ -632,23 +632,24 @@ void EquipmentScreen::_buildPage() {
     column->addWidget(divider);
     column->addSpacing(16);
 
-    auto* addPrinter = new TabroButton({.label = t.printer(),
-                                        .action = [this] { _printer(std::nullopt); },
-                                        .glyph = TabroIcon::named(u"add"),
-                                        .kind = TabroButtonKind::secondary,
-                                        .compact = true,
-                                        .key = u"addPrinter"_s});
-    auto* printersHeader = new HeaderRow(heading(t.printers(), u"printersTitle"_s), {addPrinter});
+    auto* addPrinter = texts.text(new TabroButton({.action = [this] { _printer(std::nullopt); },
+                                                   .glyph = TabroIcon::named(u"add"),
+                                                   .kind = TabroButtonKind::secondary,
+                                                   .compact = true,
+                                                   .key = u"addPrinter"_s}),
+                                  &SettingsTexts::printer);
+    auto* printersHeader = new HeaderRow(heading(&SettingsTexts::printers, u"printersTitle"_s), {addPrinter});
     printersHeader->setObjectName(u"printersHeader"_s);
     column->addWidget(printersHeader);
     column->addSpacing(8);
-    _lists.noPrinters = note(t.noPrinters(), u"noPrinters"_s);
+    _lists.noPrinters = note(&SettingsTexts::noPrinters, u"noPrinters"_s);
     _lists.printers = list(u"printerRows"_s);
 
     column->addSpacing(24);
-    column->addWidget(tabroPlainLabel(t.foundPrinters(), 17, 600, theme.neutrals.text, u"foundTitle"_s));
+    column->addWidget(texts.text(tabroPlainLabel({}, 17, 600, theme.neutrals.text, u"foundTitle"_s),
+                                 &SettingsTexts::foundPrinters));
     column->addSpacing(8);
-    _lists.foundNone = note(t.foundPrintersNone(), u"foundNone"_s);
+    _lists.foundNone = note(&SettingsTexts::foundPrintersNone, u"foundNone"_s);
     _lists.found = list(u"foundRows"_s);
     column->addStretch(1);
     scroll->setWidget(body);

@@ -4,6 +4,7 @@
 #include "state/common/business_controller.h"
 #include "state/settings/devices_api.h"
 #include "theme/tabro_style.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -73,12 +74,6 @@ QCoro::Task<void> StationsScreen::load() {
         _rebuild();
         Q_EMIT loaded();
     });
-}
-
-// The list re-words itself; only a load error is made again with the new words.
-void StationsScreen::retranslate() {
-    if (!_stations && _loadFailed)
-        _rebuild();
 }
 
 void StationsScreen::restyle() {
@@ -273,7 +268,7 @@ QWidget* StationsScreen::_card(const ProductionStation& station) {
 void StationsScreen::_rebuild() {
     if (!_stack)
         return;
-    const SettingsTexts& t = Strings::of(this).settings();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& theme = this->theme();
     QWidget* page = nullptr;
     if (!_stations && !_loadFailed) {
@@ -282,9 +277,11 @@ void StationsScreen::_rebuild() {
         centre->addWidget(new TabroSpinner(32, holder), 0, Qt::AlignCenter);
         page = holder;
     } else if (!_stations) {
-        page = new TabroLoadError({.message = t.stationsNotLoaded(),
-                                   .onRetry = [this] { load(); },
-                                   .retryKey = u"stationsRetry"_s});
+        auto* failed = new TabroLoadError(
+            {.message = QString(), .onRetry = [this] { load(); }, .retryKey = u"stationsRetry"_s});
+        if (failed->textLabel())
+            texts.text(failed->textLabel(), &SettingsTexts::stationsNotLoaded);
+        page = failed;
     } else {
         auto* scroll = new QScrollArea;
         scroll->setObjectName(u"stationsScreen"_s);
@@ -294,35 +291,27 @@ void StationsScreen::_rebuild() {
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(pagePadding(this));
         column->setSpacing(0);
-        QLabel* note = mutedLabel(t.stationsNote(), 14, theme.neutrals.muted);
+        QLabel* note = texts.text(mutedLabel({}, 14, theme.neutrals.muted), &SettingsTexts::stationsNote);
         note->setObjectName(u"stationsNote"_s);
         column->addWidget(note);
         column->addSpacing(12);
         TabroButton* add = nullptr;
         if (_canEdit()) {
-            add = new TabroButton({.label = t.newStation(),
-                                   .action = [this] { _edit(std::nullopt); },
-                                   .glyph = TabroIcon::named(u"add"),
-                                   .kind = TabroButtonKind::main,
-                                   .key = u"newStation"_s},
-                                  body);
+            add = texts.text(new TabroButton({.action = [this] { _edit(std::nullopt); },
+                                              .glyph = TabroIcon::named(u"add"),
+                                              .kind = TabroButtonKind::main,
+                                              .key = u"newStation"_s},
+                                             body),
+                             &SettingsTexts::newStation);
             column->addWidget(add, 0, Qt::AlignLeft);
             column->addSpacing(12);
         }
         QLabel* empty = nullptr;
         if (_stations->isEmpty()) {
-            empty = mutedLabel(t.noStations(), 14, theme.neutrals.muted);
+            empty = texts.text(mutedLabel({}, 14, theme.neutrals.muted), &SettingsTexts::noStations);
             empty->setObjectName(u"noStations"_s);
             column->addWidget(empty);
         }
-        retextOnLanguage(scroll, [this, note, add, empty] {
-            const SettingsTexts& t = Strings::of(this).settings();
-            note->setText(t.stationsNote());
-            if (add)
-                add->setLabel(t.newStation());
-            if (empty)
-                empty->setText(t.noStations());
-        });
         for (qsizetype i = 0; i < _stations->size(); ++i) {
             if (i > 0)
                 column->addSpacing(8);

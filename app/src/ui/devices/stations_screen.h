@@ -27,7 +27,6 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override;
     void restyle() override;
 
 private:

@@ -116,10 +116,13 @@ void AddonCard::redraw() {
         anyStops = anyStops || !list.isEmpty();
     std::optional<BarShape> bar;
     if (edit && (!existing || _dirty))
-        bar = BarShape{.saveLabel = existing ? s.common().save() : m.createAddon(),
+        bar = BarShape{.saveText =
+                           [existing](const Strings& now) {
+                               return existing ? now.common().save() : now.menu().createAddon();
+                           },
                        .saveKey = QStringLiteral("saveAddon"),
                        .cancel = existing && !_saving,
-                       .hint = !existing && !_dirty ? std::optional<QString>(m.newCardNote()) : std::nullopt,
+                       .hint = !existing && !_dirty ? TextOf(&MenuTexts::newCardNote) : TextOf(),
                        .enabled = _dirty && !_saving};
     layOut({{_header, true},
             {hiddenSection(), hidden},
@@ -564,38 +567,46 @@ void AddonCard::redrawStops() {
     _stopsStale = false;
     tabroDropLater(_stopsSection);
     _stopsSection = nullptr;
-    const MenuTexts& m = Strings::of(this).menu();
+    BoundTexts& texts = boundTexts(this);
     const QPointer<AddonCard> card(this);
     const bool canStop = allows(QStringLiteral("stopList/manage"));
     const StoppedRow stopped = [&](const Branch& b, const QList<MenuStop>& list, QWidget* parent) {
         // The first record speaks for the branch; a return gives back all of them.
         const MenuStop& first = list.first();
         const std::optional<QString> channel = first.onlyChannel();
-        const QString where = channel ? m.onlyIn(m.channel(*channel)) : m.everywhereLower();
         const QString reason = first.reason.trimmed();
         // Each branch's moment in that branch's own zone.
         const QString when = BranchClock(b.timezone).format(stopMoment(first));
         TabroButton* lift = nullptr;
         if (canStop)
-            lift =
-                new TabroButton({.label = m.giveBack(),
-                                 .action =
-                                     [card, branch = b.id, list] {
-                                         if (card)
-                                             spawn(card->_lift(branch, list), QStringLiteral("addon lift"));
-                                     },
-                                 .kind = TabroButtonKind::secondary,
-                                 .compact = true,
-                                 .key = QStringLiteral("lift-") + b.id});
-        return stopBranchRow(b.id, b.name, new TabroChip(m.markStop(), TabroStatus::problem),
-                             m.manualSince(where, when) + QStringLiteral(" · ") +
-                                 m.reasonOf(reason.isEmpty() ? m.reasonNotGiven() : reason),
-                             lift, parent);
+            lift = texts.text(new TabroButton({.action =
+                                                   [card, branch = b.id, list] {
+                                                       if (card)
+                                                           spawn(card->_lift(branch, list),
+                                                                 QStringLiteral("addon lift"));
+                                                   },
+                                               .kind = TabroButtonKind::secondary,
+                                               .compact = true,
+                                               .key = QStringLiteral("lift-") + b.id}),
+                              &MenuTexts::giveBack);
+        return stopBranchRow(
+            texts, b.id, b.name,
+            texts.text(new TabroChip(QString(), TabroStatus::problem), &MenuTexts::markStop),
+            [channel, when, reason](const Strings& now) -> QString {
+                const MenuTexts& m = now.menu();
+                const QString where = channel ? m.onlyIn(m.channel(*channel)) : m.everywhereLower();
+                return m.manualSince(where, when) + QStringLiteral(" · ") +
+                       m.reasonOf(reason.isEmpty() ? m.reasonNotGiven() : reason);
+            },
+            lift, parent);
     };
-    QWidget* body = stopRows(controller().branches(), _stops, m.onSale(), stopped);
-    auto* section =
-        new CardSection({.title = m.stopByBranches(), .body = body, .note = m.addonStopNote()}, _stopsHolder);
+    QWidget* body = stopRows(texts, controller().branches(), _stops, &MenuTexts::onSale, stopped);
+    auto* section = new CardSection({.body = body, .note = QString()}, _stopsHolder);
     section->setObjectName(QStringLiteral("stopsSection"));
+    texts.bind(section, [section](const Strings& now) {
+        section->setTitle(now.menu().stopByBranches());
+        section->setNote(now.menu().addonStopNote());
+    });
     _stopsHolder->layout()->addWidget(section);
     section->show();
     _stopsSection = section;

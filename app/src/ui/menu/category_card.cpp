@@ -301,10 +301,13 @@ void CategoryCard::redraw() {
 
     std::optional<BarShape> bar;
     if (edit && (!existing || _dirty))
-        bar = BarShape{.saveLabel = existing ? s.common().save() : m.createCategory(),
+        bar = BarShape{.saveText =
+                           [existing](const Strings& now) {
+                               return existing ? now.common().save() : now.menu().createCategory();
+                           },
                        .saveKey = QStringLiteral("saveCategory"),
                        .cancel = existing && !_saving,
-                       .hint = !existing && !_dirty ? std::optional<QString>(m.newCardNote()) : std::nullopt,
+                       .hint = !existing && !_dirty ? TextOf(&MenuTexts::newCardNote) : TextOf(),
                        .enabled = _dirty && !_saving};
     layOut({{hiddenSection(), hidden},
             {_fields, true},

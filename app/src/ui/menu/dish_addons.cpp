@@ -91,13 +91,12 @@ QPushButton* textButton(const QString& label, const QString& key, const QColor& 
     return b;
 }
 
-QToolButton* toolButton(const QString& key, const QString& tip) {
+// Its tip is bound by the caller.
+QToolButton* toolButton(const QString& key) {
     auto* b = new QToolButton;
     b->setObjectName(key);
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
-    b->setToolTip(tip);
-    b->setAccessibleName(tip);
     return b;
 }
 
@@ -502,7 +501,7 @@ void DishAddons::_moveMenu(QWidget* anchor, int index, int count) {
 }
 
 QWidget* DishAddons::build() {
-    const MenuTexts& m = Strings::of(this).menu();
+    BoundTexts& texts = this->texts();
     const TabroTheme& t = theme();
     const bool can = canEdit();
     const QPointer<DishAddons> addons(this);
@@ -518,24 +517,26 @@ QWidget* DishAddons::build() {
 
     auto* title = row(box, 8);
     auto* titleLayout = static_cast<QHBoxLayout*>(title->layout());
-    titleLayout->addWidget(label(title, m.tabAddons(), 16, QFont::Bold, t.neutrals.text));
+    titleLayout->addWidget(label(texts, title, &MenuTexts::tabAddons, 16, QFont::Bold, t.neutrals.text));
     if (!attached.isEmpty()) {
-        QLabel* note = label(title, m.dishGroupsNote(int(attached.size())), 12, QFont::Normal,
-                             t.neutrals.muted, QStringLiteral("dishGroupsNote"));
+        QLabel* note = label(
+            texts, title,
+            [n = int(attached.size())](const Strings& now) { return now.menu().dishGroupsNote(n); }, 12,
+            QFont::Normal, t.neutrals.muted, QStringLiteral("dishGroupsNote"));
         titleLayout->addWidget(note, 1, Qt::AlignBaseline);
     } else
         titleLayout->addStretch(1);
     layout->addWidget(title);
 
     if (_links && attached.isEmpty() && !_groupFormOpen)
-        layout->addWidget(label(box, m.noDishGroups(), 14, QFont::Normal, t.neutrals.muted,
+        layout->addWidget(label(texts, box, &MenuTexts::noDishGroups, 14, QFont::Normal, t.neutrals.muted,
                                 QStringLiteral("noDishGroups")));
     if (can) {
-        auto* add = new TabroButton({.label = m.addAddon(),
-                                     .glyph = TabroIcon::named(u"add"),
-                                     .kind = TabroButtonKind::secondary,
-                                     .compact = true,
-                                     .key = QStringLiteral("addAddon")});
+        auto* add = texts.text(new TabroButton({.glyph = TabroIcon::named(u"add"),
+                                                .kind = TabroButtonKind::secondary,
+                                                .compact = true,
+                                                .key = QStringLiteral("addAddon")}),
+                               &MenuTexts::addAddon);
         add->setAction(_busy ? std::function<void()>() : [addons, add = QPointer<TabroButton>(add)] {
             if (addons && add)
                 addons->_toggleMenu(add);
@@ -553,7 +554,7 @@ QWidget* DishAddons::build() {
 }
 
 QWidget* DishAddons::_groupPanel(const AddonGroup& group, int index, int count, bool inLine) {
-    const MenuTexts& m = Strings::of(this).menu();
+    BoundTexts& texts = this->texts();
     const TabroTheme& t = theme();
     const bool can = canEdit();
     const QPointer<DishAddons> addons(this);
@@ -576,7 +577,9 @@ QWidget* DishAddons::_groupPanel(const AddonGroup& group, int index, int count, 
     auto* head = row(panel, 6);
     auto* headLayout = static_cast<QHBoxLayout*>(head->layout());
     if (can && count >= 2) {
-        QToolButton* handle = toolButton(QStringLiteral("moveGroup-") + id, m.dishGroupsNote(count));
+        QToolButton* handle =
+            texts.tip(toolButton(QStringLiteral("moveGroup-") + id),
+                      [count](const Strings& now) { return now.menu().dishGroupsNote(count); });
         handle->setIcon(TabroIcon::named(u"drag_indicator").toIcon());
         handle->setEnabled(!_busy);
         connect(handle, &QToolButton::clicked, this, [addons, handle, index, count] {
@@ -591,8 +594,12 @@ QWidget* DishAddons::_groupPanel(const AddonGroup& group, int index, int count, 
     name->setObjectName(QStringLiteral("dishGroup-") + id);
     auto* nameLayout = static_cast<QBoxLayout*>(name->layout());
     nameLayout->addWidget(label(name, group.name, 14, QFont::Bold, t.neutrals.text));
-    QLabel* rule = label(name, (wide ? QStringLiteral("  ") : QString()) + _rule(group, m), 12, QFont::Normal,
-                         t.neutrals.muted, QStringLiteral("dishGroupRule-") + id);
+    QLabel* rule = label(
+        texts, name,
+        [wide, group](const Strings& now) -> QString {
+            return (wide ? QStringLiteral("  ") : QString()) + _rule(group, now.menu());
+        },
+        12, QFont::Normal, t.neutrals.muted, QStringLiteral("dishGroupRule-") + id);
     if (wide) {
         rule->setWordWrap(false);
         nameLayout->addWidget(rule, 0, Qt::AlignBaseline);
@@ -600,9 +607,9 @@ QWidget* DishAddons::_groupPanel(const AddonGroup& group, int index, int count, 
     }
     headLayout->addWidget(name, 1);
     if (active.isEmpty())
-        headLayout->addWidget(label(head, m.emptyGroupHidden(), 12, QFont::Medium, warning.foreground,
-                                    QStringLiteral("emptyGroup-") + id));
-    QToolButton* open = toolButton(QStringLiteral("openGroup-") + id, m.openGroupCard());
+        headLayout->addWidget(label(texts, head, &MenuTexts::emptyGroupHidden, 12, QFont::Medium,
+                                    warning.foreground, QStringLiteral("emptyGroup-") + id));
+    QToolButton* open = texts.tip(toolButton(QStringLiteral("openGroup-") + id), &MenuTexts::openGroupCard);
     open->setIcon(TabroIcon::named(u"chevron_right").toIcon(t.neutrals.icon));
     connect(open, &QToolButton::clicked, this, [addons, id] {
         if (addons && addons->_params.onOpen)
@@ -611,8 +618,7 @@ QWidget* DishAddons::_groupPanel(const AddonGroup& group, int index, int count, 
     headLayout->addWidget(open);
     if (can) {
         auto* detach = new TabroButton(
-            {.label = m.detachGroup(),
-             .action = _busy ? std::function<void()>()
+            {.action = _busy ? std::function<void()>()
                              : [addons, group] {
                                    if (addons)
                                        addons->start(addons->_detach(group), QStringLiteral("detach add-on group"));
@@ -620,6 +626,7 @@ QWidget* DishAddons::_groupPanel(const AddonGroup& group, int index, int count, 
              .kind = TabroButtonKind::secondary,
              .compact = true,
              .key = QStringLiteral("detachGroup-") + id});
+        texts.text(detach, &MenuTexts::detachGroup);
         detach->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         headLayout->addWidget(detach);
     }
@@ -634,7 +641,8 @@ QWidget* DishAddons::_groupPanel(const AddonGroup& group, int index, int count, 
         columns->setObjectName(QStringLiteral("addonColumns-") + id);
         auto* columnsLayout = static_cast<QHBoxLayout*>(columns->layout());
         columnsLayout->addSpacing(26);
-        columnsLayout->addWidget(label(columns, m.addon(), 12, QFont::Medium, t.neutrals.muted), 1);
+        columnsLayout->addWidget(
+            label(texts, columns, &MenuTexts::addon, 12, QFont::Medium, t.neutrals.muted), 1);
         for (const DishSize& size : sizes) {
             QLabel* title = label(columns, sizeTitle(size), 12, QFont::Medium, t.neutrals.muted);
             title->setAlignment(Qt::AlignCenter);
@@ -650,18 +658,19 @@ QWidget* DishAddons::_groupPanel(const AddonGroup& group, int index, int count, 
             layout->addWidget(_addonForm(id, _shape.second));
         else {
             auto* newRow = row(panel, 0);
-            newRow->layout()->addWidget(new TabroButton({.label = m.newAddonTitle(),
-                                                         .action =
-                                                             [addons, id] {
-                                                                 if (!addons)
-                                                                     return;
-                                                                 addons->_addonFormGroup = id;
-                                                                 addons->rebuild();
-                                                             },
-                                                         .glyph = TabroIcon::named(u"add"),
-                                                         .kind = TabroButtonKind::secondary,
-                                                         .compact = true,
-                                                         .key = QStringLiteral("addonNewIn-") + id}));
+            newRow->layout()->addWidget(
+                texts.text(new TabroButton({.action =
+                                                [addons, id] {
+                                                    if (!addons)
+                                                        return;
+                                                    addons->_addonFormGroup = id;
+                                                    addons->rebuild();
+                                                },
+                                            .glyph = TabroIcon::named(u"add"),
+                                            .kind = TabroButtonKind::secondary,
+                                            .compact = true,
+                                            .key = QStringLiteral("addonNewIn-") + id}),
+                           &MenuTexts::newAddonTitle));
             static_cast<QHBoxLayout*>(newRow->layout())->addStretch(1);
             layout->addWidget(newRow);
         }
@@ -670,7 +679,7 @@ QWidget* DishAddons::_groupPanel(const AddonGroup& group, int index, int count, 
 }
 
 QWidget* DishAddons::_addonRow(const Addon& addon, bool inLine) {
-    const MenuTexts& m = Strings::of(this).menu();
+    BoundTexts& texts = this->texts();
     const TabroTheme& t = theme();
     const bool can = canEdit();
     const QPointer<DishAddons> addons(this);
@@ -707,13 +716,14 @@ QWidget* DishAddons::_addonRow(const Addon& addon, bool inLine) {
         auto* marksLayout = static_cast<QHBoxLayout*>(marks->layout());
         marksLayout->addWidget(name);
         if (!offered) {
-            QLabel* note = label(marks, m.notOffered(), 12, QFont::Normal, t.neutrals.muted,
+            QLabel* note = label(texts, marks, &MenuTexts::notOffered, 12, QFont::Normal, t.neutrals.muted,
                                  QStringLiteral("notOffered-") + id);
             note->setWordWrap(false);
             marksLayout->addWidget(note);
         }
         if (stopped) {
-            auto* chip = new TabroChip(m.markStop(), TabroStatus::problem, marks);
+            auto* chip =
+                texts.text(new TabroChip(QString(), TabroStatus::problem, marks), &MenuTexts::markStop);
             chip->setObjectName(QStringLiteral("addonStop-") + id);
             marksLayout->addWidget(chip);
         }
@@ -750,9 +760,13 @@ QWidget* DishAddons::_addonRow(const Addon& addon, bool inLine) {
                                         },
                                     .enabled = can && !_busy,
                                     .width = priceWidth - 6,
-                                    .hint = QStringLiteral("+") + addonPriceText(addon.priceDelta),
-                                    .label = m.addonPriceForSize(sizeTitle(size))});
+                                    .hint = QStringLiteral("+") + addonPriceText(addon.priceDelta)});
         field->setObjectName(QStringLiteral("addonPrice-") + id + u'-' + sizeId);
+        texts.bind(field,
+                   [field, size, hint = QString(QStringLiteral("+") + addonPriceText(addon.priceDelta))](
+                       const Strings& now) {
+                       field->setTexts(hint, now.menu().addonPriceForSize(sizeTitle(size)));
+                   });
         return field;
     };
     if (inLine) {
@@ -785,8 +799,7 @@ QWidget* DishAddons::_addonRow(const Addon& addon, bool inLine) {
 }
 
 QWidget* DishAddons::_groupForm() {
-    const Strings& s = Strings::of(this);
-    const MenuTexts& m = s.menu();
+    BoundTexts& texts = this->texts();
     const TabroTheme& t = theme();
     const QPointer<DishAddons> addons(this);
     auto* form = column(nullptr, 10);
@@ -794,29 +807,36 @@ QWidget* DishAddons::_groupForm() {
     tabroSetBox(form, {.border = t.neutrals.border, .borderWidth = 1, .radius = 10});
     form->layout()->setContentsMargins(12, 10, 12, 12);
     auto* name = new MenuTextField(QStringLiteral("addonGroupName"), form);
-    name->setTexts(m.groupNameLabel(), m.groupNameHelp(), m.defaultGroupName());
+    texts.bind(name, [name](const Strings& now) {
+        const MenuTexts& m = now.menu();
+        name->setTexts(m.groupNameLabel(), m.groupNameHelp(), m.defaultGroupName());
+    });
     name->setText(_groupName);
     form->layout()->addWidget(name);
-    auto* required = new TabroSwitchRow({.title = m.requiredOne(),
-                                         .note = m.optionalSeveral(),
-                                         .value = _groupRequired,
-                                         .onChanged =
-                                             [addons](bool on) {
-                                                 if (!addons)
-                                                     return;
-                                                 addons->_groupRequired = on;
-                                                 addons->rebuild();
-                                             }},
-                                        form);
+    const auto requiredParams = [addons, on = _groupRequired](const MenuTexts& m) -> TabroSwitchRowParams {
+        return {.title = m.requiredOne(),
+                .note = m.optionalSeveral(),
+                .value = on,
+                .onChanged = [addons](bool on) {
+                    if (!addons)
+                        return;
+                    addons->_groupRequired = on;
+                    addons->rebuild();
+                }};
+    };
+    auto* required = new TabroSwitchRow(requiredParams(Strings::of(this).menu()), form);
     required->setObjectName(QStringLiteral("addonGroupRequired"));
+    texts.bind(required, [required, requiredParams](const Strings& now) {
+        required->setParams(requiredParams(now.menu()));
+    });
     form->layout()->addWidget(required);
     auto* buttons = row(form, 8);
     auto* buttonsLayout = static_cast<QHBoxLayout*>(buttons->layout());
-    auto* create = new TabroButton({.label = m.create(),
-                                    .glyph = TabroIcon::named(u"check"),
-                                    .kind = TabroButtonKind::secondary,
-                                    .compact = true,
-                                    .key = QStringLiteral("addonGroupCreate")});
+    auto* create = texts.text(new TabroButton({.glyph = TabroIcon::named(u"check"),
+                                               .kind = TabroButtonKind::secondary,
+                                               .compact = true,
+                                               .key = QStringLiteral("addonGroupCreate")}),
+                              &MenuTexts::create);
     const auto createAction = [addons]() -> std::function<void()> {
         if (!addons || addons->_busy || addons->_groupName.trimmed().isEmpty())
             return {};
@@ -838,24 +858,24 @@ QWidget* DishAddons::_groupForm() {
             addons->start(addons->_createGroup(), QStringLiteral("create add-on group"));
     });
     buttonsLayout->addWidget(create);
-    buttonsLayout->addWidget(new TabroButton({.label = s.common().cancel(),
-                                              .action =
-                                                  [addons] {
-                                                      if (!addons)
-                                                          return;
-                                                      addons->_groupFormOpen = false;
-                                                      addons->rebuild();
-                                                  },
-                                              .kind = TabroButtonKind::secondary,
-                                              .compact = true,
-                                              .key = QStringLiteral("addonGroupCancel")}));
+    buttonsLayout->addWidget(texts.text(new TabroButton({.action =
+                                                             [addons] {
+                                                                 if (!addons)
+                                                                     return;
+                                                                 addons->_groupFormOpen = false;
+                                                                 addons->rebuild();
+                                                             },
+                                                         .kind = TabroButtonKind::secondary,
+                                                         .compact = true,
+                                                         .key = QStringLiteral("addonGroupCancel")}),
+                                        &TabroStrings::cancel));
     buttonsLayout->addStretch(1);
     form->layout()->addWidget(buttons);
     return form;
 }
 
 QWidget* DishAddons::_addonForm(const QString& groupId, bool oneRow) {
-    const MenuTexts& m = Strings::of(this).menu();
+    BoundTexts& texts = this->texts();
     const QPointer<DishAddons> addons(this);
     auto* form = new QWidget;
     form->setObjectName(QStringLiteral("addonForm-") + groupId);
@@ -863,17 +883,21 @@ QWidget* DishAddons::_addonForm(const QString& groupId, bool oneRow) {
     layout->setContentsMargins(0, 4, 0, 0);
     layout->setSpacing(10);
     auto* name = new MenuTextField(QStringLiteral("addonName"), form);
-    name->setTexts(m.newAddonTitle(), m.addonNameHelp());
+    texts.bind(name, [name](const Strings& now) {
+        name->setTexts(now.menu().newAddonTitle(), now.menu().addonNameHelp());
+    });
     name->setText(_addonName);
     auto* price = new MenuTextField(QStringLiteral("addonPrice"), form);
-    price->setTexts(m.priceTenge(), m.addonPriceHelp());
+    texts.bind(price, [price](const Strings& now) {
+        price->setTexts(now.menu().priceTenge(), now.menu().addonPriceHelp());
+    });
     price->setText(_addonPrice);
     price->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    auto* create = new TabroButton({.label = m.add(),
-                                    .glyph = TabroIcon::named(u"add"),
-                                    .kind = TabroButtonKind::secondary,
-                                    .compact = true,
-                                    .key = QStringLiteral("addonCreate")});
+    auto* create = texts.text(new TabroButton({.glyph = TabroIcon::named(u"add"),
+                                               .kind = TabroButtonKind::secondary,
+                                               .compact = true,
+                                               .key = QStringLiteral("addonCreate")}),
+                              &MenuTexts::add);
     const auto createAction = [addons, groupId]() -> std::function<void()> {
         if (!addons || addons->_busy || addons->_addonName.trimmed().isEmpty())
             return {};

@@ -35,8 +35,6 @@ public:
 
 protected:
     QWidget* build() override;
-    // Its parts word themselves again: the level choice and the focus stay.
-    void retranslate() override {}
 
 private:
     QCoro::Task<void> _load();

@@ -58,11 +58,6 @@ void DishBlock::showContent(QWidget* content) {
     }
 }
 
-void DishBlock::retranslate() {
-    if (_loaded)
-        rebuild();
-}
-
 void DishBlock::restyle() {
     AppScreen::restyle();
     if (_loaded)
@@ -96,21 +91,26 @@ QLabel* label(QWidget* parent, const QString& text, double size, int weight, con
     return l;
 }
 
-QWidget* actionsRow(QWidget* parent, const BlockActions& a) {
+QLabel* label(BoundTexts& texts, QWidget* parent, TextOf text, double size, int weight, const QColor& color,
+              const QString& name) {
+    return texts.text(label(parent, QString(), size, weight, color, name), std::move(text));
+}
+
+QWidget* actionsRow(BoundTexts& texts, QWidget* parent, const BlockActions& a) {
     auto* actions = row(parent, 8);
     auto* layout = static_cast<QHBoxLayout*>(actions->layout());
-    layout->addWidget(new TabroButton({.label = a.addLabel,
-                                       .action = a.onAdd,
-                                       .glyph = TabroIcon::named(u"add"),
-                                       .kind = TabroButtonKind::secondary,
-                                       .compact = true,
-                                       .key = a.addKey}));
+    layout->addWidget(texts.text(new TabroButton({.action = a.onAdd,
+                                                  .glyph = TabroIcon::named(u"add"),
+                                                  .kind = TabroButtonKind::secondary,
+                                                  .compact = true,
+                                                  .key = a.addKey}),
+                                 a.addText));
     layout->addStretch(1);
     if (a.dirty)
-        layout->addWidget(new TabroButton({.label = a.saveLabel,
-                                           .action = a.saving ? std::function<void()>() : a.onSave,
-                                           .compact = true,
-                                           .key = a.saveKey}));
+        layout->addWidget(texts.text(
+            new TabroButton(
+                {.action = a.saving ? std::function<void()>() : a.onSave, .compact = true, .key = a.saveKey}),
+            a.saveText));
     return actions;
 }
 

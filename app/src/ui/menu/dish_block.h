@@ -2,8 +2,10 @@
 // What the dish card's self-loading blocks share: a thin bar until the first load succeeded,
 // which also takes the failures of the block's guarded calls meanwhile, shows them with a retry
 // and repeats the failed load from there; then the block's content, drawn again on each change.
+// The content binds its texts as it is made (texts()), so a new language words it in place.
 
 #include "ui/app_screen.h"
+#include "ui/common/bound_texts.h"
 
 #include <QString>
 
@@ -27,7 +29,8 @@ protected:
     // The block's content made again from its state.
     virtual QWidget* build() = 0;
     void rebuild() { showContent(build()); }
-    void retranslate() override;
+    // The block's one set of bound texts, which the content's parts bind to as they are made.
+    BoundTexts& texts() { return boundTexts(this); }
     // The content's colours were set as it was made: a new theme makes it again.
     void restyle() override;
 
@@ -42,19 +45,22 @@ QWidget* column(QWidget* parent = nullptr, int spacing = 6);
 QWidget* row(QWidget* parent = nullptr, int spacing = 8);
 QLabel* label(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
               const QString& name = {});
+// A label whose text comes from the catalogue, worded again by the set on a change of language.
+QLabel* label(BoundTexts& texts, QWidget* parent, TextOf text, double size, int weight, const QColor& color,
+              const QString& name = {});
 // An editing block's last row: its add button at the left and, while there is something to
 // save, its save button at the right (without an action while saving).
 struct BlockActions {
-    QString addLabel;
+    TextOf addText;
     QString addKey;
     std::function<void()> onAdd;
     bool dirty = false;
     bool saving = false;
-    QString saveLabel;
+    TextOf saveText;
     QString saveKey;
     std::function<void()> onSave;
 };
-QWidget* actionsRow(QWidget* parent, const BlockActions& actions);
+QWidget* actionsRow(BoundTexts& texts, QWidget* parent, const BlockActions& actions);
 // Drops what the holder's layout holds (later: a click may come from it) and puts content in.
 void replaceContent(QWidget* holder, QWidget* content);
 } // namespace dish_block

@@ -164,7 +164,7 @@ QCoro::Task<void> BundleComposition::_save() {
 }
 
 QWidget* BundleComposition::_slot(int index, const BundleSlot& slot) {
-    const MenuTexts& m = Strings::of(this).menu();
+    BoundTexts& texts = this->texts();
     const TabroTheme& t = theme();
     const bool canEdit = _params.canEdit;
     const QString part = _id() + u'-' + QString::number(index);
@@ -177,21 +177,21 @@ QWidget* BundleComposition::_slot(int index, const BundleSlot& slot) {
     box->setObjectName(QStringLiteral("slot-") + part);
     auto* head = row(box, 8);
     auto* headLayout = static_cast<QHBoxLayout*>(head->layout());
-    const auto titled = [&](const QString& title, QWidget* field) {
+    const auto titled = [&](TextOf title, QWidget* field) {
         auto* cell = column(head, 2);
-        cell->layout()->addWidget(label(cell, title, 12, QFont::Normal, t.neutrals.muted));
+        cell->layout()->addWidget(label(texts, cell, std::move(title), 12, QFont::Normal, t.neutrals.muted));
         cell->layout()->addWidget(field);
         return cell;
     };
     auto* name = new QLineEdit(slot.name);
     name->setObjectName(QStringLiteral("slotName-") + part);
-    name->setPlaceholderText(m.slotNameHint());
+    texts.placeholder(name, &MenuTexts::slotNameHint);
     name->setMaxLength(200);
     name->setReadOnly(!canEdit);
     connect(name, &QLineEdit::textEdited, this, [this, index](const QString& typed) {
         _change([&](QList<BundleSlot>& s) { s[index].name = typed; }, false);
     });
-    headLayout->addWidget(titled(m.slotName(), name), 1);
+    headLayout->addWidget(titled(&MenuTexts::slotName, name), 1);
     auto* qty = new NumField({.text = slot.quantityText,
                               .onChange =
                                   [this, index](const QString& typed) {
@@ -214,7 +214,7 @@ QWidget* BundleComposition::_slot(int index, const BundleSlot& slot) {
                               .width = 90,
                               .error = _badQuantity == index});
     qty->setObjectName(QStringLiteral("slotQty-") + part);
-    headLayout->addWidget(titled(m.slotQty(), qty));
+    headLayout->addWidget(titled(&MenuTexts::slotQty, qty));
     if (canEdit) {
         auto* remove = new TabroButton(
             {.action = [this, index] { _change([&](QList<BundleSlot>& s) { s.removeAt(index); }, true); },
@@ -222,13 +222,13 @@ QWidget* BundleComposition::_slot(int index, const BundleSlot& slot) {
              .kind = TabroButtonKind::secondary,
              .compact = true,
              .key = QStringLiteral("removeSlot-") + part});
-        remove->setToolTip(m.removeSlot());
+        texts.toolTip(remove, &MenuTexts::removeSlot);
         headLayout->addWidget(remove, 0, Qt::AlignBottom);
     }
     box->layout()->addWidget(head);
     const bool choice = slot.options.size() >= 2;
-    box->layout()->addWidget(label(box, choice ? m.slotChoice() : m.slotFixed(), 13, QFont::Normal,
-                                   t.neutrals.muted, QStringLiteral("slotCaption-") + part));
+    box->layout()->addWidget(label(texts, box, choice ? &MenuTexts::slotChoice : &MenuTexts::slotFixed, 13,
+                                   QFont::Normal, t.neutrals.muted, QStringLiteral("slotCaption-") + part));
     for (int o = 0; o < slot.options.size(); ++o) {
         const BundleOption& option = slot.options[o];
         const QString optionPart = part + u'-' + QString::number(o);
@@ -239,7 +239,7 @@ QWidget* BundleComposition::_slot(int index, const BundleSlot& slot) {
             radio->setObjectName(QStringLiteral("optionDefault-") + optionPart);
             radio->setAutoExclusive(false);
             radio->setChecked(option.isDefault);
-            radio->setToolTip(m.byDefault());
+            texts.toolTip(radio, &MenuTexts::byDefault);
             radio->setEnabled(canEdit);
             connect(radio, &QRadioButton::clicked, this, [this, index, o] {
                 _change(
@@ -262,9 +262,10 @@ QWidget* BundleComposition::_slot(int index, const BundleSlot& slot) {
                                   _change([&](QList<BundleSlot>& s) { s[index].options[o].delta = typed; }, false);
                               },
                           .enabled = canEdit,
-                          .width = 110,
-                          .label = m.extraCharge()});
+                          .width = 110});
         delta->setObjectName(QStringLiteral("optionDelta-") + optionPart);
+        texts.bind(delta,
+                   [delta](const Strings& now) { delta->setTexts(std::nullopt, now.menu().extraCharge()); });
         lineLayout->addWidget(delta);
         if (canEdit) {
             auto* remove = new TabroButton(
@@ -274,7 +275,7 @@ QWidget* BundleComposition::_slot(int index, const BundleSlot& slot) {
                  .kind = TabroButtonKind::secondary,
                  .compact = true,
                  .key = QStringLiteral("removeOption-") + optionPart});
-            remove->setToolTip(m.remove());
+            texts.toolTip(remove, &MenuTexts::remove);
             lineLayout->addWidget(remove);
         }
         box->layout()->addWidget(line);
@@ -286,7 +287,8 @@ QWidget* BundleComposition::_slot(int index, const BundleSlot& slot) {
         auto* addBox = column(box, 2);
         addBox->setObjectName(QStringLiteral("addOptionField-") + QString::number(index) + u'-' +
                               QString::number(slot.options.size()));
-        addBox->layout()->addWidget(label(addBox, m.addOption(), 12, QFont::Normal, t.neutrals.muted));
+        addBox->layout()->addWidget(
+            label(texts, addBox, &MenuTexts::addOption, 12, QFont::Normal, t.neutrals.muted));
         auto* add = new QComboBox(addBox);
         // Long names must not widen the card: the list shows them whole when open.
         add->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -312,36 +314,40 @@ QWidget* BundleComposition::_slot(int index, const BundleSlot& slot) {
         });
         addBox->layout()->addWidget(add);
         if (add->count() == 0)
-            addBox->layout()->addWidget(label(addBox, m.noDishesToAdd(), 12, QFont::Normal, t.neutrals.muted));
+            addBox->layout()->addWidget(
+                label(texts, addBox, &MenuTexts::noDishesToAdd, 12, QFont::Normal, t.neutrals.muted));
         box->layout()->addWidget(addBox);
     }
     return box;
 }
 
 QWidget* BundleComposition::build() {
-    const MenuTexts& m = Strings::of(this).menu();
+    BoundTexts& texts = this->texts();
     const TabroTheme& t = theme();
     const QString id = _id();
     auto* box = column(nullptr, 10);
     box->setObjectName(QStringLiteral("composition-") + id);
-    box->layout()->addWidget(label(box, m.compositionTitle(), 15, QFont::Bold, t.neutrals.text));
-    box->layout()->addWidget(label(box, m.compositionNote(), 13, QFont::Normal, t.neutrals.muted));
+    box->layout()->addWidget(
+        label(texts, box, &MenuTexts::compositionTitle, 15, QFont::Bold, t.neutrals.text));
+    box->layout()->addWidget(
+        label(texts, box, &MenuTexts::compositionNote, 13, QFont::Normal, t.neutrals.muted));
     const QList<BundleSlot> slots = _slots.value_or(QList<BundleSlot>());
     if (slots.isEmpty())
-        box->layout()->addWidget(label(box, m.compositionEmpty(), 13, QFont::Normal, t.neutrals.muted,
-                                       QStringLiteral("compositionEmpty-") + id));
+        box->layout()->addWidget(label(texts, box, &MenuTexts::compositionEmpty, 13, QFont::Normal,
+                                       t.neutrals.muted, QStringLiteral("compositionEmpty-") + id));
     for (int i = 0; i < slots.size(); ++i)
         box->layout()->addWidget(_slot(i, slots[i]));
     if (_params.canEdit) {
         box->layout()->addWidget(
-            actionsRow(box, {.addLabel = m.addSlot(),
-                             .addKey = QStringLiteral("addSlot-") + id,
-                             .onAdd = [this] { _change([](QList<BundleSlot>& s) { s << BundleSlot{}; }, true); },
-                             .dirty = _dirty,
-                             .saving = _saving,
-                             .saveLabel = m.saveComposition(),
-                             .saveKey = QStringLiteral("saveComposition-") + id,
-                             .onSave = [this] { spawn(_save(), QStringLiteral("composition")); }}));
+            actionsRow(texts, box,
+                       {.addText = &MenuTexts::addSlot,
+                        .addKey = QStringLiteral("addSlot-") + id,
+                        .onAdd = [this] { _change([](QList<BundleSlot>& s) { s << BundleSlot{}; }, true); },
+                        .dirty = _dirty,
+                        .saving = _saving,
+                        .saveText = &MenuTexts::saveComposition,
+                        .saveKey = QStringLiteral("saveComposition-") + id,
+                        .onSave = [this] { spawn(_save(), QStringLiteral("composition")); }}));
     }
     return box;
 }

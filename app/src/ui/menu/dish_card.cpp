@@ -121,6 +121,8 @@ DishCard::DishCard(BusinessController& controller, MenuData data, std::optional<
     auto* removeRow = new QWidget(_removeHolder);
     auto* removeLayout = new QHBoxLayout(removeRow);
     removeLayout->setContentsMargins(0, 0, 0, 0);
+    boundTexts(this).text(remove, &MenuTexts::removeFromMenu);
+    boundTexts(this).text(returnBottom, &MenuTexts::returnToMenu);
     removeLayout->addWidget(remove);
     removeLayout->addWidget(returnBottom);
     removeLayout->addStretch(1);

@@ -19,15 +19,12 @@
 // ---- drawing -----------------------------------------------------------------------------------
 
 void DishCard::retranslate() {
-    const MenuTexts& m = Strings::of(this).menu();
+    // The other parts bound their texts as they were made. The main fields word themselves from
+    // what is typed; the recipe's section, titled after its size, is drawn again.
     _fields->retranslate();
-    if (auto* remove = findChild<RemoveButton*>(QStringLiteral("removeDish")))
-        remove->setText(m.removeFromMenu());
-    if (auto* back = findChild<TabroButton*>(QStringLiteral("returnDishBottom")))
-        back->setLabel(m.returnToMenu());
-    _sizes->rebuild();
     _recipe->retranslate();
-    redraw();
+    if (_record && _recipe->sizeId() && RecipeApi::canSeeRecipes(controller()))
+        _recipe->redraw();
 }
 
 void DishCard::resizeEvent(QResizeEvent* event) {
@@ -36,8 +33,6 @@ void DishCard::resizeEvent(QResizeEvent* event) {
 }
 
 void DishCard::redraw() {
-    const Strings& s = Strings::of(this);
-    const MenuTexts& m = s.menu();
     const bool canEdit = allows(QStringLiteral("recipe/edit"));
     const bool existing = _record.has_value();
     _fields->redraw(canEdit);
@@ -66,10 +61,13 @@ void DishCard::redraw() {
 
     std::optional<BarShape> bar;
     if (canEdit && (!existing || _dirty))
-        bar = BarShape{.saveLabel = existing ? s.common().save() : m.createDish(),
+        bar = BarShape{.saveText =
+                           [existing](const Strings& now) {
+                               return existing ? now.common().save() : now.menu().createDish();
+                           },
                        .saveKey = QStringLiteral("saveDish"),
                        .cancel = existing && !_saving,
-                       .hint = !existing && !_dirty ? std::optional<QString>(m.newDishNote()) : std::nullopt,
+                       .hint = !existing && !_dirty ? TextOf(&MenuTexts::newDishNote) : TextOf(),
                        .enabled = _dirty && !_saving};
     layOut({{_header, true},
             {_figuresHolder, existing && savedSizes},

@@ -21,24 +21,26 @@ using dish_block::label;
 } // namespace
 
 DishFigures::DishFigures(const QList<DishSizeRow>& rows, const QHash<QString, std::optional<QString>>& costs,
-                         const QWidget* context)
+                         QWidget* context)
     : _rows(rows), _costs(costs), _context(context) {}
 
 QWidget* DishFigures::tiles(bool wide) const {
-    const MenuTexts& m = Strings::of(_context).menu();
-    const QString none = Strings::of(_context).finance().none();
+    BoundTexts& texts = boundTexts(_context);
     const TabroTheme& t = TabroTheme::of(_context);
-    QStringList labels, prices, costs, margins;
+    // A figure missing is "none" in the language of the moment.
+    QStringList labels;
+    QList<std::optional<QString>> prices, costs, margins;
     for (const DishSizeRow& row : _rows) {
         if (!row.variant)
             continue;
         labels << row.label;
         const std::optional<qint64> price = wholeTenge(row.price);
-        prices << (price ? groupDigits(QString::number(*price)).replace(u' ', QChar(0xA0)) : none);
+        prices << (price ? std::optional(groupDigits(QString::number(*price)).replace(u' ', QChar(0xA0)))
+                         : std::nullopt);
         const std::optional<QString> cost = dishCostOf(row, _costs);
-        costs << (cost ? tengeWhole(*cost).chopped(2) : none);
+        costs << (cost ? std::optional(tengeWhole(*cost).chopped(2)) : std::nullopt);
         const std::optional<qint64> margin = DishDraft::margin(row.price, cost);
-        margins << (margin ? QString::number(*margin) : none);
+        margins << (margin ? std::optional(QString::number(*margin)) : std::nullopt);
     }
     const QString line = DishDraft::sizeLine(labels);
     auto* box = new QWidget;
@@ -46,38 +48,45 @@ QWidget* DishFigures::tiles(bool wide) const {
     tabroSetBox(box, {.border = t.neutrals.outline, .borderWidth = 1, .radius = 10});
     QBoxLayout* layout = wide ? static_cast<QBoxLayout*>(new QHBoxLayout(box)) : new QVBoxLayout(box);
     layout->setContentsMargins(12, 10, 12, 10);
-    const auto tile = [&](const QString& key, const QString& caption, const QStringList& values,
+    const auto tile = [&](const QString& key, TextOf caption, const QList<std::optional<QString>>& values,
                           const QString& unit) {
         auto* w = column(box, 2);
         w->setObjectName(key);
-        w->layout()->addWidget(label(w, caption, 12, QFont::Normal, t.neutrals.muted));
-        QString rest;
-        for (qsizetype i = 1; i < values.size(); ++i)
-            rest += QStringLiteral(" / ") + values[i];
-        auto* value = label(w, values.value(0) + rest + u' ' + unit, 16, QFont::Bold, t.neutrals.text,
-                            key + QStringLiteral("Value"));
+        w->layout()->addWidget(label(texts, w, std::move(caption), 12, QFont::Normal, t.neutrals.muted));
+        const auto shown = [values, unit](const Strings& now) -> QString {
+            const QString none = now.finance().none();
+            QString text = values.isEmpty() ? QString() : values.front().value_or(none);
+            for (qsizetype i = 1; i < values.size(); ++i)
+                text += QStringLiteral(" / ") + values[i].value_or(none);
+            return text + u' ' + unit;
+        };
+        auto* value = label(texts, w, shown, 16, QFont::Bold, t.neutrals.text, key + QStringLiteral("Value"));
         w->layout()->addWidget(value);
         layout->addWidget(w, 1);
     };
-    tile(QStringLiteral("figurePrice"),
-         line.isEmpty() ? m.colPrice() : m.colPrice() + QStringLiteral(" · ") + line, prices,
-         QStringLiteral("₸"));
-    tile(QStringLiteral("figureCost"), m.costColumn(), costs, QStringLiteral("₸"));
-    tile(QStringLiteral("figureMargin"), m.marginColumn(), margins, QStringLiteral("%"));
+    tile(
+        QStringLiteral("figurePrice"),
+        [line](const Strings& now) -> QString {
+            return line.isEmpty() ? now.menu().colPrice()
+                                  : now.menu().colPrice() + QStringLiteral(" · ") + line;
+        },
+        prices, QStringLiteral("₸"));
+    tile(QStringLiteral("figureCost"), &MenuTexts::costColumn, costs, QStringLiteral("₸"));
+    tile(QStringLiteral("figureMargin"), &MenuTexts::marginColumn, margins, QStringLiteral("%"));
     return box;
 }
 
 QWidget* DishFigures::checks(const std::optional<MenuCostChecks>& checks) const {
     if (!checks)
         return nullptr;
-    const MenuTexts& m = Strings::of(_context).menu();
+    BoundTexts& texts = boundTexts(_context);
     const TabroTheme& t = TabroTheme::of(_context);
     const QString min = checks->costMinPercent.value_or(QString());
     const QString max = checks->costMaxPercent.value_or(QString());
     int saved = 0;
     for (const DishSizeRow& row : _rows)
         saved += row.variant ? 1 : 0;
-    QStringList messages;
+    QList<TextOf> messages;
     for (const DishSizeRow& row : _rows) {
         if (!row.variant)
             continue;
@@ -89,9 +98,11 @@ QWidget* DishFigures::checks(const std::optional<MenuCostChecks>& checks) const 
         const Tiyn share = tiynOf(*cost) * 10000;
         const Tiyn base = Tiyn(*price) * 100;
         if (!min.isEmpty() && share < base * tiynOf(min))
-            messages << m.checkCostLow(decimalText(min), size);
+            messages << TextOf(
+                [min, size](const Strings& now) { return now.menu().checkCostLow(decimalText(min), size); });
         else if (!max.isEmpty() && share > base * tiynOf(max))
-            messages << m.checkCostHigh(decimalText(max), size);
+            messages << TextOf(
+                [max, size](const Strings& now) { return now.menu().checkCostHigh(decimalText(max), size); });
     }
     if (messages.isEmpty())
         return nullptr;
@@ -99,10 +110,11 @@ QWidget* DishFigures::checks(const std::optional<MenuCostChecks>& checks) const 
     box->setObjectName(QStringLiteral("dishChecks"));
     box->layout()->setContentsMargins(14, 10, 14, 10);
     tabroSetBox(box, {.fill = t.attention.background, .radius = 14});
-    box->layout()->addWidget(label(box, m.checksTitle(), 14, QFont::Bold, t.attention.foreground));
-    for (const QString& text : messages)
+    box->layout()->addWidget(
+        label(texts, box, &MenuTexts::checksTitle, 14, QFont::Bold, t.attention.foreground));
+    for (const TextOf& text : messages)
         box->layout()->addWidget(
-            label(box, text, 14, QFont::Normal, t.neutrals.text, QStringLiteral("dishCheck")));
-    box->layout()->addWidget(label(box, m.checksNote(), 12, QFont::Normal, t.neutrals.muted));
+            label(texts, box, text, 14, QFont::Normal, t.neutrals.text, QStringLiteral("dishCheck")));
+    box->layout()->addWidget(label(texts, box, &MenuTexts::checksNote, 12, QFont::Normal, t.neutrals.muted));
     return box;
 }

@@ -13,9 +13,9 @@ class QWidget;
 
 class DishFigures {
 public:
-    // Texts and colours are those of the context.
+    // Colours are those of the context; texts are bound to its set.
     DishFigures(const QList<DishSizeRow>& rows, const QHash<QString, std::optional<QString>>& costs,
-                const QWidget* context);
+                QWidget* context);
 
     // The three tiles side by side when wide, else one under another.
     QWidget* tiles(bool wide) const;
@@ -25,5 +25,5 @@ public:
 private:
     const QList<DishSizeRow>& _rows;
     const QHash<QString, std::optional<QString>>& _costs;
-    const QWidget* _context;
+    QWidget* _context;
 };

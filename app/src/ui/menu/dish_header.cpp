@@ -89,28 +89,39 @@ void DishHeader::redraw(const QString& name, const QString& nameKk, bool mainOpe
     dish_block::replaceContent(this, new DishHeaderBox(_photo, texts, actions, notices, this));
 }
 
-QWidget* DishHeader::makeTexts(const QString& name, const QString& nameKk) const {
-    const MenuTexts& m = Strings::of(this).menu();
+QWidget* DishHeader::makeTexts(const QString& name, const QString& nameKk) {
+    BoundTexts& bound = boundTexts(this);
     const TabroTheme& t = TabroTheme::of(this);
     const std::optional<Dish>& p = *_p.link.dish;
     const DishDraft& draft = *_p.draft;
     const MenuData& data = *_p.link.data;
     auto* texts = column(nullptr, 4);
-    texts->layout()->addWidget(label(texts, name.isEmpty() ? m.newDish() : name, 22, QFont::Bold,
-                                     t.neutrals.text, QStringLiteral("dishTitle")));
-    QStringList parts;
+    texts->layout()->addWidget(label(
+        bound, texts, [name](const Strings& now) { return name.isEmpty() ? now.menu().newDish() : name; }, 22,
+        QFont::Bold, t.neutrals.text, QStringLiteral("dishTitle")));
+    QString category;
     if (draft.categoryId)
         if (const auto cat = data.category(*draft.categoryId))
-            parts << cat->name;
-    if (!nameKk.isEmpty())
-        parts << m.inKazakh(nameKk);
+            category = cat->name;
+    QString station;
     if (draft.stationId && !draft.stationId->isEmpty())
         for (const KitchenStation& s : data.stations())
             if (s.id == *draft.stationId)
-                parts << m.stationOf(s.name);
-    if (!parts.isEmpty())
-        texts->layout()->addWidget(label(texts, parts.join(QStringLiteral(" · ")), 14, QFont::Normal,
-                                         t.neutrals.muted, QStringLiteral("dishSubtitle")));
+                station = s.name;
+    if (!category.isEmpty() || !nameKk.isEmpty() || !station.isEmpty())
+        texts->layout()->addWidget(label(
+            bound, texts,
+            [category, nameKk, station](const Strings& now) {
+                QStringList parts;
+                if (!category.isEmpty())
+                    parts << category;
+                if (!nameKk.isEmpty())
+                    parts << now.menu().inKazakh(nameKk);
+                if (!station.isEmpty())
+                    parts << now.menu().stationOf(station);
+                return parts.join(QStringLiteral(" · "));
+            },
+            14, QFont::Normal, t.neutrals.muted, QStringLiteral("dishSubtitle")));
     if (p && p->imageUrl.isEmpty()) {
         auto* mark = new MenuNoPhotoMark(texts);
         mark->setObjectName(QStringLiteral("cardNoPhoto"));
@@ -134,9 +145,9 @@ void DishHeader::takePicture() {
     _photo->setParent(nullptr);
 }
 
-QWidget* DishHeader::makeActions(bool mainOpen) const {
+QWidget* DishHeader::makeActions(bool mainOpen) {
     const std::optional<Dish>& p = *_p.link.dish;
-    const MenuTexts& m = Strings::of(this).menu();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& t = TabroTheme::of(this);
     const bool canEdit = _p.link.allows(QStringLiteral("recipe/edit"));
     const bool canStop = _p.link.allows(QStringLiteral("stopList/manage"));
@@ -156,20 +167,23 @@ QWidget* DishHeader::makeActions(bool mainOpen) const {
              .compact = true,
              .key = QStringLiteral("editProduct")}));
         if (auto* fold = row->findChild<TabroButton*>(QStringLiteral("editProduct")))
-            fold->setToolTip(mainOpen ? m.collapse() : m.editMain());
+            texts.toolTip(fold, mainOpen ? &MenuTexts::collapse : &MenuTexts::editMain);
         if (canEdit) {
-            auto* inMenu = new TabroSwitchRow({.title = m.inMenu(),
-                                               .value = p->active,
-                                               .onChanged = [shown = _p.onShown](bool on) { shown(on); }},
-                                              row);
+            const auto inMenuParams = [active = p->active, shown = _p.onShown](const MenuTexts& m) {
+                return TabroSwitchRowParams{
+                    .title = m.inMenu(), .value = active, .onChanged = [shown](bool on) { shown(on); }};
+            };
+            auto* inMenu = new TabroSwitchRow(inMenuParams(Strings::of(this).menu()), row);
             inMenu->setObjectName(QStringLiteral("dishInMenu"));
+            texts.bind(inMenu, [inMenu, inMenuParams](const Strings& now) {
+                inMenu->setParams(inMenuParams(now.menu()));
+            });
             rowLayout->addWidget(inMenu);
         }
         if (showStop) {
             if (_p.stops->stoppedHere())
-                rowLayout->addWidget(
-                    new TabroButton({.label = m.giveBack(),
-                                     .action =
+                rowLayout->addWidget(texts.text(
+                    new TabroButton({.action =
                                          [stops, c = _p.link.controller] {
                                              if (stops && c->currentBranch())
                                                  spawn(stops->lift(c->currentBranch()->id, stops->here()),
@@ -177,32 +191,37 @@ QWidget* DishHeader::makeActions(bool mainOpen) const {
                                          },
                                      .kind = TabroButtonKind::secondary,
                                      .compact = true,
-                                     .key = QStringLiteral("saleOn")}));
+                                     .key = QStringLiteral("saleOn")}),
+                    &MenuTexts::giveBack));
             else
-                rowLayout->addWidget(new TabroButton({.label = m.stopWhere(_p.stops->where()),
-                                                      .action =
-                                                          [stops] {
-                                                              if (stops)
-                                                                  spawn(stops->stop(),
-                                                                        QStringLiteral("dish stop"));
-                                                          },
-                                                      .kind = TabroButtonKind::secondary,
-                                                      .compact = true,
-                                                      .key = QStringLiteral("saleStop")}));
+                rowLayout->addWidget(
+                    texts.text(new TabroButton({.action =
+                                                    [stops] {
+                                                        if (stops)
+                                                            spawn(stops->stop(), QStringLiteral("dish stop"));
+                                                    },
+                                                .kind = TabroButtonKind::secondary,
+                                                .compact = true,
+                                                .key = QStringLiteral("saleStop")}),
+                               [stops](const Strings& now) {
+                                   return stops ? now.menu().stopWhere(stops->where()) : QString();
+                               }));
         }
         rowLayout->addStretch(1);
         actions->layout()->addWidget(row);
         const int stoppedIn = _p.stops->stoppedIn();
         if (showStop && stoppedIn > 0)
-            actions->layout()->addWidget(label(actions, m.stoppedInBranches(stoppedIn), 12, QFont::DemiBold,
-                                               t.problem.foreground, QStringLiteral("dishStoppedIn")));
+            actions->layout()->addWidget(label(
+                texts, actions,
+                [stoppedIn](const Strings& now) { return now.menu().stoppedInBranches(stoppedIn); }, 12,
+                QFont::DemiBold, t.problem.foreground, QStringLiteral("dishStoppedIn")));
     }
 
     return actions;
 }
 
-QWidget* DishHeader::makeNotices() const {
-    const MenuTexts& m = Strings::of(this).menu();
+QWidget* DishHeader::makeNotices() {
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& t = TabroTheme::of(this);
     const bool canEdit = _p.link.allows(QStringLiteral("recipe/edit"));
     const bool canStop = _p.link.allows(QStringLiteral("stopList/manage"));
@@ -212,28 +231,38 @@ QWidget* DishHeader::makeNotices() const {
     if (p && !p->active) {
         TabroButton* back = nullptr;
         if (canEdit)
-            back = new TabroButton({.label = m.returnToMenu(),
-                                    .action = [shown = _p.onShown] { shown(true); },
-                                    .kind = TabroButtonKind::secondary,
-                                    .compact = true,
-                                    .key = QStringLiteral("returnDish")});
-        notices->layout()->addWidget(new TabroNotice({.tone = TabroStatus::neutral,
-                                                      .title = m.productHidden(),
-                                                      .trailing = back,
-                                                      .key = QStringLiteral("dishHidden")}));
+            back = texts.text(new TabroButton({.action = [shown = _p.onShown] { shown(true); },
+                                               .kind = TabroButtonKind::secondary,
+                                               .compact = true,
+                                               .key = QStringLiteral("returnDish")}),
+                              &MenuTexts::returnToMenu);
+        auto* hidden = new TabroNotice(
+            {.tone = TabroStatus::neutral, .trailing = back, .key = QStringLiteral("dishHidden")});
+        texts.bind(hidden, [hidden](const Strings& now) { hidden->setTexts(now.menu().productHidden()); });
+        notices->layout()->addWidget(hidden);
     }
-    if (_p.draft->placeMissing(p))
-        notices->layout()->addWidget(new TabroNotice({.tone = TabroStatus::attention,
-                                                      .title = m.stationMissingTitle(),
-                                                      .text = m.stationMissingText(),
-                                                      .icon = TabroIcon::named(u"info"),
-                                                      .key = QStringLiteral("stationMissing")}));
+    if (_p.draft->placeMissing(p)) {
+        auto* missing = new TabroNotice({.tone = TabroStatus::attention,
+                                         .text = QString(),
+                                         .icon = TabroIcon::named(u"info"),
+                                         .key = QStringLiteral("stationMissing")});
+        texts.bind(missing, [missing](const Strings& now) {
+            missing->setTexts(now.menu().stationMissingTitle(), now.menu().stationMissingText());
+        });
+        notices->layout()->addWidget(missing);
+    }
     // Sizes that the branch does not sell by itself (out of stock, out of schedule).
     if (p) {
         QSet<QString> manual;
         for (const MenuStop& r : _p.stops->here())
             manual.insert(r.productVariantId);
-        QStringList lines;
+        // What each line says, worded in the language of the moment.
+        struct Line {
+            QString size;
+            QString reason;
+            bool byAddon;
+        };
+        QList<Line> lines;
         std::optional<MenuAvailability> firstRow;
         for (const DishSize& s : dishActiveSizes(p)) {
             const QString& id = s.id;
@@ -243,28 +272,35 @@ QWidget* DishHeader::makeNotices() const {
             const SizeAvailability& here = it->sale;
             if (here.sells())
                 continue;
-            const QString& reason = here.stopReason;
-            QString line =
-                dishSizeTitle(s) + QStringLiteral(": ") + (reason.isEmpty() ? m.outOfSchedule() : reason);
-            if (!reason.isEmpty())
-                line +=
-                    QStringLiteral(". ") + (here.stoppedByModifiers ? m.backWithAddon() : m.backByItself());
-            lines << line;
+            lines << Line{
+                .size = dishSizeTitle(s), .reason = here.stopReason, .byAddon = here.stoppedByModifiers};
             if (!firstRow)
                 firstRow = it->stop;
         }
-        if (firstRow)
-            notices->layout()->addWidget(new TabroNotice({.tone = TabroStatus::attention,
-                                                          .title = autoStopLabel(*firstRow, m),
-                                                          .text = lines.join(u'\n'),
-                                                          .key = QStringLiteral("autoStop")}));
+        if (firstRow) {
+            auto* stopped = new TabroNotice(
+                {.tone = TabroStatus::attention, .text = QString(), .key = QStringLiteral("autoStop")});
+            texts.bind(stopped, [stopped, lines, first = *firstRow](const Strings& now) {
+                const MenuTexts& m = now.menu();
+                QStringList shown;
+                for (const Line& line : lines) {
+                    QString text = line.size + QStringLiteral(": ") +
+                                   (line.reason.isEmpty() ? m.outOfSchedule() : line.reason);
+                    if (!line.reason.isEmpty())
+                        text += QStringLiteral(". ") + (line.byAddon ? m.backWithAddon() : m.backByItself());
+                    shown << text;
+                }
+                stopped->setTexts(autoStopLabel(first, m), shown.join(u'\n'));
+            });
+            notices->layout()->addWidget(stopped);
+        }
     }
     if (p && !canStop && !dishActiveSizes(p).isEmpty())
-        notices->layout()->addWidget(label(notices, m.stopRightsNote(), 13, QFont::Normal, t.neutrals.muted,
-                                           QStringLiteral("stopRightsNote")));
+        notices->layout()->addWidget(label(texts, notices, &MenuTexts::stopRightsNote, 13, QFont::Normal,
+                                           t.neutrals.muted, QStringLiteral("stopRightsNote")));
     if (!canEdit)
-        notices->layout()->addWidget(label(notices, m.readOnlyMenu(), 13, QFont::Normal, t.neutrals.muted,
-                                           QStringLiteral("readOnlyMenu")));
+        notices->layout()->addWidget(label(texts, notices, &MenuTexts::readOnlyMenu, 13, QFont::Normal,
+                                           t.neutrals.muted, QStringLiteral("readOnlyMenu")));
     return notices;
 }
 

@@ -29,12 +29,12 @@ public:
     void redraw(const QString& name, const QString& nameKk, bool mainOpen);
 
 private:
-    QWidget* makeTexts(const QString& name, const QString& nameKk) const;
+    QWidget* makeTexts(const QString& name, const QString& nameKk);
     // The picture made again only when its address changed.
     void takePicture();
     // The fold, the menu switch and the stop or lift button; none for a new dish.
-    QWidget* makeActions(bool mainOpen) const;
-    QWidget* makeNotices() const;
+    QWidget* makeActions(bool mainOpen);
+    QWidget* makeNotices();
 
     Params _p;
     // The picture stays while its address does: it loads once.

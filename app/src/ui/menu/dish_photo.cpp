@@ -114,40 +114,44 @@ QCoro::Task<void> DishPhotoRow::remove() {
 }
 
 QWidget* DishPhotoRow::build() {
-    const MenuTexts& m = Strings::of(_p.link.card).menu();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& t = TabroTheme::of(this);
     const QPointer<DishPhotoRow> photo(this);
     const bool has = !(*_p.link.dish)->imageUrl.isEmpty();
     auto* box = column(nullptr, 6);
     box->setObjectName(QStringLiteral("dishPhoto"));
-    box->layout()->addWidget(
-        label(box, has ? m.photoFromSite() : m.photoNone(), 14, QFont::Normal, t.neutrals.text));
+    box->layout()->addWidget(label(texts, box, has ? &MenuTexts::photoFromSite : &MenuTexts::photoNone, 14,
+                                   QFont::Normal, t.neutrals.text));
     if (!_p.link.allows(QStringLiteral("recipe/edit")))
         return box;
-    for (const QString& line : m.photoHelpLines())
-        box->layout()->addWidget(label(box, line, 12, QFont::Normal, t.neutrals.muted));
+    // As many lines as the catalogue gives; a language with fewer leaves the rest empty.
+    const qsizetype lines = Strings::of(this).menu().photoHelpLines().size();
+    for (qsizetype i = 0; i < lines; ++i)
+        box->layout()->addWidget(label(
+            texts, box, [i](const Strings& now) { return now.menu().photoHelpLines().value(i); }, 12,
+            QFont::Normal, t.neutrals.muted));
     auto* row = new QWidget(box);
     auto* rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
-    rowLayout->addWidget(new TabroButton({.label = has ? m.replacePhoto() : m.uploadPhoto(),
-                                          .action = _busy ? std::function<void()>()
+    rowLayout->addWidget(texts.text(new TabroButton({.action = _busy ? std::function<void()>()
                                                                : [photo] {
                                                                      if (photo)
                                                                          spawn(photo->upload(), QStringLiteral("dish photo"));
                                                                  },
                                           .kind = TabroButtonKind::secondary,
                                           .compact = true,
-                                          .key = QStringLiteral("uploadPhoto")}));
+                                          .key = QStringLiteral("uploadPhoto")}),
+                                    has ? &MenuTexts::replacePhoto : &MenuTexts::uploadPhoto));
     if (has)
-        rowLayout->addWidget(new TabroButton({.label = m.removePhoto(),
-                                              .action = _busy ? std::function<void()>()
+        rowLayout->addWidget(texts.text(new TabroButton({.action = _busy ? std::function<void()>()
                                                                    : [photo] {
                                                                          if (photo)
                                                                              spawn(photo->remove(), QStringLiteral("dish photo"));
                                                                      },
                                               .kind = TabroButtonKind::secondary,
                                               .compact = true,
-                                              .key = QStringLiteral("removePhoto")}));
+                                              .key = QStringLiteral("removePhoto")}),
+                                        &MenuTexts::removePhoto));
     rowLayout->addStretch(1);
     box->layout()->addWidget(row);
     return box;

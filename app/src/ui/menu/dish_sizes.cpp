@@ -38,6 +38,8 @@ DishSizes::DishSizes(Params params, QWidget* parent) : QWidget(parent), _p(std::
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The cost lines join figures computed from the rows to their words.
+    boundTexts(this).bind(this, [this](const Strings&) { updateRowFigures(); });
 }
 
 std::optional<QString> DishSizes::costOf(const DishSizeRow& row) const {
@@ -132,7 +134,7 @@ template <typename Part> void dropUnused(QHash<QString, QPointer<Part>>& kept, c
 } // namespace
 
 void DishSizes::rebuild() {
-    const MenuTexts& m = Strings::of(this).menu();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& t = TabroTheme::of(this);
     const bool canEdit = _p.link.allows(QStringLiteral("recipe/edit"));
     const bool wide = _wide;
@@ -154,24 +156,24 @@ void DishSizes::rebuild() {
     _rowViews.clear();
     auto* body = column(nullptr, 0);
     if (draft().rows.isEmpty()) {
-        body->layout()->addWidget(
-            label(body, m.noSizesHint(), 14, QFont::Normal, t.neutrals.muted, QStringLiteral("noSizes")));
+        body->layout()->addWidget(label(texts, body, &MenuTexts::noSizesHint, 14, QFont::Normal,
+                                        t.neutrals.muted, QStringLiteral("noSizes")));
     } else {
         auto* head = new QWidget(body);
         head->setObjectName(QStringLiteral("sizesHead"));
         auto* headLayout = new QHBoxLayout(head);
         headLayout->setContentsMargins(0, 0, 0, 6);
-        headLayout->addWidget(label(head, m.size(), 13, QFont::Normal, t.neutrals.muted), 1);
-        const auto cell = [&](const QString& text, int w, const QString& key = {}) {
-            QLabel* l = label(head, text, 13, QFont::Normal, t.neutrals.muted, key);
+        headLayout->addWidget(label(texts, head, &MenuTexts::size, 13, QFont::Normal, t.neutrals.muted), 1);
+        const auto cell = [&](TextOf text, int w, const QString& key = {}) {
+            QLabel* l = label(texts, head, std::move(text), 13, QFont::Normal, t.neutrals.muted, key);
             l->setFixedWidth(w);
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             headLayout->addWidget(l);
         };
-        cell(m.colPrice(), 118);
+        cell(&MenuTexts::colPrice, 118);
         if (wide) {
-            cell(m.costColumn(), 140, QStringLiteral("sizesHeadCost"));
-            cell(m.marginColumn(), 100, QStringLiteral("sizesHeadMargin"));
+            cell(&MenuTexts::costColumn, 140, QStringLiteral("sizesHeadCost"));
+            cell(&MenuTexts::marginColumn, 100, QStringLiteral("sizesHeadMargin"));
         }
         headLayout->addSpacing(44);
         body->layout()->addWidget(head);
@@ -179,12 +181,11 @@ void DishSizes::rebuild() {
     for (int i = 0; i < draft().rows.size(); ++i)
         body->layout()->addWidget(makeSizeRow(i, wide));
     if (_priceError)
-        body->layout()->addWidget(label(body, m.priceWholeTenge(), 13, QFont::Normal, t.problem.foreground,
-                                        QStringLiteral("priceError")));
+        body->layout()->addWidget(label(texts, body, &MenuTexts::priceWholeTenge, 13, QFont::Normal,
+                                        t.problem.foreground, QStringLiteral("priceError")));
     TabroButton* add = nullptr;
     if (canEdit)
-        add = new TabroButton({.label = m.size(),
-                               .action =
+        add = new TabroButton({.action =
                                    [sizes] {
                                        if (sizes)
                                            sizes->addSize();
@@ -193,12 +194,17 @@ void DishSizes::rebuild() {
                                .kind = TabroButtonKind::secondary,
                                .compact = true,
                                .key = QStringLiteral("newVariant")});
-    auto* section =
-        new CardSection({.title = m.sizesAndPrices(),
-                         .trailing = add,
-                         .body = body,
-                         .note = draft().rows.isEmpty() ? std::nullopt : std::optional(m.sizesNote())});
+    if (add)
+        texts.text(add, &MenuTexts::size);
+    const bool noted = !draft().rows.isEmpty();
+    auto* section = new CardSection(
+        {.trailing = add, .body = body, .note = noted ? std::optional(QString()) : std::nullopt});
     section->setObjectName(QStringLiteral("sizesSection"));
+    texts.bind(section, [section, noted](const Strings& now) {
+        section->setTitle(now.menu().sizesAndPrices());
+        if (noted)
+            section->setNote(now.menu().sizesNote());
+    });
     dish_block::replaceContent(this, section);
     dropUnused(_priceFields, _usedPriceFields);
     dropUnused(_blocks, _usedBlocks);
@@ -206,7 +212,7 @@ void DishSizes::rebuild() {
 }
 
 QWidget* DishSizes::makeSizeRow(int index, bool wide) {
-    const MenuTexts& m = Strings::of(this).menu();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& t = TabroTheme::of(this);
     const QPointer<DishSizes> sizes(this);
     DishSizeRow& row = draft().rows[index];
@@ -235,7 +241,7 @@ QWidget* DishSizes::makeSizeRow(int index, bool wide) {
     if (!row.variant) {
         auto* field = new QLineEdit(row.label, line);
         field->setObjectName(QStringLiteral("sizeLabel-") + part);
-        field->setPlaceholderText(m.sizeHint());
+        texts.placeholder(field, &MenuTexts::sizeHint);
         field->setMaximumWidth(220);
         connect(field, &QLineEdit::textEdited, this,
                 [edit](const QString& text) { edit([&](DishSizeRow& r) { r.label = text; }); });
@@ -248,8 +254,10 @@ QWidget* DishSizes::makeSizeRow(int index, bool wide) {
                                     row.label.trimmed().isEmpty() ? row.variant->name : row.label.trimmed(),
                                     15, QFont::Bold, t.neutrals.text, QStringLiteral("sizeTitle-") + part));
         if (!row.variant->active)
-            leftLayout->addWidget(new TabroChip(m.notSelling(), TabroStatus::attention, left));
-        views.noPrice = new TabroChip(m.noPrice(), TabroStatus::attention, left);
+            leftLayout->addWidget(
+                texts.text(new TabroChip(QString(), TabroStatus::attention, left), &MenuTexts::notSelling));
+        views.noPrice =
+            texts.text(new TabroChip(QString(), TabroStatus::attention, left), &MenuTexts::noPrice);
         views.noPrice->setObjectName(QStringLiteral("noPrice-") + part);
         leftLayout->addWidget(views.noPrice);
         leftLayout->addStretch(1);
@@ -261,7 +269,6 @@ QWidget* DishSizes::makeSizeRow(int index, bool wide) {
             // The draft holds what the row shows: what was typed, or a reloaded price.
             if (price->text() != row.price)
                 price->setText(row.price);
-            price->setTexts(m.priceHint(), m.colPrice());
             price->show();
         } else {
             if (price)
@@ -272,24 +279,28 @@ QWidget* DishSizes::makeSizeRow(int index, bool wide) {
                  .onChange = [edit](const QString& text) { edit([&](DishSizeRow& r) { r.price = text; }); },
                  .enabled = !row.priceFailed,
                  .width = 110,
-                 .hint = m.priceHint(),
-                 .amount = true,
-                 .label = m.colPrice()},
+                 .amount = true},
                 line);
             _priceFields.insert(part, price);
+            // Kept over rebuilds, it is worded once: its bindings go with it.
+            texts.bind(price, [price](const Strings& now) {
+                price->setTexts(now.menu().priceHint(), now.menu().colPrice());
+            });
+            if (row.priceFailed)
+                texts.toolTip(price, &MenuTexts::pricesNotLoaded);
         }
         _usedPriceFields.insert(part);
         price->setObjectName(QStringLiteral("price-") + part);
-        if (row.priceFailed)
-            price->setToolTip(m.pricesNotLoaded());
         views.price = price;
         lineLayout->addWidget(price);
     } else {
-        QLabel* shown = label(line,
-                              row.savedPrice.isEmpty()
-                                  ? m.noPriceLower()
-                                  : tenge(QString(row.savedPrice).remove(u' ') + QStringLiteral(".00")),
-                              14, QFont::DemiBold, t.neutrals.text, QStringLiteral("price-") + part);
+        QLabel* shown = label(
+            texts, line,
+            [saved = row.savedPrice](const Strings& now) {
+                return saved.isEmpty() ? now.menu().noPriceLower()
+                                       : tenge(QString(saved).remove(u' ') + QStringLiteral(".00"));
+            },
+            14, QFont::DemiBold, t.neutrals.text, QStringLiteral("price-") + part);
         shown->setFixedWidth(110);
         shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lineLayout->addWidget(shown);
@@ -322,7 +333,7 @@ QWidget* DishSizes::makeSizeRow(int index, bool wide) {
              .kind = TabroButtonKind::secondary,
              .compact = true,
              .key = QStringLiteral("expandSize-") + part});
-        expand->setToolTip(row.open ? m.collapse() : m.sizeDetails());
+        texts.toolTip(expand, row.open ? &MenuTexts::collapse : &MenuTexts::sizeDetails);
         expand->setFixedWidth(44);
         lineLayout->addWidget(expand);
     } else {
@@ -339,7 +350,7 @@ QWidget* DishSizes::makeSizeRow(int index, bool wide) {
 }
 
 QWidget* DishSizes::makeSizeDetails(int index, bool wide) {
-    const MenuTexts& m = Strings::of(this).menu();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& t = TabroTheme::of(this);
     const QPointer<DishSizes> sizes(this);
     DishSizeRow& row = draft().rows[index];
@@ -355,10 +366,14 @@ QWidget* DishSizes::makeSizeDetails(int index, bool wide) {
         _rowViews[index].costLine = costLine;
         box->layout()->addWidget(costLine);
     }
-    const auto field = [&](const QString& key, const QString& text, const QString& title, const QString& help,
-                           const QString& hint, QString DishSizeRow::*member) {
+    using MenuText = QString (MenuTexts::*)() const;
+    const auto field = [&](const QString& key, const QString& text, MenuText title, MenuText help,
+                           MenuText hint, QString DishSizeRow::*member) {
         auto* f = new MenuTextField(key + id);
-        f->setTexts(title, help, hint);
+        texts.bind(f, [f, title, help, hint](const Strings& now) {
+            const MenuTexts& m = now.menu();
+            f->setTexts((m.*title)(), (m.*help)(), hint ? (m.*hint)() : QString());
+        });
         f->setText(text);
         f->setEditable(canEdit);
         connect(f->edit(), &QLineEdit::textEdited, this, [sizes, rowKey, member](const QString& value) {
@@ -372,31 +387,36 @@ QWidget* DishSizes::makeSizeDetails(int index, bool wide) {
         return f;
     };
     box->layout()->addWidget(
-        new FieldGrid({field(QStringLiteral("variantSize-"), row.label, m.size(), m.sizeHelp(), m.sizeHint(),
-                             &DishSizeRow::label),
-                       field(QStringLiteral("variantName-"), row.name, m.nameAtTill(), m.sizeNameHelp(), {},
-                             &DishSizeRow::name),
-                       field(QStringLiteral("variantSizeKk-"), row.labelKk, m.sizeKk(), m.nameKkHelp(), {},
-                             &DishSizeRow::labelKk),
-                       field(QStringLiteral("variantNameKk-"), row.nameKk, m.nameAtTillKk(), m.nameKkHelp(),
-                             {}, &DishSizeRow::nameKk)},
+        new FieldGrid({field(QStringLiteral("variantSize-"), row.label, &MenuTexts::size,
+                             &MenuTexts::sizeHelp, &MenuTexts::sizeHint, &DishSizeRow::label),
+                       field(QStringLiteral("variantName-"), row.name, &MenuTexts::nameAtTill,
+                             &MenuTexts::sizeNameHelp, nullptr, &DishSizeRow::name),
+                       field(QStringLiteral("variantSizeKk-"), row.labelKk, &MenuTexts::sizeKk,
+                             &MenuTexts::nameKkHelp, nullptr, &DishSizeRow::labelKk),
+                       field(QStringLiteral("variantNameKk-"), row.nameKk, &MenuTexts::nameAtTillKk,
+                             &MenuTexts::nameKkHelp, nullptr, &DishSizeRow::nameKk)},
                       220, box));
     const bool bundle = size.kind == u"COMPOSITE";
-    const QString note = bundle ? m.compositeNote() : (size.cooked() ? m.byRecipe() : m.boughtNoRecipe());
+    const auto note = bundle ? &MenuTexts::compositeNote
+                             : (size.cooked() ? &MenuTexts::byRecipe : &MenuTexts::boughtNoRecipe);
     if (!canEdit || bundle) {
-        box->layout()->addWidget(label(box, note, 13, QFont::Normal, t.neutrals.muted));
+        box->layout()->addWidget(label(texts, box, note, 13, QFont::Normal, t.neutrals.muted));
     } else {
-        auto* produced = new TabroSwitchRow({.title = m.producedSwitch(),
-                                             .note = note,
-                                             .value = size.cooked(),
-                                             .onChanged =
-                                                 [sizes, size](bool on) {
-                                                     // Sent at once: not over unsaved edits.
-                                                     if (sizes && !sizes->_p.dirty())
-                                                         sizes->_p.onProduced(size, on);
-                                                 }},
-                                            box);
+        const auto producedParams = [sizes, size, note](const MenuTexts& m) -> TabroSwitchRowParams {
+            return {.title = m.producedSwitch(),
+                    .note = (m.*note)(),
+                    .value = size.cooked(),
+                    .onChanged = [sizes, size](bool on) {
+                        // Sent at once: not over unsaved edits.
+                        if (sizes && !sizes->_p.dirty())
+                            sizes->_p.onProduced(size, on);
+                    }};
+        };
+        auto* produced = new TabroSwitchRow(producedParams(Strings::of(this).menu()), box);
         produced->setObjectName(QStringLiteral("produced-") + id);
+        texts.bind(produced, [produced, producedParams](const Strings& now) {
+            produced->setParams(producedParams(now.menu()));
+        });
         produced->setEnabled(!_p.dirty());
         box->layout()->addWidget(produced);
     }
@@ -430,8 +450,7 @@ QWidget* DishSizes::makeSizeDetails(int index, bool wide) {
     box->layout()->addWidget(prices);
     if (canEdit) {
         const bool active = size.active;
-        auto* sale = new TabroButton({.label = active ? m.removeSizeFromSale() : m.startSelling(),
-                                      .action =
+        auto* sale = new TabroButton({.action =
                                           [sizes, size, active] {
                                               if (sizes)
                                                   sizes->_p.onSale(size, !active);
@@ -439,6 +458,7 @@ QWidget* DishSizes::makeSizeDetails(int index, bool wide) {
                                       .kind = TabroButtonKind::secondary,
                                       .compact = true,
                                       .key = QStringLiteral("onSale-") + id});
+        texts.text(sale, active ? &MenuTexts::removeSizeFromSale : &MenuTexts::startSelling);
         auto* saleRow = new QWidget(box);
         auto* saleLayout = new QHBoxLayout(saleRow);
         saleLayout->setContentsMargins(0, 0, 0, 0);
@@ -450,69 +470,75 @@ QWidget* DishSizes::makeSizeDetails(int index, bool wide) {
 }
 
 QWidget* DishSizes::makeNewSizeDetails(int index) {
-    const MenuTexts& m = Strings::of(this).menu();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& t = TabroTheme::of(this);
     const QPointer<DishSizes> sizes(this);
     const DishSizeRow& row = draft().rows[index];
     const QString rowKey = row.rowKey;
     const QString i = QString::number(index);
     auto* box = column(nullptr, 6);
-    box->layout()->addWidget(label(box, m.howSold(), 13, QFont::DemiBold, t.neutrals.text));
+    box->layout()->addWidget(label(texts, box, &MenuTexts::howSold, 13, QFont::DemiBold, t.neutrals.text));
     const QString chosen = row.bundle ? QStringLiteral("bundle")
                                       : (row.kitchen ? QStringLiteral("cooked") : QStringLiteral("bought"));
-    auto* choice = new TabroSegmented({.segments = {{.value = QStringLiteral("cooked"),
-                                                     .label = m.cookedShort(),
-                                                     .key = QStringLiteral("sizeCooked-") + i},
-                                                    {.value = QStringLiteral("bought"),
-                                                     .label = m.boughtShort(),
-                                                     .key = QStringLiteral("sizeBought-") + i},
-                                                    {.value = QStringLiteral("bundle"),
-                                                     .label = m.bundleShort(),
-                                                     .key = QStringLiteral("sizeBundle-") + i}},
-                                       .selected = chosen,
-                                       .onChanged =
-                                           [sizes, rowKey](const QVariant& v) {
-                                               if (!sizes)
-                                                   return;
-                                               for (DishSizeRow& r : sizes->draft().rows)
-                                                   if (r.rowKey == rowKey) {
-                                                       r.bundle = v.toString() == u"bundle";
-                                                       r.kitchen = v.toString() == u"cooked";
-                                                   }
-                                               QTimer::singleShot(0, sizes, [sizes] {
-                                                   if (sizes)
-                                                       sizes->rebuild();
-                                               });
-                                           },
-                                       .compact = true,
-                                       .wrap = true},
-                                      box);
+    const auto choiceParams = [sizes, rowKey, chosen, i](const MenuTexts& m) -> TabroSegmented::Params {
+        return {.segments = {{.value = QStringLiteral("cooked"),
+                              .label = m.cookedShort(),
+                              .key = QStringLiteral("sizeCooked-") + i},
+                             {.value = QStringLiteral("bought"),
+                              .label = m.boughtShort(),
+                              .key = QStringLiteral("sizeBought-") + i},
+                             {.value = QStringLiteral("bundle"),
+                              .label = m.bundleShort(),
+                              .key = QStringLiteral("sizeBundle-") + i}},
+                .selected = chosen,
+                .onChanged =
+                    [sizes, rowKey](const QVariant& v) {
+                        if (!sizes)
+                            return;
+                        for (DishSizeRow& r : sizes->draft().rows)
+                            if (r.rowKey == rowKey) {
+                                r.bundle = v.toString() == u"bundle";
+                                r.kitchen = v.toString() == u"cooked";
+                            }
+                        QTimer::singleShot(0, sizes, [sizes] {
+                            if (sizes)
+                                sizes->rebuild();
+                        });
+                    },
+                .compact = true,
+                .wrap = true};
+    };
+    auto* choice = new TabroSegmented(choiceParams(Strings::of(this).menu()), box);
     choice->setObjectName(QStringLiteral("sizeKitchen-") + i);
+    texts.bind(choice,
+               [choice, choiceParams](const Strings& now) { choice->setParams(choiceParams(now.menu())); });
     box->layout()->addWidget(choice);
-    box->layout()->addWidget(label(
-        box,
-        row.bundle ? m.newSizeBundleHelp() : (row.kitchen ? m.newSizeKitchenHelp() : m.newSizeBoughtHelp()),
-        13, QFont::Normal, t.neutrals.muted));
+    box->layout()->addWidget(
+        label(texts, box,
+              row.bundle ? &MenuTexts::newSizeBundleHelp
+                         : (row.kitchen ? &MenuTexts::newSizeKitchenHelp : &MenuTexts::newSizeBoughtHelp),
+              13, QFont::Normal, t.neutrals.muted));
     auto* dropRow = new QWidget(box);
     auto* dropLayout = new QHBoxLayout(dropRow);
     dropLayout->setContentsMargins(0, 0, 0, 0);
-    dropLayout->addWidget(new TabroButton({.label = m.removeSize(),
-                                           .action =
-                                               [sizes, rowKey] {
-                                                   if (!sizes)
-                                                       return;
-                                                   for (int k = 0; k < sizes->draft().rows.size(); ++k)
-                                                       if (sizes->draft().rows[k].rowKey == rowKey) {
-                                                           QTimer::singleShot(0, sizes, [sizes, k] {
-                                                               if (sizes)
-                                                                   sizes->dropNewSize(k);
-                                                           });
-                                                           return;
-                                                       }
-                                               },
-                                           .kind = TabroButtonKind::secondary,
-                                           .compact = true,
-                                           .key = QStringLiteral("dropSize-") + i}));
+    dropLayout->addWidget(
+        texts.text(new TabroButton({.action =
+                                        [sizes, rowKey] {
+                                            if (!sizes)
+                                                return;
+                                            for (int k = 0; k < sizes->draft().rows.size(); ++k)
+                                                if (sizes->draft().rows[k].rowKey == rowKey) {
+                                                    QTimer::singleShot(0, sizes, [sizes, k] {
+                                                        if (sizes)
+                                                            sizes->dropNewSize(k);
+                                                    });
+                                                    return;
+                                                }
+                                        },
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = QStringLiteral("dropSize-") + i}),
+                   &MenuTexts::removeSize));
     dropLayout->addStretch(1);
     box->layout()->addWidget(dropRow);
     return box;

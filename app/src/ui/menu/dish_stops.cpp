@@ -179,7 +179,7 @@ QCoro::Task<void> DishStops::stop() {
 }
 
 QWidget* DishStops::makeSection() {
-    const MenuTexts& m = Strings::of(_p.link.card).menu();
+    BoundTexts& texts = boundTexts(this);
     const QPointer<DishStops> stops(this);
     const bool canStop = _p.link.allows(QStringLiteral("stopList/manage"));
     QHash<QString, QString> titles;
@@ -188,24 +188,30 @@ QWidget* DishStops::makeSection() {
     const StoppedRow stopped = [&](const Branch& b, const QList<MenuStop>& list, QWidget* parent) {
         const MenuStop& first = list.first();
         const bool inactive = first.status == u"INACTIVE";
-        auto* chip = new TabroChip(inactive ? m.notSelling() : m.markStop(),
-                                   inactive ? TabroStatus::attention : TabroStatus::problem);
+        auto* chip =
+            texts.text(new TabroChip(QString(), inactive ? TabroStatus::attention : TabroStatus::problem),
+                       inactive ? &MenuTexts::notSelling : &MenuTexts::markStop);
         const std::optional<QString> channel = first.onlyChannel();
-        const QString where = channel ? m.onlyIn(m.channel(*channel)) : m.everywhereLower();
         QStringList seen;
         for (const MenuStop& r : list) {
             const QString title = titles.value(r.productVariantId);
             if (!title.isEmpty() && !seen.contains(title))
                 seen << title;
         }
-        QStringList parts;
-        if (!seen.isEmpty())
-            parts << seen.join(QStringLiteral(", "));
         // Each branch's time in its own zone.
-        parts << (inactive ? m.notSoldHere(where)
-                           : m.manualSince(where, BranchClock(b.timezone).format(stopMoment(first))));
+        const QString when = BranchClock(b.timezone).format(stopMoment(first));
         const QString reason = first.reason.trimmed();
-        parts << m.reasonOf(reason.isEmpty() ? m.reasonNotGiven() : reason);
+        const auto detail = [sizes = seen.join(QStringLiteral(", ")), inactive, channel, when,
+                             reason](const Strings& now) {
+            const MenuTexts& m = now.menu();
+            const QString where = channel ? m.onlyIn(m.channel(*channel)) : m.everywhereLower();
+            QStringList parts;
+            if (!sizes.isEmpty())
+                parts << sizes;
+            parts << (inactive ? m.notSoldHere(where) : m.manualSince(where, when));
+            parts << m.reasonOf(reason.isEmpty() ? m.reasonNotGiven() : reason);
+            return parts.join(QStringLiteral(" · "));
+        };
         // Only hand stops go back to sale; a branch that does not sell the dish has no button.
         QList<MenuStop> handStops;
         for (const MenuStop& r : list)
@@ -214,8 +220,7 @@ QWidget* DishStops::makeSection() {
         TabroButton* lift = nullptr;
         if (canStop && !handStops.isEmpty())
             lift =
-                new TabroButton({.label = m.giveBack(),
-                                 .action =
+                new TabroButton({.action =
                                      [stops, id = b.id, handStops] {
                                          if (stops)
                                              spawn(stops->lift(id, handStops), QStringLiteral("dish lift"));
@@ -223,12 +228,17 @@ QWidget* DishStops::makeSection() {
                                  .kind = TabroButtonKind::secondary,
                                  .compact = true,
                                  .key = QStringLiteral("lift-") + b.id});
-        return stopBranchRow(b.id, b.name, chip, parts.join(QStringLiteral(" · ")), lift, parent);
+        if (lift)
+            texts.text(lift, &MenuTexts::giveBack);
+        return stopBranchRow(texts, b.id, b.name, chip, detail, lift, parent);
     };
-    QWidget* body = stopRows(_p.link.controller->branches(), _stops, m.onSale(), stopped);
-    auto* section =
-        new CardSection({.title = m.stopByBranches(), .body = body, .note = m.stopByBranchesNote()});
+    QWidget* body = stopRows(texts, _p.link.controller->branches(), _stops, &MenuTexts::onSale, stopped);
+    auto* section = new CardSection({.body = body, .note = QString()});
     section->setObjectName(QStringLiteral("stopsSection"));
+    texts.bind(section, [section](const Strings& now) {
+        section->setTitle(now.menu().stopByBranches());
+        section->setNote(now.menu().stopByBranchesNote());
+    });
     return section;
 }
 

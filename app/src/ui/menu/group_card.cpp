@@ -207,10 +207,13 @@ void GroupCard::redraw() {
 
     std::optional<BarShape> bar;
     if (edit && (!existing || _dirty))
-        bar = BarShape{.saveLabel = existing ? s.common().save() : m.createGroup(),
+        bar = BarShape{.saveText =
+                           [existing](const Strings& now) {
+                               return existing ? now.common().save() : now.menu().createGroup();
+                           },
                        .saveKey = QStringLiteral("saveGroup"),
                        .cancel = existing && !_saving,
-                       .hint = !existing && !_dirty ? std::optional<QString>(m.newCardNote()) : std::nullopt,
+                       .hint = !existing && !_dirty ? TextOf(&MenuTexts::newCardNote) : TextOf(),
                        .enabled = _dirty && !_saving};
     layOut({{hiddenSection(), hidden},
             {_fields, true},

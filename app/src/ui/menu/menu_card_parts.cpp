@@ -87,8 +87,8 @@ void MenuTextField::restyle() {
 
 // ---- stopBranchRow ----------------------------------------------------------------------------
 
-QWidget* stopBranchRow(const QString& branchId, const QString& name, QWidget* chip,
-                       const std::optional<QString>& detail, QWidget* trailing, QWidget* parent) {
+QWidget* stopBranchRow(BoundTexts& bound, const QString& branchId, const QString& name, QWidget* chip,
+                       TextOf detail, QWidget* trailing, QWidget* parent) {
     const TabroTheme& t = TabroTheme::of(parent);
     auto* row = new QWidget(parent);
     row->setObjectName(QStringLiteral("stopBranch-") + branchId);
@@ -105,7 +105,7 @@ QWidget* stopBranchRow(const QString& branchId, const QString& name, QWidget* ch
     top->addStretch(1);
     texts->addLayout(top);
     if (detail) {
-        QLabel* under = tabroMakeLabel(row, *detail);
+        QLabel* under = bound.text(tabroMakeLabel(row, QString()), std::move(detail));
         tabroStyleLabel(under, 13, QFont::Normal, t.neutrals.muted);
         under->setObjectName(QStringLiteral("stopLine-") + branchId);
         texts->addWidget(under);
@@ -116,7 +116,7 @@ QWidget* stopBranchRow(const QString& branchId, const QString& name, QWidget* ch
     return row;
 }
 
-QWidget* stopRows(const QList<Branch>& branches, const BranchStops& stops, const QString& onSale,
+QWidget* stopRows(BoundTexts& texts, const QList<Branch>& branches, const BranchStops& stops, TextOf onSale,
                   const StoppedRow& stopped) {
     auto* body = new QWidget;
     auto* rows = new QVBoxLayout(body);
@@ -126,10 +126,11 @@ QWidget* stopRows(const QList<Branch>& branches, const BranchStops& stops, const
         if (!stops.contains(b.id))
             continue;
         const QList<MenuStop> list = stops.value(b.id);
-        rows->addWidget(list.isEmpty()
-                            ? stopBranchRow(b.id, b.name, new TabroChip(onSale, TabroStatus::success),
-                                            std::nullopt, nullptr, body)
-                            : stopped(b, list, body));
+        rows->addWidget(
+            list.isEmpty() ? stopBranchRow(texts, b.id, b.name,
+                                           texts.text(new TabroChip(QString(), TabroStatus::success), onSale),
+                                           {}, nullptr, body)
+                           : stopped(b, list, body));
     }
     return body;
 }
@@ -290,8 +291,12 @@ void MenuEditCard::layOut(const std::vector<std::pair<QWidget*, bool>>& sections
         divider->setVisible(shown && any);
         any = any || shown;
     }
-    const bool sameShape = bar && _barShape && bar->saveLabel == _barShape->saveLabel &&
-                           bar->cancel == _barShape->cancel && bar->hint == _barShape->hint &&
+    const Strings& now = Strings::of(this);
+    const auto hintOf = [&now](const BarShape& shape) {
+        return shape.hint ? std::optional<QString>(shape.hint(now)) : std::nullopt;
+    };
+    const bool sameShape = bar && _barShape && bar->saveText(now) == _barShape->saveText(now) &&
+                           bar->cancel == _barShape->cancel && hintOf(*bar) == hintOf(*_barShape) &&
                            bar->saveKey == _barShape->saveKey;
     if (!bar) {
         if (_bar)
@@ -304,12 +309,15 @@ void MenuEditCard::layOut(const std::vector<std::pair<QWidget*, bool>>& sections
         std::function<void()> onCancel;
         if (bar->cancel)
             onCancel = [this] { revert(); };
-        _bar = new SaveBar({.saveLabel = bar->saveLabel,
+        _bar = new SaveBar({.saveText = bar->saveText,
                             .saveKey = bar->saveKey,
                             .onCancel = onCancel,
-                            .hint = bar->hint,
+                            .hint = hintOf(*bar),
                             .error = _saveError},
                            _barHolder);
+        if (bar->hint)
+            boundTexts(this).bind(
+                _bar, [made = _bar, hint = bar->hint](const Strings& s) { made->setHint(hint(s)); });
         _barHolder->layout()->addWidget(_bar);
         _bar->show();
         _barHolder->show();

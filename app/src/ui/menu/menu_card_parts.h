@@ -12,6 +12,7 @@
 #include "state/menu/branch_stop_records.h"
 #include "state/menu/menu_save.h"
 #include "ui/app_screen.h"
+#include "ui/common/bound_texts.h"
 #include "ui/menu/menu_data.h"
 #include "ui/menu/menu_pick.h"
 
@@ -58,15 +59,15 @@ private:
 
 // One branch's row of a card's stops section (key "stopBranch-" and the branch id): the name in
 // bold beside its chip, the detail line under them (key "stopLine-" and the id) when given, and
-// the trailing control at the row's end when given.
-QWidget* stopBranchRow(const QString& branchId, const QString& name, QWidget* chip,
-                       const std::optional<QString>& detail, QWidget* trailing, QWidget* parent);
+// the trailing control at the row's end when given. The detail is bound to the card's texts.
+QWidget* stopBranchRow(BoundTexts& texts, const QString& branchId, const QString& name, QWidget* chip,
+                       TextOf detail, QWidget* trailing, QWidget* parent);
 
 // The rows of a stops section: one per branch that loaded, in the branch list's order; a branch
 // without stops reads onSale, the row of one with stops is made by the card.
 using StoppedRow =
     std::function<QWidget*(const Branch& branch, const QList<MenuStop>& stops, QWidget* parent)>;
-QWidget* stopRows(const QList<Branch>& branches, const BranchStops& stops, const QString& onSale,
+QWidget* stopRows(BoundTexts& texts, const QList<Branch>& branches, const BranchStops& stops, TextOf onSale,
                   const StoppedRow& stopped);
 // When a stop was set, as the branch clock formats it: an invalid value when the server did not say.
 QVariant stopMoment(const MenuStop& stop);
@@ -117,11 +118,12 @@ protected:
     // The bar's main button.
     virtual void savePressed() = 0;
 
+    // The bar's texts are the catalogue's, so the bar follows the language by itself.
     struct BarShape {
-        QString saveLabel;
+        TextOf saveText;
         QString saveKey;
         bool cancel = false;
-        std::optional<QString> hint{};
+        TextOf hint{}; // none: the bar's own
         bool enabled = false;
     };
     // The sections every record card has: the hidden notice (first), the fields and the remove

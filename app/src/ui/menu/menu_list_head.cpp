@@ -3,6 +3,7 @@
 #include "i18n/common/strings.h"
 #include "i18n/menu/menu_texts.h"
 #include "state/menu/menu_category_records.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/menu/menu_bulk.h"
@@ -35,20 +36,26 @@ QHBoxLayout* controlRow(QWidget* box) {
 MenuListHead::MenuListHead(QWidget* page, MenuBulk& bulk, MenuHeadActions actions, bool editor, bool approver)
     : _page(page), _bulk(bulk), _actions(std::move(actions)) {
     const MenuTexts& m = menuTexts(page);
+    // Made once: the new-record buttons follow the language by their bound words.
+    BoundTexts& texts = boundTexts(page);
     _toolbar = new QWidget(page);
     _toolbar->setObjectName(QStringLiteral("menuToolbar"));
     QHBoxLayout* tools = controlRow(_toolbar);
     auto* left = new QWidget(_toolbar);
     QHBoxLayout* leftLayout = controlRow(left);
     if (editor) {
-        leftLayout->addWidget(menuCompactButton(left, m.dishWord(), QStringLiteral("newProduct"), _actions.newDish,
-                                                TabroButtonKind::main, TabroIcon::named(u"add")));
-        leftLayout->addWidget(menuCompactButton(left, m.category(), QStringLiteral("newCategory"),
-                                                _actions.newCategory, TabroButtonKind::secondary,
-                                                TabroIcon::named(u"add")));
-        leftLayout->addWidget(menuCompactButton(left, m.addonGroupAction(), QStringLiteral("newGroup"),
-                                                _actions.newGroup, TabroButtonKind::secondary,
-                                                TabroIcon::named(u"add")));
+        leftLayout->addWidget(
+            texts.text(menuCompactButton(left, QString(), QStringLiteral("newProduct"), _actions.newDish,
+                                         TabroButtonKind::main, TabroIcon::named(u"add")),
+                       &MenuTexts::dishWord));
+        leftLayout->addWidget(
+            texts.text(menuCompactButton(left, QString(), QStringLiteral("newCategory"), _actions.newCategory,
+                                         TabroButtonKind::secondary, TabroIcon::named(u"add")),
+                       &MenuTexts::category));
+        leftLayout->addWidget(
+            texts.text(menuCompactButton(left, QString(), QStringLiteral("newGroup"), _actions.newGroup,
+                                         TabroButtonKind::secondary, TabroIcon::named(u"add")),
+                       &MenuTexts::addonGroupAction));
     }
     if (editor || approver) {
         _selectTool =
@@ -82,10 +89,14 @@ MenuListHead::MenuListHead(QWidget* page, MenuBulk& bulk, MenuHeadActions action
     topLayout->addWidget(searchRow);
     _newButtons = new QWidget(_top);
     auto* newLayout = new WrapLayout(_newButtons, 8);
-    newLayout->addWidget(menuCompactButton(_newButtons, m.dishWord(), QStringLiteral("newProduct"), {},
-                                           TabroButtonKind::secondary, TabroIcon::named(u"add")));
-    newLayout->addWidget(menuCompactButton(_newButtons, m.category(), QStringLiteral("newCategory"), {},
-                                           TabroButtonKind::secondary, TabroIcon::named(u"add")));
+    newLayout->addWidget(
+        texts.text(menuCompactButton(_newButtons, QString(), QStringLiteral("newProduct"), {},
+                                     TabroButtonKind::secondary, TabroIcon::named(u"add")),
+                   &MenuTexts::dishWord));
+    newLayout->addWidget(
+        texts.text(menuCompactButton(_newButtons, QString(), QStringLiteral("newCategory"), {},
+                                     TabroButtonKind::secondary, TabroIcon::named(u"add")),
+                   &MenuTexts::category));
     topLayout->addWidget(_newButtons);
     _filters = new MenuFlowBox(_top);
     _filters->setObjectName(QStringLiteral("menuFilters"));
@@ -183,7 +194,6 @@ void MenuListHead::showFilters(const MenuHeadState& state) {
                            .summaryItems = state.view.scope.summaryItems,
                            .withAddons = state.view.withAddons,
                            .counts = MenuRules::counts(state.view, *state.data)};
-    const MenuTexts& m = menuTexts(_page);
     QList<MenuFilter> offered{MenuFilter::noPhoto};
     if (state.seesRecipes)
         offered.append(MenuFilter::noRecipe);
@@ -201,8 +211,7 @@ void MenuListHead::showFilters(const MenuHeadState& state) {
         const int count = _counted->counts.of(filter);
         const bool selected = filter == state.view.filter;
         if (selected || count > 0)
-            chips.append(Chip{filter, m.filterName(MenuRules::filterKey(filter)) + u' ' + QString::number(count),
-                              selected});
+            chips.append(Chip{.filter = filter, .count = count, .selected = selected});
     }
     // The same chips stay as they are.
     if (chips == _chips)
@@ -215,12 +224,17 @@ void MenuListHead::showFilters(const MenuHeadState& state) {
         delete item;
     }
     for (const Chip& chip : std::as_const(chips))
-        layout->addWidget(menuCompactButton(
-            _filters, chip.text, QStringLiteral("filter-") + MenuRules::filterKey(chip.filter),
-            [page = _page, choose = _actions.filter, filter = chip.filter, selected = chip.selected] {
-                QTimer::singleShot(0, page, [choose, filter, selected] { choose(selected ? MenuFilter::all : filter); });
-            },
-            chip.selected ? TabroButtonKind::main : TabroButtonKind::secondary));
+        layout->addWidget(boundTexts(_page).text(
+            menuCompactButton(
+                _filters, QString(), QStringLiteral("filter-") + MenuRules::filterKey(chip.filter),
+                [page = _page, choose = _actions.filter, filter = chip.filter, selected = chip.selected] {
+                    QTimer::singleShot(
+                        0, page, [choose, filter, selected] { choose(selected ? MenuFilter::all : filter); });
+                },
+                chip.selected ? TabroButtonKind::main : TabroButtonKind::secondary),
+            [key = MenuRules::filterKey(chip.filter), count = chip.count](const Strings& now) -> QString {
+                return now.menu().filterName(key) + u' ' + QString::number(count);
+            }));
     _filters->setVisible(layout->count() > 0);
 }
 

@@ -78,10 +78,10 @@ private:
         std::optional<QSet<QString>> withAddons;
         MenuFilterCounts counts;
     };
-    // The chips last drawn.
+    // The chips last drawn; their words are bound, so a new language keeps them.
     struct Chip {
         MenuFilter filter;
-        QString text;
+        int count;
         bool selected;
         bool operator==(const Chip&) const = default;
     };

@@ -581,6 +581,17 @@ ChoiceList::ChoiceList(Params params, QWidget* parent) : TabroControl(parent), _
     restyle();
 }
 
+void ChoiceList::setTexts(const QString& title, const QList<QPair<QString, QString>>& choices) {
+    _params.title = title;
+    _title->setText(title);
+    for (const auto& [value, label] : choices)
+        if (auto* row = findChild<QAbstractButton*>(QStringLiteral("choice-") + value)) {
+            row->setText(label);
+            row->setAccessibleName(label);
+            row->updateGeometry();
+        }
+}
+
 void ChoiceList::restyle() {
     tabroStyleLabel(_title, 16, QFont::DemiBold, theme().neutrals.text);
     update();

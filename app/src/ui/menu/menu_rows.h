@@ -168,6 +168,8 @@ public:
         std::function<void(const QString&)> onChoose{};
     };
     explicit ChoiceList(Params params, QWidget* parent = nullptr);
+    // The title and the choices' labels in a new language; the choice stays.
+    void setTexts(const QString& title, const QList<QPair<QString, QString>>& choices);
 
 protected:
     void restyle() override;

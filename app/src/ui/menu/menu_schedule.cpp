@@ -277,24 +277,19 @@ QCoro::Task<std::optional<MenuSchedule>> editMenuSchedule(QWidget* context,
 // ---- the block ---------------------------------------------------------------------------------
 
 namespace {
-QLabel* loadingLabel(const QWidget* parent) {
-    QLabel* l = tabroMakeLabel(nullptr, Strings::of(parent).menu().loadingSchedule());
+QLabel* loadingLabel() {
+    QLabel* l = tabroMakeLabel(nullptr, QString());
     l->setObjectName(QStringLiteral("scheduleLoading"));
     return l;
 }
 } // namespace
 
-MenuScheduleBlock::MenuScheduleBlock(BusinessController& controller, QString kind, QString id, QWidget* parent)
-    : DishBlock(controller, QStringLiteral("menuSchedule"), parent, loadingLabel(parent)),
-      _kind(std::move(kind)), _id(std::move(id)) {
-    _loadingText = findChild<QLabel*>(QStringLiteral("scheduleLoading"));
+MenuScheduleBlock::MenuScheduleBlock(BusinessController& controller, QString kind, QString id,
+                                     QWidget* parent)
+    : DishBlock(controller, QStringLiteral("menuSchedule"), parent, loadingLabel()), _kind(std::move(kind)),
+      _id(std::move(id)) {
+    texts().text(findChild<QLabel*>(QStringLiteral("scheduleLoading")), &MenuTexts::loadingSchedule);
     spawn(_load(), QStringLiteral("menu schedule"));
-}
-
-void MenuScheduleBlock::retranslate() {
-    if (_loadingText)
-        _loadingText->setText(Strings::of(this).menu().loadingSchedule());
-    DishBlock::retranslate();
 }
 
 void MenuScheduleBlock::take(const MenuScheduleAnswer& answer) {
@@ -374,59 +369,72 @@ QCoro::Task<void> MenuScheduleBlock::_remove() {
 }
 
 QWidget* MenuScheduleBlock::build() {
-    const Strings& s = Strings::of(this);
-    const MenuTexts& m = s.menu();
+    BoundTexts& texts = this->texts();
     const TabroTheme& t = theme();
     auto* box = column(nullptr, 6);
-    box->layout()->addWidget(label(box, m.schedule(), 15, QFont::Bold, t.neutrals.text));
+    box->layout()->addWidget(label(texts, box, &MenuTexts::schedule, 15, QFont::Bold, t.neutrals.text));
     const MenuScheduleAnswer answer = _answer.value_or(MenuScheduleAnswer());
     const std::optional<MenuSchedule>& own = answer.schedule;
     const std::optional<MenuSchedule>& inherited = answer.inherited;
     const std::optional<MenuSchedule>& effective = own ? own : inherited;
     if (!effective) {
-        box->layout()->addWidget(label(box, dish() ? m.noScheduleDish() : m.noScheduleCategory(), 14,
-                                       QFont::Normal, t.neutrals.muted, QStringLiteral("scheduleNone")));
+        box->layout()->addWidget(label(texts, box,
+                                       dish() ? &MenuTexts::noScheduleDish : &MenuTexts::noScheduleCategory,
+                                       14, QFont::Normal, t.neutrals.muted, QStringLiteral("scheduleNone")));
     } else {
         if (!own)
-            box->layout()->addWidget(label(box, m.categoryScheduleActs(inherited->targetName), 14,
-                                           QFont::Normal, t.neutrals.text,
-                                           QStringLiteral("scheduleInherited")));
+            box->layout()->addWidget(label(
+                texts, box,
+                [name = inherited->targetName](const Strings& now) {
+                    return now.menu().categoryScheduleActs(name);
+                },
+                14, QFont::Normal, t.neutrals.text, QStringLiteral("scheduleInherited")));
         else if (dish())
-            box->layout()->addWidget(label(box, m.ownDishSchedule(), 14, QFont::Normal, t.neutrals.text,
-                                           QStringLiteral("scheduleOwn")));
+            box->layout()->addWidget(label(texts, box, &MenuTexts::ownDishSchedule, 14, QFont::Normal,
+                                           t.neutrals.text, QStringLiteral("scheduleOwn")));
         for (const ScheduleInterval& interval : effective->intervals)
-            box->layout()->addWidget(label(box, scheduleInterval(interval, s.common(), m), 14,
-                                           QFont::DemiBold, t.neutrals.text,
-                                           QStringLiteral("scheduleInterval")));
-        box->layout()->addWidget(label(box, m.whereChannels(scheduleChannelNames(effective->channels, m)), 13,
-                                       QFont::Normal, t.neutrals.muted, QStringLiteral("scheduleChannels")));
+            box->layout()->addWidget(label(
+                texts, box,
+                [interval](const Strings& now) {
+                    return scheduleInterval(interval, now.common(), now.menu());
+                },
+                14, QFont::DemiBold, t.neutrals.text, QStringLiteral("scheduleInterval")));
+        box->layout()->addWidget(label(
+            texts, box,
+            [channels = effective->channels](const Strings& now) {
+                return now.menu().whereChannels(scheduleChannelNames(channels, now.menu()));
+            },
+            13, QFont::Normal, t.neutrals.muted, QStringLiteral("scheduleChannels")));
         for (const SchedulePreviewEntry& entry : answer.preview) {
             auto* line = row(box, 8);
             line->setObjectName(QStringLiteral("schedulePreview-") + entry.restaurantId);
             line->layout()->addWidget(label(line, entry.restaurantName, 14, QFont::Normal, t.neutrals.text));
-            line->layout()->addWidget(new TabroChip(entry.open ? m.availableNow() : m.unavailable(entry.text),
-                                                    entry.open ? TabroStatus::success : TabroStatus::neutral,
-                                                    line));
+            line->layout()->addWidget(texts.text(
+                new TabroChip(QString(), entry.open ? TabroStatus::success : TabroStatus::neutral, line),
+                [open = entry.open, text = entry.text](const Strings& now) {
+                    return open ? now.menu().availableNow() : now.menu().unavailable(text);
+                }));
             static_cast<QHBoxLayout*>(line->layout())->addStretch(1);
             box->layout()->addWidget(line);
         }
     }
     if (RightsTable::allowsAction(controller(), QStringLiteral("recipe/edit"))) {
         auto* buttons = row(box, 8);
-        const QString editLabel = own ? m.edit() : (dish() && inherited ? m.ownSchedule() : m.setSchedule());
+        const auto editText = own ? &MenuTexts::edit
+                                  : (dish() && inherited ? &MenuTexts::ownSchedule : &MenuTexts::setSchedule);
         buttons->layout()->addWidget(
-            new TabroButton({.label = editLabel,
-                             .action = [this] { spawn(_edit(), QStringLiteral("schedule edit")); },
-                             .kind = TabroButtonKind::secondary,
-                             .compact = true,
-                             .key = QStringLiteral("editSchedule")}));
+            texts.text(new TabroButton({.action = [this] { spawn(_edit(), QStringLiteral("schedule edit")); },
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = QStringLiteral("editSchedule")}),
+                       editText));
         if (own)
-            buttons->layout()->addWidget(
-                new TabroButton({.label = dish() && !inherited ? m.removeSchedule() : m.remove(),
-                                 .action = [this] { spawn(_remove(), QStringLiteral("schedule removal")); },
+            buttons->layout()->addWidget(texts.text(
+                new TabroButton({.action = [this] { spawn(_remove(), QStringLiteral("schedule removal")); },
                                  .kind = TabroButtonKind::secondary,
                                  .compact = true,
-                                 .key = QStringLiteral("removeSchedule")}));
+                                 .key = QStringLiteral("removeSchedule")}),
+                dish() && !inherited ? &MenuTexts::removeSchedule : &MenuTexts::remove));
         static_cast<QHBoxLayout*>(buttons->layout())->addStretch(1);
         box->layout()->addWidget(buttons);
     }
@@ -441,14 +449,10 @@ CategoryScheduleSection::CategoryScheduleSection(BusinessController& controller,
     _block = new MenuScheduleBlock(controller, QStringLiteral("menu-categories"), _categoryId, this);
     layout()->setSpacing(12);
     layout()->addWidget(_block);
-    _intro = label(this, Strings::of(this).menu().categoryScheduleIntro(), 12, QFont::Normal, theme().neutrals.muted);
+    _intro =
+        label(texts(), this, &MenuTexts::categoryScheduleIntro, 12, QFont::Normal, theme().neutrals.muted);
     layout()->addWidget(_intro);
     spawn(_load(), QStringLiteral("out of schedule"));
-}
-
-void CategoryScheduleSection::retranslate() {
-    _intro->setText(Strings::of(this).menu().categoryScheduleIntro());
-    DishBlock::retranslate();
 }
 
 void CategoryScheduleSection::restyle() {
@@ -485,18 +489,23 @@ QCoro::Task<void> CategoryScheduleSection::_set(QString value) {
 QWidget* CategoryScheduleSection::build() {
     if (!_outOfSchedule)
         return nullptr;
-    const MenuTexts& m = Strings::of(this).menu();
+    BoundTexts& texts = this->texts();
     if (!RightsTable::allowsAction(controller(), QStringLiteral("recipe/edit")))
-        return label(nullptr, *_outOfSchedule == u"SHOW" ? m.outShown() : m.outHidden(), 14, QFont::Normal,
-                     theme().neutrals.text, QStringLiteral("outOfScheduleText"));
-    auto* choice = new ChoiceList(
-        {.title = m.outOfScheduleTitle(),
-         .choices = {{QStringLiteral("HIDE"), m.hideOutOfSchedule()}, {QStringLiteral("SHOW"), m.showGrey()}},
-         .current = *_outOfSchedule,
-         .onChoose = [this](const QString& value) {
-             spawn(_set(value), QStringLiteral("out of schedule"));
-         }});
+        return label(texts, nullptr,
+                     *_outOfSchedule == u"SHOW" ? &MenuTexts::outShown : &MenuTexts::outHidden, 14,
+                     QFont::Normal, theme().neutrals.text, QStringLiteral("outOfScheduleText"));
+    const auto choices = [](const MenuTexts& m) -> QList<QPair<QString, QString>> {
+        return {{QStringLiteral("HIDE"), m.hideOutOfSchedule()}, {QStringLiteral("SHOW"), m.showGrey()}};
+    };
+    auto* choice = new ChoiceList({.choices = choices(Strings::of(this).menu()),
+                                   .current = *_outOfSchedule,
+                                   .onChoose = [this](const QString& value) {
+                                       spawn(_set(value), QStringLiteral("out of schedule"));
+                                   }});
     choice->setObjectName(QStringLiteral("outOfSchedule"));
+    texts.bind(choice, [choice, choices](const Strings& now) {
+        choice->setTexts(now.menu().outOfScheduleTitle(), choices(now.menu()));
+    });
     return choice;
 }
 

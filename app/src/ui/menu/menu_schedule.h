@@ -52,7 +52,6 @@ public:
 
 protected:
     QWidget* build() override;
-    void retranslate() override;
 
 private:
     bool dish() const { return _kind == u"products"; }
@@ -63,7 +62,6 @@ private:
 
     QString _kind;
     QString _id;
-    QPointer<QLabel> _loadingText;
     std::optional<MenuScheduleAnswer> _answer;
 };
 
@@ -74,7 +72,6 @@ public:
 
 protected:
     QWidget* build() override;
-    void retranslate() override;
     void restyle() override;
 
 private:

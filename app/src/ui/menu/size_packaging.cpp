@@ -102,32 +102,34 @@ QCoro::Task<void> SizePackaging::_save() {
 }
 
 QWidget* SizePackaging::build() {
-    const Strings& s = Strings::of(this);
-    const MenuTexts& m = s.menu();
+    BoundTexts& texts = this->texts();
     const TabroTheme& t = theme();
     const QString id = _id();
     const bool canEdit = _params.canEdit;
     auto* box = column(nullptr, 8);
     box->setObjectName(QStringLiteral("packaging-") + id);
     auto* head = column(box, 4);
-    head->layout()->addWidget(label(head, m.packagingTitle(), 15, QFont::Bold, t.neutrals.text));
-    head->layout()->addWidget(label(head, m.packagingNote(), 13, QFont::Normal, t.neutrals.muted));
+    head->layout()->addWidget(
+        label(texts, head, &MenuTexts::packagingTitle, 15, QFont::Bold, t.neutrals.text));
+    head->layout()->addWidget(
+        label(texts, head, &MenuTexts::packagingNote, 13, QFont::Normal, t.neutrals.muted));
     box->layout()->addWidget(head);
     const QList<PackLine> lines = _lines.value_or(QList<PackLine>());
     if (lines.isEmpty())
-        box->layout()->addWidget(label(box, m.packagingNone(), 13, QFont::Normal, t.neutrals.muted,
-                                       QStringLiteral("packagingNone-") + id));
+        box->layout()->addWidget(label(texts, box, &MenuTexts::packagingNone, 13, QFont::Normal,
+                                       t.neutrals.muted, QStringLiteral("packagingNone-") + id));
     const QList<MenuStockItem> items = _items();
     for (int i = 0; i < lines.size(); ++i) {
         const QString part = id + u'-' + QString::number(i);
         auto* line = row(box, 8);
         auto* lineLayout = static_cast<QHBoxLayout*>(line->layout());
-        const auto titled = [&](const QString& title, QWidget* field, const QString& help = {}) {
+        const auto titled = [&](TextOf title, QWidget* field, TextOf help = {}) {
             auto* cell = column(line, 2);
-            cell->layout()->addWidget(label(cell, title, 12, QFont::Normal, t.neutrals.muted));
+            cell->layout()->addWidget(
+                label(texts, cell, std::move(title), 12, QFont::Normal, t.neutrals.muted));
             cell->layout()->addWidget(field);
-            if (!help.isEmpty()) {
-                QLabel* h = label(cell, help, 12, QFont::Normal, t.neutrals.muted);
+            if (help) {
+                QLabel* h = label(texts, cell, std::move(help), 12, QFont::Normal, t.neutrals.muted);
                 h->setMaximumWidth(260);
                 cell->layout()->addWidget(h);
             }
@@ -139,14 +141,19 @@ QWidget* SizePackaging::build() {
         type->setMinimumContentsLength(8);
         type->setObjectName(QStringLiteral("packType-") + part);
         for (const QString& code : orderTypes)
-            type->addItem(s.delivery().orderType(code), code);
+            type->addItem(QString(), code);
+        // Worded in place: the choice and an open list stay through a change of language.
+        texts.bind(type, [type](const Strings& now) {
+            for (int k = 0; k < type->count(); ++k)
+                type->setItemText(k, now.delivery().orderType(type->itemData(k).toString()));
+        });
         type->setCurrentIndex(int(orderTypes.indexOf(lines[i].orderType)));
         type->setEnabled(canEdit);
         connect(type, &QComboBox::activated, this, [this, i, type](int index) {
             if (index >= 0)
                 _change([&](QList<PackLine>& l) { l[i].orderType = type->itemData(index).toString(); });
         });
-        lineLayout->addWidget(titled(s.delivery().order(), type));
+        lineLayout->addWidget(titled([](const Strings& now) { return now.delivery().order(); }, type));
         auto* item = new QComboBox;
         // Long names must not widen the card: the list shows them whole when open.
         item->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -165,9 +172,12 @@ QWidget* SizePackaging::build() {
             if (index >= 0)
                 _change([&](QList<PackLine>& l) { l[i].itemId = item->itemData(index).toString(); });
         });
-        lineLayout->addWidget(
-            titled(m.packagingItem(), item, items.isEmpty() ? s.emptyChoice(QStringLiteral("items")) : QString()),
-            1);
+        lineLayout->addWidget(titled(&MenuTexts::packagingItem, item,
+                                     items.isEmpty() ? TextOf([](const Strings& now) {
+                                         return now.emptyChoice(QStringLiteral("items"));
+                                     })
+                                                     : TextOf()),
+                              1);
         auto* qty = new QLineEdit(lines[i].quantity);
         qty->setObjectName(QStringLiteral("packQty-") + part);
         qty->setFixedWidth(110);
@@ -176,7 +186,7 @@ QWidget* SizePackaging::build() {
         connect(qty, &QLineEdit::textEdited, this, [this, i](const QString& typed) {
             _change([&](QList<PackLine>& l) { l[i].quantity = typed; });
         });
-        lineLayout->addWidget(titled(m.qtyLabel(), qty));
+        lineLayout->addWidget(titled(&MenuTexts::qtyLabel, qty));
         if (canEdit) {
             auto* remove = new TabroButton({.action =
                                                 [this, i] {
@@ -187,29 +197,30 @@ QWidget* SizePackaging::build() {
                                             .kind = TabroButtonKind::secondary,
                                             .compact = true,
                                             .key = QStringLiteral("removePack-") + part});
-            remove->setToolTip(m.remove());
+            texts.toolTip(remove, &MenuTexts::remove);
             lineLayout->addWidget(remove, 0, Qt::AlignBottom);
         }
         box->layout()->addWidget(line);
     }
     if (canEdit) {
         box->layout()->addWidget(
-            actionsRow(box, {.addLabel = m.addPackaging(),
-                             .addKey = QStringLiteral("addPack-") + id,
-                             .onAdd =
-                                 [this] {
-                                     _change([](QList<PackLine>& l) {
-                                         l << PackLine{.orderType = QStringLiteral("DELIVERY"),
-                                                       .itemId = std::nullopt,
-                                                       .quantity = QStringLiteral("1")};
-                                     });
-                                     rebuild();
-                                 },
-                             .dirty = _dirty,
-                             .saving = _saving,
-                             .saveLabel = m.savePackaging(),
-                             .saveKey = QStringLiteral("savePackaging-") + id,
-                             .onSave = [this] { spawn(_save(), QStringLiteral("packaging")); }}));
+            actionsRow(texts, box,
+                       {.addText = &MenuTexts::addPackaging,
+                        .addKey = QStringLiteral("addPack-") + id,
+                        .onAdd =
+                            [this] {
+                                _change([](QList<PackLine>& l) {
+                                    l << PackLine{.orderType = QStringLiteral("DELIVERY"),
+                                                  .itemId = std::nullopt,
+                                                  .quantity = QStringLiteral("1")};
+                                });
+                                rebuild();
+                            },
+                        .dirty = _dirty,
+                        .saving = _saving,
+                        .saveText = &MenuTexts::savePackaging,
+                        .saveKey = QStringLiteral("savePackaging-") + id,
+                        .onSave = [this] { spawn(_save(), QStringLiteral("packaging")); }}));
     }
     return box;
 }

@@ -71,10 +71,10 @@ private:
     std::vector<std::pair<QLabel*, QLabel*>> _rows;
 };
 
-QWidget* labelled(QWidget* field, const QString& help, const TabroTheme& t) {
+QWidget* labelled(BoundTexts& texts, QWidget* field, TextOf help, const TabroTheme& t) {
     auto* box = column(nullptr, 4);
     box->layout()->addWidget(field);
-    box->layout()->addWidget(label(box, help, 12, QFont::Normal, t.neutrals.muted));
+    box->layout()->addWidget(label(texts, box, std::move(help), 12, QFont::Normal, t.neutrals.muted));
     return box;
 }
 
@@ -400,73 +400,81 @@ QCoro::Task<void> SizePrices::_pickTime() {
 
 // ---- what the guest pays -----------------------------------------------------------------------
 
-std::pair<QLabel*, QLabel*> SizePrices::_paysRow(const QString& id, const QString& label,
+std::pair<QLabel*, QLabel*> SizePrices::_paysRow(const QString& id, TextOf label,
                                                  const std::optional<SizeAvailability>& entry) {
-    const MenuTexts& m = Strings::of(this).menu();
+    BoundTexts& texts = this->texts();
     const TabroTheme& t = theme();
     // Only a single aggregator's row can be hidden; the general "aggregators" row never is.
     const bool hidden =
         id.startsWith(QStringLiteral("AGGREGATOR-")) && entry && entry->availability == u"INACTIVE";
     const std::optional<QString> price = entry ? entry->price : std::nullopt;
     const bool missing = hidden || !price;
-    const QString value = hidden ? m.notShownAt() : missing ? m.noPrice() : exactTenge(price);
-    return {dish_block::label(nullptr, label, 14, QFont::Normal, t.neutrals.muted),
-            dish_block::label(nullptr, value, 14, QFont::DemiBold,
+    const auto value = [hidden, missing, price](const Strings& now) {
+        return hidden ? now.menu().notShownAt() : missing ? now.menu().noPrice() : exactTenge(price);
+    };
+    return {dish_block::label(texts, nullptr, std::move(label), 14, QFont::Normal, t.neutrals.muted),
+            dish_block::label(texts, nullptr, value, 14, QFont::DemiBold,
                               missing ? t.attention.foreground : t.neutrals.text,
                               QStringLiteral("guestPays-") + _id() + u'-' + id)};
 }
 
 QWidget* SizePrices::_guestPays() {
-    const Strings& s = Strings::of(this);
-    const MenuTexts& m = s.menu();
+    BoundTexts& texts = this->texts();
     const TabroTheme& t = theme();
     const QString id = _id();
     auto* box = column(nullptr, 6);
     box->setObjectName(QStringLiteral("guestPays-") + id);
     const std::optional<Branch>& branch = controller().currentBranch();
-    box->layout()->addWidget(
-        label(box, m.guestPaysNow(branch ? branch->name : QString()), 13, QFont::DemiBold, t.neutrals.text));
+    box->layout()->addWidget(label(
+        texts, box,
+        [name = branch ? branch->name : QString()](const Strings& now) {
+            return now.menu().guestPaysNow(name);
+        },
+        13, QFont::DemiBold, t.neutrals.text));
     if (_paysNowFailed) {
-        box->layout()->addWidget(label(box, m.guestPaysFailed(), 13, QFont::Normal, t.problem.foreground,
-                                       QStringLiteral("guestPaysFailed-") + id));
+        box->layout()->addWidget(label(texts, box, &MenuTexts::guestPaysFailed, 13, QFont::Normal,
+                                       t.problem.foreground, QStringLiteral("guestPaysFailed-") + id));
         const QPointer<SizePrices> block(this);
-        box->layout()->addWidget(
-            leftAligned(new TabroButton({.label = TabroStrings::of(this).retry(),
-                                         .action =
-                                             [block] {
-                                                 if (!block)
-                                                     return;
-                                                 block->_paysNowFailed = false;
-                                                 block->_refreshPays();
-                                                 spawn(block->_loadNow(), QStringLiteral("guest pays now"));
-                                             },
-                                         .glyph = TabroIcon::named(u"refresh"),
-                                         .kind = TabroButtonKind::secondary,
-                                         .compact = true,
-                                         .key = QStringLiteral("guestPaysRetry-") + id})));
+        box->layout()->addWidget(leftAligned(
+            texts.text(new TabroButton({.action =
+                                            [block] {
+                                                if (!block)
+                                                    return;
+                                                block->_paysNowFailed = false;
+                                                block->_refreshPays();
+                                                spawn(block->_loadNow(), QStringLiteral("guest pays now"));
+                                            },
+                                        .glyph = TabroIcon::named(u"refresh"),
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = QStringLiteral("guestPaysRetry-") + id}),
+                       &TabroStrings::retry)));
         return box;
     }
     if (!_paysNow) {
-        box->layout()->addWidget(label(box, TabroStrings::of(this).loading(), 13, QFont::Normal,
+        box->layout()->addWidget(label(texts, box, &TabroStrings::loading, 13, QFont::Normal,
                                        t.neutrals.muted, QStringLiteral("guestPaysLoading-") + id));
         return box;
     }
     if (std::all_of(_paysNow->cbegin(), _paysNow->cend(), [](const auto& entry) { return !entry; })) {
-        box->layout()->addWidget(label(box, m.notSoldNow(), 13, QFont::Normal, t.attention.foreground,
-                                       QStringLiteral("notSoldNow-") + id));
+        box->layout()->addWidget(label(texts, box, &MenuTexts::notSoldNow, 13, QFont::Normal,
+                                       t.attention.foreground, QStringLiteral("notSoldNow-") + id));
         return box;
     }
     auto* table = new PaysTable(box);
     table->setObjectName(QStringLiteral("guestPaysTable-") + id);
-    const auto add = [&](const QString& rowId, const QString& rowLabel, const QString& key) {
+    const auto add = [&](const QString& rowId, TextOf rowLabel, const QString& key) {
         const auto [l, v] = _paysRow(rowId, rowLabel, _paysNow->value(key));
         table->add(l, v);
     };
     for (const QString& code : stopChannels()) {
-        add(code, m.channel(code), code);
+        add(
+            code, [code](const Strings& now) { return now.menu().channel(code); }, code);
         if (code == kAggregator)
             for (const NetworkAggregator& a : _aggregatorList)
-                add(kAggregator + u'-' + a.code, QStringLiteral("   ") + a.title,
+                add(
+                    kAggregator + u'-' + a.code,
+                    [title = QString(QStringLiteral("   ") + a.title)](const Strings&) { return title; },
                     kAggregator + u':' + a.code);
     }
     box->layout()->addWidget(table);
@@ -482,51 +490,60 @@ void SizePrices::_refreshPays() {
 // ---- the rows ----------------------------------------------------------------------------------
 
 QWidget* SizePrices::_priceLine(const DishPrice& row) {
-    const MenuTexts& m = Strings::of(this).menu();
+    BoundTexts& texts = this->texts();
     const TabroTheme& t = theme();
     const QString& rowId = row.id;
     auto* box = column(nullptr, 2);
     box->setObjectName(QStringLiteral("price-") + rowId);
-    QStringList parts{exactTenge(row.price), _where(row)};
-    parts << (row.channel ? m.channel(*row.channel) : m.everywhereLower());
-    if (row.aggregator)
-        parts << _aggregatorName(*row.aggregator);
-    box->layout()->addWidget(label(box, parts.join(QStringLiteral(" · ")), 14, QFont::DemiBold,
-                                   t.neutrals.text, QStringLiteral("priceWhat-") + rowId));
+    // The bindings die with the block's set, so they may read the block.
+    const auto what = [this, row](const Strings& now) {
+        QStringList parts{exactTenge(row.price), _where(row)};
+        parts << (row.channel ? now.menu().channel(*row.channel) : now.menu().everywhereLower());
+        if (row.aggregator)
+            parts << _aggregatorName(*row.aggregator);
+        return parts.join(QStringLiteral(" · "));
+    };
+    box->layout()->addWidget(
+        label(texts, box, what, 14, QFont::DemiBold, t.neutrals.text, QStringLiteral("priceWhat-") + rowId));
     const RowState state = _state(row);
     auto* second = dish_block::row(box, 0);
     auto* secondLayout = static_cast<QHBoxLayout*>(second->layout());
-    QLabel* stateLabel =
-        label(second, state.text, 13, QFont::Normal, state.color, QStringLiteral("priceState-") + rowId);
+    QLabel* stateLabel = label(
+        texts, second, [this, row](const Strings&) { return _state(row).text; }, 13, QFont::Normal,
+        state.color, QStringLiteral("priceState-") + rowId);
     // A moment is never broken over two lines; the reason after it wraps.
     stateLabel->setWordWrap(false);
     secondLayout->addWidget(stateLabel);
     if (row.reason)
-        secondLayout->addWidget(label(second, QStringLiteral(" · ") + m.reasonOf(*row.reason), 13,
-                                      QFont::Normal, t.neutrals.muted,
-                                      QStringLiteral("priceReason-") + rowId),
+        secondLayout->addWidget(label(
+                                    texts, second,
+                                    [reason = *row.reason](const Strings& now) -> QString {
+                                        return QStringLiteral(" · ") + now.menu().reasonOf(reason);
+                                    },
+                                    13, QFont::Normal, t.neutrals.muted,
+                                    QStringLiteral("priceReason-") + rowId),
                                 1);
     else
         secondLayout->addStretch(1);
     box->layout()->addWidget(second);
     if (_endable(row)) {
         const QPointer<SizePrices> block(this);
-        box->layout()->addWidget(leftAligned(new TabroButton({.label = m.backToCommonPrice(),
-                                                              .action =
-                                                                  [block, rowId] {
-                                                                      if (block)
-                                                                          spawn(block->_end(rowId),
-                                                                                QStringLiteral("end price"));
-                                                                  },
-                                                              .kind = TabroButtonKind::secondary,
-                                                              .compact = true,
-                                                              .key = QStringLiteral("endPrice-") + rowId})));
+        box->layout()->addWidget(leftAligned(
+            texts.text(new TabroButton({.action =
+                                            [block, rowId] {
+                                                if (block)
+                                                    spawn(block->_end(rowId), QStringLiteral("end price"));
+                                            },
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = QStringLiteral("endPrice-") + rowId}),
+                       &MenuTexts::backToCommonPrice)));
     }
     return box;
 }
 
 QWidget* SizePrices::build() {
-    const MenuTexts& m = Strings::of(this).menu();
+    BoundTexts& texts = this->texts();
     const TabroTheme& t = theme();
     auto* box = column(nullptr, 8);
     if (controller().currentBranch()) {
@@ -537,18 +554,19 @@ QWidget* SizePrices::build() {
     } else {
         _paysHolder = nullptr;
     }
-    box->layout()->addWidget(label(box, m.pricesOfSize(), 13, QFont::DemiBold, t.neutrals.text));
+    box->layout()->addWidget(
+        label(texts, box, &MenuTexts::pricesOfSize, 13, QFont::DemiBold, t.neutrals.text));
     if (_params.rows.isEmpty())
-        box->layout()->addWidget(label(box, m.noPriceNotSelling(), 13, QFont::Normal, t.neutrals.muted,
-                                       QStringLiteral("noPrices-") + _id()));
+        box->layout()->addWidget(label(texts, box, &MenuTexts::noPriceNotSelling, 13, QFont::Normal,
+                                       t.neutrals.muted, QStringLiteral("noPrices-") + _id()));
     for (const DishPrice& r : _params.rows)
         box->layout()->addWidget(_priceLine(r));
-    box->layout()->addWidget(label(box, m.priceRules(), 13, QFont::Normal, t.neutrals.muted));
+    box->layout()->addWidget(label(texts, box, &MenuTexts::priceRules, 13, QFont::Normal, t.neutrals.muted));
     if (!MenuApi::canManagePrices(controller())) {
         _formHolder = nullptr;
         _priceField = nullptr;
-        box->layout()->addWidget(label(box, m.pricesChangedBy(), 13, QFont::Normal, t.neutrals.muted,
-                                       QStringLiteral("pricesChangedBy-") + _id()));
+        box->layout()->addWidget(label(texts, box, &MenuTexts::pricesChangedBy, 13, QFont::Normal,
+                                       t.neutrals.muted, QStringLiteral("pricesChangedBy-") + _id()));
         return box;
     }
     _formHolder = column(box, 0);
@@ -567,107 +585,132 @@ void SizePrices::_refreshForm() {
     _priceField = nullptr;
     const QPointer<SizePrices> block(this);
     replaceContent(_formHolder,
-                   leftAligned(new TabroButton({.label = Strings::of(this).menu().separatePrice(),
-                                                .action =
-                                                    [block] {
-                                                        if (!block)
-                                                            return;
-                                                        block->_formOpen = true;
-                                                        block->_refreshForm();
-                                                    },
-                                                .glyph = TabroIcon::named(u"add"),
-                                                .kind = TabroButtonKind::secondary,
-                                                .compact = true,
-                                                .key = QStringLiteral("newPrice-") + _id()})));
+                   leftAligned(texts().text(new TabroButton({.action =
+                                                                 [block] {
+                                                                     if (!block)
+                                                                         return;
+                                                                     block->_formOpen = true;
+                                                                     block->_refreshForm();
+                                                                 },
+                                                             .glyph = TabroIcon::named(u"add"),
+                                                             .kind = TabroButtonKind::secondary,
+                                                             .compact = true,
+                                                             .key = QStringLiteral("newPrice-") + _id()}),
+                                            &MenuTexts::separatePrice)));
 }
 
 QWidget* SizePrices::_form() {
-    const MenuTexts& m = Strings::of(this).menu();
+    BoundTexts& texts = this->texts();
     const TabroTheme& t = theme();
     const QPointer<SizePrices> block(this);
     auto* form = column(nullptr, 10);
     form->setObjectName(QStringLiteral("priceForm-") + _id());
-    form->layout()->addWidget(label(form, m.separatePrice(), 13, QFont::DemiBold, t.neutrals.text));
+    form->layout()->addWidget(
+        label(texts, form, &MenuTexts::separatePrice, 13, QFont::DemiBold, t.neutrals.text));
 
     // Scopes: the branch's city first, the other cities, every branch, the network last.
     QList<AggregatorLevel> scopes;
-    QStringList scopeLabels;
     const std::optional<Branch>& branch = controller().currentBranch();
     const std::optional<QString> ownCity =
         branch && branch->cityId && !branch->cityId->isEmpty() ? branch->cityId : std::nullopt;
-    const auto addCity = [&](const QString& id) {
-        scopes << AggregatorLevel{.type = QStringLiteral("CITY"), .id = id};
-        const QString name = _cityName(id);
-        scopeLabels << (name.isEmpty() ? m.allCityBranches() : m.cityNamed(name));
-    };
     if (ownCity)
-        addCity(*ownCity);
+        scopes << AggregatorLevel{.type = QStringLiteral("CITY"), .id = ownCity};
     for (const City& city : _cityList)
         if (city.id != ownCity.value_or(QString()))
-            addCity(city.id);
-    for (const Branch& b : controller().branches()) {
+            scopes << AggregatorLevel{.type = QStringLiteral("CITY"), .id = city.id};
+    for (const Branch& b : controller().branches())
         scopes << AggregatorLevel{.type = QStringLiteral("RESTAURANT"), .id = b.id};
-        scopeLabels << m.onlyBranch(b.name);
-    }
     scopes << AggregatorLevel{};
-    scopeLabels << m.wholeNetwork();
-    TabroSelectParams scopeParams{.label = m.forWhom()};
-    for (qsizetype i = 0; i < scopes.size(); ++i) {
-        scopeParams.options.emplace_back(QVariant(int(i)), scopeLabels[i]);
-        if (scopes[i] == _scopeChoice)
-            scopeParams.value = QVariant(int(i));
-    }
-    scopeParams.onChanged = [block, scopes](const QVariant& v) {
-        if (!block || v.toInt() < 0 || v.toInt() >= scopes.size())
-            return;
-        block->_scopeChoice = scopes[v.toInt()];
-        block->_refreshForm();
+    // The selects are worded again in place: their choice and focus stay through a new language.
+    const auto scopeParams = [this, block, scopes](const MenuTexts& m) {
+        TabroSelectParams params{.label = m.forWhom()};
+        for (qsizetype i = 0; i < scopes.size(); ++i) {
+            const AggregatorLevel& level = scopes[i];
+            QString text = m.wholeNetwork();
+            if (level.type == u"CITY") {
+                const QString name = _cityName(level.id.value_or(QString()));
+                text = name.isEmpty() ? m.allCityBranches() : m.cityNamed(name);
+            } else if (level.type == u"RESTAURANT") {
+                for (const Branch& b : controller().branches())
+                    if (b.id == level.id)
+                        text = m.onlyBranch(b.name);
+            }
+            params.options.emplace_back(QVariant(int(i)), text);
+            if (level == _scopeChoice)
+                params.value = QVariant(int(i));
+        }
+        params.onChanged = [block, scopes](const QVariant& v) {
+            if (!block || v.toInt() < 0 || v.toInt() >= scopes.size())
+                return;
+            block->_scopeChoice = scopes[v.toInt()];
+            block->_refreshForm();
+        };
+        return params;
     };
-    auto* scope = new TabroSelect(std::move(scopeParams));
+    auto* scope = new TabroSelect(scopeParams(Strings::of(this).menu()));
     scope->setObjectName(QStringLiteral("priceScope"));
+    texts.bind(scope,
+               [scope, scopeParams](const Strings& now) { scope->setParams(scopeParams(now.menu())); });
 
-    TabroSelectParams channelParams{.value = QVariant(_channelChoice.value_or(QString())),
-                                    .label = m.whereSold()};
-    channelParams.options.emplace_back(QVariant(QString()), m.everywhere());
-    for (const QString& code : stopChannels())
-        channelParams.options.emplace_back(QVariant(code), m.channel(code));
-    channelParams.onChanged = [block](const QVariant& v) {
-        if (!block)
-            return;
-        const QString code = v.toString();
-        block->_channelChoice = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
-        // A price of one aggregator is only for the aggregators' channel.
-        if (code != kAggregator)
-            block->_aggregatorPick.reset();
-        block->_refreshForm();
-    };
-    auto* channel = new TabroSelect(std::move(channelParams));
-    channel->setObjectName(QStringLiteral("priceChannel"));
-
-    std::vector<QWidget*> fields{
-        labelled(new LabeledField(m.forWhom(), scope), m.priceScopeChoice(), t),
-        labelled(new LabeledField(m.whereSold(), channel), m.priceChannelChoice(), t)};
-    if (_channelChoice == kAggregator && !_aggregatorList.isEmpty()) {
-        TabroSelectParams aggregatorParams{.value = QVariant(_aggregatorPick.value_or(QString())),
-                                           .label = m.aggregator()};
-        aggregatorParams.options.emplace_back(QVariant(QString()), m.allAggregators());
-        for (const NetworkAggregator& a : _aggregatorList)
-            aggregatorParams.options.emplace_back(QVariant(a.code), a.title);
-        aggregatorParams.onChanged = [block](const QVariant& v) {
+    const auto channelParams = [this, block](const MenuTexts& m) {
+        TabroSelectParams params{.value = QVariant(_channelChoice.value_or(QString())),
+                                 .label = m.whereSold()};
+        params.options.emplace_back(QVariant(QString()), m.everywhere());
+        for (const QString& code : stopChannels())
+            params.options.emplace_back(QVariant(code), m.channel(code));
+        params.onChanged = [block](const QVariant& v) {
             if (!block)
                 return;
             const QString code = v.toString();
-            block->_aggregatorPick = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+            block->_channelChoice = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+            // A price of one aggregator is only for the aggregators' channel.
+            if (code != kAggregator)
+                block->_aggregatorPick.reset();
             block->_refreshForm();
         };
-        auto* aggregator = new TabroSelect(std::move(aggregatorParams));
+        return params;
+    };
+    auto* channel = new TabroSelect(channelParams(Strings::of(this).menu()));
+    channel->setObjectName(QStringLiteral("priceChannel"));
+    texts.bind(channel, [channel, channelParams](const Strings& now) {
+        channel->setParams(channelParams(now.menu()));
+    });
+
+    std::vector<QWidget*> fields{
+        labelled(texts, texts.text(new LabeledField(QString(), scope), &MenuTexts::forWhom),
+                 &MenuTexts::priceScopeChoice, t),
+        labelled(texts, texts.text(new LabeledField(QString(), channel), &MenuTexts::whereSold),
+                 &MenuTexts::priceChannelChoice, t)};
+    if (_channelChoice == kAggregator && !_aggregatorList.isEmpty()) {
+        const auto aggregatorParams = [this, block](const MenuTexts& m) {
+            TabroSelectParams params{.value = QVariant(_aggregatorPick.value_or(QString())),
+                                     .label = m.aggregator()};
+            params.options.emplace_back(QVariant(QString()), m.allAggregators());
+            for (const NetworkAggregator& a : _aggregatorList)
+                params.options.emplace_back(QVariant(a.code), a.title);
+            params.onChanged = [block](const QVariant& v) {
+                if (!block)
+                    return;
+                const QString code = v.toString();
+                block->_aggregatorPick = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+                block->_refreshForm();
+            };
+            return params;
+        };
+        auto* aggregator = new TabroSelect(aggregatorParams(Strings::of(this).menu()));
         aggregator->setObjectName(QStringLiteral("priceAggregator"));
-        fields.push_back(
-            labelled(new LabeledField(m.aggregator(), aggregator), m.priceAggregatorChoice(), t));
+        texts.bind(aggregator, [aggregator, aggregatorParams](const Strings& now) {
+            aggregator->setParams(aggregatorParams(now.menu()));
+        });
+        fields.push_back(labelled(texts,
+                                  texts.text(new LabeledField(QString(), aggregator), &MenuTexts::aggregator),
+                                  &MenuTexts::priceAggregatorChoice, t));
     }
 
     auto* price = new MenuTextField(QStringLiteral("priceAmount"));
-    price->setTexts(m.priceTenge(), m.wholeTenge());
+    texts.bind(price, [price](const Strings& now) {
+        price->setTexts(now.menu().priceTenge(), now.menu().wholeTenge());
+    });
     price->setText(_priceText);
     price->setError(_priceError);
     price->edit()->setInputMethodHints(Qt::ImhDigitsOnly);
@@ -683,7 +726,10 @@ QWidget* SizePrices::_form() {
         }
     });
     auto* reason = new MenuTextField(QStringLiteral("priceReason"));
-    reason->setTexts(m.reason(), m.priceReasonHelp(), m.priceReasonHint());
+    texts.bind(reason, [reason](const Strings& now) {
+        const MenuTexts& m = now.menu();
+        reason->setTexts(m.reason(), m.priceReasonHelp(), m.priceReasonHint());
+    });
     reason->edit()->setMaxLength(500);
     reason->setText(_reasonText);
     connect(reason->edit(), &QLineEdit::textEdited, this, [block](const QString& typed) {
@@ -694,21 +740,23 @@ QWidget* SizePrices::_form() {
     fields.push_back(reason);
     form->layout()->addWidget(new FieldGrid(fields, 220, form));
 
-    form->layout()->addWidget(label(form, m.fromWhen(), 13, QFont::DemiBold, t.neutrals.text));
-    auto* when = new TabroSegmented(
-        {.segments = {{.value = false, .label = m.rightAway(), .key = QStringLiteral("priceNow")},
-                      {.value = true, .label = m.fromDateTime(), .key = QStringLiteral("priceLater")}},
-         .selected = _startLater,
-         .onChanged =
-             [block](const QVariant& v) {
-                 if (!block || block->_startLater == v.toBool())
-                     return;
-                 block->_startLater = v.toBool();
-                 block->_refreshForm();
-             },
-         .compact = true},
-        form);
+    form->layout()->addWidget(label(texts, form, &MenuTexts::fromWhen, 13, QFont::DemiBold, t.neutrals.text));
+    const auto whenParams = [block, startLater = _startLater](const MenuTexts& m) -> TabroSegmented::Params {
+        return {.segments = {{.value = false, .label = m.rightAway(), .key = QStringLiteral("priceNow")},
+                             {.value = true, .label = m.fromDateTime(), .key = QStringLiteral("priceLater")}},
+                .selected = startLater,
+                .onChanged =
+                    [block](const QVariant& v) {
+                        if (!block || block->_startLater == v.toBool())
+                            return;
+                        block->_startLater = v.toBool();
+                        block->_refreshForm();
+                    },
+                .compact = true};
+    };
+    auto* when = new TabroSegmented(whenParams(Strings::of(this).menu()), form);
     when->setObjectName(QStringLiteral("priceWhen"));
+    texts.bind(when, [when, whenParams](const Strings& now) { when->setParams(whenParams(now.menu())); });
     form->layout()->addWidget(leftAligned(when));
     if (_startLater) {
         // "05.03.2025 09:07": the date before the first blank, the time after the last.
@@ -738,17 +786,22 @@ QWidget* SizePrices::_form() {
         form->layout()->addWidget(moment);
     }
 
-    QStringList notes{m.oldPricesNote()};
-    if (_scopeChoice != AggregatorLevel{} || _channelChoice)
-        notes << m.separatePriceNote();
-    if (_channelChoice == kAggregator && _aggregatorPick)
-        notes << m.aggregatorPriceNote();
-    form->layout()->addWidget(label(form, notes.join(QStringLiteral(". ")), 13, QFont::Normal,
-                                    t.neutrals.muted, QStringLiteral("priceNote-") + _id()));
+    const bool separate = _scopeChoice != AggregatorLevel{} || _channelChoice;
+    const bool ofAggregator = _channelChoice == kAggregator && _aggregatorPick;
+    const auto notes = [separate, ofAggregator](const Strings& now) {
+        const MenuTexts& m = now.menu();
+        QStringList parts{m.oldPricesNote()};
+        if (separate)
+            parts << m.separatePriceNote();
+        if (ofAggregator)
+            parts << m.aggregatorPriceNote();
+        return parts.join(QStringLiteral(". "));
+    };
+    form->layout()->addWidget(
+        label(texts, form, notes, 13, QFont::Normal, t.neutrals.muted, QStringLiteral("priceNote-") + _id()));
 
     auto* buttons = row(form, 8);
-    buttons->layout()->addWidget(new TabroButton({.label = m.addPrice(),
-                                                  .action = _saving ? std::function<void()>()
+    buttons->layout()->addWidget(texts.text(new TabroButton({.action = _saving ? std::function<void()>()
                                                                     : [block] {
                                                                           if (block)
                                                                               spawn(block->_add(), QStringLiteral("add price"));
@@ -756,9 +809,9 @@ QWidget* SizePrices::_form() {
                                                   .glyph = TabroIcon::named(u"check"),
                                                   .kind = TabroButtonKind::secondary,
                                                   .compact = true,
-                                                  .key = QStringLiteral("savePrice")}));
-    buttons->layout()->addWidget(new TabroButton({.label = TabroStrings::of(this).cancel(),
-                                                  .action = _saving ? std::function<void()>()
+                                                  .key = QStringLiteral("savePrice")}),
+                                            &MenuTexts::addPrice));
+    buttons->layout()->addWidget(texts.text(new TabroButton({.action = _saving ? std::function<void()>()
                                                                     : [block] {
                                                                           if (!block)
                                                                               return;
@@ -767,7 +820,8 @@ QWidget* SizePrices::_form() {
                                                                       },
                                                   .kind = TabroButtonKind::secondary,
                                                   .compact = true,
-                                                  .key = QStringLiteral("cancelPrice")}));
+                                                  .key = QStringLiteral("cancelPrice")}),
+                                            &TabroStrings::cancel));
     static_cast<QHBoxLayout*>(buttons->layout())->addStretch(1);
     form->layout()->addWidget(buttons);
     return form;

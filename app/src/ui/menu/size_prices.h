@@ -74,7 +74,7 @@ private:
 
     QWidget* _guestPays();
     // The label and the value of one channel's line.
-    std::pair<QLabel*, QLabel*> _paysRow(const QString& id, const QString& label,
+    std::pair<QLabel*, QLabel*> _paysRow(const QString& id, TextOf label,
                                          const std::optional<SizeAvailability>& entry);
     QWidget* _priceLine(const DishPrice& row);
     QWidget* _form();

@@ -3,6 +3,7 @@
 #include "api/api_exception.h"
 #include "i18n/common/strings.h"
 #include "state/control/receipts_control_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/receipts/cancel_reason_dialog.h"
@@ -32,14 +33,36 @@ void refuse(QWidget* context, const QString& text) {
 QWidget* divider() {
     return new TabroDivider;
 }
+
+using Text = QString (SettingsTexts::*)() const;
+
+// A field group whose label and note (none without one) follow the language.
+TabroFieldGroup* group(BoundTexts& texts, Text label, Text note, QWidget* child) {
+    auto* made =
+        new TabroFieldGroup({.note = note ? std::optional(QString()) : std::nullopt, .child = child});
+    texts.bind(made, [made, label, note](const Strings& now) {
+        made->setTexts((now.settings().*label)(), note ? (now.settings().*note)() : QString());
+    });
+    return made;
+}
+
+TabroFormSection* reasonsSection(BoundTexts& texts, const QString& key, Text title, Text note,
+                                 std::vector<QWidget*> fields) {
+    auto* made = new TabroFormSection({.note = QString(), .fields = std::move(fields)});
+    made->setObjectName(key);
+    texts.bind(made, [made, title, note](const Strings& now) {
+        made->setTitle((now.settings().*title)());
+        made->setNote((now.settings().*note)());
+    });
+    return made;
+}
 } // namespace
 
 QWidget* ReceiptSettingsTab::_reasonRow(const OrderReason& reason, bool delivery) {
-    const SettingsTexts& t = Strings::of(this).settings();
+    BoundTexts& bound = boundTexts(this);
     const TabroTheme& theme = this->theme();
     const QString& id = reason.id;
     const QString& nameKk = reason.nameKk;
-    const QString kazakh = nameKk.isEmpty() ? t.noKazakh() : nameKk;
     const bool writeOff = reason.writeOff;
     auto* row = new QWidget;
     row->setObjectName((delivery ? u"deliveryReason-"_s : u"reason-"_s) + id);
@@ -59,9 +82,14 @@ QWidget* ReceiptSettingsTab::_reasonRow(const OrderReason& reason, bool delivery
          }});
     toggle->setObjectName((delivery ? u"deliveryReasonSwitch-"_s : u"reasonSwitch-"_s) + id);
     texts->addWidget(toggle);
-    const QString subtitle = delivery ? kazakh : t.writeOff(writeOff) + u" · "_s + kazakh;
-    QLabel* sub =
-        styled(subtitle, 13, !delivery && writeOff ? theme.problem.foreground : theme.neutrals.muted);
+    const auto subtitle = [delivery, writeOff, nameKk](const Strings& now) -> QString {
+        const SettingsTexts& t = now.settings();
+        const QString kazakh = nameKk.isEmpty() ? t.noKazakh() : nameKk;
+        return delivery ? kazakh : t.writeOff(writeOff) + u" · "_s + kazakh;
+    };
+    QLabel* sub = bound.text(
+        styled(QString(), 13, !delivery && writeOff ? theme.problem.foreground : theme.neutrals.muted),
+        subtitle);
     sub->setObjectName((delivery ? u"deliveryReasonNote-"_s : u"reasonNote-"_s) + id);
     sub->setContentsMargins(60, 0, 0, 4);
     texts->addWidget(sub);
@@ -70,8 +98,7 @@ QWidget* ReceiptSettingsTab::_reasonRow(const OrderReason& reason, bool delivery
     translate->setObjectName((delivery ? u"deliveryReasonKk-"_s : u"reasonKk-"_s) + id);
     translate->setAutoRaise(true);
     translate->setIcon(TabroIcon::named(u"translate").toIcon(theme.neutrals.icon));
-    translate->setToolTip(t.reasonNameKk());
-    translate->setAccessibleName(t.reasonNameKk());
+    bound.tip(translate, &SettingsTexts::reasonNameKk);
     connect(translate, &QToolButton::clicked, this, [this, reason, delivery] {
         if (delivery)
             _deliveryReasonKk(reason);
@@ -83,63 +110,64 @@ QWidget* ReceiptSettingsTab::_reasonRow(const OrderReason& reason, bool delivery
 }
 
 QWidget* ReceiptSettingsTab::_cancelReasonsSection() {
-    const SettingsTexts& t = Strings::of(this).settings();
+    BoundTexts& bound = boundTexts(this);
     std::vector<QWidget*> fields;
     for (const OrderReason& reason : *_cancelReasons)
         fields.push_back(_reasonRow(reason, false));
     fields.push_back(divider());
-    _newReason->setPlaceholderText(t.reasonName());
-    fields.push_back(new TabroFieldGroup({.label = t.newReason(), .child = _newReason}));
+    fields.push_back(group(bound, &SettingsTexts::newReason, {}, _newReason));
     fields.push_back(
-        new TabroFieldGroup({.label = t.reasonNameKk(), .note = t.kazakhPaperNote(), .child = _newReasonKk}));
-    auto* writeOff = new TabroSwitchRow({.title = t.withProductWriteOff(),
-                                         .note = t.writeOffFixed(),
-                                         .value = _newReasonWriteOff,
-                                         .onChanged = [this](bool value) {
-                                             _newReasonWriteOff = value;
-                                             _rebuild();
-                                         }});
+        group(bound, &SettingsTexts::reasonNameKk, &SettingsTexts::kazakhPaperNote, _newReasonKk));
+    const auto writeOffParams = [this,
+                                 on = _newReasonWriteOff](const SettingsTexts& t) -> TabroSwitchRowParams {
+        return {.title = t.withProductWriteOff(),
+                .note = t.writeOffFixed(),
+                .value = on,
+                .onChanged = [this](bool value) {
+                    _newReasonWriteOff = value;
+                    _rebuild();
+                }};
+    };
+    auto* writeOff = new TabroSwitchRow(writeOffParams(Strings::of(this).settings()));
     writeOff->setObjectName(u"newReasonWriteOff"_s);
+    bound.bind(writeOff, [writeOff, writeOffParams](const Strings& now) {
+        writeOff->setParams(writeOffParams(now.settings()));
+    });
     fields.push_back(writeOff);
-    _addReasonButton = new TabroButton({.label = t.addReason(),
-                                        .glyph = TabroIcon::named(u"add"),
-                                        .kind = TabroButtonKind::secondary,
-                                        .key = u"addReason"_s});
+    _addReasonButton = bound.text(
+        new TabroButton(
+            {.glyph = TabroIcon::named(u"add"), .kind = TabroButtonKind::secondary, .key = u"addReason"_s}),
+        &SettingsTexts::addReason);
     auto* row = new QWidget;
     auto* rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->addWidget(_addReasonButton);
     rowLayout->addStretch(1);
     fields.push_back(row);
-    auto* section =
-        new TabroFormSection({.title = t.cancelReasons(), .note = t.cancelReasonsNote(), .fields = fields});
-    section->setObjectName(u"cancelReasonsSection"_s);
-    return section;
+    return reasonsSection(bound, u"cancelReasonsSection"_s, &SettingsTexts::cancelReasons,
+                          &SettingsTexts::cancelReasonsNote, fields);
 }
 
 QWidget* ReceiptSettingsTab::_deliveryReasonsSection() {
-    const SettingsTexts& t = Strings::of(this).settings();
+    BoundTexts& bound = boundTexts(this);
     std::vector<QWidget*> fields;
     for (const OrderReason& reason : _deliveryReasons)
         fields.push_back(_reasonRow(reason, true));
     fields.push_back(divider());
-    _newDeliveryReason->setPlaceholderText(t.reasonName());
-    fields.push_back(new TabroFieldGroup({.label = t.newReason(), .child = _newDeliveryReason}));
-    fields.push_back(new TabroFieldGroup({.label = t.reasonNameKk(), .child = _newDeliveryReasonKk}));
-    _addDeliveryReasonButton = new TabroButton({.label = t.addReason(),
-                                                .glyph = TabroIcon::named(u"add"),
-                                                .kind = TabroButtonKind::secondary,
-                                                .key = u"addDeliveryReason"_s});
+    fields.push_back(group(bound, &SettingsTexts::newReason, {}, _newDeliveryReason));
+    fields.push_back(group(bound, &SettingsTexts::reasonNameKk, {}, _newDeliveryReasonKk));
+    _addDeliveryReasonButton = bound.text(new TabroButton({.glyph = TabroIcon::named(u"add"),
+                                                           .kind = TabroButtonKind::secondary,
+                                                           .key = u"addDeliveryReason"_s}),
+                                          &SettingsTexts::addReason);
     auto* row = new QWidget;
     auto* rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->addWidget(_addDeliveryReasonButton);
     rowLayout->addStretch(1);
     fields.push_back(row);
-    auto* section = new TabroFormSection(
-        {.title = t.deliveryReasons(), .note = t.deliveryReasonsNote(), .fields = fields});
-    section->setObjectName(u"deliveryReasonsSection"_s);
-    return section;
+    return reasonsSection(bound, u"deliveryReasonsSection"_s, &SettingsTexts::deliveryReasons,
+                          &SettingsTexts::deliveryReasonsNote, fields);
 }
 
 QCoro::Task<void> ReceiptSettingsTab::_reloadReasons(TabroCallTicket& ticket) {

@@ -3,16 +3,17 @@
 #include "api/api_exception.h"
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
-#include "state/settings/devices_api.h"
 #include "state/control/receipts_control_api.h"
+#include "state/settings/devices_api.h"
 #include "state/sites/site_documents_api.h"
-#include "ui/common/retext.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/leave_guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/retext.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 
@@ -29,6 +30,18 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// A form section whose title and note follow the language.
+template <class Group>
+TabroFormSection* boundSection(BoundTexts& texts, const QString& key, QString (Group::*title)() const,
+                               QString (Group::*note)() const, std::vector<QWidget*> fields) {
+    auto* made = new TabroFormSection({.note = QString(), .fields = std::move(fields)});
+    made->setObjectName(key);
+    texts.bind(made, [made, title, note](const Strings& now) {
+        made->setTitle(boundTextOf(title, now));
+        made->setNote(boundTextOf(note, now));
+    });
+    return made;
+}
 
 struct TabData {
     CompanySettings settings;
@@ -112,6 +125,11 @@ ReceiptSettingsTab::ReceiptSettingsTab(BusinessController& controller, QWidget* 
     _newReasonKk = _field(u"newReasonKk"_s, 100);
     _newDeliveryReason = _field(u"newDeliveryReason"_s, 100);
     _newDeliveryReasonKk = _field(u"newDeliveryReasonKk"_s, 100);
+    // The kept fields are worded once: the sections around them are drawn again on every change.
+    BoundTexts& texts = boundTexts(this);
+    texts.placeholder(_sellerName, &SettingsTexts::sellerNameHint);
+    texts.placeholder(_newReason, &SettingsTexts::reasonName);
+    texts.placeholder(_newDeliveryReason, &SettingsTexts::reasonName);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     _stack = new QStackedWidget(this);
@@ -327,10 +345,6 @@ void ReceiptSettingsTab::_saveSeller() {
     });
 }
 
-void ReceiptSettingsTab::retranslate() {
-    _rebuild();
-}
-
 void ReceiptSettingsTab::restyle() {
     _rebuild();
 }
@@ -355,79 +369,79 @@ void ReceiptSettingsTab::apply() {
 }
 
 QWidget* ReceiptSettingsTab::_guestLinkSection() {
-    const ReceiptTexts& r = Strings::of(this).receipts();
-    auto* button = new TabroButton({.label = r.linkButton(),
-                                    .action = [this] { _openGuestReceipt(); },
-                                    .glyph = TabroIcon::named(u"receipt_long"),
-                                    .kind = TabroButtonKind::secondary,
-                                    .key = u"openGuestReceipt"_s});
-    auto* section =
-        new TabroFormSection({.title = r.guestTitle(), .note = r.guestLinkText(), .fields = {button}});
-    section->setObjectName(u"guestReceiptLink"_s);
-    return section;
+    BoundTexts& texts = boundTexts(this);
+    auto* button = texts.text(new TabroButton({.action = [this] { _openGuestReceipt(); },
+                                               .glyph = TabroIcon::named(u"receipt_long"),
+                                               .kind = TabroButtonKind::secondary,
+                                               .key = u"openGuestReceipt"_s}),
+                              &ReceiptTexts::linkButton);
+    return boundSection(texts, u"guestReceiptLink"_s, &ReceiptTexts::guestTitle, &ReceiptTexts::guestLinkText,
+                        {button});
 }
 
 QWidget* ReceiptSettingsTab::_paperKkSection() {
-    const SettingsTexts& t = Strings::of(this).settings();
+    BoundTexts& texts = boundTexts(this);
     std::vector<QWidget*> fields;
     _networkNameKk->setPlaceholderText(_settings->networkName);
-    fields.push_back(new LabeledField(t.networkNameKk(), _networkNameKk));
+    fields.push_back(new LabeledField(TextOf(&SettingsTexts::networkNameKk), _networkNameKk));
     for (const ReceiptDevice& station : _stations)
-        fields.push_back(new LabeledField(t.stationKkOf(station.name), _stationFields.value(station.id)));
-    _savePaperKkButton =
-        new TabroButton({.label = t.savePaperKk(), .kind = TabroButtonKind::main, .key = u"savePaperKk"_s});
+        fields.push_back(new LabeledField(
+            [name = station.name](const Strings& now) { return now.settings().stationKkOf(name); },
+            _stationFields.value(station.id)));
+    _savePaperKkButton = texts.text(new TabroButton({.kind = TabroButtonKind::main, .key = u"savePaperKk"_s}),
+                                    &SettingsTexts::savePaperKk);
     auto* row = new QWidget;
     auto* rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->addWidget(_savePaperKkButton);
     rowLayout->addStretch(1);
     fields.push_back(row);
-    auto* section =
-        new TabroFormSection({.title = t.paperKazakhTitle(), .note = t.paperKazakhNote(), .fields = fields});
-    section->setObjectName(u"paperKkSection"_s);
-    return section;
+    return boundSection(texts, u"paperKkSection"_s, &SettingsTexts::paperKazakhTitle,
+                        &SettingsTexts::paperKazakhNote, fields);
 }
 
 QWidget* ReceiptSettingsTab::_sellerSection() {
-    const Strings& s = Strings::of(this);
-    const SettingsTexts& t = s.settings();
+    BoundTexts& texts = boundTexts(this);
     std::vector<QWidget*> fields;
     TabroSelectParams branchParams{
         .value = _branch ? std::optional<QVariant>(*_branch) : std::nullopt,
         .onChanged = [this](const QVariant& value) { _chooseBranch(value.toString()); },
-        .label = s.cashDesk().branch()};
+        .label = Strings::of(this).cashDesk().branch()};
     for (const Branch& branch : controller().branches())
         branchParams.options.push_back({branch.id, branch.name});
     auto* branch = new TabroSelect(branchParams);
     branch->setObjectName(u"receiptBranch"_s);
-    fields.push_back(new LabeledField(s.cashDesk().branch(), branch));
+    fields.push_back(new LabeledField([](const Strings& now) { return now.cashDesk().branch(); }, branch));
     if (_preview && !_preview->hasSeller) {
-        fields.push_back(new TabroNotice({.tone = TabroStatus::problem,
-                                          .title = t.sellerMissing(),
-                                          .text = t.sellerMissingText(),
-                                          .icon = TabroIcon::named(u"error"),
-                                          .key = u"sellerMissing"_s}));
+        auto* missing = new TabroNotice({.tone = TabroStatus::problem,
+                                         .text = QString(),
+                                         .icon = TabroIcon::named(u"error"),
+                                         .key = u"sellerMissing"_s});
+        texts.bind(missing, [missing](const Strings& now) {
+            missing->setTexts(now.settings().sellerMissing(), now.settings().sellerMissingText());
+        });
+        fields.push_back(missing);
     }
-    _sellerName->setPlaceholderText(t.sellerNameHint());
-    fields.push_back(new LabeledField(t.sellerName(), _sellerName));
-    fields.push_back(new LabeledField(s.sites().taxIdLabel(), _sellerTaxId));
-    fields.push_back(new LabeledField(s.sites().sellerAddress(), _sellerAddress));
-    _saveSellerButton = new TabroButton(
-        {.label = t.saveSeller(), .kind = TabroButtonKind::secondary, .key = u"saveSeller"_s});
+    fields.push_back(new LabeledField(TextOf(&SettingsTexts::sellerName), _sellerName));
+    fields.push_back(
+        new LabeledField([](const Strings& now) { return now.sites().taxIdLabel(); }, _sellerTaxId));
+    fields.push_back(
+        new LabeledField([](const Strings& now) { return now.sites().sellerAddress(); }, _sellerAddress));
+    _saveSellerButton =
+        texts.text(new TabroButton({.kind = TabroButtonKind::secondary, .key = u"saveSeller"_s}),
+                   &SettingsTexts::saveSeller);
     auto* row = new QWidget;
     auto* rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->addWidget(_saveSellerButton);
     rowLayout->addStretch(1);
     fields.push_back(row);
-    auto* section =
-        new TabroFormSection({.title = t.sellerOnReceipt(), .note = t.sellerNote(), .fields = fields});
-    section->setObjectName(u"sellerSection"_s);
-    return section;
+    return boundSection(texts, u"sellerSection"_s, &SettingsTexts::sellerOnReceipt,
+                        &SettingsTexts::sellerNote, fields);
 }
 
 QWidget* ReceiptSettingsTab::_tillRulesSection() {
-    const SettingsTexts& t = Strings::of(this).settings();
+    BoundTexts& texts = boundTexts(this);
     const bool idle = !saving();
     const QString held = _settings->discountOverPromotion.value_or(u"ALLOW"_s);
     auto* options = new QWidget;
@@ -445,14 +459,19 @@ QWidget* ReceiptSettingsTab::_tillRulesSection() {
                 _saveSettings(CompanySettingsChange{.discountOverPromotion = value},
                               Strings::of(this).settings().discountRuleSaved());
             };
-        auto* option = new TabroOptionCard({.title = t.approval(value),
-                                            .subtitle = t.discountOverPromotionNote(value),
-                                            .selected = value == held,
-                                            .onTap = onTap});
+        auto* option = new TabroOptionCard({.selected = value == held, .onTap = onTap});
         option->setObjectName(u"discountOverPromotion-"_s + value);
+        texts.bind(option, [option, value, selected = value == held, onTap](const Strings& now) {
+            option->setParams({.title = now.settings().approval(value),
+                               .subtitle = now.settings().discountOverPromotionNote(value),
+                               .selected = selected,
+                               .onTap = onTap});
+        });
         optionsColumn->addWidget(option);
     }
-    auto* group = new TabroFieldGroup({.label = t.discountOverPromotion(), .child = options});
+    auto* group = new TabroFieldGroup({.child = options});
+    texts.bind(group,
+               [group](const Strings& now) { group->setTexts(now.settings().discountOverPromotion()); });
     const bool on = _settings->shiftCloseCheck;
     std::function<void(bool)> onSwitch;
     if (idle)
@@ -460,11 +479,17 @@ QWidget* ReceiptSettingsTab::_tillRulesSection() {
             _saveSettings(CompanySettingsChange{.shiftCloseCheck = value},
                           Strings::of(this).settings().shiftCloseCheckSwitched(value));
         };
-    auto* check = new TabroSwitchRow(
-        {.title = t.shiftCloseCheck(), .note = t.shiftCloseCheckNote(), .value = on, .onChanged = onSwitch});
+    auto* check = new TabroSwitchRow({.note = QString(), .value = on, .onChanged = onSwitch});
     check->setObjectName(u"shiftCloseCheck"_s);
-    auto* section = new TabroFormSection({.title = t.tillRules(), .fields = {group, check}});
+    texts.bind(check, [check, on, onSwitch](const Strings& now) {
+        check->setParams({.title = now.settings().shiftCloseCheck(),
+                          .note = now.settings().shiftCloseCheckNote(),
+                          .value = on,
+                          .onChanged = onSwitch});
+    });
+    auto* section = new TabroFormSection({.fields = {group, check}});
     section->setObjectName(u"tillRulesSection"_s);
+    texts.bind(section, [section](const Strings& now) { section->setTitle(now.settings().tillRules()); });
     return section;
 }
 

@@ -56,7 +56,6 @@ Q_SIGNALS:
     void settled();
 
 protected:
-    void retranslate() override;
     void restyle() override;
     void apply() override;
 

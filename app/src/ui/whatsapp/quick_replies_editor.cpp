@@ -2,6 +2,7 @@
 
 #include "i18n/common/strings.h"
 #include "ui/chats/chat_card.h"
+#include "ui/common/bound_texts.h"
 #include "widgets/controls.h"
 
 #include <QApplication>
@@ -37,11 +38,13 @@ QuickRepliesEditor::QuickRepliesEditor(std::function<void(QList<QuickReply>)> sa
     _addButton = new TabroButton(
         {.glyph = TabroIcon::named(u"add"), .kind = TabroButtonKind::secondary, .key = u"quickAdd"_s});
     _saveButton = new TabroButton({.key = u"quickSave"_s});
+    BoundTexts& texts = boundTexts(this);
+    texts.text(_addButton, &WhatsappTexts::addQuick);
+    texts.text(_saveButton, &WhatsappTexts::saveQuick);
     buttons->addWidget(_addButton);
     buttons->addWidget(_saveButton);
     buttons->addStretch(1);
     layout->addLayout(buttons);
-    retranslate();
     _apply();
 }
 
@@ -84,7 +87,7 @@ bool QuickRepliesEditor::complete() const {
 }
 
 void QuickRepliesEditor::_add(const QString& title, const QString& body) {
-    const WhatsappTexts& t = Strings::of(this).whatsapp();
+    BoundTexts& texts = boundTexts(this);
     Row row{};
     row.box = new QWidget;
     auto* line = new QHBoxLayout(row.box);
@@ -104,8 +107,10 @@ void QuickRepliesEditor::_add(const QString& title, const QString& body) {
     row.titleCount = new QLabel;
     row.titleCount->setAlignment(Qt::AlignRight);
     titleLine->addWidget(row.titleCount);
-    row.titleGroup = new TabroFieldGroup({.label = t.quickName(), .child = titleBox});
-    fields->addWidget(row.titleGroup);
+    auto* titleGroup = new TabroFieldGroup({.child = titleBox});
+    texts.bind(titleGroup,
+               [titleGroup](const Strings& now) { titleGroup->setTexts(now.whatsapp().quickName()); });
+    fields->addWidget(titleGroup);
 
     auto* bodyBox = new QWidget;
     auto* bodyLine = new QVBoxLayout(bodyBox);
@@ -118,8 +123,10 @@ void QuickRepliesEditor::_add(const QString& title, const QString& body) {
     row.bodyCount = new QLabel;
     row.bodyCount->setAlignment(Qt::AlignRight);
     bodyLine->addWidget(row.bodyCount);
-    row.bodyGroup = new TabroFieldGroup({.label = t.quickText(), .child = bodyBox});
-    fields->addWidget(row.bodyGroup);
+    auto* bodyGroup = new TabroFieldGroup({.child = bodyBox});
+    texts.bind(bodyGroup,
+               [bodyGroup](const Strings& now) { bodyGroup->setTexts(now.whatsapp().quickText()); });
+    fields->addWidget(bodyGroup);
     line->addLayout(fields, 1);
 
     row.remove = new QToolButton;
@@ -206,13 +213,7 @@ void QuickRepliesEditor::_apply() {
 }
 
 void QuickRepliesEditor::retranslate() {
-    const WhatsappTexts& t = Strings::of(this).whatsapp();
-    _addButton->setLabel(t.addQuick());
-    _saveButton->setLabel(t.saveQuick());
-    for (const Row& row : _rows) {
-        row.titleGroup->setTexts(t.quickName());
-        row.bodyGroup->setTexts(t.quickText());
-    }
+    // The remove buttons' tips name the titles as typed.
     _apply();
 }
 

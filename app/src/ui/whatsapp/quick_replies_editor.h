@@ -16,7 +16,6 @@ class QPlainTextEdit;
 class QToolButton;
 class QVBoxLayout;
 class TabroButton;
-class TabroFieldGroup;
 
 class QuickRepliesEditor : public TabroControl {
     Q_OBJECT
@@ -50,8 +49,6 @@ private:
         QLabel* titleCount;
         QLabel* bodyCount;
         QToolButton* remove;
-        TabroFieldGroup* titleGroup;
-        TabroFieldGroup* bodyGroup;
     };
     void _add(const QString& title, const QString& body);
     void _remove(int place);

@@ -5,6 +5,7 @@
 #include "state/common/business_controller.h"
 #include "state/control/receipts_control_api.h"
 #include "ui/chats/chat_card.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page_loading.h"
@@ -39,16 +40,36 @@ QLabel* muted(const QString& text, double size, const QString& key = {}) {
 }
 
 // A label in muted type at least 160 wide, then its value; the pair wraps when narrow.
-QWidget* labelled(const QString& label, QWidget* value) {
+QWidget* labelled(BoundTexts& texts, TextOf label, QWidget* value) {
     auto* line = new QWidget;
     auto* wrap = new WrapLayout(line, 8, true);
     wrap->setContentsMargins(0, 0, 0, 0);
-    QLabel* caption = muted(label, 14);
+    QLabel* caption = texts.text(muted({}, 14), std::move(label));
     caption->setWordWrap(false);
     caption->setMinimumWidth(kLabelWidth);
     wrap->addWidget(caption);
     wrap->addWidget(value);
     return line;
+}
+
+// A form section whose title and note follow the language.
+TabroFormSection* section(BoundTexts& texts, const QString& key, QString (WhatsappTexts::*title)() const,
+                          QString (WhatsappTexts::*note)() const, std::vector<QWidget*> fields,
+                          QWidget* trailing = nullptr) {
+    auto* made = new TabroFormSection({.note = QString(), .fields = std::move(fields), .trailing = trailing});
+    made->setObjectName(key);
+    texts.bind(made, [made, title, note](const Strings& now) {
+        made->setTitle((now.whatsapp().*title)());
+        made->setNote((now.whatsapp().*note)());
+    });
+    return made;
+}
+
+// A field group whose label follows the language.
+TabroFieldGroup* group(BoundTexts& texts, TextOf label, QWidget* child) {
+    auto* made = new TabroFieldGroup({.child = child});
+    texts.bind(made, [made, label = std::move(label)](const Strings& now) { made->setTexts(label(now)); });
+    return made;
 }
 
 TabroChip* chip(const QString& text, TabroStatus tone, const QString& key) {
@@ -201,7 +222,7 @@ void WhatsappSettingsTab::_draw() {
     if (!_settings || !_replies || !_channels)
         return;
     const KeepFocus focus(this);
-    const WhatsappTexts& t = Strings::of(this).whatsapp();
+    BoundTexts& t = boundTexts(this);
     _column->begin();
     // The inputs move into the new column: what is typed, and where, stays.
     for (QWidget* input : std::initializer_list<QWidget*>{_phoneNumberId, _wabaId, _appId, _testPhone, _quick}) {
@@ -223,21 +244,24 @@ void WhatsappSettingsTab::_draw() {
     apply();
 }
 
-QWidget* WhatsappSettingsTab::_numberSection(const WhatsappTexts& t) {
+QWidget* WhatsappSettingsTab::_numberSection(BoundTexts& t) {
     const WhatsappSettings& s = *_settings;
     const TabroTheme& theme = TabroTheme::of(this);
     std::vector<QWidget*> fields;
     const bool off = !s.serverOn();
-    const QString state = off ? t.serverOff() : s.connected ? t.connected() : t.notConnected();
+    const auto state = off           ? &WhatsappTexts::serverOff
+                       : s.connected ? &WhatsappTexts::connected
+                                     : &WhatsappTexts::notConnected;
     auto* stateLine = new QWidget;
     auto* stateLayout = new QHBoxLayout(stateLine);
     stateLayout->setContentsMargins(0, 0, 0, 0);
-    stateLayout->addWidget(
-        chip(state, s.connected && !off ? TabroStatus::success : TabroStatus::attention, u"waConnected"_s));
+    stateLayout->addWidget(t.text(
+        chip({}, s.connected && !off ? TabroStatus::success : TabroStatus::attention, u"waConnected"_s),
+        state));
     stateLayout->addStretch(1);
     fields.push_back(stateLine);
     if (!s.phone) {
-        fields.push_back(muted(t.numberUnknown(), 14, u"waNoPhone"_s));
+        fields.push_back(t.text(muted({}, 14, u"waNoPhone"_s), &WhatsappTexts::numberUnknown));
     } else {
         const WhatsappPhone& phone = *s.phone;
         QStringList parts;
@@ -246,87 +270,96 @@ QWidget* WhatsappSettingsTab::_numberSection(const WhatsappTexts& t) {
                 parts.append(*part);
         fields.push_back(tabroPlainLabel(parts.join(u" · "_s), 18, 600, theme.neutrals.text, u"waPhone"_s));
         const QString status = phone.status.value_or(QString());
-        fields.push_back(labelled(t.statusLabel(),
-                                  chip(t.numberStatus(status),
-                                       status == u"CONNECTED" ? TabroStatus::success : TabroStatus::attention,
-                                       u"waPhoneStatus"_s)));
-        fields.push_back(labelled(t.quality(), chip(t.qualityName(phone.qualityRating.value_or(QString())),
-                                                    qualityTone(phone.qualityRating), u"waQuality"_s)));
-        QLabel* limit = tabroPlainLabel(t.limitName(phone.messagingLimit), 14, 400, theme.neutrals.text, u"waLimit"_s);
+        fields.push_back(
+            labelled(t, &WhatsappTexts::statusLabel,
+                     t.text(chip({}, status == u"CONNECTED" ? TabroStatus::success : TabroStatus::attention,
+                                 u"waPhoneStatus"_s),
+                            [status](const Strings& now) { return now.whatsapp().numberStatus(status); })));
+        fields.push_back(
+            labelled(t, &WhatsappTexts::quality,
+                     t.text(chip({}, qualityTone(phone.qualityRating), u"waQuality"_s),
+                            [quality = phone.qualityRating.value_or(QString())](const Strings& now) {
+                                return now.whatsapp().qualityName(quality);
+                            })));
+        QLabel* limit = t.text(tabroPlainLabel({}, 14, 400, theme.neutrals.text, u"waLimit"_s),
+                               [messaging = phone.messagingLimit](const Strings& now) {
+                                   return now.whatsapp().limitName(messaging);
+                               });
         limit->setWordWrap(false);
-        fields.push_back(labelled(t.limit(), limit));
+        fields.push_back(labelled(t, &WhatsappTexts::limit, limit));
         if (s.phoneCheckedAt)
-            fields.push_back(muted(t.checkedAt(timeText(*s.phoneCheckedAt)), 12, u"waPhoneChecked"_s));
+            fields.push_back(
+                t.text(muted({}, 12, u"waPhoneChecked"_s), [at = *s.phoneCheckedAt](const Strings& now) {
+                    return now.whatsapp().checkedAt(timeText(at));
+                }));
     }
     if (s.phoneError)
         fields.push_back(tabroPlainLabel(*s.phoneError, 13, 400, theme.problem.foreground, u"waPhoneError"_s));
-    _refreshButton = new TabroButton({.label = t.refresh(),
-                                      .glyph = TabroIcon::named(u"refresh"),
-                                      .kind = TabroButtonKind::secondary,
-                                      .compact = true,
-                                      .key = u"waRefresh"_s});
-    auto* section = new TabroFormSection(
-        {.title = t.number(), .note = t.numberNote(), .fields = fields, .trailing = _refreshButton});
-    section->setObjectName(u"waNumber"_s);
-    return section;
+    _refreshButton = t.text(new TabroButton({.glyph = TabroIcon::named(u"refresh"),
+                                             .kind = TabroButtonKind::secondary,
+                                             .compact = true,
+                                             .key = u"waRefresh"_s}),
+                            &WhatsappTexts::refresh);
+    return section(t, u"waNumber"_s, &WhatsappTexts::number, &WhatsappTexts::numberNote, fields,
+                   _refreshButton);
 }
 
-QWidget* WhatsappSettingsTab::_idsSection(const WhatsappTexts& t) {
+QWidget* WhatsappSettingsTab::_idsSection(BoundTexts& t) {
     std::vector<QWidget*> fields;
-    const auto field = [&](QLineEdit* input, const QString& label, const QString& hint) {
+    using Text = QString (WhatsappTexts::*)() const;
+    const auto field = [&](QLineEdit* input, Text label, Text hint) {
         auto* box = new QWidget;
         auto* stack = new QVBoxLayout(box);
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(4);
         stack->addWidget(input);
         input->show();
-        QLabel* hintLabel = muted(hint, 12);
+        QLabel* hintLabel = t.text(muted({}, 12), hint);
         hintLabel->setMaximumHeight(2 * hintLabel->fontMetrics().lineSpacing() + 2);
         stack->addWidget(hintLabel);
-        QLabel* error = tabroPlainLabel(t.onlyDigits(), 12, 400, TabroTheme::of(this).problem.foreground,
-                                        input->objectName() + u"-error"_s);
+        QLabel* error = t.text(tabroPlainLabel({}, 12, 400, TabroTheme::of(this).problem.foreground,
+                                               input->objectName() + u"-error"_s),
+                               &WhatsappTexts::onlyDigits);
         stack->addWidget(error);
         _idErrors.emplace_back(input, error);
-        fields.push_back(new TabroFieldGroup({.label = label, .child = box}));
+        fields.push_back(group(t, label, box));
     };
-    field(_phoneNumberId, t.phoneNumberId(), t.phoneNumberIdHelp());
-    field(_wabaId, t.wabaId(), t.wabaIdHelp());
-    field(_appId, t.appId(), t.appIdHelp());
+    field(_phoneNumberId, &WhatsappTexts::phoneNumberId, &WhatsappTexts::phoneNumberIdHelp);
+    field(_wabaId, &WhatsappTexts::wabaId, &WhatsappTexts::wabaIdHelp);
+    field(_appId, &WhatsappTexts::appId, &WhatsappTexts::appIdHelp);
     auto* buttonLine = new QWidget;
     auto* buttons = new QHBoxLayout(buttonLine);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch(1);
-    _saveIdsButton = new TabroButton({.label = t.saveIds(), .key = u"waSaveIds"_s});
+    _saveIdsButton = t.text(new TabroButton({.key = u"waSaveIds"_s}), &WhatsappTexts::saveIds);
     buttons->addWidget(_saveIdsButton);
     fields.push_back(buttonLine);
-    auto* section = new TabroFormSection({.title = t.ids(), .note = t.idsNote(), .fields = fields});
-    section->setObjectName(u"waIds"_s);
-    return section;
+    return section(t, u"waIds"_s, &WhatsappTexts::ids, &WhatsappTexts::idsNote, fields);
 }
 
-QWidget* WhatsappSettingsTab::_keysSection(const WhatsappTexts& t) {
+QWidget* WhatsappSettingsTab::_keysSection(BoundTexts& t) {
     const auto keyChip = [&](bool set, const QString& key) {
-        return chip(set ? t.keySet() : t.keyNotSet(), set ? TabroStatus::success : TabroStatus::attention, key);
+        return t.text(chip({}, set ? TabroStatus::success : TabroStatus::attention, key),
+                      set ? &WhatsappTexts::keySet : &WhatsappTexts::keyNotSet);
     };
-    auto* section = new TabroFormSection(
-        {.title = t.keys(),
-         .note = t.keysNote(),
-         .fields = {labelled(t.accessKey(), keyChip(_settings->accessTokenSet, u"waAccessKey"_s)),
-                    labelled(t.appSecret(), keyChip(_settings->appSecretSet, u"waAppSecret"_s))}});
-    section->setObjectName(u"waKeys"_s);
-    return section;
+    return section(
+        t, u"waKeys"_s, &WhatsappTexts::keys, &WhatsappTexts::keysNote,
+        {labelled(t, &WhatsappTexts::accessKey, keyChip(_settings->accessTokenSet, u"waAccessKey"_s)),
+         labelled(t, &WhatsappTexts::appSecret, keyChip(_settings->appSecretSet, u"waAppSecret"_s))});
 }
 
-QWidget* WhatsappSettingsTab::_repliesSection(const WhatsappTexts& t) {
+QWidget* WhatsappSettingsTab::_repliesSection(BoundTexts& t) {
     const TabroTheme& theme = TabroTheme::of(this);
-    const auto valueBox = [&](const QString& label, const std::optional<QString>& value,
-                              const std::optional<QString>& absent, const QString& key) {
+    const auto valueBox = [&](TextOf label, const std::optional<QString>& value, TextOf absent,
+                              const QString& key) {
         auto* row = new QWidget;
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(8);
-        QLabel* shown = value ? tabroPlainLabel(*value, 14, 500, theme.neutrals.text, key)
-                              : muted(absent.value_or(QString()), 14, key);
+        QLabel* shown =
+            value ? tabroPlainLabel(*value, 14, 500, theme.neutrals.text, key) : muted({}, 14, key);
+        if (!value && absent)
+            t.text(shown, std::move(absent));
         shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         line->addWidget(shown, 1);
         if (value) {
@@ -335,8 +368,7 @@ QWidget* WhatsappSettingsTab::_repliesSection(const WhatsappTexts& t) {
             copy->setAutoRaise(true);
             copy->setCursor(Qt::PointingHandCursor);
             copy->setIcon(TabroIcon::named(u"content_copy").toIcon());
-            copy->setToolTip(t.copy());
-            copy->setAccessibleName(t.copy());
+            t.tip(copy, &WhatsappTexts::copy);
             const QString copied = *value;
             connect(copy, &QToolButton::clicked, this, [this, copied] {
                 TabroClipboard::write(copied);
@@ -344,45 +376,48 @@ QWidget* WhatsappSettingsTab::_repliesSection(const WhatsappTexts& t) {
             });
             line->addWidget(copy, 0, Qt::AlignTop);
         }
-        return static_cast<QWidget*>(
-            new TabroFieldGroup({.label = label, .child = new TabroCard({.child = row, .padding = {12, 8, 8, 8}})}));
+        return group(t, std::move(label), new TabroCard({.child = row, .padding = {12, 8, 8, 8}}));
     };
-    auto* section = new TabroFormSection(
-        {.title = t.replies(),
-         .note = t.repliesNote(),
-         .fields = {valueBox(t.address(), _settings->webhookUrl, std::nullopt, u"waAddress"_s),
-                    valueBox(t.verifyString(), _settings->verifyToken, t.verifyAfterSave(), u"waVerify"_s)}});
-    section->setObjectName(u"waReplies"_s);
-    return section;
+    return section(t, u"waReplies"_s, &WhatsappTexts::replies, &WhatsappTexts::repliesNote,
+                   {valueBox(&WhatsappTexts::address, _settings->webhookUrl, {}, u"waAddress"_s),
+                    valueBox(&WhatsappTexts::verifyString, _settings->verifyToken,
+                             &WhatsappTexts::verifyAfterSave, u"waVerify"_s)});
 }
 
-QWidget* WhatsappSettingsTab::_channelsSection(const WhatsappTexts& t) {
+QWidget* WhatsappSettingsTab::_channelsSection(BoundTexts& t) {
     const QStringList on = _enabledChannels();
     std::vector<QWidget*> fields;
-    const auto tile = [&](const QString& code, const QString& title, const QString& hint, bool connected) {
-        auto* made = new CodeChannelTile({.title = title,
-                                          .hint = hint,
-                                          .on = on.contains(code),
-                                          .chip = connected ? std::nullopt : std::optional(t.codeNotConnected()),
-                                          .key = u"waCode-"_s + code});
+    using Text = QString (WhatsappTexts::*)() const;
+    const auto tile = [&](const QString& code, Text title, Text hint, bool connected) {
+        auto* made = new CodeChannelTile({.on = on.contains(code), .key = u"waCode-"_s + code});
+        // The words change in place; the tap stays as the state last set it.
+        t.bind(made, [made, title, hint, connected](const Strings& now) {
+            const WhatsappTexts& w = now.whatsapp();
+            CodeChannelTileParams params = made->params();
+            params.title = (w.*title)();
+            params.hint = (w.*hint)();
+            params.chip = connected ? std::nullopt : std::optional(w.codeNotConnected());
+            made->setParams(std::move(params));
+        });
         _tiles.push_back(made);
         fields.push_back(made);
     };
-    tile(kWhatsapp, t.codeWhatsapp(), t.codeWhatsappHint(), _settings->connected);
-    tile(kSms, t.codeSms(), t.codeSmsHint(), true);
-    fields.push_back(muted(t.codeLast(), 13, u"waCodeLast"_s));
-    auto* section = new TabroFormSection({.title = t.codeTitle(), .note = t.codeNote(), .fields = fields});
-    section->setObjectName(u"waCodeChannels"_s);
-    return section;
+    tile(kWhatsapp, &WhatsappTexts::codeWhatsapp, &WhatsappTexts::codeWhatsappHint, _settings->connected);
+    tile(kSms, &WhatsappTexts::codeSms, &WhatsappTexts::codeSmsHint, true);
+    fields.push_back(t.text(muted({}, 13, u"waCodeLast"_s), &WhatsappTexts::codeLast));
+    return section(t, u"waCodeChannels"_s, &WhatsappTexts::codeTitle, &WhatsappTexts::codeNote, fields);
 }
 
-QWidget* WhatsappSettingsTab::_templatesSection(const WhatsappTexts& t) {
+QWidget* WhatsappSettingsTab::_templatesSection(BoundTexts& t) {
     const TabroTheme& theme = TabroTheme::of(this);
     std::vector<QWidget*> fields;
     if (!_settings->templatesCheckedAt)
-        fields.push_back(muted(t.notReadYet(), 14, u"waTemplatesChecked"_s));
+        fields.push_back(t.text(muted({}, 14, u"waTemplatesChecked"_s), &WhatsappTexts::notReadYet));
     else
-        fields.push_back(muted(t.checkedAt(timeText(*_settings->templatesCheckedAt)), 12, u"waTemplatesChecked"_s));
+        fields.push_back(t.text(muted({}, 12, u"waTemplatesChecked"_s),
+                                [at = *_settings->templatesCheckedAt](const Strings& now) {
+                                    return now.whatsapp().checkedAt(timeText(at));
+                                }));
     if (_settings->templatesError)
         fields.push_back(
             tabroPlainLabel(*_settings->templatesError, 13, 400, theme.problem.foreground, u"waTemplatesError"_s));
@@ -391,12 +426,20 @@ QWidget* WhatsappSettingsTab::_templatesSection(const WhatsappTexts& t) {
         auto* stack = new QVBoxLayout(texts);
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(2);
-        stack->addWidget(tabroPlainLabel(t.templateName(each.name) + u", "_s + t.language(each.language), 14, 500,
-                                         theme.neutrals.text));
+        stack->addWidget(t.text(tabroPlainLabel({}, 14, 500, theme.neutrals.text),
+                                [name = each.name, language = each.language](const Strings& now) -> QString {
+                                    return now.whatsapp().templateName(name) + u", "_s +
+                                           now.whatsapp().language(language);
+                                }));
         stack->addWidget(muted(each.name, 12));
         if (each.status == u"REJECTED")
-            stack->addWidget(muted(t.rejected(each.rejectedReason), 12));
-        auto* made = new TemplateRow(texts, chip(t.templateStatus(each.status), templateTone(each.status), {}));
+            stack->addWidget(t.text(muted({}, 12), [reason = each.rejectedReason](const Strings& now) {
+                return now.whatsapp().rejected(reason);
+            }));
+        auto* made = new TemplateRow(texts, t.text(chip({}, templateTone(each.status), {}),
+                                                   [status = each.status](const Strings& now) {
+                                                       return now.whatsapp().templateStatus(status);
+                                                   }));
         made->setObjectName(u"waTemplate-"_s + each.name + u'-' + each.language);
         return made;
     };
@@ -408,19 +451,17 @@ QWidget* WhatsappSettingsTab::_templatesSection(const WhatsappTexts& t) {
             others = true;
     }
     if (others) {
-        auto* title = new TabroSectionLabel(t.otherTemplates());
+        auto* title = t.text(new TabroSectionLabel(QString()), &WhatsappTexts::otherTemplates);
         title->setObjectName(u"waOtherTemplates"_s);
         fields.push_back(title);
         for (const WhatsappTemplate& each : _settings->templates)
             if (!each.tabro)
                 fields.push_back(row(each));
     }
-    auto* section = new TabroFormSection({.title = t.templates(), .note = t.templatesNote(), .fields = fields});
-    section->setObjectName(u"waTemplates"_s);
-    return section;
+    return section(t, u"waTemplates"_s, &WhatsappTexts::templates, &WhatsappTexts::templatesNote, fields);
 }
 
-QWidget* WhatsappSettingsTab::_testSection(const WhatsappTexts& t) {
+QWidget* WhatsappSettingsTab::_testSection(BoundTexts& t) {
     std::vector<QWidget*> fields;
     auto* box = new QWidget;
     auto* stack = new QVBoxLayout(box);
@@ -428,38 +469,36 @@ QWidget* WhatsappSettingsTab::_testSection(const WhatsappTexts& t) {
     stack->setSpacing(4);
     stack->addWidget(_testPhone);
     _testPhone->show();
-    stack->addWidget(muted(t.testPhoneHint(), 12));
-    fields.push_back(new TabroFieldGroup({.label = t.testPhone(), .child = box}));
+    stack->addWidget(t.text(muted({}, 12), &WhatsappTexts::testPhoneHint));
+    fields.push_back(group(t, &WhatsappTexts::testPhone, box));
     if (_testResult) {
         const QString& status = _testResult->status;
         const bool failed = status != u"SENT" && status != u"CHECKED";
-        fields.push_back(new TabroNotice({.tone = failed ? TabroStatus::problem : TabroStatus::success,
-                                          .title = status == u"SENT"      ? t.testSent()
-                                                   : status == u"CHECKED" ? t.testChecked()
-                                                                          : t.testFailed(),
-                                          .text = _testResult->message,
-                                          .icon = failed ? TabroIcon::named(u"error_outline")
-                                                         : TabroIcon::named(u"check_circle"),
-                                          .key = u"waTestResult"_s}));
+        const auto title = status == u"SENT"      ? &WhatsappTexts::testSent
+                           : status == u"CHECKED" ? &WhatsappTexts::testChecked
+                                                  : &WhatsappTexts::testFailed;
+        auto* notice = new TabroNotice(
+            {.tone = failed ? TabroStatus::problem : TabroStatus::success,
+             .text = _testResult->message,
+             .icon = failed ? TabroIcon::named(u"error_outline") : TabroIcon::named(u"check_circle"),
+             .key = u"waTestResult"_s});
+        t.bind(notice, [notice, title](const Strings& now) { notice->setTexts((now.whatsapp().*title)()); });
+        fields.push_back(notice);
     }
     auto* buttonLine = new QWidget;
     auto* buttons = new QHBoxLayout(buttonLine);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch(1);
-    _testButton = new TabroButton({.label = t.runTest(), .kind = TabroButtonKind::secondary, .key = u"waTestSend"_s});
+    _testButton = t.text(new TabroButton({.kind = TabroButtonKind::secondary, .key = u"waTestSend"_s}),
+                         &WhatsappTexts::runTest);
     buttons->addWidget(_testButton);
     fields.push_back(buttonLine);
-    auto* section = new TabroFormSection({.title = t.test(), .note = t.testNote(), .fields = fields});
-    section->setObjectName(u"waTest"_s);
-    return section;
+    return section(t, u"waTest"_s, &WhatsappTexts::test, &WhatsappTexts::testNote, fields);
 }
 
-QWidget* WhatsappSettingsTab::_quickSection(const WhatsappTexts& t) {
+QWidget* WhatsappSettingsTab::_quickSection(BoundTexts& t) {
     _quick->show();
-    auto* section =
-        new TabroFormSection({.title = t.quickReplies(), .note = t.quickRepliesNote(), .fields = {_quick}});
-    section->setObjectName(u"waQuick"_s);
-    return section;
+    return section(t, u"waQuick"_s, &WhatsappTexts::quickReplies, &WhatsappTexts::quickRepliesNote, {_quick});
 }
 
 bool WhatsappSettingsTab::_idsChanged() const {
@@ -513,10 +552,6 @@ void WhatsappSettingsTab::apply() {
     _testButton->setAction(idle && _testPhone->text().trimmed().size() >= 5 ? std::function<void()>([this] { _test(); })
                                                                            : std::function<void()>());
     _quick->setBusy(!idle);
-}
-
-void WhatsappSettingsTab::retranslate() {
-    _draw();
 }
 
 void WhatsappSettingsTab::restyle() {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class BoundTexts;
 class QLineEdit;
 class QStackedWidget;
 class CodeChannelTile;
@@ -41,7 +42,6 @@ Q_SIGNALS:
     void settled();
 
 protected:
-    void retranslate() override;
     // The drawn parts take their colours when made: a new theme draws them again.
     void restyle() override;
     void apply() override;
@@ -52,14 +52,14 @@ private:
     void _load();
     void _fill(const WhatsappSettings& settings);
     void _draw();
-    QWidget* _numberSection(const WhatsappTexts& t);
-    QWidget* _idsSection(const WhatsappTexts& t);
-    QWidget* _keysSection(const WhatsappTexts& t);
-    QWidget* _channelsSection(const WhatsappTexts& t);
-    QWidget* _repliesSection(const WhatsappTexts& t);
-    QWidget* _templatesSection(const WhatsappTexts& t);
-    QWidget* _testSection(const WhatsappTexts& t);
-    QWidget* _quickSection(const WhatsappTexts& t);
+    QWidget* _numberSection(BoundTexts& t);
+    QWidget* _idsSection(BoundTexts& t);
+    QWidget* _keysSection(BoundTexts& t);
+    QWidget* _channelsSection(BoundTexts& t);
+    QWidget* _repliesSection(BoundTexts& t);
+    QWidget* _templatesSection(BoundTexts& t);
+    QWidget* _testSection(BoundTexts& t);
+    QWidget* _quickSection(BoundTexts& t);
 
     bool _idsChanged() const;
     bool _idsValid() const;
