@@ -552,6 +552,11 @@ private Q_SLOTS:
         QCOMPARE(p.in<ChatBubble>(u"msg-m1"_s), guest);
         QVERIFY(guest->hasPhoto());
         QCOMPARE(*photos, 1);
+        // A new language re-words the bubbles in place; the photo stays.
+        const auto back = switchAppLanguage(u"kk"_s);
+        QCOMPARE(p.in<ChatBubble>(u"msg-m1"_s), guest);
+        QCOMPARE(meta(u"m1"_s), chatAuthorLabel(guest->message(), stringsFor(u"kk"_s)) + u", 05.03, 09:07"_s);
+        QVERIFY(guest->hasPhoto());
     }
 
     // A message that comes while the chat is open is brought into view, below the fold as it lands.

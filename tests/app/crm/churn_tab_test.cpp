@@ -1,5 +1,6 @@
 // The churn tab: months stepped on its own clock, the figures and lost guests as the server gave
 // them, and the two network rules changed from it.
+#include "app_language.h"
 #include "crm_fixture.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
@@ -165,6 +166,21 @@ private Q_SLOTS:
         QCOMPARE(lost.width(), shared.width());
         QCOMPARE(lost.height(), shared.height());
         QCOMPARE(lost.top(), shared.top());
+    }
+
+    // A new language re-words the figures in place; the cards stay.
+    void aLanguageSwitchKeepsTheFigures() {
+        ChurnWindow w(churnAnswer(), {}, QDate(2026, 3, 10));
+        QVERIFY(w.waitLoaded());
+        QPointer<QWidget> lost = w.find(u"churnLost"_s);
+        QPointer<QWidget> share = w.find(u"churnShare"_s);
+        const auto back = switchAppLanguage(u"kk"_s);
+        const BonusTexts& kk = stringsFor(u"kk"_s).bonus();
+        QCOMPARE(w.find(u"churnLost"_s), lost.data());
+        QCOMPARE(w.find(u"churnShare"_s), share.data());
+        QCOMPARE(w.tile(u"churnLost"_s), (QStringList{kk.lostIn(kk.monthName(3)), u"4"_s}));
+        QCOMPARE(w.tile(u"churnNow"_s).first(), kk.lostNow());
+        QCOMPARE(w.text(u"churnRule"_s), kk.churnRule(90));
     }
 
     // Each guest's row: the name or the phone as its title, the detail line, the days and the chip.

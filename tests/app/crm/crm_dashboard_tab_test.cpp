@@ -1,5 +1,6 @@
 // The CRM dashboard: the indicators as the server gave them, their placeholders, the tiles'
 // widths and the recomputation.
+#include "app_language.h"
 #include "crm_fixture.h"
 #include "kit_test_theme.h"
 #include "format/tabro_format.h"
@@ -114,6 +115,26 @@ private Q_SLOTS:
                               TabroFormat::percent(u"33.3"_s), QString(), QString(), QString()}));
         QCOMPARE(table->params().columns[2].caption, u"М0"_s);
         QCOMPARE(table->params().columns[7].caption, u"М5"_s);
+    }
+
+    // A new language re-words the tiles, lines and table in place: none of them is made again.
+    void aLanguageSwitchKeepsTheTiles() {
+        DashboardWindow w;
+        QVERIFY(w.waitLoaded());
+        const QPointer<QWidget> repeat = w.find(u"kpiRepeat"_s);
+        const QPointer<QWidget> check = w.find(u"avgCheck-VIP"_s);
+        const QString period = w.text(u"dashboardPeriod"_s);
+        const auto back = switchAppLanguage(u"kk"_s);
+        const CrmTexts& kk = stringsFor(u"kk"_s).crm();
+        QCOMPARE(w.find(u"kpiRepeat"_s), repeat.data());
+        QCOMPARE(w.find(u"avgCheck-VIP"_s), check.data());
+        QCOMPARE(w.tile(u"kpiRepeat"_s)[0], kk.repeatRate());
+        QCOMPARE(w.tile(u"kpiRepeat"_s)[3], kk.howCounted(kk.repeatRateAbout(), u"По заказам периода"_s));
+        QCOMPARE(w.tile(u"kpi-WEEKEND"_s)[0], kk.otherSegment());
+        QVERIFY(w.text(u"avgCheck-VIP"_s).startsWith(kk.segment(u"VIP"_s)));
+        QVERIFY(w.text(u"dashboardPeriod"_s) != period);
+        QCOMPARE(w.tab->retention()->params().columns[0].caption, kk.cohort());
+        QCOMPARE(w.tab->retention()->rowCount(), 1);
     }
 
     void noRecountWithoutManage() {

@@ -235,6 +235,33 @@ private Q_SLOTS:
         QVERIFY2(texts.contains(u"Скрыта 01.12.2025: Ошибка оператора"_s), qPrintable(texts.join(u'|')));
     }
 
+    // A new language re-words the notes in place: the notes, chips and buttons stay.
+    void notesFollowTheLanguageInPlace() {
+        NotesCard w(notesAnswer({note(u"n1"_s, {{"kind", "COMPLAINT"}})}, 2, 1, 3));
+        QVERIFY(w.waitLoaded());
+        QVERIFY(w.notesLoaded());
+        QTRY_VERIFY(w.find(u"guestNote-n1"_s));
+        const QPointer<QWidget> noteBox = w.find(u"guestNote-n1"_s);
+        const QPointer<TabroChip> chip = w.find<TabroChip>(u"noShowCount"_s);
+        QVERIFY(chip);
+        setAppLanguage(u"kk"_s);
+        const CrmTexts& kk = stringsFor(u"kk"_s).crm();
+        const bool kept = noteBox && w.find(u"guestNote-n1"_s) == noteBox && w.find<TabroChip>(u"noShowCount"_s) == chip;
+        const QString chipText = chip ? chip->text() : QString();
+        const QString hideTip = w.need(u"hideNote-n1"_s)->toolTip();
+        const QString toggle = w.text(u"toggleHiddenNotes"_s);
+        QStringList lines;
+        for (const QLabel* l : noteBox->findChildren<QLabel*>())
+            lines << l->text();
+        setAppLanguage(u"ru"_s);
+        QVERIFY(kept);
+        QCOMPARE(chipText, kk.noShows(2));
+        QCOMPARE(hideTip, kk.hideNote());
+        QCOMPARE(toggle, kk.showHidden(3));
+        QVERIFY2(lines.contains(kk.noteKind(u"COMPLAINT"_s)), qPrintable(lines.join(u'|')));
+        QCOMPARE(w.text(u"toggleHiddenNotes"_s), u"Показать скрытые (3)"_s);
+    }
+
     void hidingNeedsSixCharacters() {
         NotesCard w(notesAnswer({note(u"n1"_s)}));
         w.f->server.on("POST", kCrmBase + u"/customer-notes/n1/hide"_s, FakeResponse::json(QJsonObject{}));

@@ -1,6 +1,7 @@
 // The audience picker: what a pick sends, what the page counts and when, which answer it shows,
 // the guests it finds and lists, and Done while the pick is not ready.
 #include "loyalty_fixture.h"
+#include "shown_texts.h"
 #include "test_clock.h"
 #include "test_main.h"
 #include "ui/loyalty/audience_pick_screen.h"
@@ -301,6 +302,39 @@ private Q_SLOTS:
         w.counted();
         QTRY_COMPARE(int(w.previews().size()), before + 3);
         QCOMPARE(w.lastPreview().value("q"), QJsonValue("ай"));
+    }
+
+    // A new language, and a count that brings the same answer again, keep the listed guests; their
+    // words follow the language.
+    void theListedGuestsStayOverALanguageSwitch() {
+        const QJsonArray people{
+            QJsonObject{{"id", "g-1"}, {"name", "Айгерим"}, {"phone", "+77015550101"}, {"state", "RECEIVE"}, {"manual", true}},
+            QJsonObject{{"id", "g-2"}, {"phone", "+77015550102"}, {"state", "REMOVED"}}};
+        PickWindow w(AudiencePick({u"system:NEW"_s}, u"GROUPS"_s, {{u"g-1"_s, {u"Айгерим"_s, u"+77015550101"_s}}}),
+                     FakeResponse::json(preview(1, {{"people", people}})));
+        QTRY_VERIFY(w.shows(u"audiencePerson-g-1"_s));
+        QVERIFY(w.settled());
+        const QPointer<QWidget> person = w.find(u"audiencePerson-g-1"_s);
+        const QPointer<QWidget> total = w.find(u"audienceReceive"_s);
+        w.tick(u"system:LOST"_s);
+        w.counted();
+        QTRY_COMPARE(int(w.previews().size()), 2);
+        QVERIFY(w.settled());
+        setAppLanguage(u"kk"_s);
+        const CrmTexts& kk = stringsFor(u"kk"_s).crm();
+        const bool kept = person && total && w.find(u"audiencePerson-g-1"_s) == person &&
+                          w.find(u"audienceReceive"_s) == total;
+        const QString remove = w.find<TabroButton>(u"audienceRemove-g-1"_s)->params().label;
+        const QString back = w.find<TabroButton>(u"audienceReturn-g-2"_s)->params().label;
+        const QString receive = w.text(u"audienceReceive"_s);
+        const bool manual = labelShown(u"+7 701 555 01 01 · "_s + kk.audienceManual());
+        setAppLanguage(u"ru"_s);
+        QVERIFY(kept);
+        QCOMPARE(remove, kk.remove());
+        QCOMPARE(back, kk.returnLabel());
+        QCOMPARE(receive, kk.audienceWillReceive(1));
+        QVERIFY(manual);
+        QVERIFY(labelShown(u"+7 701 555 01 01 · добавлен вручную"_s));
     }
 
     void findingGuests() {

@@ -4,7 +4,9 @@
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
 #include "loyalty_fixture.h"
+#include "shown_texts.h"
 #include "test_main.h"
+#include "ui/common/card_parts.h"
 #include "ui/common/message_area.h"
 #include "ui/loyalty/program_tab.h"
 #include "widgets/painted_list.h"
@@ -422,6 +424,27 @@ private Q_SLOTS:
         QCOMPARE(w.text(u"lifetimeDays"_s), u"120"_s);
         QCOMPARE(w.text(u"tierName-2"_s), u"Платина"_s);
         QVERIFY(w.shows(u"changeCard"_s));
+    }
+
+    // A new language re-words the save row in place and keeps what was typed.
+    void aLanguageSwitchKeepsTheSaveRow() {
+        ProgramWindow w;
+        QVERIFY(w.loaded());
+        w.type(u"lifetimeDays"_s, u"120"_s);
+        QTRY_VERIFY(w.shows(u"changeCard"_s));
+        const QPointer<SaveBar> bar = w.find<SaveBar>(u"saveSettings"_s);
+        QVERIFY(bar);
+        setAppLanguage(u"kk"_s);
+        const bool kept = bar && w.find<SaveBar>(u"saveSettings"_s) == bar;
+        const QString label = bar ? bar->saveButton()->params().label : QString();
+        QStringList shown;
+        for (const QLabel* l : bar->findChildren<QLabel*>())
+            shown << l->text();
+        setAppLanguage(u"ru"_s);
+        QVERIFY(kept);
+        QCOMPARE(label, stringsFor(u"kk"_s).bonus().saveVersion());
+        QVERIFY2(shown.contains(stringsFor(u"kk"_s).bonus().unsaved()), qPrintable(shown.join(u"|"_s)));
+        QCOMPARE(w.text(u"lifetimeDays"_s), u"120"_s);
     }
 
     void cancelRefillsFromTheCurrentVersion() {

@@ -160,6 +160,30 @@ private Q_SLOTS:
         QTRY_COMPARE(w.section->findChildren<QWidget*>().size(), widgets);
     }
 
+    // A new language re-words the wallet in place: its labels, buttons and painted lines stay.
+    void aLanguageSwitchKeepsTheWidgets() {
+        const QJsonArray expiring{QJsonObject{{"amount", "300"}, {"expiresAt", "2026-04-01"}}};
+        WalletWindow w(kAdjuster, walletJson(movements(3), QJsonValue(), expiring));
+        QVERIFY(w.loaded());
+        const QPointer<QWidget> balance = w.find(u"walletBalance"_s);
+        const QPointer<QWidget> adjust = w.find(u"adjustBonus"_s);
+        const QString line = w.movement(0);
+        setAppLanguage(u"kk"_s);
+        const CrmTexts& kk = stringsFor(u"kk"_s).crm();
+        const bool kept = balance && w.find(u"walletBalance"_s) == balance && w.find(u"adjustBonus"_s) == adjust;
+        const QString balanceText = w.text(u"walletBalance"_s);
+        const QString expiringText = w.text(u"walletExpiring-0"_s);
+        const QString adjustText = w.find<TabroButton>(u"adjustBonus"_s)->params().label;
+        const QString lineAfter = w.movement(0);
+        setAppLanguage(u"ru"_s);
+        QVERIFY(kept);
+        QCOMPARE(balanceText, kk.balance(kk.none(), u"1\u00a0000\u00a0₸"_s));
+        QCOMPARE(expiringText, kk.expires(u"300\u00a0₸"_s, u"01.04.2026"_s));
+        QCOMPARE(adjustText, kk.manually());
+        QVERIFY(lineAfter != line);
+        QCOMPARE(w.text(u"walletBalance"_s), u"Баланс нет · доступно 1\u00a0000\u00a0₸"_s);
+    }
+
     void anAdjustmentTakesItsSignFromTheDirection_data() {
         QTest::addColumn<bool>("deduct");
         QTest::addColumn<QString>("typed");

@@ -1,5 +1,6 @@
 // The segments tab: its rows and heading, who may build, where rows lead, the audience bodies,
 // the reload before a new audience's result, the result's lines, and loads that fail in part.
+#include "app_language.h"
 #include "async/spawn.h"
 #include "segments_fixture.h"
 #include "test_main.h"
@@ -81,6 +82,21 @@ private Q_SLOTS:
         QVERIFY(w.shows(u"newSegment"_s));
         QVERIFY(w.find(u"audience-system-NEW"_s));
         QVERIFY(w.find(u"audience-segment-s2"_s));
+    }
+
+    // A new language keeps the segments' rows; the date, the tooltips and the audiences' lines
+    // follow it.
+    void aLanguageSwitchKeepsTheRows() {
+        SegmentsWindow w({"crm.view", "crm.manage"});
+        w.waitLoaded();
+        QPointer<QWidget> row = w.need<QWidget>(u"system-NEW"_s);
+        const auto back = switchAppLanguage(u"kk"_s);
+        const CrmTexts& kk = stringsFor(u"kk"_s).crm();
+        QCOMPARE(w.find(u"system-NEW"_s), row.data());
+        QCOMPARE(title(row), u"Новые · 42|Первый заказ"_s);
+        QCOMPARE(w.find(u"audience-system-NEW"_s)->toolTip(), kk.audience());
+        QCOMPARE(w.text(u"dataAsOf"_s), kk.dataAsOf(u"05.03.2026"_s));
+        QCOMPARE(w.tab->audienceRows()->rows()[1].subtitle, kk.audienceLine(u"02.03.2026"_s, u"15"_s, u"2"_s));
     }
 
     void missingPartsRead() {

@@ -1,4 +1,5 @@
 // The wizard's branches, staff and summary steps against the fake server.
+#include "app_language.h"
 #include "i18n/common/strings.h"
 #include "native/tabro_clipboard.h"
 #include "setup_fixture.h"
@@ -81,6 +82,27 @@ private Q_SLOTS:
         QCOMPARE(sectionTitle(f.find("branchForm")), QStringLiteral("Ещё филиал"));
         QCOMPARE(f.find<QLineEdit>("branchCity")->text(), QStringLiteral(" Алматы "));
         QVERIFY(f.find<QLineEdit>("branchName")->text().isEmpty());
+    }
+
+    // A switch of language keeps the list's rows and the typed text; their words follow it.
+    void aLanguageSwitchKeepsTheRows() {
+        SetupFixture f;
+        Refresh refresh;
+        f.show(new BranchesStep(f.c(), refresh.changed()));
+        f.type("branchName", "Абая 52");
+        QPointer<QWidget> row = f.find("branch-r1");
+        QVERIFY(row);
+        {
+            const auto russianAgain = switchAppLanguage(u"kk"_qs);
+            const SettingsTexts& kk = stringsFor(u"kk"_qs).settings();
+            QCOMPARE(f.find("branch-r1"), row.data());
+            QCOMPARE(f.find<TabroButton>("branchEdit-r1")->params().label, kk.editAction());
+            QCOMPARE(sectionTitle(f.find("branchList")), kk.networkBranches());
+            QCOMPARE(sectionTitle(f.find("branchForm")), kk.anotherBranch());
+            QCOMPARE(f.find<QLineEdit>("branchName")->text(), QStringLiteral("Абая 52"));
+        }
+        QCOMPARE(f.find("branch-r1"), row.data());
+        QCOMPARE(sectionTitle(f.find("branchList")), stringsFor(u"ru"_qs).settings().networkBranches());
     }
 
     // The server made the branch: the form is cleared even when the reads after it fail, and a
@@ -292,6 +314,32 @@ private Q_SLOTS:
         QCOMPARE(f.find<QLabel>("password-erlan")->text(), QStringLiteral("Временный пароль: ") + password);
     }
 
+    // A switch of language keeps the form, what is typed in it and the invited; the role and the
+    // captions follow the language.
+    void aLanguageSwitchKeepsTheInvited() {
+        SetupFixture f;
+        Refresh refresh;
+        f.show(new StaffStep(f.c(), refresh.changed()));
+        f.type("staffName", "Ерлан");
+        f.type("staffLogin", "erlan");
+        f.click("staffInvite");
+        QTRY_VERIFY(f.find("invited-erlan"));
+        const QString password = f.bodies("POST", "/onboarding/employees").first()["password"].toString();
+        QPointer<QWidget> invited = f.find("invited-erlan");
+        f.type("staffName", "Айгерим");
+        {
+            const auto russianAgain = switchAppLanguage(u"kk"_qs);
+            const SettingsTexts& kk = stringsFor(u"kk"_qs).settings();
+            QCOMPARE(f.find("invited-erlan"), invited.data());
+            QCOMPARE(sectionTitle(invited), QStringLiteral("Ерлан · ") + kk.roleName(u"CASHIER"_qs));
+            QCOMPARE(f.find<QLabel>("password-erlan")->text(), kk.temporaryPassword(password));
+            QCOMPARE(f.find<QComboBox>("staffRole")->currentText(), kk.roleName(u"CASHIER"_qs));
+            QCOMPARE(f.find<TabroButton>("staffInvite")->params().label, kk.invite());
+            QCOMPARE(f.find<QLineEdit>("staffName")->text(), QStringLiteral("Айгерим"));
+        }
+        QCOMPARE(sectionTitle(invited), QStringLiteral("Ерлан · Кассир"));
+    }
+
     void closedDuringAnInvitation() {
         SetupFixture f;
         Refresh refresh;
@@ -394,6 +442,19 @@ private Q_SLOTS:
         QCOMPARE(sectionTitle(f.find("summaryReady")), QStringLiteral("Всё готово к работе"));
         QCOMPARE(f.find("summaryReady")->findChildren<QLabel*>().at(1)->text(),
                  QStringLiteral("Нажмите «Начать работу». Любой шаг потом меняется в своём разделе."));
+
+        // The same record again and a switch of language keep the rows; their words follow.
+        QPointer<QWidget> payments = f.find("summary-payments");
+        QPointer<QWidget> hours = f.find("firstOrder-hours");
+        summary->setRecord(record, 3);
+        const auto russianAgain = switchAppLanguage(u"kk"_qs);
+        const SettingsTexts& kk = stringsFor(u"kk"_qs).settings();
+        QCOMPARE(f.find("summary-payments"), payments.data());
+        QCOMPARE(f.find("firstOrder-hours"), hours.data());
+        QCOMPARE(payments->findChild<QLabel*>("title")->text(), kk.summaryPart(u"payments"_qs));
+        QCOMPARE(hours->findChild<QLabel*>("text")->text(), kk.firstOrderDone(u"hours"_qs));
+        QCOMPARE(sectionTitle(f.find("summaryReady")), kk.allReady());
+        QCOMPARE(sectionTitle(f.find("beforeFirstOrder")), kk.beforeFirstOrder());
     }
 };
 

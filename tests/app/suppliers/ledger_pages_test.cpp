@@ -2,6 +2,7 @@
 // a picked start day after the end moves the end and the reverse, each reloading with the new
 // days; a failed first load shows its error with a retry instead of an endless spinner; a page
 // closed while its load is in flight takes no answer.
+#include "app_language.h"
 #include "kit_test_theme.h"
 #include "ledgers_fixture.h"
 #include "test_main.h"
@@ -75,6 +76,31 @@ private Q_SLOTS:
         QVERIFY(w.server().waitForRequest("GET", kind.path, 4));
         QCOMPARE(w.lastDays(kind.path), u"2026-03-02..2026-03-02"_s);
         QTRY_VERIFY(allAnswered(*w.c().api().client()));
+    }
+
+    // A new language re-words what the page shows in place: the table (or the empty line) stays.
+    void aLanguageSwitchKeepsTheBody_data() { pages(); }
+    void aLanguageSwitchKeepsTheBody() {
+        QFETCH(QString, page);
+        Ledgers w({kSeeDebts, kSeeAct}, k20March, [](FakeServer& s) { routes(s); });
+        QWidget* screen = open(w, page);
+        const QString key = page == u"act" ? u"actTable"_s : page == u"ops" ? u"supplierOperationsTable"_s
+                                                                           : u"checkEmpty"_s;
+        QTRY_VERIFY(screen->findChild<QWidget*>(key));
+        QTRY_VERIFY(allAnswered(*w.c().api().client()));
+        const QPointer<QWidget> shown = screen->findChild<QWidget*>(key);
+        const auto back = switchAppLanguage(u"kk"_s);
+        const SupplierTexts& kk = stringsFor(u"kk"_s).suppliers();
+        QCOMPARE(screen->findChild<QWidget*>(key), shown.data());
+        if (page == u"check") {
+            QCOMPARE(qobject_cast<QLabel*>(shown.data())->text(), kk.checkEmpty());
+            return;
+        }
+        auto* table = qobject_cast<TabroTable*>(shown.data());
+        QCOMPARE(table->params().columns[0].caption, kk.colDate());
+        const TabroTableRow* opening = rowOf(table, page == u"act" ? u"actOpening"_s : u"opsOpening"_s);
+        QVERIFY(opening);
+        QCOMPARE(opening->cells[1], page == u"act" ? kk.saldoStart() : kk.opening());
     }
 
     // The first answer fails: the page shows the failure with a retry, which loads it.

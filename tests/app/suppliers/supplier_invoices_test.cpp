@@ -1,9 +1,11 @@
 // The invoices to pay over the fake server: which rows can be chosen, the one-supplier rule,
 // the selection pruned by a reload, the filters sent, the rights, and the spreadsheet.
+#include "app_language.h"
 #include "kit_test_theme.h"
 #include "ledgers_fixture.h"
 #include "test_main.h"
 
+#include "ui/common/code_words.h"
 #include "ui/suppliers/supplier_invoices_screen.h"
 
 using namespace ledgers;
@@ -95,6 +97,25 @@ private Q_SLOTS:
         QCOMPARE(rowOf(w.table(), u"invoice-d2"_s)->styles[8].badge, std::optional(TabroStatus::attention));
         QCOMPARE(Hosted::textAnywhere(u"invoicesSoonNote"_s),
                  u"«Скоро срок»: срок оплаты в ближайшие 7 дн. Отсрочка задаётся в карточке поставщика"_s);
+    }
+
+    // A new language re-words the page in place: the table, the totals and the note stay.
+    void aLanguageSwitchKeepsTheTable() {
+        InvoicesPage w;
+        QVERIFY(w.loaded());
+        QTRY_VERIFY(w.table());
+        const QPointer<TabroTable> table = w.table();
+        const QPointer<QWidget> caption = w.screen->findChild<QWidget*>(u"invoicesLeftCaption"_s);
+        QVERIFY(caption);
+        const auto back = switchAppLanguage(u"kk"_s);
+        const SupplierTexts& kk = stringsFor(u"kk"_s).suppliers();
+        QCOMPARE(w.table(), table.data());
+        QCOMPARE(w.screen->findChild<QWidget*>(u"invoicesLeftCaption"_s), caption.data());
+        QCOMPARE(table->params().columns[1].caption, kk.colSupplier());
+        QCOMPARE(qobject_cast<QLabel*>(caption.data())->text(), kk.totalLeft());
+        QCOMPARE(Hosted::textAnywhere(u"invoicesSoonNote"_s), kk.soonNote(7));
+        QCOMPARE(rowOf(table, u"invoice-d3"_s)->cells[8],
+                 codeWords::supplierInvoiceStatuses.of(kk, u"OVERDUE"_s));
     }
 
     // A press on a row's box ticks it, and again unticks it, in the table and on the cards: the

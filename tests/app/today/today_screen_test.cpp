@@ -92,6 +92,38 @@ private Q_SLOTS:
         QVERIFY(!p.x.find(u"todayNothing"_s));
     }
 
+    // A switch of language keeps the blocks, the figures and the quick actions and re-words them.
+    void aLanguageSwitchKeepsTheBlocks() {
+        TodayPage p;
+        p.loaded();
+        QTRY_VERIFY(p.x.find(u"today.numbers"_s));
+        QTRY_VERIFY(p.x.find(u"quick-newReceipt"_s));
+        const QPointer<QWidget> answer = p.x.find(u"today.answer"_s);
+        const QPointer<QWidget> numbers = p.x.find(u"today.numbers"_s);
+        const QPointer<QWidget> quick = p.x.find(u"quick-newReceipt"_s);
+        QVERIFY(answer && numbers && quick);
+        setAppStrings(stringsFor(u"kk"_s));
+        tabroAnnounceLanguage();
+        const Strings& kk = stringsFor(u"kk"_s);
+        const bool kept = answer && numbers && quick && p.x.find(u"today.answer"_s) == answer &&
+                          p.x.find(u"today.numbers"_s) == numbers && p.x.find(u"quick-newReceipt"_s) == quick;
+        const auto title = [](QWidget* block) {
+            return block->findChild<QWidget*>(u"todayBlockHead"_s)->property("title").toString();
+        };
+        const QString answerTitle = title(answer);
+        const QString numbersTitle = title(numbers);
+        const QString quickName = quick->accessibleName();
+        const QString kind = p.text(u"waiting-problems-p1"_s, u"todayRowKind"_s);
+        setAppStrings(stringsFor(u"ru"_s));
+        tabroAnnounceLanguage();
+        QVERIFY(kept);
+        QCOMPARE(answerTitle, kk.todayAnswer());
+        QCOMPARE(numbersTitle, kk.todayNumbers());
+        QCOMPARE(quickName, kk.quickAction(u"newReceipt"_s));
+        QCOMPARE(kind, kk.waitingKind(u"problems"_s));
+        QCOMPARE(title(answer), stringsFor(u"ru"_s).todayAnswer());
+    }
+
     void badge_data() {
         QTest::addColumn<bool>("partial");
         QTest::addColumn<int>("badge");

@@ -6,6 +6,7 @@
 #include "native/tabro_file_dialogs.h"
 #include "state/common/business_controller.h"
 #include "theme/tabro_icon.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/photo_checks.h"
@@ -248,7 +249,7 @@ void ChatBubble::_fill() {
     auto* column = static_cast<QVBoxLayout*>(layout());
     tabroEmptyLayout(column);
     _styles = TabroLabelStyles();
-    _review = _body = _meta = _error = nullptr;
+    _review = _body = _error = nullptr;
     _photoBox = nullptr;
     if (_message.review) {
         auto* chip = new TabroChip(w.review(), TabroStatus::problem, this);
@@ -273,11 +274,12 @@ void ChatBubble::_fill() {
         _body->setTextInteractionFlags(Qt::TextSelectableByMouse);
         column->addWidget(_body);
     }
-    _meta = _styles.make(this, 12, QFont::Normal, TabroLabelStyles::Tone::muted, u"msgMeta"_s);
-    _meta->setTextFormat(Qt::PlainText);
-    _meta->setText(chatMessageMeta(_message, strings, _zone));
-    _meta->setWordWrap(true);
-    column->addWidget(_meta);
+    // The words follow the language; the photo and a selection in the message stay.
+    auto* meta = _styles.make(this, 12, QFont::Normal, TabroLabelStyles::Tone::muted, u"msgMeta"_s);
+    meta->setTextFormat(Qt::PlainText);
+    boundTexts(this).text(meta, [this](const Strings& s) { return chatMessageMeta(_message, s, _zone); });
+    meta->setWordWrap(true);
+    column->addWidget(meta);
     if (_message.status == u"FAILED" && _message.error) {
         _error = _styles.make(this, 12, QFont::Normal, TabroLabelStyles::Tone::muted, u"msgError"_s);
         _error->setTextFormat(Qt::PlainText);
@@ -300,12 +302,6 @@ void ChatBubble::paintEvent(QPaintEvent*) {
 void ChatBubble::restyle() {
     _styles.restyle(theme());
     update();
-}
-
-void ChatBubble::retranslate() {
-    // The words only: the photo and a selection in the message stay.
-    if (_meta)
-        _meta->setText(chatMessageMeta(_message, Strings::of(this), _zone));
 }
 
 // ---- the card

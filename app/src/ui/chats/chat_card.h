@@ -92,7 +92,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void restyle() override;
-    void retranslate() override;
 
 private:
     void _fill();
@@ -104,7 +103,6 @@ private:
     QWidget* _photoBox = nullptr;
     QLabel* _review = nullptr;
     QLabel* _body = nullptr;
-    QLabel* _meta = nullptr;
     QLabel* _error = nullptr;
 };
 

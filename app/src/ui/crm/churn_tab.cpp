@@ -326,21 +326,30 @@ void ChurnTab::_redraw() {
 }
 
 void ChurnTab::_drawFigures() {
-    tabroEmptyLayout(_figures);
+    // While a month loads the figures hide with the rest of what is shown.
     if (!_answer)
         return;
     const BonusTexts& b = Strings::of(this).bonus();
-    const auto tile = [this](const QString& key, TabroMetricCard::Params params) {
-        params.valueKey = key + u"Value"_s;
-        auto* card = new TabroMetricCard(std::move(params));
-        card->setObjectName(key);
-        _figures->addWidget(card);
-    };
-    tile(u"churnLost"_s, {.label = b.lostIn(b.monthName(_month.month())), .value = _answer->lost});
     QString share = _answer->share;
     share.replace(u'.', u',');
-    tile(u"churnShare"_s, {.label = b.lostShare(), .value = share + u" %"_s, .note = b.shareNote(int(_answer->base))});
-    tile(u"churnNow"_s, {.label = b.lostNow(), .value = _answer->lostNow});
+    const std::vector<std::pair<QString, TabroMetricCard::Params>> tiles{
+        {u"churnLost"_s, {.label = b.lostIn(b.monthName(_month.month())), .value = _answer->lost}},
+        {u"churnShare"_s, {.label = b.lostShare(), .value = share + u" %"_s, .note = b.shareNote(int(_answer->base))}},
+        {u"churnNow"_s, {.label = b.lostNow(), .value = _answer->lostNow}}};
+    // The cards stay over a new month or language: only their words change.
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const auto& [key, params] = tiles[i];
+        if (QLayoutItem* item = _figures->itemAt(int(i))) {
+            static_cast<TabroMetricCard*>(item->widget())->setTexts(
+                {.label = params.label, .value = params.value, .note = params.note});
+            continue;
+        }
+        TabroMetricCard::Params made = params;
+        made.valueKey = key + u"Value"_s;
+        auto* card = new TabroMetricCard(std::move(made));
+        card->setObjectName(key);
+        _figures->addWidget(card);
+    }
 }
 
 void ChurnTab::_drawWinBack() {

@@ -8,6 +8,7 @@
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
 #include "format/display_forms.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page_loading.h"
@@ -53,21 +54,31 @@ struct Tile {
     QString hint;
 };
 
-QWidget* tileCard(const Tile& tile) {
+// A tile in the words of the texts given: bound, so a new language re-words the card in place.
+using TileOf = std::function<Tile(const CrmTexts&)>;
+
+QWidget* tileCard(BoundTexts& texts, const TileOf& of, const CrmTexts& now) {
+    const Tile tile = of(now);
+    auto* hint = new HintIcon(tile.label, tile.hint);
     auto* card = new TabroMetricCard({.label = tile.label,
                                       .value = tile.value,
                                       .note = tile.note,
                                       .valueKey = tile.key + u"Value"_s,
-                                      .hint = new HintIcon(tile.label, tile.hint)});
+                                      .hint = hint});
     if (!tile.key.isEmpty())
         card->setObjectName(tile.key);
+    texts.bind(card, [card, hint, of](const Strings& s) {
+        const Tile words = of(s.crm());
+        card->setTexts({.label = words.label, .value = words.value, .note = words.note});
+        hint->setHint(words.hint);
+    });
     return card;
 }
 
-QWidget* tileGrid(const std::vector<Tile>& tiles) {
+QWidget* tileGrid(BoundTexts& texts, const std::vector<TileOf>& tiles, const CrmTexts& now) {
     std::vector<QWidget*> cards;
-    for (const Tile& tile : tiles)
-        cards.push_back(tileCard(tile));
+    for (const TileOf& tile : tiles)
+        cards.push_back(tileCard(texts, tile, now));
     auto* grid = new TileGrid(std::move(cards), [](double) { return 1000; });
     grid->setPerRow(&CrmDashboardTab::tilesPerRow);
     return grid;
@@ -98,16 +109,19 @@ CrmDashboardTab::CrmDashboardTab(BusinessController& c, QWidget* parent) : AppSc
     shown->setContentsMargins(0, 0, 0, 0);
     shown->setSpacing(0);
     auto* head = new QHBoxLayout;
-    _period = tabroMakeLabel(_shown, QString());
+    BoundTexts& texts = boundTexts(this);
+    // The period is the answer's: set with each answer, and bound to follow the language.
+    _period = texts.text(tabroMakeLabel(_shown, QString()), [this](const Strings& s) { return _periodText(s.crm()); });
     _period->setObjectName(u"dashboardPeriod"_s);
     head->addWidget(_period, 1);
     if (c.canManageCrm()) {
-        _recount = new TabroButton({.label = {},
-                                    .action = [this] { _refresh(); },
-                                    .glyph = TabroIcon::named(u"refresh"),
-                                    .kind = TabroButtonKind::text,
-                                    .key = u"refreshCrm"_s},
-                                   _shown);
+        _recount = texts.text(new TabroButton({.label = {},
+                                               .action = [this] { _refresh(); },
+                                               .glyph = TabroIcon::named(u"refresh"),
+                                               .kind = TabroButtonKind::text,
+                                               .key = u"refreshCrm"_s},
+                                              _shown),
+                              &CrmTexts::recount);
         head->addWidget(_recount, 0, Qt::AlignVCenter);
     }
     shown->addLayout(head);
@@ -118,14 +132,14 @@ CrmDashboardTab::CrmDashboardTab(BusinessController& c, QWidget* parent) : AppSc
     _rateTiles = new QVBoxLayout;
     shown->addLayout(_rateTiles);
     shown->addSpacing(16);
-    _checksTitle = tabroMakeLabel(_shown, QString(), false);
+    _checksTitle = texts.text(tabroMakeLabel(_shown, QString(), false), &CrmTexts::avgCheckBySegment);
     shown->addWidget(_checksTitle);
     shown->addSpacing(8);
     _checks = new QVBoxLayout;
     _checks->setSpacing(4);
     shown->addLayout(_checks);
     shown->addSpacing(16);
-    _retentionTitle = tabroMakeLabel(_shown, QString());
+    _retentionTitle = texts.text(tabroMakeLabel(_shown, QString()), &CrmTexts::retention);
     shown->addWidget(_retentionTitle);
     shown->addSpacing(8);
     // The cohort takes the room the figures leave; fixed columns stand right-aligned.
@@ -135,6 +149,10 @@ CrmDashboardTab::CrmDashboardTab(BusinessController& c, QWidget* parent) : AppSc
         columns.push_back({.caption = {}, .numeric = true, .width = kMonthWidth});
     _retention = new TabroTable({.columns = std::move(columns), .rows = {}, .spacing = kSpacing, .fitRows = true});
     _retention->setObjectName(u"retention"_s);
+    texts.bind(_retention, [this](const Strings&) {
+        if (_answer)
+            _drawRetention();
+    });
     const int least = kCohortWidth + kCustomersWidth + kMonths * kMonthWidth + (kMonths + 2) * kSpacing + 32;
     auto* sideways = new SidewaysScroll(_retention, least, _shown);
     sideways->setObjectName(u"retentionScroll"_s);
@@ -146,7 +164,7 @@ CrmDashboardTab::CrmDashboardTab(BusinessController& c, QWidget* parent) : AppSc
     auto* refresh = new QShortcut(QKeySequence::Refresh, this);
     refresh->setContext(Qt::WidgetWithChildrenShortcut);
     connect(refresh, &QShortcut::activated, this, [this] { spawn(_load(), u"crm dashboard"_s); });
-    retranslate();
+    _redraw();
     apply();
     spawn(_load(), u"crm dashboard"_s);
 }
@@ -194,67 +212,81 @@ void CrmDashboardTab::apply() {
 
 void CrmDashboardTab::_redraw() {
     const TabroTheme& th = theme();
-    const CrmTexts& t = Strings::of(this).crm();
-    if (_recount)
-        _recount->setLabel(t.recount());
-    _checksTitle->setText(t.avgCheckBySegment());
-    _retentionTitle->setText(t.retention());
     for (QLabel* title : {_checksTitle, _retentionTitle})
         tabroStyleLabel(title, 16, 600, th.neutrals.text);
     tabroStyleLabel(_period, 13, 400, th.neutrals.muted);
     _shown->setVisible(_answer.has_value());
     if (!_answer)
         return;
-    const CrmDashboard& d = *_answer;
-    const auto day = [&t](const std::optional<QString>& at) { return CrmLabels::dmy(at.value_or(QString()), &t); };
-    _period->setText(t.dashboardPeriod(day(d.from), day(d.to), day(d.metricsAsOf)));
+    _period->setText(_periodText(Strings::of(this).crm()));
     _drawTiles();
     _drawChecks();
     _drawRetention();
 }
 
-void CrmDashboardTab::_drawTiles() {
-    const CrmTexts& t = Strings::of(this).crm();
+QString CrmDashboardTab::_periodText(const CrmTexts& t) const {
+    if (!_answer)
+        return {};
     const CrmDashboard& d = *_answer;
-    std::vector<Tile> guests{{.key = u"kpiCustomers"_s,
-                              .label = t.customersWithOrders(),
-                              .value = d.customers,
-                              .note = {},
-                              .hint = t.customersWithOrdersHint()}};
+    const auto day = [&t](const std::optional<QString>& at) { return CrmLabels::dmy(at.value_or(QString()), &t); };
+    return t.dashboardPeriod(day(d.from), day(d.to), day(d.metricsAsOf));
+}
+
+void CrmDashboardTab::_drawTiles() {
+    const CrmDashboard& d = *_answer;
+    std::vector<TileOf> guests{[customers = d.customers](const CrmTexts& t) {
+        return Tile{.key = u"kpiCustomers"_s,
+                    .label = t.customersWithOrders(),
+                    .value = customers,
+                    .note = {},
+                    .hint = t.customersWithOrdersHint()};
+    }};
     for (const CrmDashboard::Segment& s : d.segments)
-        guests.push_back({.key = u"kpi-"_s + s.code,
-                          .label = kLifecycles.contains(s.code) ? t.segment(s.code) : t.otherSegment(),
-                          .value = s.customers,
-                          .note = {},
-                          .hint = t.segmentHint(s.code)});
-    const CrmDashboard::Value& v = d.ltv;
-    std::vector<Tile> rates{
-        rate(t.repeatRate(), d.repeatRate, u"kpiRepeat"_s, t.repeatRateAbout(), t),
-        rate(t.reactivation(), d.reactivationRate, u"kpiReactivation"_s, t.reactivationAbout(), t),
-        rate(t.ownChannels(), d.ownChannelShare, u"kpiOwn"_s, t.ownChannelsAbout(), t),
-        {.key = u"kpiInterval"_s,
-         .label = t.avgInterval(),
-         .value = d.avgIntervalDays ? t.daysValue(decimalText(*d.avgIntervalDays)) : t.noData(),
-         .note = {},
-         .hint = t.avgIntervalHint()},
-        {.key = u"kpiValue"_s,
-         .label = t.ltvTitle(v.horizonDays),
-         .value = CrmLabels::moneyWhole(v.revenuePerCustomer, &t),
-         .note = t.ltvNote(CrmLabels::moneyWhole(v.marginPerCustomer, &t), v.customers),
-         .hint = t.howCounted(t.ltvAbout(v.horizonDays), v.methodology)}};
+        guests.push_back([s](const CrmTexts& t) {
+            return Tile{.key = u"kpi-"_s + s.code,
+                        .label = kLifecycles.contains(s.code) ? t.segment(s.code) : t.otherSegment(),
+                        .value = s.customers,
+                        .note = {},
+                        .hint = t.segmentHint(s.code)};
+        });
+    std::vector<TileOf> rates{
+        [r = d.repeatRate](const CrmTexts& t) { return rate(t.repeatRate(), r, u"kpiRepeat"_s, t.repeatRateAbout(), t); },
+        [r = d.reactivationRate](const CrmTexts& t) {
+            return rate(t.reactivation(), r, u"kpiReactivation"_s, t.reactivationAbout(), t);
+        },
+        [r = d.ownChannelShare](const CrmTexts& t) { return rate(t.ownChannels(), r, u"kpiOwn"_s, t.ownChannelsAbout(), t); },
+        [days = d.avgIntervalDays](const CrmTexts& t) {
+            return Tile{.key = u"kpiInterval"_s,
+                        .label = t.avgInterval(),
+                        .value = days ? t.daysValue(decimalText(*days)) : t.noData(),
+                        .note = {},
+                        .hint = t.avgIntervalHint()};
+        },
+        [v = d.ltv](const CrmTexts& t) {
+            return Tile{.key = u"kpiValue"_s,
+                        .label = t.ltvTitle(v.horizonDays),
+                        .value = CrmLabels::moneyWhole(v.revenuePerCustomer, &t),
+                        .note = t.ltvNote(CrmLabels::moneyWhole(v.marginPerCustomer, &t), v.customers),
+                        .hint = t.howCounted(t.ltvAbout(v.horizonDays), v.methodology)};
+        }};
     tabroEmptyLayout(_guestTiles);
     tabroEmptyLayout(_rateTiles);
-    _guestTiles->addWidget(tileGrid(guests));
-    _rateTiles->addWidget(tileGrid(rates));
+    BoundTexts& texts = boundTexts(this);
+    const CrmTexts& now = Strings::of(this).crm();
+    _guestTiles->addWidget(tileGrid(texts, guests, now));
+    _rateTiles->addWidget(tileGrid(texts, rates, now));
 }
 
 void CrmDashboardTab::_drawChecks() {
     const TabroTheme& th = theme();
-    const CrmTexts& t = Strings::of(this).crm();
     tabroEmptyLayout(_checks);
     for (const CrmDashboard::AvgCheck& a : std::as_const(_answer->avgCheckBySegment)) {
-        QLabel* line = tabroPlainLabel(t.avgCheckRow(t.segment(a.lifecycle), CrmLabels::moneyWhole(a.avgCheck, &t), a.orders), 14, 400,
-                                       th.neutrals.text, u"avgCheck-"_s + a.lifecycle);
+        QLabel* line = boundTexts(this).text(
+            tabroPlainLabel(QString(), 14, 400, th.neutrals.text, u"avgCheck-"_s + a.lifecycle),
+            [a](const Strings& s) {
+                const CrmTexts& t = s.crm();
+                return t.avgCheckRow(t.segment(a.lifecycle), CrmLabels::moneyWhole(a.avgCheck, &t), a.orders);
+            });
         _checks->addWidget(line);
     }
 }

@@ -12,6 +12,7 @@
 
 #include <optional>
 
+class CrmTexts;
 class PageLoading;
 class QLabel;
 class QVBoxLayout;
@@ -39,12 +40,12 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override { _redraw(); }
     void restyle() override { _redraw(); }
     void apply() override;
 
 private:
     void _redraw();
+    QString _periodText(const CrmTexts& t) const;
     void _drawTiles();
     void _drawChecks();
     void _drawRetention();

@@ -4,6 +4,7 @@
 #include "i18n/guests/crm_texts.h"
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/page.h"
 #include "ui/common/section_tabs.h"
 #include "ui/common/no_rights_page.h"
@@ -82,15 +83,6 @@ QWidget* CrmScreen::_page(const QString& key) {
     return page;
 }
 
-void CrmScreen::retranslate() {
-    if (!_tabs)
-        return;
-    QStringList titles;
-    for (const QString& key : std::as_const(_keys))
-        titles << _title(key);
-    _tabs->setLabels(titles);
-}
-
 void CrmScreen::_build() {
     int initial = 0;
     if (_tabs) {
@@ -109,6 +101,12 @@ void CrmScreen::_build() {
     for (const QString& key : std::as_const(_keys))
         params.tabs.push_back({_title(key), _page(key)});
     _tabs = new SectionTabs(std::move(params), this);
+    boundTexts(this).bind(_tabs, [this, tabs = _tabs](const Strings&) {
+        QStringList titles;
+        for (const QString& key : std::as_const(_keys))
+            titles << _title(key);
+        tabs->setLabels(titles);
+    });
     _layout->addWidget(_tabs);
 }
 

@@ -22,9 +22,6 @@ public:
     const QStringList& keys() const { return _keys; }
     SectionTabs* tabs() const { return _tabs; }
 
-protected:
-    void retranslate() override;
-
 private:
     QString _title(const QString& key) const;
     QWidget* _page(const QString& key);

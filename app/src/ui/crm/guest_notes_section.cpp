@@ -7,6 +7,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/guests/guest_care_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/guard.h"
@@ -163,18 +164,20 @@ void GuestNotesSection::_draw() {
         _content->hide();
         _content->deleteLater();
     }
-    const CrmTexts& t = Strings::of(this).crm();
     const TabroTheme& th = theme();
     const GuestNotes& a = *_answer;
+    // The words are bound to the notes read: a new language re-words them in place.
+    BoundTexts& texts = boundTexts(this);
     auto* content = new QWidget(this);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
 
     auto* head = new QHBoxLayout;
-    head->addWidget(label(content, t.notes(), 16, 700, th.neutrals.text), 1);
-    head->addWidget(GuestCard::textButton(t.note(), u"addGuestNote"_s, TabroButtonInk::action, [this] { _add(); },
-                                          TabroIcon::named(u"add")));
+    head->addWidget(texts.text(label(content, QString(), 16, 700, th.neutrals.text), &CrmTexts::notes), 1);
+    head->addWidget(texts.text(GuestCard::textButton(QString(), u"addGuestNote"_s, TabroButtonInk::action,
+                                                     [this] { _add(); }, TabroIcon::named(u"add")),
+                               &CrmTexts::note));
     column->addLayout(head);
 
     const int noShows = a.noShowCount;
@@ -183,12 +186,14 @@ void GuestNotesSection::_draw() {
         auto* chips = new QWidget(content);
         auto* row = new WrapLayout(chips, 6);
         if (noShows > 0) {
-            auto* chip = new TabroChip(t.noShows(noShows), TabroStatus::problem, chips);
+            auto* chip = texts.text(new TabroChip(QString(), TabroStatus::problem, chips),
+                                    [noShows](const Strings& s) { return s.crm().noShows(noShows); });
             chip->setObjectName(u"noShowCount"_s);
             row->addWidget(chip);
         }
         if (complaints > 0) {
-            auto* chip = new TabroChip(t.complaints(complaints), TabroStatus::attention, chips);
+            auto* chip = texts.text(new TabroChip(QString(), TabroStatus::attention, chips),
+                                    [complaints](const Strings& s) { return s.crm().complaints(complaints); });
             chip->setObjectName(u"complaintCount"_s);
             row->addWidget(chip);
         }
@@ -196,7 +201,7 @@ void GuestNotesSection::_draw() {
     }
 
     if (a.notes.isEmpty()) {
-        QLabel* none = label(content, t.noNotes(), 14, 400, th.neutrals.muted);
+        QLabel* none = texts.text(label(content, QString(), 14, 400, th.neutrals.muted), &CrmTexts::noNotes);
         none->setObjectName(u"noNotes"_s);
         column->addWidget(none);
     }
@@ -214,30 +219,31 @@ void GuestNotesSection::_draw() {
         }
         auto* boxRow = new QHBoxLayout(box);
         boxRow->setContentsMargins(12, 10, 8, 10);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(3);
+        auto* lines = new QVBoxLayout;
+        lines->setSpacing(3);
         if (note.kind == u"COMPLAINT")
-            texts->addWidget(label(box, t.noteKind(u"COMPLAINT"_s), 12, 600, th.attention.foreground));
-        texts->addWidget(label(box, note.text, 14, 400, th.neutrals.text));
-        texts->addWidget(label(box,
-                               note.authorName + u" · "_s +
-                                   CrmLabels::dmy(note.createdAt, &t),
-                               12, 400, th.neutrals.muted));
+            lines->addWidget(texts.text(label(box, QString(), 12, 600, th.attention.foreground),
+                                        [](const Strings& s) { return s.crm().noteKind(u"COMPLAINT"_s); }));
+        lines->addWidget(label(box, note.text, 14, 400, th.neutrals.text));
+        lines->addWidget(texts.text(label(box, QString(), 12, 400, th.neutrals.muted),
+                                    [author = note.authorName, at = note.createdAt](const Strings& s) -> QString {
+                                        return author + u" · "_s + CrmLabels::dmy(at, &s.crm());
+                                    }));
         if (hidden) {
-            QLabel* line = label(box,
-                                 t.hiddenOn(CrmLabels::dmy(*note.hiddenAt, &t), note.hiddenReason),
-                                 12, 400, th.neutrals.muted);
+            QLabel* line = texts.text(label(box, QString(), 12, 400, th.neutrals.muted),
+                                      [at = *note.hiddenAt, reason = note.hiddenReason](const Strings& s) {
+                                          return s.crm().hiddenOn(CrmLabels::dmy(at, &s.crm()), reason);
+                                      });
             QFont italic = line->font();
             italic.setItalic(true);
             line->setFont(italic);
-            texts->addWidget(line);
+            lines->addWidget(line);
         }
-        boxRow->addLayout(texts, 1);
+        boxRow->addLayout(lines, 1);
         if (!hidden) {
             auto* hide = new QToolButton(box);
             hide->setObjectName(u"hideNote-"_s + id);
-            hide->setToolTip(t.hideNote());
-            hide->setAccessibleName(t.hideNote());
+            texts.tip(hide, &CrmTexts::hideNote);
             hide->setAutoRaise(true);
             hide->setCursor(Qt::PointingHandCursor);
             hide->setIcon(TabroIcon::named(u"visibility_off").toIcon(th.neutrals.icon));
@@ -250,10 +256,14 @@ void GuestNotesSection::_draw() {
     const int hiddenCount = a.hiddenCount;
     if (hiddenCount > 0 || _showHidden) {
         // Redrawn once the press is over: the button goes with the redraw.
-        TabroButton* toggle = GuestCard::textButton(
-            _showHidden ? t.withoutHidden() : t.showHidden(hiddenCount), u"toggleHiddenNotes"_s, TabroButtonInk::action,
-            [this] {
-                QMetaObject::invokeMethod(this, &GuestNotesSection::_toggleHidden, Qt::QueuedConnection);
+        TabroButton* toggle = texts.text(
+            GuestCard::textButton(QString(), u"toggleHiddenNotes"_s, TabroButtonInk::action,
+                                  [this] {
+                                      QMetaObject::invokeMethod(this, &GuestNotesSection::_toggleHidden,
+                                                                Qt::QueuedConnection);
+                                  }),
+            [shownHidden = _showHidden, hiddenCount](const Strings& s) {
+                return shownHidden ? s.crm().withoutHidden() : s.crm().showHidden(hiddenCount);
             });
         auto* row = new QHBoxLayout;
         row->addWidget(toggle);

@@ -40,7 +40,6 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override { _draw(); }
     void restyle() override { _draw(); }
     void firstShow() override;
 

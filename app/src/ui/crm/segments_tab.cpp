@@ -6,6 +6,7 @@
 #include "i18n/guests/crm_texts.h"
 #include "state/common/business_controller.h"
 #include "state/guests/guest_care_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
@@ -61,7 +62,8 @@ SegmentsTab::SegmentsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
     shown->setContentsMargins(16, 8, 16, 8);
     shown->setSpacing(8);
     auto* systemHead = new QHBoxLayout;
-    _systemTitle = tabroMakeLabel(_shown, QString(), false);
+    BoundTexts& texts = boundTexts(this);
+    _systemTitle = texts.text(tabroMakeLabel(_shown, QString(), false), &CrmTexts::systemSegments);
     _asOf = tabroMakeLabel(_shown, QString(), false);
     _asOf->setObjectName(u"dataAsOf"_s);
     systemHead->addWidget(_systemTitle);
@@ -73,15 +75,16 @@ SegmentsTab::SegmentsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
     shown->addLayout(_systemRows);
     shown->addWidget(divider(_shown));
     auto* mineHead = new QHBoxLayout;
-    _mineTitle = tabroMakeLabel(_shown, QString(), false);
+    _mineTitle = texts.text(tabroMakeLabel(_shown, QString(), false), &CrmTexts::mySegments);
     mineHead->addWidget(_mineTitle);
     mineHead->addStretch(1);
     if (c.canManageCrm()) {
-        _newSegment = new TabroButton({.label = {},
-                                       .action = [this] { _build(); },
-                                       .glyph = TabroIcon::named(u"add"),
-                                       .key = u"newSegment"_s},
-                                      _shown);
+        _newSegment = texts.text(new TabroButton({.label = {},
+                                                  .action = [this] { _build(); },
+                                                  .glyph = TabroIcon::named(u"add"),
+                                                  .key = u"newSegment"_s},
+                                                 _shown),
+                                 &CrmTexts::newSegment);
         mineHead->addWidget(_newSegment);
     }
     shown->addLayout(mineHead);
@@ -89,9 +92,9 @@ SegmentsTab::SegmentsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
     _ownRows->setSpacing(0);
     shown->addLayout(_ownRows);
     shown->addWidget(divider(_shown));
-    _audiencesTitle = tabroMakeLabel(_shown, QString(), false);
+    _audiencesTitle = texts.text(tabroMakeLabel(_shown, QString(), false), &CrmTexts::audiences);
     shown->addWidget(_audiencesTitle);
-    _noAudiences = tabroMakeLabel(_shown, QString());
+    _noAudiences = texts.text(tabroMakeLabel(_shown, QString()), &CrmTexts::noAudiences);
     _noAudiences->setObjectName(u"noAudiences"_s);
     shown->addWidget(_noAudiences);
     _audienceRows = new TabroRowList({}, _shown);
@@ -104,7 +107,7 @@ SegmentsTab::SegmentsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
     auto* refresh = new QShortcut(QKeySequence::Refresh, this);
     refresh->setContext(Qt::WidgetWithChildrenShortcut);
     connect(refresh, &QShortcut::activated, this, [this] { spawn(_load(), u"crm segments"_s); });
-    retranslate();
+    _redraw();
     spawn(_load(), u"crm segments"_s);
 }
 
@@ -193,23 +196,21 @@ void SegmentsTab::_showResult(const QString& id) {
 }
 
 void SegmentsTab::retranslate() {
-    _redraw();
+    // The rows stay: their names are the server's; the date and the audiences' lines are worded
+    // from what was read.
+    if (_segments)
+        _asOf->setText(Strings::of(this).crm().dataAsOf(dmy(_segments->metricsAsOf, Strings::of(this).crm())));
+    _drawAudiences();
 }
 
 void SegmentsTab::_redraw() {
     const TabroTheme& th = theme();
     const CrmTexts& t = Strings::of(this).crm();
-    _systemTitle->setText(t.systemSegments());
-    _mineTitle->setText(t.mySegments());
-    _audiencesTitle->setText(t.audiences());
-    _noAudiences->setText(t.noAudiences());
     for (QLabel* title : {_systemTitle, _mineTitle, _audiencesTitle})
         tabroStyleLabel(title, 16, 600, th.neutrals.text);
     tabroStyleLabel(_asOf, 12, 400, th.neutrals.muted);
     tabroStyleLabel(_noAudiences, 14, 400, th.neutrals.muted);
     _noAudiences->setContentsMargins(0, 8, 0, 8);
-    if (_newSegment)
-        _newSegment->setLabel(t.newSegment());
     _shown->setVisible(_segments.has_value());
     if (!_segments)
         return;
@@ -219,11 +220,11 @@ void SegmentsTab::_redraw() {
 }
 
 void SegmentsTab::_drawSegments() {
-    const CrmTexts& t = Strings::of(this).crm();
+    BoundTexts& texts = boundTexts(this);
     const bool manage = controller().canManageCrm();
     tabroEmptyLayout(_systemRows);
     tabroEmptyLayout(_ownRows);
-    const auto row = [this, &t, manage](QVBoxLayout* into, const QString& key, const QString& name,
+    const auto row = [this, &texts, manage](QVBoxLayout* into, const QString& key, const QString& name,
                                         const QString& title, std::optional<QString> subtitle,
                                         AudienceSource source) {
         QToolButton* audience = nullptr;
@@ -232,8 +233,7 @@ void SegmentsTab::_drawSegments() {
             audience->setObjectName(u"audience-"_s + key);
             audience->setAutoRaise(true);
             audience->setCursor(Qt::PointingHandCursor);
-            audience->setToolTip(t.audience());
-            audience->setAccessibleName(t.audience());
+            texts.tip(audience, &CrmTexts::audience);
             audience->setIcon(TabroIcon::named(u"campaign").toIcon(theme().action()));
             connect(audience, &QToolButton::clicked, this, [this, source] { _audience(source); });
         }

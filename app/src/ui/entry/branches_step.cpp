@@ -86,14 +86,16 @@ BranchesStep::BranchesStep(BusinessController& controller, OnboardingChanged cha
     buttonRow->addStretch(1);
     buttonRow->addWidget(_cancel);
     buttonRow->addWidget(_add);
+    // The title and note follow what the form edits: apply() sets them.
+    BoundTexts& texts = boundTexts(this);
     _form = new TabroFormSection(
         {.title = s.firstBranch(),
          .note = s.newBranchNote(),
-         .fields = {new TabroFieldGroup({.label = s.city(), .child = _city}),
-                    new TabroFieldGroup({.label = s.branchName(), .child = _name}),
-                    new TabroFieldGroup({.label = s.address(), .child = _address}),
-                    sideBySide(new TabroFieldGroup({.label = s.opens(), .child = _opens}),
-                               new TabroFieldGroup({.label = s.closes(), .child = _closes})),
+         .fields = {boundField(texts, &SettingsTexts::city, _city),
+                    boundField(texts, &SettingsTexts::branchName, _name),
+                    boundField(texts, &SettingsTexts::address, _address),
+                    sideBySide(boundField(texts, &SettingsTexts::opens, _opens),
+                               boundField(texts, &SettingsTexts::closes, _closes)),
                     buttons}});
     _form->setObjectName(QStringLiteral("branchForm"));
     _column->addWidget(_form);
@@ -101,7 +103,7 @@ BranchesStep::BranchesStep(BusinessController& controller, OnboardingChanged cha
 }
 
 void BranchesStep::retranslate() {
-    _listed.clear();
+    // The list stays: its rows are bound; the form's words follow its state.
     apply();
 }
 
@@ -137,7 +139,7 @@ void BranchesStep::_rebuildList() {
     _list = nullptr;
     if (ids.isEmpty())
         return;
-    const SettingsTexts& s = Strings::of(this).settings();
+    BoundTexts& texts = boundTexts(this);
     std::vector<QWidget*> rows;
     for (const Branch& branch : controller().branches()) {
         auto* row = new QWidget;
@@ -145,12 +147,12 @@ void BranchesStep::_rebuildList() {
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->addWidget(tabroMakeLabel(row, branch.name), 1);
-        auto* edit = new TabroButton({.label = s.editAction(), .kind = TabroButtonKind::row}, row);
+        auto* edit = texts.text(new TabroButton({.kind = TabroButtonKind::row}, row), &SettingsTexts::editAction);
         edit->setObjectName(QStringLiteral("branchEdit-") + branch.id);
         line->addWidget(edit);
         rows.push_back(row);
     }
-    _list = new TabroFormSection({.title = s.networkBranches(), .fields = rows});
+    _list = texts.text(new TabroFormSection({.fields = rows}), &SettingsTexts::networkBranches);
     _list->setObjectName(QStringLiteral("branchList"));
     _column->insertWidget(0, _list);
 }

@@ -262,12 +262,16 @@ OnboardingScreen::OnboardingScreen(BusinessController& controller, QWidget* pare
     _wide = wideWidth();
     _layOutFooter();
     _showStep();
-    retranslate();
     apply();
 }
 
 QString OnboardingScreen::_title(int index) const {
     return Strings::of(this).settings().stepTitle(stepIds().value(index));
+}
+
+SectionTabs* OnboardingScreen::_boundTabs(int index, SectionTabs* tabs) {
+    boundTexts(this).bind(tabs, [this, tabs, index](const Strings&) { tabs->setLabels(_tabLabels(index)); });
+    return tabs;
 }
 
 QStringList OnboardingScreen::_tabLabels(int index) const {
@@ -280,8 +284,7 @@ QStringList OnboardingScreen::_tabLabels(int index) const {
 }
 
 void OnboardingScreen::retranslate() {
-    if (auto* tabs = qobject_cast<SectionTabs*>(_content))
-        tabs->setLabels(_tabLabels(_index));
+    // The step's own parts are bound; the list, head and footer follow the step shown.
     apply();
 }
 
@@ -390,24 +393,24 @@ QWidget* OnboardingScreen::_makeStep(int index) {
     _zonesBranch.reset();
     switch (index) {
     // The second tab is made, and loads, when first shown.
-    case 0: {
-        const QStringList labels = _tabLabels(index);
-        return new SectionTabs({.tabs = {{labels[0], _makeNetworkForm()},
-                                         {labels[1], new TabPage([c = &c] { return new BrandStyleTab(*c); })}},
-                                .swipe = false});
-    }
+    case 0:
+        return _boundTabs(index, new SectionTabs({.tabs = {{QString(), _makeNetworkForm()},
+                                                           {QString(), new TabPage([c = &c] {
+                                                                return new BrandStyleTab(*c);
+                                                            })}},
+                                                  .swipe = false}));
     case 1:
         return titled(new BranchesStep(c, refresh));
     case 2:
         return titled(new PlaceTemplatePanel(c, refresh));
     case 3:
         return titled(new PaymentTypesTab(c, _page));
-    case 4: {
-        const QStringList labels = _tabLabels(index);
-        return new SectionTabs({.tabs = {{labels[0], new ImportTab(c, _page)},
-                                         {labels[1], new TabPage([c = &c] { return new GuestImportTab(*c); })}},
-                                .swipe = false});
-    }
+    case 4:
+        return _boundTabs(index, new SectionTabs({.tabs = {{QString(), new ImportTab(c, _page)},
+                                                           {QString(), new TabPage([c = &c] {
+                                                                return new GuestImportTab(*c);
+                                                            })}},
+                                                  .swipe = false}));
     case 5: {
         if (_record.ownDelivery) {
             _zonesBranch = c.currentBranch() ? std::optional(c.currentBranch()->id) : std::nullopt;
@@ -425,6 +428,9 @@ QWidget* OnboardingScreen::_makeStep(int index) {
                                         .icon = TabroIcon::named(u"info"),
                                         .key = QStringLiteral("zonesOff")});
         notice->setObjectName(QStringLiteral("zonesOff"));
+        boundTexts(this).bind(notice, [notice](const Strings& strings) {
+            notice->setTexts(strings.settings().noOwnDelivery(), strings.settings().noOwnDeliveryText());
+        });
         column->addWidget(notice);
         return titled(page);
     }
@@ -436,7 +442,6 @@ QWidget* OnboardingScreen::_makeStep(int index) {
 }
 
 QWidget* OnboardingScreen::_makeNetworkForm() {
-    const SettingsTexts& s = Strings::of(this).settings();
     QVBoxLayout* column = nullptr;
     QWidget* page = setupColumn(_page, &column);
     auto* name = setupField(nullptr, QStringLiteral("networkName"), _name);
@@ -450,19 +455,22 @@ QWidget* OnboardingScreen::_makeNetworkForm() {
     if (!zones.contains(_zone))
         zones.append(_zone);
     for (const QString& id : zones)
-        zone->addItem(kZones.contains(id) ? Strings::of(this).branches().zoneName(id) : id, id);
+        zone->addItem(id, id);
     zone->setCurrentIndex(int(zones.indexOf(_zone)));
     connect(zone, &QComboBox::activated, this, [this, zone](int i) { _zone = zone->itemData(i).toString(); });
-    auto* currency = setupField(nullptr, QStringLiteral("networkCurrency"), s.tenge());
+    BoundTexts& texts = boundTexts(this);
+    texts.bind(zone, [zone](const Strings& strings) {
+        for (int i = 0; i < zone->count(); ++i)
+            if (const QString id = zone->itemData(i).toString(); kZones.contains(id))
+                zone->setItemText(i, strings.branches().zoneName(id));
+    });
+    auto* currency = texts.text(setupField(nullptr, QStringLiteral("networkCurrency")), &SettingsTexts::tenge);
     currency->setReadOnly(true);
-    column->addWidget(new TabroFormSection(
-        {.title = s.yourNetwork(),
-         .note = s.yourNetworkNote(),
-         .fields = {new TabroFieldGroup({.label = s.networkName(), .child = name}),
-                    new TabroFieldGroup(
-                        {.label = s.networkNameKk(), .note = s.networkNameKkNote(), .child = nameKk}),
-                    new TabroFieldGroup({.label = s.timeZone(), .child = zone}),
-                    new TabroFieldGroup({.label = s.currency(), .child = currency})}}));
+    column->addWidget(boundSection(
+        texts, &SettingsTexts::yourNetwork, &SettingsTexts::yourNetworkNote,
+        {boundField(texts, &SettingsTexts::networkName, name),
+         boundField(texts, &SettingsTexts::networkNameKk, nameKk, &SettingsTexts::networkNameKkNote),
+         boundField(texts, &SettingsTexts::timeZone, zone), boundField(texts, &SettingsTexts::currency, currency)}));
     return page;
 }
 

@@ -15,6 +15,7 @@ class PageScope;
 class QGridLayout;
 class QLabel;
 class QVBoxLayout;
+class SectionTabs;
 class TabroButton;
 class TabroStepProgress;
 class OnboardingStepList;
@@ -48,6 +49,8 @@ private:
     QString _title(int index) const;
     // The names of the tabs of a step that has two; none for the others.
     QStringList _tabLabels(int index) const;
+    // The tabs of a step, their labels bound as they are made.
+    SectionTabs* _boundTabs(int index, SectionTabs* tabs);
     void _go(int target);
     void _finish();
     void _later();

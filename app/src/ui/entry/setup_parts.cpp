@@ -37,3 +37,23 @@ QWidget* setupColumn(QWidget* parent, QVBoxLayout** column) {
 void showRedText(QWidget* context, const QString& text) {
     showError(context, std::make_exception_ptr(UserTextException(text)));
 }
+
+TabroFieldGroup* boundField(BoundTexts& texts, TextOf label, QWidget* child, TextOf note) {
+    // A group made without a note keeps none: it is made with one when it is to show one.
+    auto* group = new TabroFieldGroup({.note = note ? std::optional(QString()) : std::nullopt, .child = child});
+    texts.bind(group, [group, label = std::move(label), note = std::move(note)](const Strings& s) {
+        group->setTexts(label(s), note ? note(s) : QString());
+    });
+    return group;
+}
+
+TabroFormSection* boundSection(BoundTexts& texts, TextOf title, TextOf note, std::vector<QWidget*> fields) {
+    auto* section = new TabroFormSection(
+        {.note = note ? std::optional(QString()) : std::nullopt, .fields = std::move(fields)});
+    texts.bind(section, [section, title = std::move(title), note = std::move(note)](const Strings& s) {
+        section->setTitle(title(s));
+        if (note)
+            section->setNote(note(s));
+    });
+    return section;
+}

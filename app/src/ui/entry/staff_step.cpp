@@ -66,7 +66,7 @@ QString StaffStep::loginOf(const QString& typed) {
 StaffStep::StaffStep(BusinessController& controller, OnboardingChanged changed, QWidget* parent)
     : AppScreen(controller, parent), _changed(std::move(changed)) {
     setObjectName(QStringLiteral("staffStep"));
-    const SettingsTexts& s = Strings::of(this).settings();
+    BoundTexts& texts = boundTexts(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(setupColumn(this, &_column));
@@ -76,19 +76,24 @@ StaffStep::StaffStep(BusinessController& controller, OnboardingChanged changed, 
     _role = new QComboBox;
     _role->setObjectName(QStringLiteral("staffRole"));
     for (const QString& code : roleCodes())
-        _role->addItem(s.roleName(code), code);
-    std::vector<QWidget*> fields{new TabroFieldGroup({.label = s.fullName(), .child = _fullName}),
-                                 new TabroFieldGroup({.label = s.phoneOrLogin(), .child = _login}),
-                                 new TabroFieldGroup({.label = s.role(), .child = _role})};
+        _role->addItem(QString(), code);
+    texts.bind(_role, [role = _role](const Strings& s) {
+        for (int i = 0; i < role->count(); ++i)
+            role->setItemText(i, s.settings().roleName(role->itemData(i).toString()));
+    });
+    std::vector<QWidget*> fields{boundField(texts, &SettingsTexts::fullName, _fullName),
+                                 boundField(texts, &SettingsTexts::phoneOrLogin, _login),
+                                 boundField(texts, &SettingsTexts::role, _role)};
     if (controller.branches().size() >= 2) {
         _branch = new QComboBox;
         _branch->setObjectName(QStringLiteral("staffBranch"));
         for (const Branch& branch : controller.branches())
             _branch->addItem(branch.name, branch.id);
-        fields.push_back(new TabroFieldGroup({.label = Strings::of(this).branchWord(), .child = _branch}));
+        fields.push_back(boundField(texts, &Strings::branchWord, _branch));
     }
-    _inviteButton = new TabroButton(
-        {.label = s.invite(), .kind = TabroButtonKind::secondary, .key = QStringLiteral("staffInvite")});
+    _inviteButton = texts.text(
+        new TabroButton({.kind = TabroButtonKind::secondary, .key = QStringLiteral("staffInvite")}),
+        &SettingsTexts::invite);
     _inviteButton->setObjectName(QStringLiteral("staffInvite"));
     auto* buttons = new QWidget;
     auto* row = new QHBoxLayout(buttons);
@@ -96,12 +101,7 @@ StaffStep::StaffStep(BusinessController& controller, OnboardingChanged changed, 
     row->addStretch(1);
     row->addWidget(_inviteButton);
     fields.push_back(buttons);
-    _column->addWidget(
-        new TabroFormSection({.title = s.inviteEmployee(), .note = s.inviteNote(), .fields = fields}));
-    apply();
-}
-
-void StaffStep::retranslate() {
+    _column->addWidget(boundSection(texts, &SettingsTexts::inviteEmployee, &SettingsTexts::inviteNote, fields));
     apply();
 }
 
@@ -137,8 +137,7 @@ void StaffStep::_invite() {
                                  : OnboardingApi::temporaryPassword();
     _lastAttempt = Attempt{login, password};
     _busy = true;
-    const QString roleCode = _role->currentData().toString();
-    const QString role = s.roleName(roleCode);
+    const QString role = _role->currentData().toString();
     _notice.reset();
     _showNotice();
     apply();
@@ -146,7 +145,7 @@ void StaffStep::_invite() {
                                 .fullName = fullName,
                                 .password = password,
                                 .branchId = branchId,
-                                .roleCode = roleCode};
+                                .roleCode = role};
     calls().run(QStringLiteral("invite"),
                 [this, invitation, role](TabroCallTicket& ticket) -> QCoro::Task<void> {
                     BusinessController* c = &controller();
@@ -207,43 +206,50 @@ void StaffStep::_showNotice() {
     _newPasswordButton = nullptr;
     if (!_notice)
         return;
-    const SettingsTexts& s = Strings::of(this).settings();
-    _newPasswordButton = new TabroButton({.label = s.setNewPassword(),
-                                          .kind = TabroButtonKind::secondary,
-                                          .key = QStringLiteral("staffNewPassword")});
+    BoundTexts& texts = boundTexts(this);
+    _newPasswordButton = texts.text(
+        new TabroButton({.kind = TabroButtonKind::secondary, .key = QStringLiteral("staffNewPassword")}),
+        &SettingsTexts::setNewPassword);
     _newPasswordButton->setObjectName(QStringLiteral("staffNewPassword"));
     auto* buttons = new QWidget;
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
     row->addWidget(_newPasswordButton);
-    _noticeSection = new TabroFormSection(
-        {.title = s.alreadyInvited(_notice->name), .note = s.alreadyInvitedNote(), .fields = {buttons}});
+    _noticeSection = boundSection(
+        texts, [name = _notice->name](const Strings& s) { return s.settings().alreadyInvited(name); },
+        &SettingsTexts::alreadyInvitedNote, {buttons});
     _noticeSection->setObjectName(QStringLiteral("inviteAgain"));
     _column->insertWidget(1, _noticeSection);
 }
 
 void StaffStep::_added(Entry entry) {
-    const SettingsTexts& s = Strings::of(this).settings();
-    auto* login = tabroMakeLabel(nullptr, s.loginIs(entry.login));
+    BoundTexts& texts = boundTexts(this);
+    auto* login = texts.text(tabroMakeLabel(nullptr, QString()),
+                             [login = entry.login](const Strings& s) { return s.settings().loginIs(login); });
     tabroStyleLabel(login, 14, 400, theme().neutrals.muted);
-    auto* password = tabroMakeLabel(nullptr, s.temporaryPassword(entry.password));
+    auto* password = texts.text(tabroMakeLabel(nullptr, QString()), [secret = entry.password](const Strings& s) {
+        return s.settings().temporaryPassword(secret);
+    });
     password->setObjectName(QStringLiteral("password-") + entry.login);
     password->setTextInteractionFlags(Qt::TextSelectableByMouse);
     tabroStyleLabel(password, 15, 600, theme().neutrals.text);
     // The button is the step's own: it goes with it.
-    auto* copy = new TabroButton({.label = Strings::of(this).staff().copyPassword(),
-                                  .action =
-                                      [this, secret = entry.password] {
-                                          TabroClipboard::write(secret);
-                                          showInfo(this, Strings::of(this).staff().passwordCopied());
-                                      },
-                                  .kind = TabroButtonKind::row,
-                                  .key = QStringLiteral("copyPassword-") + entry.login});
+    auto* copy = texts.text(new TabroButton({.action =
+                                                 [this, secret = entry.password] {
+                                                     TabroClipboard::write(secret);
+                                                     showInfo(this, Strings::of(this).staff().passwordCopied());
+                                                 },
+                                             .kind = TabroButtonKind::row,
+                                             .key = QStringLiteral("copyPassword-") + entry.login}),
+                            [](const Strings& s) { return s.staff().copyPassword(); });
     copy->setObjectName(QStringLiteral("copyPassword-") + entry.login);
-    auto* section = new TabroFormSection({.title = entry.fullName + QStringLiteral(" · ") + entry.role,
-                                          .note = s.passPasswordOn(),
-                                          .fields = {login, password, copy}});
+    auto* section = boundSection(
+        texts,
+        [name = entry.fullName, role = entry.role](const Strings& s) -> QString {
+            return name + QStringLiteral(" · ") + s.settings().roleName(role);
+        },
+        &SettingsTexts::passPasswordOn, {login, password, copy});
     section->setObjectName(QStringLiteral("invited-") + entry.login);
     // Newest first, under the form and the notice.
     _column->insertWidget(_noticeSection ? 2 : 1, section);

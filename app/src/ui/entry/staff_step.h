@@ -25,13 +25,13 @@ public:
     bool busy() const { return _busy; }
 
 protected:
-    void retranslate() override;
     void apply() override;
 
 private:
     struct Entry {
         QString fullName;
         QString login;
+        // The role's code: its name follows the language.
         QString role;
         QString password;
     };

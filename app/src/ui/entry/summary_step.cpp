@@ -40,7 +40,7 @@ private:
     bool _done;
 };
 
-QWidget* summaryRow(const QString& key, bool done, const QString& title, const QString& text,
+QWidget* summaryRow(BoundTexts& texts, const QString& key, bool done, TextOf title, TextOf text,
                     const TabroTheme& t) {
     auto* row = new QWidget;
     row->setObjectName(key);
@@ -49,17 +49,17 @@ QWidget* summaryRow(const QString& key, bool done, const QString& title, const Q
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(12);
     line->addWidget(new SummaryMark(done, row), 0, Qt::AlignTop);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    auto* titleLabel = tabroMakeLabel(row, title);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(2);
+    auto* titleLabel = texts.text(tabroMakeLabel(row, QString()), std::move(title));
     titleLabel->setObjectName(QStringLiteral("title"));
     tabroStyleLabel(titleLabel, 14, 700, t.neutrals.text);
-    auto* textLabel = tabroMakeLabel(row, text);
+    auto* textLabel = texts.text(tabroMakeLabel(row, QString()), std::move(text));
     textLabel->setObjectName(QStringLiteral("text"));
     tabroStyleLabel(textLabel, 13, 400, t.neutrals.muted);
-    texts->addWidget(titleLabel);
-    texts->addWidget(textLabel);
-    line->addLayout(texts, 1);
+    column->addWidget(titleLabel);
+    column->addWidget(textLabel);
+    line->addLayout(column, 1);
     return row;
 }
 
@@ -93,39 +93,12 @@ SummaryStep::SummaryStep(BusinessController& controller, Onboarding record, int 
 }
 
 void SummaryStep::setRecord(Onboarding record, int branchCount) {
+    // The wizard hands its record on every change of its own state: the rows stay while it is the same.
+    if (record == _record && branchCount == _branchCount)
+        return;
     _record = std::move(record);
     _branchCount = branchCount;
     _rebuild();
-}
-
-void SummaryStep::retranslate() {
-    if (!_ready || !_before) {
-        _rebuild();
-        return;
-    }
-    // The rows stay; their words are set again from what they show.
-    const SettingsTexts& s = Strings::of(this).settings();
-    const auto retext = [](QWidget* within, const QString& key, const QString& title, const QString& text) {
-        auto* row = within->findChild<QWidget*>(key);
-        if (!row)
-            return;
-        if (auto* label = row->findChild<QLabel*>(QStringLiteral("title")))
-            label->setText(title);
-        if (auto* label = row->findChild<QLabel*>(QStringLiteral("text")))
-            label->setText(text);
-    };
-    for (const Part& part : _parts())
-        retext(_ready, QStringLiteral("summary-") + part.key, part.title, part.text);
-    const int n = left();
-    const bool allDone = _checks && n == 0;
-    _ready->setTitle(allDone ? s.allReady() : s.almostReady());
-    _ready->setNote(allDone ? s.allReadyNote() : s.stepsLeft(n));
-    if (_checks)
-        for (const auto& [key, result] : *_checks)
-            if (result)
-                retext(_before, QStringLiteral("firstOrder-") + key, s.firstOrderPart(key),
-                       *result ? s.firstOrderDone(key) : s.firstOrderTodo(key));
-    _before->setTitle(s.beforeFirstOrder());
 }
 
 std::vector<SummaryStep::Part> SummaryStep::_parts() const {
@@ -151,6 +124,13 @@ std::vector<SummaryStep::Part> SummaryStep::_parts() const {
     return parts;
 }
 
+SummaryStep::Part SummaryStep::_part(const QString& key) const {
+    for (Part& part : _parts())
+        if (part.key == key)
+            return std::move(part);
+    return {};
+}
+
 int SummaryStep::left() const {
     int n = 0;
     for (const Part& part : _parts())
@@ -162,19 +142,25 @@ int SummaryStep::left() const {
 }
 
 void SummaryStep::_rebuild() {
-    const SettingsTexts& s = Strings::of(this).settings();
     const TabroTheme& t = theme();
+    BoundTexts& texts = boundTexts(this);
     delete _ready;
     delete _before;
-    const int n = left();
-    const bool allDone = _checks && n == 0;
+    // The rows' words are bound to what they show, so a new language keeps the rows.
     std::vector<QWidget*> rows;
     for (const Part& part : _parts())
-        rows.push_back(
-            summaryRow(QStringLiteral("summary-") + part.key, part.done, part.title, part.text, t));
-    _ready = new TabroFormSection({.title = allDone ? s.allReady() : s.almostReady(),
-                                   .note = allDone ? s.allReadyNote() : s.stepsLeft(n),
-                                   .fields = rows});
+        rows.push_back(summaryRow(
+            texts, QStringLiteral("summary-") + part.key, part.done,
+            [this, key = part.key](const Strings&) { return _part(key).title; },
+            [this, key = part.key](const Strings&) { return _part(key).text; }, t));
+    const auto allDone = [this] { return _checks && left() == 0; };
+    _ready = boundSection(
+        texts,
+        [allDone](const Strings& s) { return allDone() ? s.settings().allReady() : s.settings().almostReady(); },
+        [this, allDone](const Strings& s) {
+            return allDone() ? s.settings().allReadyNote() : s.settings().stepsLeft(left());
+        },
+        rows);
     _ready->setObjectName(QStringLiteral("summaryReady"));
     _column->insertWidget(0, _ready);
 
@@ -190,11 +176,16 @@ void SummaryStep::_rebuild() {
         for (const auto& [key, result] : *_checks) {
             if (!result)
                 continue;
-            checks.push_back(summaryRow(QStringLiteral("firstOrder-") + key, *result, s.firstOrderPart(key),
-                                        *result ? s.firstOrderDone(key) : s.firstOrderTodo(key), t));
+            checks.push_back(summaryRow(
+                texts, QStringLiteral("firstOrder-") + key, *result,
+                [key](const Strings& s) { return s.settings().firstOrderPart(key); },
+                [key, done = *result](const Strings& s) {
+                    return done ? s.settings().firstOrderDone(key) : s.settings().firstOrderTodo(key);
+                },
+                t));
         }
     }
-    _before = new TabroFormSection({.title = s.beforeFirstOrder(), .fields = checks});
+    _before = boundSection(texts, &SettingsTexts::beforeFirstOrder, {}, checks);
     _before->setObjectName(QStringLiteral("beforeFirstOrder"));
     _column->insertWidget(1, _before);
 }

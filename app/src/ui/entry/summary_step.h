@@ -22,9 +22,6 @@ public:
     int left() const;
     bool checksLoaded() const { return _checks.has_value(); }
 
-protected:
-    void retranslate() override;
-
 private:
     struct Part {
         QString key;
@@ -33,6 +30,7 @@ private:
         QString text;
     };
     std::vector<Part> _parts() const;
+    Part _part(const QString& key) const;
     void _rebuild();
 
     Onboarding _record;

@@ -432,9 +432,9 @@ void AudiencePickScreen::_build() {
 }
 
 void AudiencePickScreen::retranslate() {
-    // The groups, the people and the count are worded from what was chosen and read.
+    // The groups, the counts and the buttons are worded from what was chosen and read; the rows
+    // found and counted stay, their words bound.
     _redraw();
-    _drawFound();
 }
 
 void AudiencePickScreen::_redraw() {
@@ -475,8 +475,13 @@ void AudiencePickScreen::_redraw() {
     _totalsCard->setVisible(cards);
     _peopleCard->setVisible(cards);
     if (cards) {
-        _drawTotals();
-        _drawPeople();
+        _drawListChoice();
+        // The rows are made again only for another answer; their words are bound.
+        if (_drawnPreview != _preview) {
+            _drawTotals();
+            _drawPeople();
+            _drawnPreview = _preview;
+        }
     }
 
     std::optional<QString> missing;
@@ -493,8 +498,15 @@ void AudiencePickScreen::_redraw() {
 void AudiencePickScreen::_drawFound() {
     if (!_foundRows)
         return;
+    // Made again only when the guests found, or which of them are added, changed.
+    QString look;
+    for (const auto& [id, guest] : std::as_const(_foundGuests))
+        look += id + (_pick.isAdded(id) ? u"+"_s : u"-"_s) + guest.name + u'\x1f' + guest.phone + u'\x1e';
+    if (_foundLook && *_foundLook == look)
+        return;
+    _foundLook = look;
     tabroEmptyLayout(_foundRows);
-    const CrmTexts& t = Strings::of(this).crm();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& th = theme();
     for (const auto& [id, guest] : std::as_const(_foundGuests)) {
         auto* row = new QWidget;
@@ -502,50 +514,61 @@ void AudiencePickScreen::_drawFound() {
         auto* r = new QHBoxLayout(row);
         r->setContentsMargins(0, 2, 0, 2);
         r->setSpacing(8);
-        r->addWidget(line(guest.name.isEmpty() ? t.noName() : guest.name, 14, 500, th.neutrals.text), 1);
+        QLabel* name = guest.name.isEmpty()
+                           ? texts.text(line(QString(), 14, 500, th.neutrals.text), &CrmTexts::noName)
+                           : line(guest.name, 14, 500, th.neutrals.text);
+        r->addWidget(name, 1);
         r->addWidget(line(TabroFormat::phone(guest.phone), 13, 400, th.neutrals.muted));
         std::function<void()> add;
         if (!_pick.isAdded(id))
             add = [this, id, guest] { _add(id, guest); };
-        r->addWidget(new TabroButton({.label = t.add(),
-                                      .action = add,
-                                      .kind = TabroButtonKind::secondary,
-                                      .compact = true,
-                                      .key = u"audienceAdd-"_s + id}));
+        r->addWidget(texts.text(new TabroButton({.action = add,
+                                                 .kind = TabroButtonKind::secondary,
+                                                 .compact = true,
+                                                 .key = u"audienceAdd-"_s + id}),
+                                &CrmTexts::add));
         _foundRows->addWidget(row);
     }
 }
 
 void AudiencePickScreen::_drawTotals() {
     tabroEmptyLayout(_totals);
-    const CrmTexts& t = Strings::of(this).crm();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& th = theme();
     const AudiencePreview& p = *_preview;
     const auto count = [](qint64 n) { return int(std::min<qint64>(n, INT_MAX)); };
-    _totals->addWidget(line(t.audienceWillReceive(count(p.receive)), 22, 700, th.neutrals.text, u"audienceReceive"_s));
+    // A line of the count, its words bound.
+    const auto add = [&](const std::function<QString(const CrmTexts&)>& text, double size, int weight,
+                         const QColor& color, const QString& key) {
+        _totals->addWidget(texts.text(line(QString(), size, weight, color, key),
+                                      [text](const Strings& s) { return text(s.crm()); }));
+    };
+    add([n = count(p.receive)](const CrmTexts& t) { return t.audienceWillReceive(n); }, 22, 700, th.neutrals.text,
+        u"audienceReceive"_s);
     if (p.later > 0)
-        _totals->addWidget(line(t.audienceLater(count(p.later)), 14, 400, th.neutrals.text, u"audienceLater"_s));
+        add([n = count(p.later)](const CrmTexts& t) { return t.audienceLater(n); }, 14, 400, th.neutrals.text,
+            u"audienceLater"_s);
     if (p.notReceiving() > 0) {
-        _totals->addWidget(
-            line(t.audienceWontReceive(count(p.notReceiving())), 14, 600, th.neutrals.text, u"audienceSkip"_s));
+        add([n = count(p.notReceiving())](const CrmTexts& t) { return t.audienceWontReceive(n); }, 14, 600,
+            th.neutrals.text, u"audienceSkip"_s);
         if (p.noConsent > 0)
-            _totals->addWidget(line(t.audienceNoConsent(count(p.noConsent)), 13, 400, th.neutrals.muted,
-                                    u"audienceSkip-noConsent"_s));
+            add([n = count(p.noConsent)](const CrmTexts& t) { return t.audienceNoConsent(n); }, 13, 400,
+                th.neutrals.muted, u"audienceSkip-noConsent"_s);
         if (p.contactLimit > 0)
-            _totals->addWidget(line(t.audienceTooOften(count(p.contactLimit)), 13, 400, th.neutrals.muted,
-                                    u"audienceSkip-contactLimit"_s));
+            add([n = count(p.contactLimit)](const CrmTexts& t) { return t.audienceTooOften(n); }, 13, 400,
+                th.neutrals.muted, u"audienceSkip-contactLimit"_s);
         if (p.removed > 0)
-            _totals->addWidget(line(t.audienceRemovedByYou(count(p.removed)), 13, 400, th.neutrals.muted,
-                                    u"audienceSkip-removed"_s));
+            add([n = count(p.removed)](const CrmTexts& t) { return t.audienceRemovedByYou(n); }, 13, 400,
+                th.neutrals.muted, u"audienceSkip-removed"_s);
     }
     if (p.control > 0)
-        _totals->addWidget(line(t.audienceControl(count(p.control)), 14, 400, th.neutrals.text, u"audienceControl"_s));
-    _totals->addWidget(line(t.audienceMayChange(), 12, 400, th.neutrals.muted, u"audienceMayChange"_s));
+        add([n = count(p.control)](const CrmTexts& t) { return t.audienceControl(n); }, 14, 400, th.neutrals.text,
+            u"audienceControl"_s);
+    add([](const CrmTexts& t) { return t.audienceMayChange(); }, 12, 400, th.neutrals.muted, u"audienceMayChange"_s);
 }
 
-void AudiencePickScreen::_drawPeople() {
+void AudiencePickScreen::_drawListChoice() {
     const CrmTexts& t = Strings::of(this).crm();
-    const TabroTheme& th = theme();
     const AudiencePreview& p = *_preview;
     const auto count = [](qint64 n) { return int(std::min<qint64>(n, INT_MAX)); };
     _listChoice->setParams({.segments = {{.value = u"RECEIVE"_s,
@@ -563,9 +586,16 @@ void AudiencePickScreen::_drawPeople() {
                                     // A switch of the list counts at once.
                                     _count();
                                 }});
+}
+
+void AudiencePickScreen::_drawPeople() {
+    BoundTexts& words = boundTexts(this);
+    const TabroTheme& th = theme();
+    const AudiencePreview& p = *_preview;
     tabroEmptyLayout(_peopleRows);
     if (p.people.isEmpty())
-        _peopleRows->addWidget(line(t.audienceEmptyList(), 14, 400, th.neutrals.muted, u"audienceEmptyList"_s));
+        _peopleRows->addWidget(words.text(line(QString(), 14, 400, th.neutrals.muted, u"audienceEmptyList"_s),
+                                          &CrmTexts::audienceEmptyList));
     for (const AudiencePerson& person : p.people) {
         auto* row = new QWidget;
         row->setObjectName(u"audiencePerson-"_s + person.id);
@@ -574,31 +604,36 @@ void AudiencePickScreen::_drawPeople() {
         r->setSpacing(8);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(0);
-        texts->addWidget(line(person.name.value_or(QString()).isEmpty() ? t.noName() : *person.name, 14, 500,
-                              th.neutrals.text));
-        QString phone = TabroFormat::phone(person.phone);
-        if (person.manual)
-            phone += u" · "_s + t.audienceManual();
-        texts->addWidget(line(phone, 13, 400, th.neutrals.muted));
+        texts->addWidget(person.name.value_or(QString()).isEmpty()
+                             ? words.text(line(QString(), 14, 500, th.neutrals.text), &CrmTexts::noName)
+                             : line(*person.name, 14, 500, th.neutrals.text));
+        texts->addWidget(words.text(line(QString(), 13, 400, th.neutrals.muted), [person](const Strings& s) {
+            QString phone = TabroFormat::phone(person.phone);
+            if (person.manual)
+                phone += u" · "_s + s.crm().audienceManual();
+            return phone;
+        }));
         r->addLayout(texts, 1);
-        const StateLook look = stateLook(person.state, t);
-        r->addWidget(new TabroChip(look.label, look.tone));
+        const StateLook look = stateLook(person.state, Strings::of(this).crm());
+        r->addWidget(words.text(new TabroChip(look.label, look.tone),
+                                [state = person.state](const Strings& s) { return stateLook(state, s.crm()).label; }));
         if (look.button == StateLook::Button::remove)
-            r->addWidget(new TabroButton({.label = t.remove(),
-                                          .action = [this, id = person.id] { _remove(id); },
-                                          .kind = TabroButtonKind::secondary,
-                                          .compact = true,
-                                          .key = u"audienceRemove-"_s + person.id}));
+            r->addWidget(words.text(new TabroButton({.action = [this, id = person.id] { _remove(id); },
+                                                     .kind = TabroButtonKind::secondary,
+                                                     .compact = true,
+                                                     .key = u"audienceRemove-"_s + person.id}),
+                                    &CrmTexts::remove));
         else if (look.button == StateLook::Button::giveBack)
-            r->addWidget(new TabroButton({.label = t.returnLabel(),
-                                          .action = [this, id = person.id] { _return(id); },
-                                          .kind = TabroButtonKind::secondary,
-                                          .compact = true,
-                                          .key = u"audienceReturn-"_s + person.id}));
+            r->addWidget(words.text(new TabroButton({.action = [this, id = person.id] { _return(id); },
+                                                     .kind = TabroButtonKind::secondary,
+                                                     .compact = true,
+                                                     .key = u"audienceReturn-"_s + person.id}),
+                                    &CrmTexts::returnLabel));
         _peopleRows->addWidget(row);
     }
     if (p.hasMore)
-        _peopleRows->addWidget(line(t.audienceNarrowSearch(), 13, 400, th.neutrals.muted, u"audienceNarrowSearch"_s));
+        _peopleRows->addWidget(words.text(line(QString(), 13, 400, th.neutrals.muted, u"audienceNarrowSearch"_s),
+                                          &CrmTexts::audienceNarrowSearch));
 }
 
 #include "moc_audience_pick_screen.cpp"

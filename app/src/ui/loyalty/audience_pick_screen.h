@@ -107,6 +107,7 @@ private:
     void _drawFound();
     void _drawTotals();
     void _drawPeople();
+    void _drawListChoice();
     void _done();
 
     AudiencePickParams _params;
@@ -117,6 +118,9 @@ private:
     QString _findText;
     QList<std::pair<QString, AudienceGuest>> _foundGuests;
     std::optional<AudiencePreview> _preview;
+    // What the rows were last made from: the same again makes none.
+    std::optional<AudiencePreview> _drawnPreview;
+    std::optional<QString> _foundLook;
     QTimer* _countTimer = nullptr;
     QTimer* _findTimer = nullptr;
 

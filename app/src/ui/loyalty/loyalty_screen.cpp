@@ -4,6 +4,7 @@
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
 #include "state/guests/loyalty_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/offered_action.h"
 #include "ui/common/page.h"
 #include "ui/common/no_rights_page.h"
@@ -27,6 +28,9 @@ LoyaltyScreen::LoyaltyScreen(BusinessController& c, QWidget* parent)
     setObjectName(u"loyaltyScreen"_s);
     layout()->setContentsMargins(0, 0, 0, 0);
     _tabs.build(tabKeys(c), true);
+    // The strip made again for other rights takes its labels as it is made; a switch of
+    // language re-words the one shown.
+    boundTexts(this).bind(this, [this](const Strings&) { _tabs.retranslate(); });
     // Rights and the loyalty flag come again with every refresh of the central state.
     connect(&c, &BusinessController::changed, this, [this] { _tabs.build(tabKeys(controller()), false); });
 }

@@ -19,9 +19,6 @@ public:
     const QStringList& keys() const { return _tabs.keys(); }
     SectionTabs* tabs() const { return _tabs.tabs(); }
 
-protected:
-    void retranslate() override { _tabs.retranslate(); }
-
 private:
     QString _title(const QString& key) const;
     QWidget* _page(const QString& key);

@@ -842,11 +842,10 @@ void ProgramTab::_drawRules() {
 }
 
 void ProgramTab::_makeSaveBar() {
-    const BonusTexts& t = Strings::of(this).bonus();
     const bool busy = saving();
     SaveBar::Params params{.saveText = &BonusTexts::saveVersion,
                            .saveKey = u"saveSettingsButton"_s,
-                           .hint = t.unsaved(),
+                           .hint = QString(),
                            .error = _saveError};
     if (!busy) {
         params.onSave = [this] { QMetaObject::invokeMethod(this, &ProgramTab::_save, Qt::QueuedConnection); };
@@ -854,14 +853,16 @@ void ProgramTab::_makeSaveBar() {
             QMetaObject::invokeMethod(this, &ProgramTab::_cancel, Qt::QueuedConnection);
         };
     }
-    // Made again only when what it shows changed: it holds the pressed button.
-    const QString state = QString::number(busy) + t.saveVersion() + _saveError.value_or(QString());
+    // Made again only when what it shows changed: it holds the pressed button. Its words follow
+    // the language in place.
+    const QString state = QString::number(busy) + _saveError.value_or(QString());
     if (_saveBar && state == _saveBarState)
         return;
     _saveBarState = state;
     QWidget* old = _saveBar;
     _saveBar = new SaveBar(std::move(params));
     _saveBar->setObjectName(u"saveSettings"_s);
+    boundTexts(this).bind(_saveBar, [bar = _saveBar](const Strings& s) { bar->setHint(s.bonus().unsaved()); });
     _changeColumn->addWidget(_saveBar);
     if (old)
         dropLater(old);

@@ -7,6 +7,7 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/common/rights_table.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -275,7 +276,6 @@ void WalletSection::_draw() {
         _content->hide();
         _content->deleteLater();
     }
-    const CrmTexts& t = Strings::of(this).crm();
     const TabroTheme& th = theme();
     const bool adjusts = RightsTable::allowsAction(controller(), u"guest/bonus"_s);
     auto* content = new QWidget(this);
@@ -283,49 +283,62 @@ void WalletSection::_draw() {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
+    // The words are bound to what the wallet read: a new language re-words them in place.
+    BoundTexts& texts = boundTexts(this);
 
     auto* head = new QHBoxLayout;
-    head->addWidget(label(content, t.bonuses(), 16, 700, th.neutrals.text), 1);
+    head->addWidget(texts.text(label(content, QString(), 16, 700, th.neutrals.text), &CrmTexts::bonuses), 1);
     if (adjusts) {
         // Queued: the press must not run inside a redraw that drops the button.
-        head->addWidget(GuestCard::textButton(
-            t.manually(), u"adjustBonus"_s, TabroButtonInk::action,
-            [this] { QMetaObject::invokeMethod(this, &WalletSection::_adjust, Qt::QueuedConnection); },
-            TabroIcon::named(u"tune")));
+        head->addWidget(texts.text(
+            GuestCard::textButton(
+                QString(), u"adjustBonus"_s, TabroButtonInk::action,
+                [this] { QMetaObject::invokeMethod(this, &WalletSection::_adjust, Qt::QueuedConnection); },
+                TabroIcon::named(u"tune")),
+            &CrmTexts::manually));
     }
     column->addLayout(head);
 
     if (_wallet) {
         const BonusWallet& w = *_wallet;
-        QLabel* balance =
-            label(content, t.balance(CrmLabels::money(w.balance, &t), CrmLabels::money(w.available, &t)), 14, 600,
-                  th.neutrals.text);
+        QLabel* balance = texts.text(label(content, QString(), 14, 600, th.neutrals.text),
+                                     [balance = w.balance, available = w.available](const Strings& s) {
+                                         const CrmTexts& t = s.crm();
+                                         return t.balance(CrmLabels::money(balance, &t), CrmLabels::money(available, &t));
+                                     });
         balance->setObjectName(u"walletBalance"_s);
         column->addWidget(balance);
         if (adjusts && !w.hasOpening()) {
-            TabroButton* opening = GuestCard::textButton(
-                t.openingBonus(), u"openingBonus"_s, TabroButtonInk::action,
-                [this] { QMetaObject::invokeMethod(this, &WalletSection::_opening, Qt::QueuedConnection); },
-                TabroIcon::named(u"move_down"));
+            TabroButton* opening = texts.text(
+                GuestCard::textButton(
+                    QString(), u"openingBonus"_s, TabroButtonInk::action,
+                    [this] { QMetaObject::invokeMethod(this, &WalletSection::_opening, Qt::QueuedConnection); },
+                    TabroIcon::named(u"move_down")),
+                &CrmTexts::openingBonus);
             auto* row = new QHBoxLayout;
             row->addWidget(opening);
             row->addStretch(1);
             column->addLayout(row);
         }
         for (qsizetype i = 0; i < w.expiring.size(); ++i) {
-            const BonusExpiry& e = w.expiring[i];
-            QLabel* line = label(content, t.expires(CrmLabels::money(e.amount, &t), CrmLabels::dmy(e.expiresAt, &t)),
-                                 13, 400, th.attention.foreground);
+            QLabel* line = texts.text(label(content, QString(), 13, 400, th.attention.foreground),
+                                      [e = w.expiring[i]](const Strings& s) {
+                                          const CrmTexts& t = s.crm();
+                                          return t.expires(CrmLabels::money(e.amount, &t), CrmLabels::dmy(e.expiresAt, &t));
+                                      });
             line->setObjectName(u"walletExpiring-"_s + QString::number(i));
             column->addWidget(line);
         }
-        QStringList lines;
-        const qsizetype shown = std::min<qsizetype>(w.history.size(), kShownMovements);
-        for (qsizetype i = 0; i < shown; ++i)
-            lines << movementLine(w.history[i], t);
-        _movements->setLines(lines);
+        const QList<BonusMovement> history = w.history.mid(0, kShownMovements);
+        // The list outlives this content; its lines are bound with the content, not with the list.
+        texts.bind(content, [movements = _movements, history](const Strings& s) {
+            QStringList lines;
+            for (const BonusMovement& movement : history)
+                lines << movementLine(movement, s.crm());
+            movements->setLines(lines);
+        });
         column->addWidget(_movements);
-        _movements->setVisible(!lines.isEmpty());
+        _movements->setVisible(!history.isEmpty());
     }
     _root->insertWidget(0, content);
     _content = content;

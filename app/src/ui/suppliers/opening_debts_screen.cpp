@@ -7,6 +7,7 @@
 #include "state/common/business_controller.h"
 #include "state/common/rights_table.h"
 #include "state/purchase/supplier_debts_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
@@ -199,12 +200,15 @@ OpeningDebtsScreen::OpeningDebtsScreen(BusinessController& controller, QWidget* 
     setObjectName(u"openingDebtsScreen"_s);
     _column = scrollingColumn(this, u"openingDebts"_s, pagePadding(this), 0);
     QWidget* page = _column->parentWidget();
-    _note = tabroMakeLabel(page, QString(), true);
+    BoundTexts& texts = boundTexts(this);
+    _note = texts.text(tabroMakeLabel(page, QString(), true), &SupplierTexts::openingNote);
     _note->setObjectName(u"openingNote"_s);
+    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
     _column->addWidget(_note);
     _column->addSpacing(12);
     if (RightsTable::allowsAction(controller, u"supplierOpeningDebt/manage"_s)) {
-        _newButton = new TabroButton({.glyph = TabroIcon::named(u"add"), .key = u"newOpeningDebt"_s}, page);
+        _newButton = texts.text(new TabroButton({.glyph = TabroIcon::named(u"add"), .key = u"newOpeningDebt"_s}, page),
+                                &SupplierTexts::newOpening);
         _newButton->setAction([this] { _open(std::nullopt); });
         _column->addWidget(_newButton, 0, Qt::AlignLeft);
         _column->addSpacing(8);
@@ -227,15 +231,14 @@ bool OpeningDebtsScreen::loading() const {
     return calls().busy(kLoad);
 }
 
-void OpeningDebtsScreen::retranslate() {
-    const Strings& s = Strings::of(this);
-    _note->setText(s.suppliers().openingNote());
+void OpeningDebtsScreen::restyle() {
     tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
-    if (_newButton)
-        _newButton->setLabel(s.suppliers().newOpening());
-    keptShowDeletedSwitch(_deletedSwitch, s, _showDeleted, [this](bool on) { setShowDeleted(on); });
-    if (firstShown())
-        _redraw();
+    AppScreen::restyle();
+}
+
+void OpeningDebtsScreen::retranslate() {
+    // The list is bound where it is made; the switch's words go with its state.
+    keptShowDeletedSwitch(_deletedSwitch, Strings::of(this), _showDeleted, [this](bool on) { setShowDeleted(on); });
 }
 
 void OpeningDebtsScreen::firstShow() {
@@ -317,7 +320,7 @@ void OpeningDebtsScreen::_redraw() {
                                   {.prefix = u"opening"_s,
                                   .loaded = _documents.has_value(),
                                   .empty = _documents && _documents->isEmpty(),
-                                  .emptyText = Strings::of(this).suppliers().emptyOpening(),
+                                  .emptyText = &SupplierTexts::emptyOpening,
                                   .content = [this] { return _wide ? _table() : _cards(); }}));
 }
 
@@ -341,23 +344,39 @@ TabroTableRow OpeningDebtsScreen::_tableRow(int index) {
 }
 
 QWidget* OpeningDebtsScreen::_table() {
-    const SupplierTexts& t = Strings::of(this).suppliers();
-    auto* table = new TabroTable({.columns = {{.caption = u"№"_s, .width = 64},
-                                              {.caption = t.dayColumn(), .share = 1.2},
-                                              {.caption = t.colSuppliers(), .share = 1.2, .numeric = true},
-                                              {.caption = t.sumColumn(), .share = 1.5, .numeric = true},
-                                              {.caption = t.whoColumn(), .share = 1.5},
-                                              {.caption = t.colStatus(), .share = 1.3}},
-                                  .fitRows = true,
-                                  .rowCount = int(_documents->size()),
-                                  .makeRow = [this](int index) { return _tableRow(index); }});
+    // Made without rows: the binding gives it its captions and rows, and again in a new language.
+    auto* table = new TabroTable({});
     table->setObjectName(u"openingTable"_s);
+    boundTexts(this).bind(table, [this, table](const Strings& s) {
+        if (!_documents)
+            return;
+        const SupplierTexts& t = s.suppliers();
+        table->setParams({.columns = {{.caption = u"№"_s, .width = 64},
+                                      {.caption = t.dayColumn(), .share = 1.2},
+                                      {.caption = t.colSuppliers(), .share = 1.2, .numeric = true},
+                                      {.caption = t.sumColumn(), .share = 1.5, .numeric = true},
+                                      {.caption = t.whoColumn(), .share = 1.5},
+                                      {.caption = t.colStatus(), .share = 1.3}},
+                          .fitRows = true,
+                          .rowCount = int(_documents->size()),
+                          .makeRow = [this](int index) { return _tableRow(index); }});
+    });
     return new TabroPanel({.child = table, .padding = QMargins(0, 0, 0, 0)});
 }
 
 QWidget* OpeningDebtsScreen::_cards() {
-    const SupplierTexts& t = Strings::of(this).suppliers();
-    const DocsTexts& docs = Strings::of(this).docs();
+    auto* list = new TabroRowList(std::vector<TabroRowValues>());
+    list->setObjectName(u"openingCards"_s);
+    boundTexts(this).bind(list, [this, list](const Strings& s) {
+        if (_documents)
+            list->setRows(_cardRows(s));
+    });
+    return list;
+}
+
+std::vector<TabroRowValues> OpeningDebtsScreen::_cardRows(const Strings& strings) {
+    const SupplierTexts& t = strings.suppliers();
+    const DocsTexts& docs = strings.docs();
     std::vector<TabroRowValues> rows;
     rows.reserve(size_t(_documents->size()));
     for (const OpeningDebt& d : std::as_const(*_documents)) {
@@ -376,9 +395,7 @@ QWidget* OpeningDebtsScreen::_cards() {
                              .onPress = [this, d] { menu(d, QCursor::pos()); }});
         rows.push_back(std::move(row));
     }
-    auto* list = new TabroRowList(std::move(rows));
-    list->setObjectName(u"openingCards"_s);
-    return list;
+    return rows;
 }
 
 #include "moc_opening_debts_screen.cpp"

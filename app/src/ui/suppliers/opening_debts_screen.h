@@ -16,13 +16,16 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QVBoxLayout;
+class Strings;
 class SupplierTexts;
 class TabroButton;
 class TabroCallTicket;
 class TabroRoute;
 class TabroTable;
+struct TabroRowValues;
 struct TabroTableRow;
 
 // deleted, then draft, then reversed, else posted.
@@ -73,6 +76,7 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
+    void restyle() override;
     void firstShow() override;
     void widthChanged(WidthClass now) override;
 
@@ -83,6 +87,7 @@ private:
     TabroTableRow _tableRow(int index);
     QWidget* _table();
     QWidget* _cards();
+    std::vector<TabroRowValues> _cardRows(const Strings& strings);
 
     std::optional<QList<OpeningDebt>> _documents;
     bool _showDeleted = false;

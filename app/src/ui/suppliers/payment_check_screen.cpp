@@ -71,7 +71,9 @@ std::pair<QString, TabroStatus> PaymentCheckScreen::kindPill(const QString& kind
 
 void PaymentCheckScreen::retranslate() {
     _showBar();
-    if (started())
+    // The findings or the empty line shown take their words again in place; the loading view
+    // words itself.
+    if (started() && _answer)
         redraw();
 }
 

@@ -10,6 +10,7 @@
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
 #include "state/purchase/supplier_debts_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/code_words.h"
@@ -74,7 +75,8 @@ PaymentOrdersScreen::PaymentOrdersScreen(BusinessController& controller, QWidget
         page);
     _column->addWidget(_exportButton, 0, Qt::AlignLeft);
     _column->addSpacing(8);
-    _note = tabroMakeLabel(page, QString(), true);
+    _note = boundTexts(this).text(tabroMakeLabel(page, QString(), true), &SupplierTexts::orderExportNote);
+    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
     _column->addWidget(_note);
     _column->addSpacing(12);
     _column->addWidget(pageBody());
@@ -86,12 +88,14 @@ bool PaymentOrdersScreen::loading() const {
     return calls().busy(kLoad);
 }
 
-void PaymentOrdersScreen::retranslate() {
-    _showSelection();
-    _note->setText(Strings::of(this).suppliers().orderExportNote());
+void PaymentOrdersScreen::restyle() {
     tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
-    if (firstShown())
-        _redraw();
+    AppScreen::restyle();
+}
+
+void PaymentOrdersScreen::retranslate() {
+    // The list is bound where it is made; the export button's words follow the selection.
+    _showSelection();
 }
 
 void PaymentOrdersScreen::_showSelection() {
@@ -140,7 +144,8 @@ QCoro::Task<void> PaymentOrdersScreen::_load() {
                     }
             _selection = kept;
         }
-        retranslate();
+        _showSelection();
+        _redraw();
         Q_EMIT loaded();
     });
 }
@@ -202,7 +207,7 @@ void PaymentOrdersScreen::_redraw() {
                                   {.prefix = u"orders"_s,
                                   .loaded = _orders.has_value(),
                                   .empty = _orders && _orders->isEmpty(),
-                                  .emptyText = Strings::of(this).suppliers().noOrders(),
+                                  .emptyText = &SupplierTexts::noOrders,
                                   .content = [this] { return _wide ? _table() : _cards(); }}));
 }
 
@@ -232,19 +237,25 @@ TabroTableRow PaymentOrdersScreen::_tableRow(int index) {
 }
 
 QWidget* PaymentOrdersScreen::_table() {
-    const SupplierTexts& t = Strings::of(this).suppliers();
-    // Rows are made as they are painted: thousands of orders cost only the lines in view.
-    auto* table = new TabroTable({.columns = {{.share = 0.45, .tick = true},
-                                              {.caption = u"№"_s, .share = 0.6},
-                                              {.caption = t.colDate(), .share = 1},
-                                              {.caption = t.colSupplier(), .share = 2.2},
-                                              {.caption = t.orderPurpose(), .share = 3},
-                                              {.caption = t.colAmount(), .share = 1.3, .numeric = true},
-                                              {.caption = t.colStatus(), .share = 1.5}},
-                                  .fitRows = true,
-                                  .rowCount = int(_orders->size()),
-                                  .makeRow = [this](int index) { return _tableRow(index); }});
+    // Made without rows: the binding gives it its captions and rows, and again in a new language.
+    auto* table = new TabroTable({});
     table->setObjectName(u"ordersTable"_s);
+    boundTexts(this).bind(table, [this, table](const Strings& s) {
+        if (!_orders)
+            return;
+        const SupplierTexts& t = s.suppliers();
+        // Rows are made as they are painted: thousands of orders cost only the lines in view.
+        table->setParams({.columns = {{.share = 0.45, .tick = true},
+                                      {.caption = u"№"_s, .share = 0.6},
+                                      {.caption = t.colDate(), .share = 1},
+                                      {.caption = t.colSupplier(), .share = 2.2},
+                                      {.caption = t.orderPurpose(), .share = 3},
+                                      {.caption = t.colAmount(), .share = 1.3, .numeric = true},
+                                      {.caption = t.colStatus(), .share = 1.5}},
+                          .fitRows = true,
+                          .rowCount = int(_orders->size()),
+                          .makeRow = [this](int index) { return _tableRow(index); }});
+    });
     _ordersTable = table;
     return new TabroPanel({.child = table, .padding = QMargins(0, 0, 0, 0)});
 }
@@ -284,12 +295,17 @@ TabroRowValues PaymentOrdersScreen::_cardRow(int index) {
 }
 
 QWidget* PaymentOrdersScreen::_cards() {
-    std::vector<TabroRowValues> rows;
-    rows.reserve(size_t(_orders->size()));
-    for (int i = 0; i < _orders->size(); ++i)
-        rows.push_back(_cardRow(i));
-    auto* list = new TabroRowList(std::move(rows));
+    auto* list = new TabroRowList(std::vector<TabroRowValues>());
     list->setObjectName(u"ordersCards"_s);
+    boundTexts(this).bind(list, [this, list](const Strings&) {
+        if (!_orders)
+            return;
+        std::vector<TabroRowValues> rows;
+        rows.reserve(size_t(_orders->size()));
+        for (int i = 0; i < _orders->size(); ++i)
+            rows.push_back(_cardRow(i));
+        list->setRows(std::move(rows));
+    });
     _ordersCards = list;
     return list;
 }
@@ -374,7 +390,8 @@ QCoro::Task<void> PaymentOrdersScreen::_export() {
         co_await ticket.step(saveCall);
         // The server has marked the orders as sent: they show their new status.
         _selection.clear();
-        retranslate();
+        _showSelection();
+        _redraw();
         spawn(_load(), u"payment orders"_s);
     });
 }

@@ -52,6 +52,7 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
+    void restyle() override;
     void firstShow() override;
     void widthChanged(WidthClass now) override;
 

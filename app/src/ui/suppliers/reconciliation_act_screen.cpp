@@ -5,6 +5,7 @@
 #include "i18n/purchase/suppliers_texts.h"
 #include "state/common/business_controller.h"
 #include "state/purchase/supplier_debts_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -44,6 +45,7 @@ ReconciliationActScreen::ReconciliationActScreen(BusinessController& controller,
     outer->setSpacing(0);
     if (ownBar) {
         _bar = new TitledBar(QString(), {}, nullptr, u"actTitleBar"_s);
+        boundTexts(this).text(_bar->title(), &SupplierTexts::pgAct);
         outer->addWidget(_bar);
     }
     QVBoxLayout* page = scrollingPage(outer, u"reconciliationAct"_s);
@@ -64,11 +66,9 @@ bool ReconciliationActScreen::loading() const {
 }
 
 void ReconciliationActScreen::retranslate() {
-    if (_bar)
-        _bar->title()->setText(Strings::of(this).suppliers().pgAct());
+    // The body and the title are bound where they are made; the bar's words follow the supplier
+    // and the period.
     _showBar();
-    if (started())
-        redraw();
 }
 
 void ReconciliationActScreen::_showBar() {
@@ -170,7 +170,7 @@ void ReconciliationActScreen::redraw() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     if (!_supplier) {
-        QLabel* empty = tabroMakeLabel(body, Strings::of(this).suppliers().chooseSupplier());
+        QLabel* empty = boundTexts(this).text(tabroMakeLabel(body, QString()), &SupplierTexts::chooseSupplier);
         empty->setObjectName(u"actEmpty"_s);
         tabroStyleLabel(empty, 14, 400, theme().neutrals.muted);
         column->addWidget(empty);
@@ -183,71 +183,84 @@ void ReconciliationActScreen::redraw() {
 }
 
 QWidget* ReconciliationActScreen::_actView() {
-    const SupplierTexts& t = Strings::of(this).suppliers();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& th = theme();
     const SupplierLedger& act = *_act;
     auto* view = new QWidget;
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    QLabel* heading = tabroMakeLabel(view, t.actTitle());
+    QLabel* heading = texts.text(tabroMakeLabel(view, QString()), &SupplierTexts::actTitle);
     heading->setObjectName(u"actHeading"_s);
     tabroStyleLabel(heading, 18, 600, th.neutrals.text);
     column->addWidget(heading);
-    QLabel* period = tabroMakeLabel(view, t.actPeriod(dayText(act.from), dayText(act.to)));
+    QLabel* period = texts.text(tabroMakeLabel(view, QString()), [from = dayText(act.from), to = dayText(act.to)](
+                                                                     const Strings& s) {
+        return s.suppliers().actPeriod(from, to);
+    });
     period->setObjectName(u"actPeriod"_s);
     tabroStyleLabel(period, 14, 400, th.neutrals.text);
     column->addWidget(period);
-    QLabel* parties = tabroMakeLabel(view, t.actBetween(act.networkName.value_or(QString()), act.name));
+    QLabel* parties = texts.text(tabroMakeLabel(view, QString()),
+                                 [network = act.networkName.value_or(QString()), name = act.name](const Strings& s) {
+                                     return s.suppliers().actBetween(network, name);
+                                 });
     parties->setObjectName(u"actParties"_s);
     tabroStyleLabel(parties, 14, 400, th.neutrals.text);
     column->addWidget(parties);
     column->addSpacing(8);
     QWidget* operations = nullptr;
     if (wide()) {
-        operations = supplierLedgerTable(act,
-                                         {.key = u"actTable"_s,
-                                          .openingKey = u"actOpening"_s,
-                                          .closingKey = u"actClosing"_s,
-                                          .openingCaption = t.saldoStart(),
-                                          .closingCaption = t.saldoEnd(),
-                                          .fromDay = dayText(act.from),
-                                          .toDay = dayText(act.to),
-                                          .rowKey = [](const SupplierLedgerEntry& e) -> QString {
-                                              return u"act-"_s + e.entityId + u'-' + e.kind;
-                                          }},
-                                         t, th);
+        operations = supplierLedgerTable(
+            this, act,
+            [from = dayText(act.from), to = dayText(act.to)](const SupplierTexts& t) {
+                return SupplierLedgerTable{.key = u"actTable"_s,
+                                           .openingKey = u"actOpening"_s,
+                                           .closingKey = u"actClosing"_s,
+                                           .openingCaption = t.saldoStart(),
+                                           .closingCaption = t.saldoEnd(),
+                                           .fromDay = from,
+                                           .toDay = to,
+                                           .rowKey = [](const SupplierLedgerEntry& e) -> QString {
+                                               return u"act-"_s + e.entityId + u'-' + e.kind;
+                                           }};
+            },
+            th);
     } else {
         // One column of lines: a movement of zero has no line of its own.
-        std::vector<SupplierCard> lines;
-        lines.reserve(size_t(act.items.size()) + 3);
-        lines.push_back({.key = u"actOpening"_s,
-                         .lines = {sumCardLine(t.saldoStart(), act.opening, true),
-                                   {.kind = SupplierCardLine::Kind::divider}}});
-        for (int i = 0; i < act.items.size(); ++i) {
-            const SupplierLedgerEntry& e = act.items[i];
-            SupplierCard card{
-                .key = u"actLine-"_s + QString::number(i),
-                .lines = {{.text = dayText(e.date) + u", "_s + e.title, .size = 13, .muted = true}}};
-            if (!isZeroMoney(e.increase))
-                card.lines.push_back(sumCardLine(t.colIncrease(), e.increase));
-            if (!isZeroMoney(e.decrease))
-                card.lines.push_back(sumCardLine(t.colDecrease(), e.decrease));
-            lines.push_back(std::move(card));
-        }
-        lines.push_back({.key = u"actClosing"_s,
-                         .lines = {{.kind = SupplierCardLine::Kind::divider},
-                                   sumCardLine(t.turnover(), act.totalIncrease),
-                                   sumCardLine(t.colDecrease(), act.totalDecrease),
-                                   sumCardLine(t.saldoEnd(), act.closing, true)}});
         auto* list = new SupplierCards({.framed = false, .gap = 6});
         list->setObjectName(u"actTable"_s);
-        list->setCards(std::move(lines));
+        texts.bind(list, [list, act](const Strings& s) {
+            const SupplierTexts& t = s.suppliers();
+            std::vector<SupplierCard> lines;
+            lines.reserve(size_t(act.items.size()) + 3);
+            lines.push_back({.key = u"actOpening"_s,
+                             .lines = {sumCardLine(t.saldoStart(), act.opening, true),
+                                       {.kind = SupplierCardLine::Kind::divider}}});
+            for (int i = 0; i < act.items.size(); ++i) {
+                const SupplierLedgerEntry& e = act.items[i];
+                SupplierCard card{
+                    .key = u"actLine-"_s + QString::number(i),
+                    .lines = {{.text = dayText(e.date) + u", "_s + e.title, .size = 13, .muted = true}}};
+                if (!isZeroMoney(e.increase))
+                    card.lines.push_back(sumCardLine(t.colIncrease(), e.increase));
+                if (!isZeroMoney(e.decrease))
+                    card.lines.push_back(sumCardLine(t.colDecrease(), e.decrease));
+                lines.push_back(std::move(card));
+            }
+            lines.push_back({.key = u"actClosing"_s,
+                             .lines = {{.kind = SupplierCardLine::Kind::divider},
+                                       sumCardLine(t.turnover(), act.totalIncrease),
+                                       sumCardLine(t.colDecrease(), act.totalDecrease),
+                                       sumCardLine(t.saldoEnd(), act.closing, true)}});
+            list->setCards(std::move(lines));
+        });
         operations = list;
     }
     column->addWidget(new TabroPanel({.child = operations, .padding = QMargins(18, 14, 18, 14)}));
     column->addSpacing(12);
-    QLabel* result = tabroMakeLabel(view, resultText(act, t));
+    QLabel* result = texts.text(tabroMakeLabel(view, QString()),
+                                [act](const Strings& s) { return resultText(act, s.suppliers()); });
     result->setObjectName(u"actResult"_s);
     tabroStyleLabel(result, 14, 600, th.neutrals.text);
     column->addWidget(result);

@@ -7,6 +7,7 @@
 #include "state/control/receipts_control_api.h"
 #include "state/purchase/supplier_debts_api.h"
 #include "state/settings/company_settings_records.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
@@ -66,7 +67,7 @@ SupplierBalanceScreen::SupplierBalanceScreen(BusinessController& controller, QWi
     wrap->setLineGap(10);
     wrap->setContentsMargins(0, 0, 0, 0);
     _dayButton = barButton(u"balanceDay"_s, {}, TabroIcon::named(u"event"), [this] { pickBalanceDay(); }, bar);
-    _searchField = new QLineEdit(bar);
+    _searchField = boundTexts(this).placeholder(new QLineEdit(bar), &SupplierTexts::searchHint);
     _searchField->setObjectName(u"balanceSearch"_s);
     _searchField->setClearButtonEnabled(true);
     _searchField->addAction(TabroIcon::named(u"search").toIcon(), QLineEdit::LeadingPosition);
@@ -118,11 +119,8 @@ QList<SupplierBalanceRow> SupplierBalanceScreen::shownRows() const {
 }
 
 void SupplierBalanceScreen::retranslate() {
-    const SupplierTexts& t = Strings::of(this).suppliers();
-    _searchField->setPlaceholderText(t.searchHint());
+    // The body is bound where it is made; the bar's words follow the day and the filter.
     _showBar();
-    if (started())
-        redraw();
 }
 
 void SupplierBalanceScreen::_showBar() {
@@ -317,7 +315,7 @@ QString SupplierBalanceScreen::_nameDetail(const SupplierBalanceRow& row) const 
 void SupplierBalanceScreen::redraw() {
     _balanceTable = nullptr;
     _balanceCards = nullptr;
-    const SupplierTexts& t = Strings::of(this).suppliers();
+    BoundTexts& texts = boundTexts(this);
     _searchField->setMinimumWidth(wide() ? 280 : 0);
     _searchField->setMaximumWidth(wide() ? 280 : QWIDGETSIZE_MAX);
     auto* body = new QWidget;
@@ -325,41 +323,50 @@ void SupplierBalanceScreen::redraw() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     const qint64 unlinked = _answer ? _answer->receiptsWithoutSupplier : 0;
-    if (unlinked > 0)
-        column->addWidget(new TabroNotice({.tone = TabroStatus::attention,
-                                           .title = t.unlinked(int(unlinked)),
-                                           .icon = TabroIcon::named(u"info"),
-                                           .key = u"unlinkedReceipts"_s}));
+    if (unlinked > 0) {
+        auto* notice = new TabroNotice({.tone = TabroStatus::attention,
+                                        .icon = TabroIcon::named(u"info"),
+                                        .key = u"unlinkedReceipts"_s});
+        texts.bind(notice, [notice, n = int(unlinked)](const Strings& s) { notice->setTexts(s.suppliers().unlinked(n)); });
+        column->addWidget(notice);
+    }
     if (!_answer) {
         column->addWidget(new PageLoading(this));
         showBody(body);
         return;
     }
     column->addWidget(_totals());
-    std::vector<int> shown = _shownIndexes();
-    if (shown.empty()) {
-        QLabel* empty = tabroMakeLabel(body, _search.isEmpty() ? t.emptyBalance() : t.nothingFound());
+    if (_shownIndexes().empty()) {
+        QLabel* empty = texts.text(tabroMakeLabel(body, QString()), [searching = !_search.isEmpty()](const Strings& s) {
+            return searching ? s.suppliers().nothingFound() : s.suppliers().emptyBalance();
+        });
         empty->setObjectName(u"balanceEmpty"_s);
         empty->setContentsMargins(16, 16, 16, 16);
         tabroStyleLabel(empty, 14, 400, theme().neutrals.muted);
         column->addWidget(empty);
     } else {
-        column->addWidget(wide() ? _table(std::move(shown)) : _cards(std::move(shown)));
+        column->addWidget(wide() ? _table() : _cards());
     }
     showBody(body);
 }
 
 QWidget* SupplierBalanceScreen::_totals() {
-    const SupplierTexts& t = Strings::of(this).suppliers();
-    return supplierTotalCards({{u"totalDebt"_s, t.totalDebt(), _answer->totalDebt},
-                               {u"totalAdvance"_s, t.totalAdvance(), _answer->totalAdvance},
-                               {u"totalNet"_s, t.colBalance(), _answer->total}},
+    return supplierTotalCards(this,
+                              {{u"totalDebt"_s, &SupplierTexts::totalDebt, _answer->totalDebt},
+                               {u"totalAdvance"_s, &SupplierTexts::totalAdvance, _answer->totalAdvance},
+                               {u"totalNet"_s, &SupplierTexts::colBalance, _answer->total}},
                               wide(), theme());
 }
 
-QWidget* SupplierBalanceScreen::_table(std::vector<int> shown) {
-    auto* table = new TabroTable(_tableParams(std::move(shown)));
+QWidget* SupplierBalanceScreen::_table() {
+    // Made without rows: the binding gives it its captions and rows, and again in a new language.
+    auto* table = new TabroTable({});
     table->setObjectName(u"supplierBalanceTable"_s);
+    boundTexts(this).bind(table, [this, table](const Strings&) {
+        // A table on its way out after the answer went keeps what it showed.
+        if (_answer)
+            table->setParams(_tableParams(_shownIndexes()));
+    });
     _balanceTable = table;
     return new TabroPanel({.child = table, .padding = QMargins(18, 14, 18, 14)});
 }
@@ -403,12 +410,16 @@ TabroTable::Params SupplierBalanceScreen::_tableParams(std::vector<int> shown) {
             .twoLines = twoLines};
 }
 
-QWidget* SupplierBalanceScreen::_cards(std::vector<int> shown) {
+QWidget* SupplierBalanceScreen::_cards() {
     auto* list = new SupplierCards({});
     list->setObjectName(u"supplierBalanceCards"_s);
     // A card for every row of the answer, once: a keystroke only picks the ones shown.
-    list->setCards(_cardList(_answer->items));
-    list->setShown(std::move(shown));
+    boundTexts(this).bind(list, [this, list](const Strings&) {
+        if (!_answer)
+            return;
+        list->setCards(_cardList(_answer->items));
+        list->setShown(_shownIndexes());
+    });
     _balanceCards = list;
     return new TabroMenuRegion(list, [list](const QPoint& at) { list->menuAt(at); });
 }

@@ -63,8 +63,8 @@ private:
     QWidget* _totals();
     // The places in the answer of the rows the filters leave.
     std::vector<int> _shownIndexes() const;
-    QWidget* _table(std::vector<int> shown);
-    QWidget* _cards(std::vector<int> shown);
+    QWidget* _table();
+    QWidget* _cards();
     TabroTable::Params _tableParams(std::vector<int> shown);
     std::vector<SupplierCard> _cardList(const QList<SupplierBalanceRow>& rows);
     // The rows the filters leave shown anew in the list that stands; the rest of the page stays.

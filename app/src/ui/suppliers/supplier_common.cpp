@@ -281,7 +281,7 @@ QWidget* supplierListBody(QWidget* context, SupplierListBody params) {
         inner->addSpacing(24);
         inner->addWidget(loading);
     } else if (params.empty) {
-        QLabel* empty = tabroMakeLabel(body, params.emptyText, true);
+        QLabel* empty = boundTexts(context).text(tabroMakeLabel(body, QString(), true), params.emptyText);
         empty->setObjectName(params.prefix + u"Empty"_s);
         tabroStyleLabel(empty, 14, 400, TabroTheme::of(context).neutrals.muted);
         inner->addWidget(empty);

@@ -5,6 +5,7 @@
 #include "async/screen_calls.h"
 #include "state/purchase/supplier_debts_api.h"
 #include "ui/common/bar_button.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/pick_day.h"
 #include "widgets/kit_control.h"
 
@@ -129,7 +130,8 @@ struct SupplierListBody {
     QString prefix;
     bool loaded = false;
     bool empty = false;
-    QString emptyText;
+    // Bound in the context's texts: it follows the language in place.
+    TextOf emptyText;
     std::function<QWidget*()> content;
 };
 // The body made anew; the page shows it in its base's body, in place of the one before.

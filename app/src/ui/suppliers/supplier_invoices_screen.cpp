@@ -9,6 +9,7 @@
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
 #include "state/purchase/supplier_debts_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/code_words.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -112,9 +113,8 @@ QList<SupplierInvoice> SupplierInvoicesScreen::chosen() const {
 }
 
 void SupplierInvoicesScreen::retranslate() {
+    // The body is bound where it is made; the bar's words follow the supplier and the filter.
     _showBar();
-    if (started())
-        redraw();
 }
 
 void SupplierInvoicesScreen::_showBar() {
@@ -328,7 +328,6 @@ void SupplierInvoicesScreen::redraw() {
     _selectionHolder = nullptr;
     _selectedText = nullptr;
     _rowOf.clear();
-    const SupplierTexts& t = Strings::of(this).suppliers();
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
@@ -344,7 +343,7 @@ void SupplierInvoicesScreen::redraw() {
         for (int i = 0; i < _answer->items.size(); ++i)
             _rowOf.insert(_answer->items[i].id, i);
         if (_answer->items.isEmpty()) {
-            QLabel* empty = tabroMakeLabel(body, t.emptyInvoices());
+            QLabel* empty = boundTexts(this).text(tabroMakeLabel(body, QString()), &SupplierTexts::emptyInvoices);
             empty->setObjectName(u"invoicesEmpty"_s);
             empty->setContentsMargins(16, 16, 16, 16);
             tabroStyleLabel(empty, 14, 400, theme().neutrals.muted);
@@ -357,18 +356,19 @@ void SupplierInvoicesScreen::redraw() {
 }
 
 QWidget* SupplierInvoicesScreen::_totals() {
-    const SupplierTexts& t = Strings::of(this).suppliers();
     auto* holder = new QWidget;
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    QWidget* cards = supplierTotalCards({{u"invoicesLeft"_s, t.totalLeft(), _answer->totalRemaining},
-                                         {u"invoicesOverdue"_s, t.overdueLabel(), _answer->totalOverdue},
-                                         {u"invoicesAdvance"_s, t.totalAdvance(), _answer->totalAdvance}},
+    QWidget* cards = supplierTotalCards(this,
+                                        {{u"invoicesLeft"_s, &SupplierTexts::totalLeft, _answer->totalRemaining},
+                                         {u"invoicesOverdue"_s, &SupplierTexts::overdueLabel, _answer->totalOverdue},
+                                         {u"invoicesAdvance"_s, &SupplierTexts::totalAdvance, _answer->totalAdvance}},
                                         wide(), theme());
     column->addWidget(cards);
-    QLabel* note = tabroPlainLabel(t.soonNote(int(_answer->soonDays)), 13, 400, theme().neutrals.muted,
-                                   u"invoicesSoonNote"_s);
+    QLabel* note = boundTexts(this).text(
+        tabroPlainLabel(QString(), 13, 400, theme().neutrals.muted, u"invoicesSoonNote"_s),
+        [days = int(_answer->soonDays)](const Strings& s) { return s.suppliers().soonNote(days); });
     note->setWordWrap(true);
     column->addWidget(note);
     return holder;
@@ -391,34 +391,35 @@ QString SupplierInvoicesScreen::_selectedLine() const {
 }
 
 QWidget* SupplierInvoicesScreen::_selectionCard() {
-    const Strings& s = Strings::of(this);
-    const SupplierTexts& t = s.suppliers();
+    BoundTexts& texts = boundTexts(this);
     auto* card = new QWidget;
     auto* wrap = new WrapLayout(card, 10);
     wrap->setLineGap(10);
     wrap->setContentsMargins(0, 0, 0, 0);
-    _selectedText = tabroPlainLabel(_selection.isEmpty() ? QString() : _selectedLine(), 14, 600,
-                                    theme().neutrals.text, u"invoicesSelectedText"_s);
+    // Its line follows each tick (_showSelection) and the language.
+    _selectedText = texts.text(
+        tabroPlainLabel(QString(), 14, 600, theme().neutrals.text, u"invoicesSelectedText"_s),
+        [this](const Strings&) { return _selection.isEmpty() ? QString() : _selectedLine(); });
     wrap->addWidget(_selectedText);
     if (RightsTable::allowsAction(controller(), u"money/createOperation"_s)) {
-        wrap->addWidget(new TabroButton(
-            {.label = t.paySelected(), .action = [this] { pay(); }, .key = u"invoicesPay"_s}));
-        wrap->addWidget(new TabroButton({.label = t.ordersLabel(),
-                                         .action = [this] { order(); },
-                                         .kind = TabroButtonKind::secondary,
-                                         .key = u"invoicesOrder"_s}));
+        wrap->addWidget(texts.text(new TabroButton({.action = [this] { pay(); }, .key = u"invoicesPay"_s}),
+                                   &SupplierTexts::paySelected));
+        wrap->addWidget(texts.text(new TabroButton({.action = [this] { order(); },
+                                                    .kind = TabroButtonKind::secondary,
+                                                    .key = u"invoicesOrder"_s}),
+                                   &SupplierTexts::ordersLabel));
     }
-    wrap->addWidget(new TabroButton({.label = s.accountant().clearSelection(),
-                                     .action = [this] { clearSelection(); },
-                                     .kind = TabroButtonKind::secondary,
-                                     .key = u"invoicesClear"_s}));
+    wrap->addWidget(texts.text(new TabroButton({.action = [this] { clearSelection(); },
+                                                .kind = TabroButtonKind::secondary,
+                                                .key = u"invoicesClear"_s}),
+                               &AccountantTexts::clearSelection));
     auto* panel = new TabroPanel({.child = card, .padding = QMargins(16, 12, 16, 12)});
     panel->setObjectName(u"invoicesSelection"_s);
     return panel;
 }
 
-QWidget* SupplierInvoicesScreen::_table() {
-    const SupplierTexts& t = Strings::of(this).suppliers();
+TabroTable::Params SupplierInvoicesScreen::_tableParams(const Strings& strings) {
+    const SupplierTexts& t = strings.suppliers();
     const QList<SupplierInvoice> rows = _answer->items;
     const TabroTheme th = theme();
     QList<QString> details;
@@ -456,7 +457,7 @@ QWidget* SupplierInvoicesScreen::_table() {
         return row;
     };
     const bool twoLines = std::any_of(details.cbegin(), details.cend(), [](const QString& d) { return !d.isEmpty(); });
-    auto* table = new TabroTable({.columns = {{.caption = QString(), .share = 0.45, .tick = true},
+    return {.columns = {{.caption = QString(), .share = 0.45, .tick = true},
                                               {.caption = t.colSupplier(), .share = 2.2},
                                               {.caption = t.colDocument(), .share = 2.2},
                                               {.caption = t.colDate(), .share = 1.1},
@@ -468,8 +469,18 @@ QWidget* SupplierInvoicesScreen::_table() {
                                   .fitRows = true,
                                   .rowCount = int(rows.size()),
                                   .makeRow = std::move(makeRow),
-                                  .twoLines = twoLines});
+                                  .twoLines = twoLines};
+}
+
+QWidget* SupplierInvoicesScreen::_table() {
+    // Made without rows: the binding gives it its captions and rows, and again in a new language.
+    auto* table = new TabroTable({});
     table->setObjectName(u"invoicesTable"_s);
+    boundTexts(this).bind(table, [this, table](const Strings& s) {
+        // A table on its way out after the answer went keeps what it showed.
+        if (_answer)
+            table->setParams(_tableParams(s));
+    });
     _invoicesTable = table;
     return new TabroPanel({.child = table, .padding = QMargins(18, 14, 18, 14)});
 }
@@ -496,14 +507,18 @@ SupplierCard SupplierInvoicesScreen::_card(const SupplierInvoice& r) {
 }
 
 QWidget* SupplierInvoicesScreen::_cards() {
-    std::vector<SupplierCard> cards;
-    cards.reserve(size_t(_answer->items.size()));
-    for (const SupplierInvoice& r : _answer->items)
-        cards.push_back(_card(r));
     // The boxes' column: a 40-px blank on the cards that cannot be chosen.
     auto* list = new SupplierCards({.tickRoom = 40});
     list->setObjectName(u"invoicesCards"_s);
-    list->setCards(std::move(cards));
+    boundTexts(this).bind(list, [this, list](const Strings&) {
+        if (!_answer)
+            return;
+        std::vector<SupplierCard> cards;
+        cards.reserve(size_t(_answer->items.size()));
+        for (const SupplierInvoice& r : _answer->items)
+            cards.push_back(_card(r));
+        list->setCards(std::move(cards));
+    });
     _invoicesCards = list;
     return new TabroMenuRegion(list, [list](const QPoint& at) { list->menuAt(at); });
 }

@@ -5,6 +5,7 @@
 
 #include "ui/app_screen.h"
 #include "ui/suppliers/supplier_ledger.h"
+#include "widgets/table.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -18,7 +19,7 @@ class QLabel;
 class QVBoxLayout;
 class SupplierCards;
 class TabroButton;
-class TabroTable;
+class Strings;
 struct SupplierCard;
 
 class SupplierInvoicesScreen : public SupplierPeriodPage {
@@ -74,6 +75,7 @@ private:
     // The selection card's line shown anew, or the card hidden when nothing is chosen.
     void _showSelection();
     QString _selectedLine() const;
+    TabroTable::Params _tableParams(const Strings& strings);
     QWidget* _table();
     QWidget* _cards();
     SupplierCard _card(const SupplierInvoice& row);

@@ -1,8 +1,10 @@
 #include "ui/suppliers/supplier_ledger.h"
 
+#include "i18n/common/strings.h"
 #include "i18n/purchase/suppliers_texts.h"
 #include "state/common/record_changes.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/page.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/suppliers/supplier_cards.h"
@@ -58,10 +60,8 @@ TabroTableRow blankRow(QString key) {
     return row;
 }
 
-} // namespace
-
-TabroTable* supplierLedgerTable(const SupplierLedger& ledger, SupplierLedgerTable parts,
-                                const SupplierTexts& t, const TabroTheme& theme) {
+TabroTable::Params ledgerParams(const SupplierLedger& ledger, SupplierLedgerTable parts, const SupplierTexts& t,
+                                const TabroTheme& theme) {
     const int items = int(ledger.items.size());
     const bool emptyRow = items == 0 && parts.emptyText;
     const int first = emptyRow ? 2 : 1;
@@ -111,16 +111,27 @@ TabroTable* supplierLedgerTable(const SupplierLedger& ledger, SupplierLedgerTabl
     const bool twoLines =
         parts.detail && std::any_of(ledger.items.cbegin(), ledger.items.cend(),
                                    [&](const SupplierLedgerEntry& e) { return !parts.detail(e).isEmpty(); });
-    auto* table = new TabroTable({.columns = {{.caption = t.colDate(), .share = 1.1},
-                                              {.caption = t.colDocument(), .share = 3},
-                                              {.caption = t.colIncrease(), .share = 1.4, .numeric = true},
-                                              {.caption = t.colDecrease(), .share = 1.6, .numeric = true},
-                                              {.caption = t.colSaldo(), .share = 1.4, .numeric = true}},
-                                  .fitRows = true,
-                                  .rowCount = count,
-                                  .makeRow = std::move(makeRow),
-                                  .twoLines = twoLines});
-    table->setObjectName(parts.key);
+    return {.columns = {{.caption = t.colDate(), .share = 1.1},
+                        {.caption = t.colDocument(), .share = 3},
+                        {.caption = t.colIncrease(), .share = 1.4, .numeric = true},
+                        {.caption = t.colDecrease(), .share = 1.6, .numeric = true},
+                        {.caption = t.colSaldo(), .share = 1.4, .numeric = true}},
+            .fitRows = true,
+            .rowCount = count,
+            .makeRow = std::move(makeRow),
+            .twoLines = twoLines};
+}
+
+} // namespace
+
+TabroTable* supplierLedgerTable(QWidget* owner, const SupplierLedger& ledger,
+                                std::function<SupplierLedgerTable(const SupplierTexts&)> parts,
+                                const TabroTheme& theme) {
+    auto* table = new TabroTable({});
+    table->setObjectName(parts(Strings::of(owner).suppliers()).key);
+    boundTexts(owner).bind(table, [table, ledger, parts = std::move(parts), theme](const Strings& s) {
+        table->setParams(ledgerParams(ledger, parts(s.suppliers()), s.suppliers(), theme));
+    });
     return table;
 }
 

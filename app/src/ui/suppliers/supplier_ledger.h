@@ -55,9 +55,11 @@ struct SupplierLedgerTable {
     std::function<void(const SupplierLedgerEntry&, QPoint globalPos)> onMenu{};
 };
 
-// The ledger in a kit table of five columns; rows are made as they are painted.
-TabroTable* supplierLedgerTable(const SupplierLedger& ledger, SupplierLedgerTable parts,
-                                const SupplierTexts& t, const TabroTheme& theme);
+// The ledger in a kit table of five columns; rows are made as they are painted. The parts (their
+// captions and texts) are bound in the owner's texts: made again for each language, in place.
+TabroTable* supplierLedgerTable(QWidget* owner, const SupplierLedger& ledger,
+                                std::function<SupplierLedgerTable(const SupplierTexts&)> parts,
+                                const TabroTheme& theme);
 
 // A money line of a card.
 SupplierCardLine sumCardLine(const QString& caption, const SupplierMoney& value, bool bold = false);

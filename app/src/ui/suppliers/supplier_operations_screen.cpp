@@ -8,6 +8,7 @@
 #include "state/finance/finance_api.h"
 #include "state/finance/money_transaction_records.h"
 #include "state/purchase/supplier_debts_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/code_words.h"
 #include "ui/common/form_helpers.h"
@@ -90,9 +91,8 @@ bool SupplierOperationsScreen::loading() const {
 }
 
 void SupplierOperationsScreen::retranslate() {
+    // The body is bound where it is made; the bar's words follow the period.
     _showBar();
-    if (started())
-        redraw();
 }
 
 void SupplierOperationsScreen::_showBar() {
@@ -295,30 +295,29 @@ void SupplierOperationsScreen::redraw() {
 }
 
 QWidget* SupplierOperationsScreen::_table() {
-    const SupplierTexts& t = Strings::of(this).suppliers();
-    TabroTable* table =
-        supplierLedgerTable(*_answer,
-                            {.key = u"supplierOperationsTable"_s,
-                             .openingKey = u"opsOpening"_s,
-                             .closingKey = u"opsClosing"_s,
-                             .openingCaption = t.opening(),
-                             .closingCaption = t.closing(),
-                             .fromDay = dayText(ymd(_period.from)),
-                             .toDay = dayText(ymd(_period.to)),
-                             .emptyText = t.noOperations(),
-                             .rowKey = [](const SupplierLedgerEntry& e) -> QString {
-                                 return u"op-"_s + e.entityId + u'-' + e.kind;
-                             },
-                             .detail = [this](const SupplierLedgerEntry& e) { return _detail(e); },
-                             .onTap = [this](const SupplierLedgerEntry& e) { open(e); },
-                             .onMenu = [this](const SupplierLedgerEntry& e, QPoint at) { menu(e, at); }},
-                            t, theme());
+    TabroTable* table = supplierLedgerTable(
+        this, *_answer,
+        [this, from = dayText(ymd(_period.from)), to = dayText(ymd(_period.to))](const SupplierTexts& t) {
+            return SupplierLedgerTable{.key = u"supplierOperationsTable"_s,
+                                       .openingKey = u"opsOpening"_s,
+                                       .closingKey = u"opsClosing"_s,
+                                       .openingCaption = t.opening(),
+                                       .closingCaption = t.closing(),
+                                       .fromDay = from,
+                                       .toDay = to,
+                                       .emptyText = t.noOperations(),
+                                       .rowKey = [](const SupplierLedgerEntry& e) -> QString {
+                                           return u"op-"_s + e.entityId + u'-' + e.kind;
+                                       },
+                                       .detail = [this](const SupplierLedgerEntry& e) { return _detail(e); },
+                                       .onTap = [this](const SupplierLedgerEntry& e) { open(e); },
+                                       .onMenu = [this](const SupplierLedgerEntry& e, QPoint at) { menu(e, at); }};
+        },
+        theme());
     return new TabroPanel({.child = table, .padding = QMargins(18, 14, 18, 14)});
 }
 
-QWidget* SupplierOperationsScreen::_cards() {
-    const SupplierTexts& t = Strings::of(this).suppliers();
-    const SupplierLedger& ledger = *_answer;
+std::vector<SupplierCard> SupplierOperationsScreen::_cardList(const SupplierLedger& ledger, const SupplierTexts& t) {
     std::vector<SupplierCard> cards;
     cards.reserve(size_t(ledger.items.size()) + 3);
     cards.push_back({.key = u"opsOpening"_s, .lines = {sumCardLine(t.opening(), ledger.opening, true)}});
@@ -341,9 +340,16 @@ QWidget* SupplierOperationsScreen::_cards() {
         cards.push_back(std::move(card));
     }
     cards.push_back({.key = u"opsClosing"_s, .lines = {sumCardLine(t.closing(), ledger.closing, true)}});
+    return cards;
+}
+
+QWidget* SupplierOperationsScreen::_cards() {
     auto* list = new SupplierCards({});
     list->setObjectName(u"supplierOperationsCards"_s);
-    list->setCards(std::move(cards));
+    // The cards' words follow the language in place.
+    boundTexts(this).bind(list, [this, list, ledger = *_answer](const Strings& s) {
+        list->setCards(_cardList(ledger, s.suppliers()));
+    });
     auto* region = new TabroMenuRegion(list, [list](const QPoint& at) { list->menuAt(at); });
     return region;
 }

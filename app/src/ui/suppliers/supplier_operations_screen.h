@@ -4,6 +4,7 @@
 // document behind it; the ledger prints and goes to a spreadsheet.
 
 #include "ui/app_screen.h"
+#include "ui/suppliers/supplier_cards.h"
 #include "ui/suppliers/supplier_ledger.h"
 
 #include <QCoro/QCoroTask>
@@ -13,6 +14,7 @@
 #include <optional>
 
 class QLabel;
+class SupplierTexts;
 class QVBoxLayout;
 class TabroButton;
 class TitledBar;
@@ -57,6 +59,7 @@ private:
     QString _detail(const SupplierLedgerEntry& entry) const;
     QWidget* _table();
     QWidget* _cards();
+    std::vector<SupplierCard> _cardList(const SupplierLedger& ledger, const SupplierTexts& t);
 
     QString _supplierId;
     QString _name;

@@ -11,7 +11,9 @@
 
 using namespace Qt::StringLiterals;
 
-QWidget* supplierTotalCards(const std::vector<SupplierTotal>& totals, bool wide, const TabroTheme& theme) {
+QWidget* supplierTotalCards(QWidget* owner, const std::vector<SupplierTotal>& totals, bool wide,
+                            const TabroTheme& theme) {
+    BoundTexts& texts = boundTexts(owner);
     auto* holder = new QWidget;
     auto* wrap = new WrapLayout(holder, 10);
     wrap->setLineGap(10);
@@ -22,7 +24,8 @@ QWidget* supplierTotalCards(const std::vector<SupplierTotal>& totals, bool wide,
         auto* lines = new QVBoxLayout(card);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(4);
-        lines->addWidget(tabroPlainLabel(total.caption, 13, 400, theme.neutrals.muted, total.key + u"Caption"_s));
+        lines->addWidget(texts.text(tabroPlainLabel(QString(), 13, 400, theme.neutrals.muted, total.key + u"Caption"_s),
+                                    total.caption));
         const QColor color =
             supplier_common::isNegative(total.value) ? theme.problem.foreground : theme.neutrals.text;
         lines->addWidget(

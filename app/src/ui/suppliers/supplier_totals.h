@@ -3,6 +3,7 @@
 // 240 wide on a wide page and full width otherwise.
 
 #include "state/purchase/supplier_debts_api.h"
+#include "ui/common/bound_texts.h"
 
 #include <QString>
 
@@ -13,8 +14,10 @@ class TabroTheme;
 
 struct SupplierTotal {
     QString key;
-    QString caption;
+    TextOf caption;
     SupplierMoney value;
 };
 
-QWidget* supplierTotalCards(const std::vector<SupplierTotal>& totals, bool wide, const TabroTheme& theme);
+// The captions are bound in the owner's texts, so they follow the language in place.
+QWidget* supplierTotalCards(QWidget* owner, const std::vector<SupplierTotal>& totals, bool wide,
+                            const TabroTheme& theme);

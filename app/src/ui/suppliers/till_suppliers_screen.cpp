@@ -10,6 +10,7 @@
 #include "state/finance/finance_api.h"
 #include "state/purchase/purchase_api.h"
 #include "state/purchase/supplier_debts_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -75,8 +76,9 @@ TillSuppliersScreen::TillSuppliersScreen(BusinessController& controller, QWidget
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     QVBoxLayout* page = scrollingPage(outer, u"tillSuppliers"_s);
-    _note = tabroMakeLabel(nullptr, QString());
+    _note = boundTexts(this).text(tabroMakeLabel(nullptr, QString()), &SupplierTexts::tillNote);
     _note->setObjectName(u"tillNote"_s);
+    tabroStyleLabel(_note, 14, 400, theme().neutrals.muted);
     _note->setWordWrap(true);
     page->addWidget(_note);
     page->addSpacing(12);
@@ -88,10 +90,15 @@ bool TillSuppliersScreen::loading() const {
     return calls().busy(kLoad);
 }
 
-void TillSuppliersScreen::retranslate() {
-    _note->setText(Strings::of(this).suppliers().tillNote());
+void TillSuppliersScreen::restyle() {
     tabroStyleLabel(_note, 14, 400, theme().neutrals.muted);
-    if (started())
+    SupplierPeriodPage::restyle();
+}
+
+void TillSuppliersScreen::retranslate() {
+    // The cards shown take their words again in place; the empty line is bound and the loading
+    // view words itself.
+    if (started() && _answer && !_answer->isEmpty())
         redraw();
 }
 
@@ -120,7 +127,7 @@ void TillSuppliersScreen::redraw() {
         return;
     }
     if (_answer->isEmpty()) {
-        QLabel* empty = tabroMakeLabel(nullptr, t.emptyTill());
+        QLabel* empty = boundTexts(this).text(tabroMakeLabel(nullptr, QString()), &SupplierTexts::emptyTill);
         empty->setObjectName(u"tillSuppliersEmpty"_s);
         tabroStyleLabel(empty, 14, 400, theme().neutrals.muted);
         showBody(empty);

@@ -49,6 +49,7 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
+    void restyle() override;
     void showAnew() override;
     void redraw() override;
     void load() override;

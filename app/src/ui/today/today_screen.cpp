@@ -87,6 +87,13 @@ public:
         setAccessibleName(label);
         setOnTap(std::move(onTap));
     }
+    // The label in a new language; the tile stays.
+    void setLabel(const QString& label) {
+        _label = label;
+        setAccessibleName(label);
+        setFixedHeight(std::max(64, _labelBox().bottom() + 1 + kPad));
+        update();
+    }
 
 protected:
     void paintSurface(QPainter& painter) override {
@@ -130,13 +137,19 @@ public:
         setObjectName(u"todayBlockHead"_s);
         if (count > 0)
             _count = QString::number(count);
-        setProperty("title", title);
-        setProperty("count", _count);
-        setAccessibleName(_count.isEmpty() ? title : title + u' ' + _count);
+        _name(title);
         // As tall as its lines at the width it gets: a note wraps in the narrow side group.
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
+    }
+    // The words in a new language; the count and the block stay.
+    void setTexts(const QString& title, const QString& note) {
+        _title = title;
+        _note = note;
+        _name(title);
+        updateGeometry();
+        update();
     }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return _laid(width).height; }
@@ -190,6 +203,12 @@ private:
         }
         l.height = y;
         return l;
+    }
+
+    void _name(const QString& title) {
+        setProperty("title", title);
+        setProperty("count", _count);
+        setAccessibleName(_count.isEmpty() ? title : title + u' ' + _count);
     }
 
     QString _title;
@@ -471,12 +490,17 @@ QWidget* TodayScreen::_block(const QString& key, const QString& title, int count
     return card;
 }
 
-QWidget* TodayScreen::_kept(const QString& key, const QString& look, const std::function<QWidget*()>& make) {
+QWidget* TodayScreen::_kept(const QString& key, const QString& look, const QString& words,
+                            const std::function<QWidget*()>& make, const std::function<void(QWidget*)>& reword) {
     KeptBlock& kept = _keptBlocks[key];
     if (!kept.widget || kept.look != look) {
         if (kept.widget)
             kept.widget->deleteLater();
-        kept = {.widget = make(), .look = look};
+        kept = {.widget = make(), .look = look, .words = words};
+    } else if (kept.words != words) {
+        // The same block in other words (a new language): re-worded in place.
+        reword(kept.widget);
+        kept.words = words;
     }
     _drawnBlocks.insert(key);
     return kept.widget;
@@ -484,17 +508,25 @@ QWidget* TodayScreen::_kept(const QString& key, const QString& look, const std::
 
 QWidget* TodayScreen::_rowsBlock(const QString& key, const QString& title, int count, const QString& note,
                                  QList<TodayRowValues> rows) {
-    // What the block shows: a row's texts, its part and whether part and row can be pressed.
-    QString look = title + u'\x1e' + QString::number(count) + u'\x1e' + note;
+    // What the block shows: which rows, and whether a row, its part and the part can be pressed;
+    // apart from it, their words, which a new language changes in place.
+    QString look = QString::number(count);
+    QString words = title + u'\x1e' + note;
     for (const TodayRowValues& row : std::as_const(rows)) {
-        look += u'\x1e' + row.key + u'\x1f' + row.kind + u'\x1f' + row.title + u'\x1f' + row.note +
-                (row.warning ? u"!"_s : QString()) + (row.onTap ? u"t"_s : QString());
-        if (row.part)
-            look += u'\x1f' + row.part->key + u'\x1f' + row.part->text + (row.part->onPress ? u"p"_s : QString());
+        look += u'\x1e' + row.key + (row.warning ? u"!"_s : QString()) + (row.onTap ? u"t"_s : QString());
+        words += u'\x1e' + row.kind + u'\x1f' + row.title + u'\x1f' + row.note;
+        if (row.part) {
+            look += u'\x1f' + row.part->key + (row.part->onPress ? u"p"_s : QString());
+            words += u'\x1f' + row.part->text;
+        }
     }
-    return _kept(key, look, [&] {
-        return _block(key, title, count, note, new TodayRows(key + u"Rows"_s, std::move(rows)), false);
-    });
+    return _kept(
+        key, look, words,
+        [&] { return _block(key, title, count, note, new TodayRows(key + u"Rows"_s, rows), false); },
+        [&](QWidget* block) {
+            block->findChild<BlockHead*>()->setTexts(title, note);
+            block->findChild<TodayRows*>()->setRows(rows);
+        });
 }
 
 TodayRowValues TodayScreen::_answerRow(const WaitingItem& item) {
@@ -668,17 +700,28 @@ void TodayScreen::_redraw() {
         QString look = QString::number(quickWidth);
         for (const QuickAction& action : quick)
             look += u'\x1f' + action.id;
-        column->addWidget(_kept(u"today.quick"_s, look, [&] {
-            QList<QWidget*> tiles;
-            for (const QuickAction& action : quick) {
-                const QString place = action.page ? QString(action.section + u'/' + *action.page) : action.section;
-                tiles << new QuickTile(action, s.quickAction(action.id), quickWidth,
-                                       [this, place] { _openPlace(place); });
-            }
-            QWidget* row = tilesRow(tiles);
-            row->setObjectName(u"today.quick"_s);
-            return row;
-        }));
+        QString words;
+        for (const QuickAction& action : quick)
+            words += u'\x1f' + s.quickAction(action.id);
+        column->addWidget(_kept(
+            u"today.quick"_s, look, words,
+            [&] {
+                QList<QWidget*> tiles;
+                for (const QuickAction& action : quick) {
+                    const QString place =
+                        action.page ? QString(action.section + u'/' + *action.page) : action.section;
+                    tiles << new QuickTile(action, s.quickAction(action.id), quickWidth,
+                                           [this, place] { _openPlace(place); });
+                }
+                QWidget* row = tilesRow(tiles);
+                row->setObjectName(u"today.quick"_s);
+                return row;
+            },
+            [&](QWidget* row) {
+                for (const QuickAction& action : quick)
+                    if (auto* tile = row->findChild<QuickTile*>(u"quick-"_s + action.id))
+                        tile->setLabel(s.quickAction(action.id));
+            }));
     }
     const bool figures = _kpis && !_kpis->isEmpty();
     if (figures) {
@@ -687,13 +730,17 @@ void TodayScreen::_redraw() {
         QString look = QString::number(tileWidth);
         for (const DashboardKpi& kpi : std::as_const(*_kpis))
             look += u'\x1f' + kpiLook(kpi);
-        column->addWidget(_kept(u"today.numbers"_s, look, [&] {
-            QList<QWidget*> tiles;
-            for (const DashboardKpi& kpi : std::as_const(*_kpis))
-                tiles << new KpiTile(
-                    {.kpi = kpi, .controller = &controller(), .compact = true, .width = tileWidth});
-            return _block(u"today.numbers"_s, s.todayNumbers(), 0, {}, tilesRow(tiles), true);
-        }));
+        // The figures word themselves; the head follows here.
+        column->addWidget(_kept(
+            u"today.numbers"_s, look, s.todayNumbers(),
+            [&] {
+                QList<QWidget*> tiles;
+                for (const DashboardKpi& kpi : std::as_const(*_kpis))
+                    tiles << new KpiTile(
+                        {.kpi = kpi, .controller = &controller(), .compact = true, .width = tileWidth});
+                return _block(u"today.numbers"_s, s.todayNumbers(), 0, {}, tilesRow(tiles), true);
+            },
+            [&](QWidget* block) { block->findChild<BlockHead*>()->setTexts(s.todayNumbers(), {}); }));
     }
 
     // Main group.

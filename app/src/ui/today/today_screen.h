@@ -60,7 +60,8 @@ public:
     bool sideBySide() const { return _sideBySide; }
 
 protected:
-    void retranslate() override { _redrawAfresh(); }
+    // The blocks stay and take their new words; the loads a switch starts bring the rest.
+    void retranslate() override { _redraw(); }
     void apply() override;
     void restyle() override { _redrawAfresh(); }
     void resizeEvent(QResizeEvent* event) override;
@@ -71,10 +72,12 @@ private:
     // once it shows, not on every visit.
     void _changed();
     void _redraw();
-    // Texts or colours changed: every block is made anew.
+    // Colours changed: every block is made anew.
     void _redrawAfresh();
-    // The block of that key as last drawn while what it shows (look) stays the same, else made anew.
-    QWidget* _kept(const QString& key, const QString& look, const std::function<QWidget*()>& make);
+    // The block of that key as last drawn while what it shows (look) stays the same, else made
+    // anew; kept in other words (a new language), it is re-worded in place.
+    QWidget* _kept(const QString& key, const QString& look, const QString& words, const std::function<QWidget*()>& make,
+                   const std::function<void(QWidget*)>& reword);
     QWidget* _rowsBlock(const QString& key, const QString& title, int count, const QString& note,
                         QList<TodayRowValues> rows);
     bool _wantsSideBySide() const;
@@ -107,6 +110,7 @@ private:
     struct KeptBlock {
         QPointer<QWidget> widget;
         QString look;
+        QString words;
     };
     QHash<QString, KeptBlock> _keptBlocks;
     QSet<QString> _drawnBlocks;
