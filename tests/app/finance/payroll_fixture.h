@@ -119,6 +119,15 @@ struct PayrollPage {
         QWidget* w = find(key);
         return w && w->isVisibleTo(x.window.get());
     }
+    // An entry of the menu opened last: on a busy machine the menu picked from before may still
+    // stand in the window while it leaves, and its entries answer no press.
+    QWidget* openEntry(const QString& key) const {
+        const QList<QWidget*> entries = x.window->findChildren<QWidget*>(QStringLiteral("menu-") + key);
+        for (auto it = entries.crbegin(); it != entries.crend(); ++it)
+            if ((*it)->isVisible())
+                return *it;
+        return nullptr;
+    }
     // The "Ещё" menu's items, by key.
     QStringList menuItems() {
         QWidget* more = find(QStringLiteral("payrollMore"));
@@ -126,10 +135,10 @@ struct PayrollPage {
             return {};
         QTest::mouseClick(more, Qt::LeftButton);
         QStringList out;
-        if (!tabroWaitFor([this] { return find(QStringLiteral("menu-payrollControl")) != nullptr; }, kTabroTestWaitMs))
+        if (!tabroWaitFor([this] { return openEntry(QStringLiteral("payrollControl")) != nullptr; }, kTabroTestWaitMs))
             return out;
         for (const char* key : {"payrollControl", "payrollCalculate", "payrollCsv"})
-            if (find(QStringLiteral("menu-") + QLatin1String(key)))
+            if (openEntry(QLatin1String(key)))
                 out << QLatin1String(key);
         return out;
     }
@@ -137,8 +146,8 @@ struct PayrollPage {
         QWidget* more = find(QStringLiteral("payrollMore"));
         QVERIFY(more);
         QTest::mouseClick(more, Qt::LeftButton);
-        QTRY_VERIFY(find(QStringLiteral("menu-") + item));
-        QWidget* entry = find(QStringLiteral("menu-") + item);
+        QWidget* entry = nullptr;
+        QVERIFY(tabroWaitFor([&] { return (entry = openEntry(item)) != nullptr; }, kTabroTestWaitMs));
         if (auto* button = qobject_cast<QAbstractButton*>(entry))
             button->click();
         else
