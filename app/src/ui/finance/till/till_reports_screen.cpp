@@ -245,8 +245,9 @@ TillReportsScreen::TillReportsScreen(BusinessController& controller, TillReports
         makeListCardPage(
             this, {.master = _master,
                    .pickIcon = TabroIcon::named(u"receipt_long"),
-                   .pickTitle = t.trPickTitle(),
-                   .pickText = _mode == TillReportsMode::report ? t.trReportPickText() : t.trPickText(),
+                   .pickTitle = &FinanceTexts::trPickTitle,
+                   .pickText = _mode == TillReportsMode::report ? TextOf(&FinanceTexts::trReportPickText)
+                                                                   : TextOf(&FinanceTexts::trPickText),
                    .onClose = [this] { clearSelection(); }})
             .frame;
     _pick.setFrame(_masterDetail);
