@@ -108,9 +108,6 @@ public:
     void version(bool edit);
     void printOrder();
 
-protected:
-    void retranslate() override;
-
 private:
     QCoro::Task<void> _mark(QString status);
     QCoro::Task<void> _attach();

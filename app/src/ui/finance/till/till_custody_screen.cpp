@@ -146,11 +146,6 @@ QCoro::Task<void> TillCustodyScreen::_changed() {
     });
 }
 
-void TillCustodyScreen::retranslate() {
-    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it; the
-    // open card's caption follows the language by itself (setCaptionedDetail).
-}
-
 void TillCustodyScreen::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
     if (_pick.setWidth(event->size().width()))
