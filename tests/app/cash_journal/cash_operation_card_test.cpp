@@ -115,6 +115,21 @@ private Q_SLOTS:
         QCOMPARE(c.s.ui.text("cjNoMarks"), u"Ещё не проверена"_qs);
     }
 
+    // A change of theme draws the card in the new theme's colours: a fact's value stood in the
+    // old theme's text colour, light on light after a switch from dark.
+    void aThemeChangeRecoloursTheCard() {
+        Signed s(kAll);
+        s.show(new CashJournalCard(s.c(), CashJournalCardParams{.operation = CashOperation::fromJson(operation("o1"))}),
+               {900, 900});
+        const TabroTheme before = TabroTheme::of();
+        const TabroTheme other = before.isDark() ? TabroTheme::light(before.palette) : TabroTheme::dark(before.palette);
+        QVERIFY(other.neutrals.text != before.neutrals.text);
+        TabroTheme::setCurrent(other);
+        const QColor shown = s.ui.need<QLabel>("cjFactBranch")->palette().color(QPalette::WindowText);
+        TabroTheme::setCurrent(before);
+        QCOMPARE(shown, other.neutrals.text);
+    }
+
     // A language switch words the card in the new language and keeps its parts; its history
     // section stays and is read again once (its words are the language's), not once more for a
     // section made anew.
