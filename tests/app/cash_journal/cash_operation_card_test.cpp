@@ -4,8 +4,8 @@
 // a failed thumbnail, the large picture), the edit's failed load, and the card closed while a
 // load, an upload or a mark runs.
 #include "cash_journal_fixture.h"
-#include "test_main.h"
 #include "i18n/finance/finance_texts.h"
+#include "test_main.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/photo_checks.h"
 #include "ui/common/pick_field.h"
@@ -119,10 +119,12 @@ private Q_SLOTS:
     // old theme's text colour, light on light after a switch from dark.
     void aThemeChangeRecoloursTheCard() {
         Signed s(kAll);
-        s.show(new CashJournalCard(s.c(), CashJournalCardParams{.operation = CashOperation::fromJson(operation("o1"))}),
+        s.show(new CashJournalCard(
+                   s.c(), CashJournalCardParams{.operation = CashOperation::fromJson(operation("o1"))}),
                {900, 900});
         const TabroTheme before = TabroTheme::of();
-        const TabroTheme other = before.isDark() ? TabroTheme::light(before.palette) : TabroTheme::dark(before.palette);
+        const TabroTheme other =
+            before.isDark() ? TabroTheme::light(before.palette) : TabroTheme::dark(before.palette);
         QVERIFY(other.neutrals.text != before.neutrals.text);
         TabroTheme::setCurrent(other);
         const QColor shown = s.ui.need<QLabel>("cjFactBranch")->palette().color(QPalette::WindowText);

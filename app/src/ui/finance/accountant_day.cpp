@@ -129,12 +129,15 @@ void AccountantDayBlock::_redraw() {
         mark->setFixedSize(20, 20);
         row->addWidget(mark);
         QLabel* clear = tabroPlainLabel(QString(), 14, 400, th.neutrals.text, u"accountantAllClearText"_s);
-        texts.text(clear, [day = dmy(QVariant(_day.today))](const Strings& s) { return s.accountant().allClear(day); });
+        texts.text(clear, [day = dmy(QVariant(_day.today))](const Strings& s) {
+            return s.accountant().allClear(day);
+        });
         row->addWidget(clear, 1);
         column->addWidget(line);
     } else {
-        column->addWidget(texts.text(tabroPlainLabel(QString(), 13, 400, th.neutrals.muted, u"accountantDayNote"_s),
-                                     &AccountantTexts::dayNote));
+        column->addWidget(
+            texts.text(tabroPlainLabel(QString(), 13, 400, th.neutrals.muted, u"accountantDayNote"_s),
+                       &AccountantTexts::dayNote));
         for (const AccountantCounter& counter : counters) {
             QWidget* chip = nullptr;
             if (counter.count)

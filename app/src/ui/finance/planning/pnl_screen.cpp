@@ -201,7 +201,8 @@ void DrillOperations::_build() {
     _more->setVisible(rest > 0);
     const bool capped = _params.truncated && rest <= 0;
     if (capped && !_capped) {
-        _capped = new TabroNotice({.tone = TabroStatus::attention, .text = QString(), .key = u"drillTruncated"_s});
+        _capped =
+            new TabroNotice({.tone = TabroStatus::attention, .text = QString(), .key = u"drillTruncated"_s});
         boundTexts(this).bind(_capped, [notice = _capped](const Strings& s) {
             notice->setTexts(s.finance().capped(), s.finance().narrowPeriod());
         });

@@ -355,9 +355,9 @@ QWidget* CashJournalCard::_head() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QLabel* amount = plainLabel(body, QString(), 24, 700, th.neutrals.text, u"cjAmount"_s);
-    texts.text(amount, [sign = direction == u"IN" ? u"+"_s : u"\u2212"_s, sum = op.amount](const Strings& s) -> QString {
-        return sign + money(sum, &s.finance());
-    });
+    texts.text(amount,
+               [sign = direction == u"IN" ? u"+"_s : u"\u2212"_s,
+                sum = op.amount](const Strings& s) -> QString { return sign + money(sum, &s.finance()); });
     if (reversed) {
         QFont struck = amount->font();
         struck.setStrikeOut(true);
@@ -367,21 +367,28 @@ QWidget* CashJournalCard::_head() {
     column->addSpacing(14);
 
     std::vector<QWidget*> facts{
-        fact(texts, body, &FinanceTexts::direction,
-             [direction](const Strings& s) { return codeWords::directions.of(s.finance(), direction); },
-             u"cjFactDirection"_s),
-        fact(texts, body, &FinanceTexts::cjEffect,
-             [type = op.transactionType](const Strings& s) { return codeWords::cjEffects.of(s.finance(), type); },
-             u"cjFactEffect"_s),
+        fact(
+            texts, body, &FinanceTexts::direction,
+            [direction](const Strings& s) { return codeWords::directions.of(s.finance(), direction); },
+            u"cjFactDirection"_s),
+        fact(
+            texts, body, &FinanceTexts::cjEffect,
+            [type = op.transactionType](const Strings& s) {
+                return codeWords::cjEffects.of(s.finance(), type);
+            },
+            u"cjFactEffect"_s),
         fact(texts, body, &FinanceTexts::branch, op.restaurantName.value_or(QString()), u"cjFactBranch"_s)};
     if (const std::optional<CashOperationShift>& shift = op.tillSession) {
         facts.push_back(fact(
             texts, body, &FinanceTexts::cjShift,
-            [number = shift->number.value_or(QString())](const Strings& s) { return noBreak(s.finance().trShiftNo(number)); },
+            [number = shift->number.value_or(QString())](const Strings& s) {
+                return noBreak(s.finance().trShiftNo(number));
+            },
             u"cjFactShift"_s));
         const QString cashier = personShort(shift->cashierName);
         if (!cashier.isEmpty())
-            facts.push_back(fact(texts, body, &FinanceTexts::cjCashier, noBreak(cashier), u"cjFactCashier"_s));
+            facts.push_back(
+                fact(texts, body, &FinanceTexts::cjCashier, noBreak(cashier), u"cjFactCashier"_s));
     }
     facts.push_back(fact(texts, body, &FinanceTexts::when, whenText(op.occurredAt, zone), u"cjFactWhen"_s));
     facts.push_back(
@@ -389,12 +396,15 @@ QWidget* CashJournalCard::_head() {
     if (op.categoryName)
         facts.push_back(fact(texts, body, &FinanceTexts::category, *op.categoryName, u"cjFactCategory"_s));
     if (const std::optional<QString> account = op.accountDisplayName ? op.accountDisplayName : op.accountName)
-        facts.push_back(fact(texts, body, direction == u"IN" ? TextOf(&FinanceTexts::from) : TextOf(&FinanceTexts::where),
+        facts.push_back(fact(texts, body,
+                             direction == u"IN" ? TextOf(&FinanceTexts::from) : TextOf(&FinanceTexts::where),
                              *account, u"cjFactAccount"_s));
     if (op.counterparty)
-        facts.push_back(fact(texts, body, &FinanceTexts::whoOrFromWhom, *op.counterparty, u"cjFactCounterparty"_s));
+        facts.push_back(
+            fact(texts, body, &FinanceTexts::whoOrFromWhom, *op.counterparty, u"cjFactCounterparty"_s));
     if (op.approvedByName)
-        facts.push_back(fact(texts, body, &FinanceTexts::cjApprovedBy, *op.approvedByName, u"cjFactApproved"_s));
+        facts.push_back(
+            fact(texts, body, &FinanceTexts::cjApprovedBy, *op.approvedByName, u"cjFactApproved"_s));
     column->addWidget(new FieldGrid(std::move(facts), 150, body));
 
     if (op.comment) {
@@ -412,9 +422,8 @@ QWidget* CashJournalCard::_head() {
         column->addWidget(changed);
         column->addSpacing(2);
         QLabel* by = plainLabel(body, QString(), 13, 400, th.neutrals.muted, u"cjChangedBy"_s);
-        texts.text(by, [who = personShort(change->byName), when = whenText(change->at, zone)](const Strings& s) {
-            return s.cashDesk().changedBy(who, when);
-        });
+        texts.text(by, [who = personShort(change->byName), when = whenText(change->at, zone)](
+                           const Strings& s) { return s.cashDesk().changedBy(who, when); });
         by->setWordWrap(true);
         column->addWidget(by);
     }
@@ -430,20 +439,20 @@ QWidget* CashJournalCard::_head() {
                                                               .key = u"cjChangeCategory"_s})),
                 &CashDeskTexts::changeCategory));
         if (RightsTable::allowsAction(controller(), u"money/adjust"_s) && status == u"POSTED") {
-            actions.push_back(texts.text(
-                _callButton(new TabroButton(TabroButtonParams{.action = [this] { version(true); },
-                                                              .glyph = TabroIcon::named(u"edit"),
-                                                              .kind = TabroButtonKind::secondary,
-                                                              .compact = true,
-                                                              .key = u"cjEdit"_s})),
-                &DocsTexts::edit));
-            actions.push_back(texts.text(
-                _callButton(new TabroButton(TabroButtonParams{.action = [this] { version(false); },
-                                                              .glyph = TabroIcon::named(u"delete"),
-                                                              .kind = TabroButtonKind::secondary,
-                                                              .compact = true,
-                                                              .key = u"cjDelete"_s})),
-                &DocsTexts::del));
+            actions.push_back(
+                texts.text(_callButton(new TabroButton(TabroButtonParams{.action = [this] { version(true); },
+                                                                         .glyph = TabroIcon::named(u"edit"),
+                                                                         .kind = TabroButtonKind::secondary,
+                                                                         .compact = true,
+                                                                         .key = u"cjEdit"_s})),
+                           &DocsTexts::edit));
+            actions.push_back(
+                texts.text(_callButton(new TabroButton(TabroButtonParams{.action = [this] { version(false); },
+                                                                         .glyph = TabroIcon::named(u"delete"),
+                                                                         .kind = TabroButtonKind::secondary,
+                                                                         .compact = true,
+                                                                         .key = u"cjDelete"_s})),
+                           &DocsTexts::del));
         }
         // Printing is no server action of the card: busy leaves it enabled.
         actions.push_back(texts.text(new TabroButton(TabroButtonParams{.action = [this] { printOrder(); },
@@ -462,7 +471,8 @@ QWidget* CashJournalCard::_head() {
     if (op.number) {
         auto* chip = new TabroChip(QString(), TabroStatus::neutral);
         chip->setObjectName(u"cjNumber"_s);
-        badges.push_back(texts.text(chip, [number = *op.number](const Strings& s) { return s.finance().cjNo(number); }));
+        badges.push_back(
+            texts.text(chip, [number = *op.number](const Strings& s) { return s.finance().cjNo(number); }));
     }
     if (reversed) {
         auto* chip = new TabroChip(QString(), TabroStatus::neutral);
@@ -492,12 +502,13 @@ QWidget* CashJournalCard::_photosSection() {
     }
     TabroButton* attachButton = nullptr;
     if (FinanceApi(controller()).canAttachCashPhoto())
-        attachButton = texts.text(_callButton(new TabroButton(TabroButtonParams{.action = [this] { attach(); },
-                                                                                .glyph = TabroIcon::named(u"add_a_photo"),
-                                                                                .kind = TabroButtonKind::secondary,
-                                                                                .compact = true,
-                                                                                .key = u"cjAttach"_s})),
-                                  &FinanceTexts::cjAttach);
+        attachButton = texts.text(
+            _callButton(new TabroButton(TabroButtonParams{.action = [this] { attach(); },
+                                                          .glyph = TabroIcon::named(u"add_a_photo"),
+                                                          .kind = TabroButtonKind::secondary,
+                                                          .compact = true,
+                                                          .key = u"cjAttach"_s})),
+            &FinanceTexts::cjAttach);
     QWidget* body = nullptr;
     if (photos.isEmpty()) {
         QLabel* none = plainLabel(nullptr, QString(), 14, 400, theme().neutrals.text, u"cjPhotosNone"_s);
@@ -540,14 +551,16 @@ QWidget* CashJournalCard::_marksSection() {
                                                                      .kind = TabroButtonKind::main,
                                                                      .key = u"cjMarkChecked"_s})),
                        &FinanceTexts::cjMarkChecked),
-            texts.text(_callButton(new TabroButton(TabroButtonParams{.action = [this] { mark(u"QUESTION"_s); },
-                                                                     .kind = TabroButtonKind::secondary,
-                                                                     .key = u"cjMarkQuestion"_s})),
-                       &FinanceTexts::cjMarkQuestion),
-            texts.text(_callButton(new TabroButton(TabroButtonParams{.action = [this] { mark(u"REJECTED"_s); },
-                                                                     .kind = TabroButtonKind::secondary,
-                                                                     .key = u"cjMarkRejected"_s})),
-                       &FinanceTexts::cjMarkRejected)};
+            texts.text(
+                _callButton(new TabroButton(TabroButtonParams{.action = [this] { mark(u"QUESTION"_s); },
+                                                              .kind = TabroButtonKind::secondary,
+                                                              .key = u"cjMarkQuestion"_s})),
+                &FinanceTexts::cjMarkQuestion),
+            texts.text(
+                _callButton(new TabroButton(TabroButtonParams{.action = [this] { mark(u"REJECTED"_s); },
+                                                              .kind = TabroButtonKind::secondary,
+                                                              .key = u"cjMarkRejected"_s})),
+                &FinanceTexts::cjMarkRejected)};
         column->addWidget(wrapOf(body, buttons));
         column->addSpacing(12);
     }
@@ -560,7 +573,9 @@ QWidget* CashJournalCard::_marksSection() {
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(4);
         auto* chip = new TabroChip(QString(), cashCheckTone(status));
-        texts.text(chip, [status](const Strings& s) { return s.finance().cjChecks().value(status).value_or(status); });
+        texts.text(chip, [status](const Strings& s) {
+            return s.finance().cjChecks().value(status).value_or(status);
+        });
         QLabel* who = plainLabel(nullptr,
                                  personShort(check.createdByName) + u", "_s + whenText(check.createdAt, zone),
                                  13, 400, th.neutrals.muted);
@@ -574,8 +589,8 @@ QWidget* CashJournalCard::_marksSection() {
         column->addSpacing(10);
     }
     if (checks.isEmpty())
-        column->addWidget(
-            texts.text(plainLabel(body, QString(), 14, 400, th.neutrals.muted, u"cjNoMarks"_s), &FinanceTexts::cjNoMarks));
+        column->addWidget(texts.text(plainLabel(body, QString(), 14, 400, th.neutrals.muted, u"cjNoMarks"_s),
+                                     &FinanceTexts::cjNoMarks));
     // Made with a note, so that the bound note has its line.
     auto* section = new CardSection(CardSection::Params{.body = body, .note = QString()});
     section->setObjectName(u"cjMarks"_s);

@@ -368,7 +368,9 @@ CashOperationSheet::CashOperationSheet(DailyExpense entry, QString branchName, s
     _amount =
         _styles.make(this, 24, 700, reversed ? TabroLabelStyles::Tone::muted : TabroLabelStyles::Tone::text,
                      u"expenseOperationAmount"_s);
-    texts.text(_amount, [this](const Strings& s) -> QString { return signOf(_entry) + money(_entry.amount, &s.finance()); });
+    texts.text(_amount, [this](const Strings& s) -> QString {
+        return signOf(_entry) + money(_entry.amount, &s.finance());
+    });
     amountRow->addWidget(_amount);
     if (reversed) {
         auto* badge = new StatusBadge(TabroStatus::neutral, QString());

@@ -521,7 +521,8 @@ void CustodyCard::_buildForm() {
         return l;
     };
     BoundTexts& texts = boundTexts(this);
-    const auto field = [&](QWidget* control, TextOf captionText, QLabel** hint, QLabel** error, const QString& key) {
+    const auto field = [&](QWidget* control, TextOf captionText, QLabel** hint, QLabel** error,
+                           const QString& key) {
         auto* box = new QWidget(_form);
         auto* lines = new QVBoxLayout(box);
         lines->setContentsMargins(0, 0, 0, 0);
@@ -541,7 +542,8 @@ void CustodyCard::_buildForm() {
     _amount->setObjectName(u"custodyFixAmount"_s);
     _amount->setValidator(new AmountInputFormatter(_amount));
     _amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    QWidget* amountBox = field(_amount, &FinanceTexts::cuFixAmount, &_amountHint, &_amountError, u"custodyFixAmount"_s);
+    QWidget* amountBox =
+        field(_amount, &FinanceTexts::cuFixAmount, &_amountHint, &_amountError, u"custodyFixAmount"_s);
     _dateField = new TabroButton(TabroButtonParams{.label = dmyDate(_date),
                                                    .action = [this] { spawn(pickDate(), u"custody date"_s); },
                                                    .glyph = TabroIcon::named(u"calendar_today"),
@@ -549,7 +551,8 @@ void CustodyCard::_buildForm() {
                                                    .fullWidth = true,
                                                    .key = u"custodyFixDate"_s});
     QLabel* dateHint = nullptr;
-    QWidget* dateBox = field(_dateField, &FinanceTexts::cuFixDate, &dateHint, &_dateError, u"custodyFixDate"_s);
+    QWidget* dateBox =
+        field(_dateField, &FinanceTexts::cuFixDate, &dateHint, &_dateError, u"custodyFixDate"_s);
     texts.text(dateHint, &FinanceTexts::cuFixDateHint);
     column->addWidget(new FieldGrid({amountBox, dateBox}, 260, _form));
 
@@ -557,13 +560,15 @@ void CustodyCard::_buildForm() {
     _reason->setObjectName(u"custodyFixReason"_s);
     tillCommentField(_reason, 500, 1, 3);
     QLabel* reasonHint = nullptr;
-    column->addWidget(field(_reason, &FinanceTexts::cuFixReason, &reasonHint, &_reasonError, u"custodyFixReason"_s));
+    column->addWidget(
+        field(_reason, &FinanceTexts::cuFixReason, &reasonHint, &_reasonError, u"custodyFixReason"_s));
     texts.text(reasonHint, &FinanceTexts::cuFixReasonHint);
     _comment = new QPlainTextEdit;
     _comment->setObjectName(u"custodyFixComment"_s);
     tillCommentField(_comment, 1000, 1, 4);
     QLabel* commentHint = nullptr;
-    column->addWidget(field(_comment, &FinanceTexts::cuFixComment, &commentHint, &_commentError, u"custodyFixComment"_s));
+    column->addWidget(
+        field(_comment, &FinanceTexts::cuFixComment, &commentHint, &_commentError, u"custodyFixComment"_s));
     texts.text(commentHint, &FinanceTexts::cuFixCommentHint);
 
     connect(_amount, &QLineEdit::textChanged, this, [this] { _edited(); });
@@ -591,12 +596,13 @@ void CustodyCard::_buildEntries() {
     _entriesLine = styled(_entriesBody, 14, 400, th.neutrals.muted, u"custodyEntriesLine"_s);
     column->addWidget(_entriesLine);
     BoundTexts& texts = boundTexts(this);
-    _retry = texts.text(new TabroButton(TabroButtonParams{.action = [this] { spawn(load(), u"custody entries"_s); },
-                                                          .kind = TabroButtonKind::secondary,
-                                                          .compact = true,
-                                                          .key = u"custodyEntriesRetry"_s},
-                                        _entriesBody),
-                        &TabroStrings::retry);
+    _retry = texts.text(
+        new TabroButton(TabroButtonParams{.action = [this] { spawn(load(), u"custody entries"_s); },
+                                          .kind = TabroButtonKind::secondary,
+                                          .compact = true,
+                                          .key = u"custodyEntriesRetry"_s},
+                        _entriesBody),
+        &TabroStrings::retry);
     column->addWidget(_retry, 0, Qt::AlignLeft);
     _entriesLoading = new QProgressBar(_entriesBody);
     _entriesLoading->setObjectName(u"custodyEntriesLoading"_s);
@@ -607,8 +613,11 @@ void CustodyCard::_buildEntries() {
     _entryRows = new CustodyEntryRows({}, _entriesBody);
     texts.bind(_entryRows, [rows = _entryRows](const Strings& s) {
         const FinanceTexts& t = s.finance();
-        rows->setHeads(
-            {.when = t.cuColWhen(), .what = t.what(), .sum = t.cuColSum(), .balance = t.cuColBalance(), .who = t.cuColWho()});
+        rows->setHeads({.when = t.cuColWhen(),
+                        .what = t.what(),
+                        .sum = t.cuColSum(),
+                        .balance = t.cuColBalance(),
+                        .who = t.cuColWho()});
     });
     column->addWidget(_entryRows);
     _entriesBody->hide();

@@ -314,8 +314,8 @@ void TillCashOpsStep::_updateRow(const CashOperation& operation) {
         if (!by.isZero())
             difference = by;
     }
-    const QString chipsOf = check ? check->status + u'\x1f' + (difference ? difference->toApi() : QString())
-                                  : QString();
+    const QString chipsOf =
+        check ? check->status + u'\x1f' + (difference ? difference->toApi() : QString()) : QString();
     if (chipsOf != row.chipsOf) {
         row.chipsOf = chipsOf;
         QLayout* wrap = row.chips->layout();
@@ -330,14 +330,18 @@ void TillCashOpsStep::_updateRow(const CashOperation& operation) {
             const QString status = check->status;
             auto* chip = new TabroChip(QString(), checkTone(status), row.chips);
             chip->setObjectName(u"trOpMark-"_s + id);
-            texts.text(chip, [status](const Strings& s) { return s.finance().cjChecks().value(status).value_or(QString()); });
+            texts.text(chip, [status](const Strings& s) {
+                return s.finance().cjChecks().value(status).value_or(QString());
+            });
             wrap->addWidget(chip);
             chip->show();
         }
         if (difference) {
             auto* diff = new TabroChip(QString(), TabroStatus::attention, row.chips);
             diff->setObjectName(u"trOpDiff-"_s + id);
-            texts.text(diff, [by = *difference](const Strings& s) { return s.finance().trOpsVariance(signedTenge(by)); });
+            texts.text(diff, [by = *difference](const Strings& s) {
+                return s.finance().trOpsVariance(signedTenge(by));
+            });
             wrap->addWidget(diff);
             diff->show();
         }
