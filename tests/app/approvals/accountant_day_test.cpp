@@ -4,7 +4,9 @@
 #include "approvals_fixture.h"
 #include "format/display_forms.h"
 #include "i18n/common/strings.h"
+#include "i18n/finance/accountant_texts.h"
 #include "test_main.h"
+#include "ui/common/form_helpers.h"
 #include "ui/common/pick_field.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/accountant_day.h"
@@ -257,6 +259,12 @@ private Q_SLOTS:
         QCOMPARE(page->notSent(), 2);
         QVERIFY(!p.x.find(u"accountantItem-t3-2026-03-13"_s));
         QCOMPARE(p.x.find<QLabel>(u"accountantMore"_s)->text(), u"Тағы 2"_s);
+        // The page's bar and the block under it, made before the switch, read in it too.
+        const Strings& kk = stringsFor(u"kk"_s);
+        QVERIFY(kk.accountant().dayTitle() != stringsFor(u"ru"_s).accountant().dayTitle());
+        QCOMPARE(page->findChild<TitledBar*>()->title()->text(), kk.accountant().dayTitle());
+        QCOMPARE(page->findChild<QWidget*>(u"closeWindow"_s)->toolTip(), kk.common().close());
+        QCOMPARE(p.x.find<QLabel>(u"accountantDayTitle"_s)->text(), kk.accountant().dayTitle());
         setAppStrings(stringsFor(u"ru"_s));
         tabroAnnounceLanguage();
     }

@@ -4,7 +4,9 @@
 // a failed thumbnail, the large picture), the edit's failed load, and the card closed while a
 // load, an upload or a mark runs.
 #include "cash_journal_fixture.h"
+#include "i18n/finance/finance_texts.h"
 #include "test_main.h"
+#include "ui/common/card_parts.h"
 #include "ui/common/photo_checks.h"
 #include "ui/common/pick_field.h"
 
@@ -113,8 +115,26 @@ private Q_SLOTS:
         QCOMPARE(c.s.ui.text("cjNoMarks"), u"Ещё не проверена"_qs);
     }
 
-    // A language switch draws the card in the new language; its history section stays and is read
-    // again once (its words are the language's), not once more for a section made anew.
+    // A change of theme draws the card in the new theme's colours: a fact's value stood in the
+    // old theme's text colour, light on light after a switch from dark.
+    void aThemeChangeRecoloursTheCard() {
+        Signed s(kAll);
+        s.show(new CashJournalCard(
+                   s.c(), CashJournalCardParams{.operation = CashOperation::fromJson(operation("o1"))}),
+               {900, 900});
+        const TabroTheme before = TabroTheme::of();
+        const TabroTheme other =
+            before.isDark() ? TabroTheme::light(before.palette) : TabroTheme::dark(before.palette);
+        QVERIFY(other.neutrals.text != before.neutrals.text);
+        TabroTheme::setCurrent(other);
+        const QColor shown = s.ui.need<QLabel>("cjFactBranch")->palette().color(QPalette::WindowText);
+        TabroTheme::setCurrent(before);
+        QCOMPARE(shown, other.neutrals.text);
+    }
+
+    // A language switch words the card in the new language and keeps its parts; its history
+    // section stays and is read again once (its words are the language's), not once more for a
+    // section made anew.
     void languageKeepsTheHistorySection() {
         Signed s(kAll + QStringList{u"journal.till.view"_s});
         const QString history = b + "/journal/objects/cash_operation/o1";
@@ -126,6 +146,7 @@ private Q_SLOTS:
         const QPointer<QWidget> section = s.ui.find("cjHistory-o1");
         QVERIFY(section);
         const QString before = s.ui.text("cjNoMarks");
+        const QPointer<QWidget> body = s.ui.find("cjCard");
 
         setAppStrings(stringsFor(u"kk"_s));
         awaitTask(s.c().language().choose(u"kk"_s));
@@ -134,13 +155,17 @@ private Q_SLOTS:
         const int reads = s.server().count("GET", history);
         const QString after = s.ui.text("cjNoMarks");
         const bool kept = section && s.ui.find("cjHistory-o1") == section.data() && section->isVisibleTo(card);
+        const bool bodyKept = body && s.ui.find("cjCard") == body.data();
+        const QString marks = s.ui.need<CardSection>("cjMarks")->title();
         setAppStrings(stringsFor(u"ru"_s));
         awaitTask(s.c().language().choose(u"ru"_s));
         tabroAnnounceLanguage();
 
         QCOMPARE(reads, 2);
         QVERIFY(kept);
+        QVERIFY(bodyKept);
         QVERIFY(after != before && !after.isEmpty());
+        QCOMPARE(marks, stringsFor(u"kk"_s).finance().cjMarks());
     }
 
     // CHECKED goes at once with the status alone, its retry from the card under the same key; the card is busy meanwhile; an already recorded mark shows as

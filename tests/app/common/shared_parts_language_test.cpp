@@ -60,6 +60,35 @@ private Q_SLOTS:
         delete replaced;
     }
 
+    // The placeholder that asks to pick an item, shown before one is chosen, reads in the
+    // language switched to and back.
+    void thePickPlaceholderFollowsTheLanguage() {
+        const Strings& ru = stringsFor(u"ru"_s);
+        const Strings& kk = stringsFor(u"kk"_s);
+        QVERIFY(ru.finance().acPickTitle() != kk.finance().acPickTitle());
+        QVERIFY(ru.finance().acPickText() != kk.finance().acPickText());
+        QWidget screen;
+        const ListCardPage page =
+            makeListCardPage(&screen, {.master = new QWidget,
+                                       .pickIcon = TabroIcon::named(u"account_balance_wallet"),
+                                       .pickTitle = &FinanceTexts::acPickTitle,
+                                       .pickText = &FinanceTexts::acPickText,
+                                       .onClose = [] {}});
+        (new QVBoxLayout(&screen))->addWidget(page.frame);
+        screen.show();
+        const auto* title = page.placeholder->findChild<QLabel*>(u"placeholderTitle"_s);
+        const auto* text = page.placeholder->findChild<QLabel*>(u"placeholderText"_s);
+        QVERIFY(title && text);
+        QCOMPARE(title->text(), ru.finance().acPickTitle());
+        {
+            const auto kazakh = switchAppLanguage(u"kk"_s);
+            QCOMPARE(title->text(), kk.finance().acPickTitle());
+            QCOMPARE(text->text(), kk.finance().acPickText());
+        }
+        QCOMPARE(title->text(), ru.finance().acPickTitle());
+        QCOMPARE(text->text(), ru.finance().acPickText());
+    }
+
     // The save button keeps the label it was made with only where that is no text of the
     // catalogue; the hint follows either way.
     void theSaveBarsButtonsFollowTheLanguage() {

@@ -78,7 +78,8 @@ QLabel* mutedListLine(const QString& key, QWidget* parent) {
 }
 
 ListCardPage makeListCardPage(QWidget* screen, ListCardPageParams params) {
-    auto* placeholder = new CardPlaceholder(params.pickIcon, params.pickTitle, params.pickText);
+    // Made with a text line even without a text, so the bound texts below always have both.
+    auto* placeholder = new CardPlaceholder(params.pickIcon, QString(), QString());
     auto* frame =
         new TabroMasterDetail(TabroMasterDetail::Params{.master = params.master,
                                                         .onClose = std::move(params.onClose),
@@ -86,7 +87,11 @@ ListCardPage makeListCardPage(QWidget* screen, ListCardPageParams params) {
                                                         .placeholder = placeholder,
                                                         .masterWidth = params.masterWidth,
                                                         .insets = params.insets});
-    boundTexts(screen).bind(frame, [frame](const Strings& s) { frame->setBackLabel(s.common().back()); });
+    boundTexts(screen).bind(frame, [frame, placeholder, title = std::move(params.pickTitle),
+                                    text = std::move(params.pickText)](const Strings& s) {
+        placeholder->setTexts(title ? title(s) : QString(), text ? text(s) : QString());
+        frame->setBackLabel(s.common().back());
+    });
     return {.frame = frame, .placeholder = placeholder};
 }
 

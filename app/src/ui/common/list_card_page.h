@@ -47,8 +47,9 @@ struct ListCardPageParams {
     // The list's column; the frame holds it.
     QWidget* master = nullptr;
     TabroIcon pickIcon;
-    QString pickTitle;
-    QString pickText;
+    // The placeholder's texts, which follow the language.
+    TextOf pickTitle;
+    TextOf pickText;
     int masterWidth = 320;
     // Round the two panes, for a page that lays them out to its edges.
     QMargins insets{};

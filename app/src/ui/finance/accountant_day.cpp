@@ -7,6 +7,7 @@
 #include "state/common/business_controller.h"
 #include "state/common/record_answers.h"
 #include "state/finance/finance_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/detail_sheet.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
@@ -103,14 +104,17 @@ QCoro::Task<void> AccountantDayBlock::_open(AccountantCounter counter) {
 
 void AccountantDayBlock::_redraw() {
     dropLater(_content);
-    const AccountantTexts& a = Strings::of(this).accountant();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& th = theme();
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    QLabel* heading = tabroPlainLabel(a.dayTitle(), 17, 600, th.neutrals.text, u"accountantDayTitle"_s);
-    heading->setAccessibleName(a.dayTitle());
+    QLabel* heading = tabroPlainLabel(QString(), 17, 600, th.neutrals.text, u"accountantDayTitle"_s);
+    texts.bind(heading, [heading](const Strings& s) {
+        heading->setText(s.accountant().dayTitle());
+        heading->setAccessibleName(s.accountant().dayTitle());
+    });
     heading->setAccessibleDescription(u"heading"_s);
     column->addWidget(heading);
     const QList<AccountantCounter>& counters = _day.counters;
@@ -124,12 +128,16 @@ void AccountantDayBlock::_redraw() {
         mark->setPixmap(TabroIcon::named(u"check_circle").toIcon(th.success.foreground).pixmap(20, 20));
         mark->setFixedSize(20, 20);
         row->addWidget(mark);
-        row->addWidget(tabroPlainLabel(a.allClear(dmy(QVariant(_day.today))), 14, 400, th.neutrals.text,
-                                       u"accountantAllClearText"_s),
-                       1);
+        QLabel* clear = tabroPlainLabel(QString(), 14, 400, th.neutrals.text, u"accountantAllClearText"_s);
+        texts.text(clear, [day = dmy(QVariant(_day.today))](const Strings& s) {
+            return s.accountant().allClear(day);
+        });
+        row->addWidget(clear, 1);
         column->addWidget(line);
     } else {
-        column->addWidget(tabroPlainLabel(a.dayNote(), 13, 400, th.neutrals.muted, u"accountantDayNote"_s));
+        column->addWidget(
+            texts.text(tabroPlainLabel(QString(), 13, 400, th.neutrals.muted, u"accountantDayNote"_s),
+                       &AccountantTexts::dayNote));
         for (const AccountantCounter& counter : counters) {
             QWidget* chip = nullptr;
             if (counter.count)
@@ -160,11 +168,15 @@ AccountantDayListPage::AccountantDayListPage(BusinessController& controller, Acc
     _root = new QVBoxLayout(this);
     _root->setContentsMargins(0, 0, 0, 0);
     _root->setSpacing(0);
+    BoundTexts& texts = boundTexts(this);
     auto* close = new TabroRoundButton(
         TabroRoundButton::Glyph::close, Strings::of(this).common().close(), [this] { closeWindowOf(this); },
         false, this);
     close->setObjectName(u"closeWindow"_s);
-    _root->addWidget(new TitledBar(Strings::of(this).accountant().dayTitle(), {close}, nullptr, {}, this));
+    texts.tip(close, &TabroStrings::close);
+    auto* bar = new TitledBar(QString(), {close}, nullptr, {}, this);
+    texts.text(bar->title(), &AccountantTexts::dayTitle);
+    _root->addWidget(bar);
     new ReloadOnLanguage(this, controller.language(),
                          [this] { spawn(reloadInLanguage(), u"accountant day"_s); });
     _redraw();
@@ -211,7 +223,6 @@ void AccountantDayListPage::_redraw() {
         _notSent = int(std::max<qint64>(0, counted - _items.size()));
     }
     dropLater(_content);
-    const AccountantTexts& a = Strings::of(this).accountant();
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(pagePadding(this));
@@ -221,8 +232,9 @@ void AccountantDayListPage::_redraw() {
     for (const AccountantCase& item : std::as_const(_items))
         column->addWidget(_itemCard(item));
     if (*_notSent > 0)
-        column->addWidget(
-            tabroPlainLabel(a.more(*_notSent), 14, 400, theme().neutrals.muted, u"accountantMore"_s));
+        column->addWidget(boundTexts(this).text(
+            tabroPlainLabel(QString(), 14, 400, theme().neutrals.muted, u"accountantMore"_s),
+            [n = *_notSent](const Strings& s) { return s.accountant().more(n); }));
     column->addStretch(1);
     _content = detailScroll(body, u"accountantList"_s);
     _root->addWidget(_content, 1);

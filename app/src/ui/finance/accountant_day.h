@@ -33,7 +33,6 @@ public:
     const AccountantDay& day() const { return _day; }
 
 protected:
-    void retranslate() override { _redraw(); }
     void restyle() override { _redraw(); }
 
 private:
@@ -66,7 +65,6 @@ public:
     const QList<MoneyCategory>& categories() const { return _categories; }
 
 protected:
-    void retranslate() override { _redraw(); }
     void restyle() override { _redraw(); }
 
 private:

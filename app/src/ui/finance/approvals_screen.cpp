@@ -23,6 +23,7 @@
 #include "state/menu/recipe_compare_records.h"
 #include "state/menu/recipe_records.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/code_words.h"
 #include "ui/common/detail_sheet.h"
@@ -827,17 +828,6 @@ void ApprovalsScreen::_decide(const Approval& item, bool approve) {
     });
 }
 
-QString ApprovalsScreen::_countText() const {
-    const FinanceTexts& t = Strings::of(this).finance();
-    return _items->isEmpty() ? t.nothingWaits() : t.waitingCount(int(_items->size()));
-}
-
-void ApprovalsScreen::retranslate() {
-    // The words only: each card re-texts itself; the cards, the scroll and a focused button stay.
-    if (_count && _items)
-        _count->setText(_countText());
-}
-
 void ApprovalsScreen::_redraw() {
     const QMargins padding = pagePadding(this);
     int scrolled = 0;
@@ -861,8 +851,13 @@ void ApprovalsScreen::_redraw() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(padding);
     column->setSpacing(12);
-    _count = tabroPlainLabel(_countText(), 14, 400, theme().neutrals.muted, u"approvalsCount"_s);
-    column->addWidget(_count);
+    // The words only follow a language: the cards word themselves, and the cards, the scroll and
+    // a focused button stay.
+    auto* count = tabroPlainLabel(QString(), 14, 400, theme().neutrals.muted, u"approvalsCount"_s);
+    boundTexts(this).text(count, [n = int(_items->size())](const Strings& s) {
+        return n == 0 ? s.finance().nothingWaits() : s.finance().waitingCount(n);
+    });
+    column->addWidget(count);
     _flow = new QWidget;
     _flow->setObjectName(u"approvalCards"_s);
     auto* wrap = new WrapLayout(_flow, kGap);

@@ -157,7 +157,6 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override;
     void restyle() override { _redraw(); }
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
@@ -165,7 +164,6 @@ protected:
 
 private:
     QWidget* _card(const Approval& item);
-    QString _countText() const;
     void _redraw();
     void _layCards();
     void _decide(const Approval& item, bool approve);
@@ -182,6 +180,5 @@ private:
     QVBoxLayout* _root;
     QWidget* _content = nullptr;
     QWidget* _flow = nullptr;
-    QPointer<QLabel> _count;
     QList<QWidget*> _cards;
 };

@@ -101,12 +101,11 @@ RolesScreen::RolesScreen(BusinessController& controller, QWidget* parent)
         new RoleRows([this](const QString& id) { spawn(_select(id, false), u"role"_s); }, column.listBody);
     column.add(_rows);
 
-    const RolesTexts& t = Strings::of(this).roles();
     const ListCardPage page =
         makeListCardPage(this, {.master = _master,
                                 .pickIcon = TabroIcon::named(u"badge"),
-                                .pickTitle = t.pickTitle(),
-                                .pickText = t.pickText(),
+                                .pickTitle = &RolesTexts::pickTitle,
+                                .pickText = &RolesTexts::pickText,
                                 .insets = pagePadding(this),
                                 .onClose = [this] { spawn(_select(std::nullopt, false), u"roles back"_s); }});
     _body = page.frame;

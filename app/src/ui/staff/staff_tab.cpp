@@ -399,12 +399,11 @@ StaffTab::StaffTab(BusinessController& controller, QWidget* parent) : AppScreen(
     _list->setWidget(listBody);
     column->addWidget(_list, 1);
 
-    const StaffTexts& texts = Strings::of(this).staff();
     const ListCardPage page =
         makeListCardPage(this, {.master = _master,
                                 .pickIcon = TabroIcon::named(u"badge"),
-                                .pickTitle = texts.pickPerson(),
-                                .pickText = texts.pickPersonText(),
+                                .pickTitle = &StaffTexts::pickPerson,
+                                .pickText = &StaffTexts::pickPersonText,
                                 .insets = pagePadding(this),
                                 .onClose = [this] { spawn(_select(std::nullopt), u"staff back"_s); }});
     _body = page.frame;

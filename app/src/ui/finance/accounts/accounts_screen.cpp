@@ -208,11 +208,10 @@ AccountsScreen::AccountsScreen(BusinessController& controller, bool pettyCash, Q
     list->setWidget(listBody);
     column->addWidget(list, 1);
 
-    const FinanceTexts& ft = Strings::of(this).finance();
     _body = makeListCardPage(this, {.master = _master,
                                     .pickIcon = TabroIcon::named(u"account_balance_wallet"),
-                                    .pickTitle = ft.acPickTitle(),
-                                    .pickText = ft.acPickText(),
+                                    .pickTitle = &FinanceTexts::acPickTitle,
+                                    .pickText = &FinanceTexts::acPickText,
                                     .insets = pagePadding(this),
                                     .onClose = [this] { select(std::nullopt); }})
                 .frame;

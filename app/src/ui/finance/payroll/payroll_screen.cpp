@@ -424,10 +424,6 @@ void PayrollScreen::_csv() {
     });
 }
 
-// Every part of the page and of the open line sets its own new words (retextOnLanguage): the
-// focus, the scroll and the open sheet stay, and nothing is read again.
-void PayrollScreen::retranslate() {}
-
 void PayrollScreen::restyle() {
     _redraw();
     _redrawSheet();

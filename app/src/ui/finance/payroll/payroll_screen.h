@@ -103,7 +103,8 @@ Q_SIGNALS:
     void lineFetched();
 
 protected:
-    void retranslate() override;
+    // Every part of the page and of the open line sets its own new words (retextOnLanguage), so
+    // no retranslate(): the focus, the scroll and the open sheet stay, and nothing is read again.
     void restyle() override;
     void widthChanged(WidthClass now) override;
 

@@ -55,8 +55,6 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
-    void retranslate() override {}
     // A new theme draws the bar anew too, in its colours.
     void restyle() override {
         _frame.forgetBar();

@@ -14,6 +14,7 @@
 #include "state/common/record_answers.h"
 #include "state/finance/finance_api.h"
 #include "state/finance/payroll_records.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/code_words.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
@@ -237,18 +238,14 @@ CalendarDayRow::CalendarDayRow(CalendarDayRowParams params, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    _button = new TabroButton({.label = _params.text(*_params.day),
-                               .action = [this] { pick(); },
-                               .glyph = TabroIcon::named(u"calendar_today"),
-                               .kind = TabroButtonKind::secondary,
-                               .fullWidth = true,
-                               .key = _params.key + u"Button"_s},
-                              this);
-    column->addWidget(_button);
-}
-
-void CalendarDayRow::retranslate() {
-    _button->setLabel(_params.text(*_params.day));
+    auto* button = new TabroButton({.action = [this] { pick(); },
+                                    .glyph = TabroIcon::named(u"calendar_today"),
+                                    .kind = TabroButtonKind::secondary,
+                                    .fullWidth = true,
+                                    .key = _params.key + u"Button"_s},
+                                   this);
+    column->addWidget(button);
+    boundTexts(this).text(button, [this](const Strings&) { return _params.text(*_params.day); });
 }
 
 void CalendarDayRow::pick() {
@@ -258,7 +255,7 @@ void CalendarDayRow::pick() {
         if (!day)
             co_return;
         _params.edit([&] { *_params.day = *day; });
-        _button->setLabel(_params.text(*day));
+        boundTexts(this).applyAll();
     });
 }
 

@@ -31,7 +31,6 @@
 class FinanceTexts;
 class QLabel;
 class QVBoxLayout;
-class TabroButton;
 class TabroStrings;
 
 // The page's day picker: from 1 January 2026 to 730 days after today, opening on the initial day
@@ -55,12 +54,8 @@ public:
     explicit CalendarDayRow(CalendarDayRowParams params, QWidget* parent = nullptr);
     void pick();
 
-protected:
-    void retranslate() override;
-
 private:
     CalendarDayRowParams _params;
-    TabroButton* _button;
     TabroScreenCalls _calls;
 };
 

@@ -68,8 +68,6 @@ Q_SIGNALS:
     void weekStepDone();
 
 protected:
-    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
-    void retranslate() override {}
     // A new theme draws the month row anew too: its label and icon take their colours when made.
     void restyle() override {
         if (_monthBox)

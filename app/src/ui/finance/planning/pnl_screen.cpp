@@ -10,6 +10,7 @@
 #include "state/common/business_controller.h"
 #include "state/common/money.h"
 #include "state/finance/finance_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/detail_sheet.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -156,24 +157,31 @@ DrillOperations::DrillOperations(DrillOperationsParams params, QWidget* parent)
                              .key = u"drillMore"_s},
                             this);
     _column->addWidget(_more, 0, Qt::AlignLeft);
+    BoundTexts& texts = boundTexts(this);
+    texts.text(_count, [this](const Strings& s) {
+        return _params.truncated ? s.finance().firstShown(int(_params.items.size()))
+                                 : s.finance().operationsOf(_params.count);
+    });
+    texts.bind(_rows, [this](const Strings& s) { _fillRows(s.finance()); });
+    texts.text(_more, [this](const Strings& s) {
+        const int rest = _rest();
+        return rest > 0 ? s.finance().showMoreOf(std::min(rest, kPage), rest) : QString();
+    });
     _build();
 }
 
 void DrillOperations::showMore() {
     *_params.shown += kPage;
     _build();
+    boundTexts(this).applyAll();
 }
 
-void DrillOperations::retranslate() {
-    _build();
+int DrillOperations::_rest() const {
+    return std::max(0, int(_params.items.size()) - *_params.shown);
 }
 
-void DrillOperations::_build() {
-    const FinanceTexts& t = Strings::of(this).finance();
-    const int total = int(_params.items.size());
-    const int shown = std::min(*_params.shown, total);
-    _count->setText(_params.truncated ? t.firstShown(total) : t.operationsOf(_params.count));
-    tabroStyleLabel(_count, 12, 400, theme().neutrals.muted);
+void DrillOperations::_fillRows(const FinanceTexts& t) {
+    const int shown = std::min(*_params.shown, int(_params.items.size()));
     std::vector<TabroRowValues> rows;
     rows.reserve(size_t(shown));
     for (int i = 0; i < shown; ++i) {
@@ -185,20 +193,23 @@ void DrillOperations::_build() {
                         .value = op.amount ? tenge(*op.amount) : t.none()});
     }
     _rows->setRows(std::move(rows));
-    const int rest = total - shown;
+}
+
+void DrillOperations::_build() {
+    tabroStyleLabel(_count, 12, 400, theme().neutrals.muted);
+    const int rest = _rest();
     _more->setVisible(rest > 0);
-    if (rest > 0)
-        _more->setLabel(t.showMoreOf(std::min(rest, kPage), rest));
     const bool capped = _params.truncated && rest <= 0;
     if (capped && !_capped) {
-        _capped = new TabroNotice(
-            {.tone = TabroStatus::attention, .title = t.capped(), .text = t.narrowPeriod(), .key = u"drillTruncated"_s});
+        _capped =
+            new TabroNotice({.tone = TabroStatus::attention, .text = QString(), .key = u"drillTruncated"_s});
+        boundTexts(this).bind(_capped, [notice = _capped](const Strings& s) {
+            notice->setTexts(s.finance().capped(), s.finance().narrowPeriod());
+        });
         _column->addWidget(_capped);
     }
-    if (_capped) {
-        _capped->setTexts(t.capped(), t.narrowPeriod());
+    if (_capped)
         _capped->setVisible(capped);
-    }
 }
 
 // ---- The page -----------------------------------------------------------------------------------
@@ -342,11 +353,6 @@ void PnlScreen::_closeDrill() {
     _drill.reset();
     calls().drop(kDrill);
     _redraw();
-}
-
-void PnlScreen::retranslate() {
-    // The bar re-texts itself; the figures come again in the new language (ReloadOnLanguage)
-    // and are drawn with their answer.
 }
 
 void PnlScreen::restyle() {

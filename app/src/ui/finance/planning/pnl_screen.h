@@ -47,11 +47,11 @@ public:
     int shown() const { return *_params.shown; }
     void showMore();
 
-protected:
-    void retranslate() override;
-
 private:
     void _build();
+    void _fillRows(const FinanceTexts& t);
+    // The operations not shown yet.
+    int _rest() const;
     DrillOperationsParams _params;
     QLabel* _count;
     TabroRowList* _rows;
@@ -114,7 +114,6 @@ Q_SIGNALS:
     void drilled();
 
 protected:
-    void retranslate() override;
     void restyle() override;
     void widthChanged(WidthClass now) override;
 

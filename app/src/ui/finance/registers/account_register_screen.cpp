@@ -931,11 +931,10 @@ void AccountRegisterScreen::_fillList() {
 }
 
 void AccountRegisterScreen::retranslate() {
-    // The lines, the totals and the selection's count are worded from what was read.
+    // The lines and the quick entry are worded from what was read; apply() words the bar, the
+    // notes and the selection's count.
     _fillList();
-    _applyTotals();
     _quickPlace->retext();
-    _selectionPlace->setCount(int(_selection.size()));
     apply();
 }
 

@@ -139,12 +139,11 @@ PaymentTypesScreen::PaymentTypesScreen(BusinessController& controller, QWidget* 
                                 column.listBody);
     column.add(_rows);
 
-    const FinanceTexts& ft = Strings::of(this).finance();
     _body = makeListCardPage(
                 this, {.master = _master,
                        .pickIcon = TabroIcon::named(u"payments"),
-                       .pickTitle = ft.ptPickTitle(),
-                       .pickText = ft.ptPickText(),
+                       .pickTitle = &FinanceTexts::ptPickTitle,
+                       .pickText = &FinanceTexts::ptPickText,
                        .insets = pagePadding(this),
                        .onClose = [this] { spawn(_select(std::nullopt, false), u"payment types back"_s); }})
                 .frame;

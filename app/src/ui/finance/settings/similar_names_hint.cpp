@@ -3,6 +3,7 @@
 #include "i18n/common/strings.h"
 #include "state/common/record_answers.h"
 #include "state/purchase/supplier_debts_api.h"
+#include "ui/common/bound_texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,12 @@ SimilarNamesHint::SimilarNamesHint(BusinessController& controller, QLineEdit* fi
     layout->setContentsMargins(0, 0, 0, 0);
     _text = tabroMakeLabel(this, QString());
     _text->setObjectName(QStringLiteral("similarNames"));
+    boundTexts(this).text(_text, [this](const Strings& s) {
+        QStringList quoted;
+        for (const SimilarFinanceName& name : _names)
+            quoted.append(u'«' + name.name + u'»');
+        return quoted.isEmpty() ? QString() : s.accountant().similarNames(quoted.join(QStringLiteral(", ")));
+    });
     layout->addWidget(_text);
     restyle();
     apply();
@@ -56,21 +63,12 @@ void SimilarNamesHint::ask() {
 }
 
 void SimilarNamesHint::apply() {
-    QStringList quoted;
-    for (const SimilarFinanceName& name : _names)
-        quoted.append(u'«' + name.name + u'»');
-    _text->setText(quoted.isEmpty()
-                       ? QString()
-                       : Strings::of(this).accountant().similarNames(quoted.join(QStringLiteral(", "))));
-    setVisible(!quoted.isEmpty());
+    boundTexts(this).applyAll();
+    setVisible(!_names.isEmpty());
 }
 
 void SimilarNamesHint::restyle() {
     tabroStyleLabel(_text, 12, 400, theme().attention.foreground);
-}
-
-void SimilarNamesHint::retranslate() {
-    apply();
 }
 
 #include "moc_similar_names_hint.cpp"

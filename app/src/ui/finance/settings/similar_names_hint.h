@@ -28,7 +28,6 @@ public:
 
 protected:
     void restyle() override;
-    void retranslate() override;
 
 private:
     void ask();

@@ -254,6 +254,7 @@ CashAcceptBlock::CashAcceptBlock(BusinessController& controller, CashAcceptParam
     _deductBox->setChecked(_count->deduct);
 
     BoundTexts& texts = boundTexts(this);
+    texts.text(_noCash, &FinanceTexts::trNoCash);
     texts.text(_withShift, &FinanceTexts::trCashWithShift);
     texts.text(_recountLabel, &FinanceTexts::trRecount);
     texts.text(_recountHint, &FinanceTexts::trRecountHint);
@@ -351,7 +352,6 @@ void CashAcceptBlock::apply() {
         _acceptedComment->setText(acceptComment.value_or(QString()));
     }
     _noCash->setVisible(face == Face::noCash);
-    _noCash->setText(t.trNoCash());
     _waitingLine->setVisible(face == Face::notYours);
     _waitingLine->setText(RightsTable::allowsAction(controller(), u"till/acceptFull"_s) ? t.trCashInShift()
                                                                                         : t.trCashWaiting());

@@ -88,7 +88,8 @@ public:
     bool busy() const;
 
 protected:
-    // The shift's lines are worded in apply().
+    // The shift's lines are worded in apply(), from the shift and what is typed; the fixed
+    // words are bound.
     void retranslate() override { apply(); }
     void apply() override;
     void restyle() override;

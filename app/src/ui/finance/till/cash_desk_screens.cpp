@@ -246,12 +246,12 @@ CashBookScreen::CashBookScreen(BusinessController& controller, QWidget* parent) 
     bar->setObjectName(u"cbBar"_s);
     auto* wrap = new WrapLayout(bar, 8, true);
     wrap->setContentsMargins(0, 0, 0, 0);
-    _periodButton = new TabroButton({.action = [this] { spawn(_period(), u"cash book period"_s); },
-                                     .glyph = TabroIcon::named(u"date_range"),
-                                     .kind = TabroButtonKind::secondary,
-                                     .compact = true,
-                                     .key = u"cbPeriod"_s},
-                                    bar);
+    auto* periodButton = new TabroButton({.action = [this] { spawn(_period(), u"cash book period"_s); },
+                                          .glyph = TabroIcon::named(u"date_range"),
+                                          .kind = TabroButtonKind::secondary,
+                                          .compact = true,
+                                          .key = u"cbPeriod"_s},
+                                         bar);
     _branchField = new TabroSelect(TabroSelectParams{}, bar);
     _branchField->setObjectName(u"cbBranch"_s);
     _branchField->setFixedWidth(240);
@@ -260,11 +260,15 @@ CashBookScreen::CashBookScreen(BusinessController& controller, QWidget* parent) 
         bar);
     _printButton = new TabroButton(
         {.glyph = TabroIcon::named(u"print"), .kind = TabroButtonKind::row, .compact = true, .key = u"cbPrint"_s}, bar);
-    for (QWidget* w : std::initializer_list<QWidget*>{_periodButton, _branchField, _excelButton, _printButton})
+    for (QWidget* w : std::initializer_list<QWidget*>{periodButton, _branchField, _excelButton, _printButton})
         wrap->addWidget(w);
     _column->addWidget(bar);
     _column->addSpacing(6);
     BoundTexts& texts = boundTexts(this);
+    // The period and the branch choice are worded from the screen's choice; the sheets word
+    // themselves.
+    texts.text(periodButton, [this](const Strings& s) { return periodText(_from, _to, &s.finance()); });
+    texts.bind(_branchField, [this](const Strings& s) { _fillBranches(s.cashDesk()); });
     texts.text(_excelButton, &AccountantTexts::excel);
     texts.text(_printButton, &FinanceTexts::print);
     _column->addWidget(texts.text(_styles.make(content, 13, 400, TabroLabelStyles::Tone::muted, u"cbNote"_s),
@@ -301,8 +305,15 @@ void CashBookScreen::widthChanged(WidthClass) {
 }
 
 void CashBookScreen::_refreshBar() {
-    const CashDeskTexts& cd = Strings::of(this).cashDesk();
-    _periodButton->setLabel(periodText(_from, _to, &Strings::of(this).finance()));
+    // The period's words and the branch choices, of the choice now.
+    boundTexts(this).applyAll();
+    _excelButton->setAction(_book ? std::function<void()>([this] { spawn(_excel(), u"cash book excel"_s); })
+                                  : std::function<void()>());
+    _printButton->setAction(_book ? std::function<void()>([this] { spawn(_print(), u"cash book print"_s); })
+                                  : std::function<void()>());
+}
+
+void CashBookScreen::_fillBranches(const CashDeskTexts& cd) {
     const auto& branches = controller().branches();
     _branchField->setVisible(branches.size() > 1);
     QStringList shown{_branch.value_or(QString()), cd.branch()};
@@ -318,10 +329,6 @@ void CashBookScreen::_refreshBar() {
             field.options.emplace_back(QVariant(each.id), each.name);
         _branchField->setParams(std::move(field));
     }
-    _excelButton->setAction(_book ? std::function<void()>([this] { spawn(_excel(), u"cash book excel"_s); })
-                                  : std::function<void()>());
-    _printButton->setAction(_book ? std::function<void()>([this] { spawn(_print(), u"cash book print"_s); })
-                                  : std::function<void()>());
 }
 
 void CashBookScreen::_redraw() {

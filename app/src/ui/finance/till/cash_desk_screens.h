@@ -103,8 +103,6 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    // The period and the branch choice are worded from the screen's choice; the sheets word themselves.
-    void retranslate() override { _refreshBar(); }
     void restyle() override;
     void widthChanged(WidthClass now) override;
     QCoro::Task<void> fetchBody(TabroCallTicket& ticket) override;
@@ -112,6 +110,7 @@ protected:
 private:
     void _redraw();
     void _refreshBar();
+    void _fillBranches(const CashDeskTexts& cd);
     QWidget* _totals(const CashBook& book);
     QWidget* _sheet(const CashBookDay& day);
     QWidget* _table(const QString& day, const CashBookLines& lines);
@@ -125,7 +124,6 @@ private:
     std::exception_ptr _error;
     bool _wide = false;
 
-    TabroButton* _periodButton;
     TabroSelect* _branchField;
     TabroButton* _excelButton;
     TabroButton* _printButton;

@@ -283,7 +283,6 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
     setObjectName(u"cashJournalPage"_s);
     _to = financeNow().date();
     _from = _to.addDays(-6);
-    const FinanceTexts& t = Strings::of(this).finance();
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(pagePadding(this));
     root->setSpacing(0);
@@ -370,8 +369,8 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
 
     _masterDetail = makeListCardPage(this, {.master = _master,
                                             .pickIcon = TabroIcon::named(u"receipt"),
-                                            .pickTitle = t.cjPickTitle(),
-                                            .pickText = t.cjPickText(),
+                                            .pickTitle = &FinanceTexts::cjPickTitle,
+                                            .pickText = &FinanceTexts::cjPickText,
                                             .masterWidth = 420,
                                             .onClose = [this] { clearSelection(); }})
                         .frame;

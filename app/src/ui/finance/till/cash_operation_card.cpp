@@ -14,6 +14,7 @@
 #include "state/finance/finance_api.h"
 #include "state/finance/money_transaction_records.h"
 #include "theme/tabro_pressable.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/code_words.h"
 #include "ui/common/form_dialog.h"
@@ -81,18 +82,22 @@ QLabel* plainLabel(QWidget* parent, const QString& text, double size, int weight
     return label;
 }
 
-// A fact of the head: the muted label over its 15 px semibold value.
-QWidget* fact(QWidget* parent, const QString& caption, const QString& value, const QString& key) {
+// A fact of the head: the muted label over its 15 px semibold value, both bound to the language.
+QWidget* fact(BoundTexts& texts, QWidget* parent, TextOf caption, TextOf value, const QString& key) {
     const TabroTheme& t = TabroTheme::of(parent);
     auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    column->addWidget(plainLabel(box, caption, 13, 400, t.neutrals.muted));
-    QLabel* shown = plainLabel(box, value, 15, 600, t.neutrals.text, key);
+    column->addWidget(texts.text(plainLabel(box, QString(), 13, 400, t.neutrals.muted), std::move(caption)));
+    QLabel* shown = texts.text(plainLabel(box, QString(), 15, 600, t.neutrals.text, key), std::move(value));
     shown->setWordWrap(true);
     column->addWidget(shown);
     return box;
+}
+// A fact whose value comes from the server or the user as it is.
+QWidget* fact(BoundTexts& texts, QWidget* parent, TextOf caption, const QString& value, const QString& key) {
+    return fact(texts, parent, std::move(caption), TextOf([value](const Strings&) { return value; }), key);
 }
 
 QString noBreak(QString text) {
@@ -295,10 +300,6 @@ void CashJournalCard::setOperation(const CashOperation& operation) {
     _rebuild();
 }
 
-void CashJournalCard::retranslate() {
-    _rebuild();
-}
-
 TabroButton* CashJournalCard::_callButton(TabroButton* button) {
     _calling.emplace_back(button, button->params().action);
     if (_busy)
@@ -341,8 +342,7 @@ void CashJournalCard::_rebuild() {
 }
 
 QWidget* CashJournalCard::_head() {
-    const FinanceTexts& t = Strings::of(this).finance();
-    const CashDeskTexts& cd = Strings::of(this).cashDesk();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& th = theme();
     const CashOperation& op = _params.operation;
     const QString& status = op.status;
@@ -354,9 +354,10 @@ QWidget* CashJournalCard::_head() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    QLabel* amount =
-        plainLabel(body, (direction == u"IN" ? u"+"_s : u"\u2212"_s) + money(op.amount, &t),
-                   24, 700, th.neutrals.text, u"cjAmount"_s);
+    QLabel* amount = plainLabel(body, QString(), 24, 700, th.neutrals.text, u"cjAmount"_s);
+    texts.text(amount,
+               [sign = direction == u"IN" ? u"+"_s : u"\u2212"_s,
+                sum = op.amount](const Strings& s) -> QString { return sign + money(sum, &s.finance()); });
     if (reversed) {
         QFont struck = amount->font();
         struck.setStrikeOut(true);
@@ -366,81 +367,100 @@ QWidget* CashJournalCard::_head() {
     column->addSpacing(14);
 
     std::vector<QWidget*> facts{
-        fact(body, t.direction(), codeWords::directions.of(t, direction), u"cjFactDirection"_s),
-        fact(body, t.cjEffect(), codeWords::cjEffects.of(t, op.transactionType), u"cjFactEffect"_s),
-        fact(body, t.branch(), op.restaurantName.value_or(QString()), u"cjFactBranch"_s)};
+        fact(
+            texts, body, &FinanceTexts::direction,
+            [direction](const Strings& s) { return codeWords::directions.of(s.finance(), direction); },
+            u"cjFactDirection"_s),
+        fact(
+            texts, body, &FinanceTexts::cjEffect,
+            [type = op.transactionType](const Strings& s) {
+                return codeWords::cjEffects.of(s.finance(), type);
+            },
+            u"cjFactEffect"_s),
+        fact(texts, body, &FinanceTexts::branch, op.restaurantName.value_or(QString()), u"cjFactBranch"_s)};
     if (const std::optional<CashOperationShift>& shift = op.tillSession) {
-        facts.push_back(
-            fact(body, t.cjShift(), noBreak(t.trShiftNo(shift->number.value_or(QString()))), u"cjFactShift"_s));
+        facts.push_back(fact(
+            texts, body, &FinanceTexts::cjShift,
+            [number = shift->number.value_or(QString())](const Strings& s) {
+                return noBreak(s.finance().trShiftNo(number));
+            },
+            u"cjFactShift"_s));
         const QString cashier = personShort(shift->cashierName);
         if (!cashier.isEmpty())
-            facts.push_back(fact(body, t.cjCashier(), noBreak(cashier), u"cjFactCashier"_s));
+            facts.push_back(
+                fact(texts, body, &FinanceTexts::cjCashier, noBreak(cashier), u"cjFactCashier"_s));
     }
-    facts.push_back(fact(body, t.when(), whenText(op.occurredAt, zone), u"cjFactWhen"_s));
-    facts.push_back(fact(body, t.whoPosted(), op.createdByName.value_or(QString()), u"cjFactWho"_s));
+    facts.push_back(fact(texts, body, &FinanceTexts::when, whenText(op.occurredAt, zone), u"cjFactWhen"_s));
+    facts.push_back(
+        fact(texts, body, &FinanceTexts::whoPosted, op.createdByName.value_or(QString()), u"cjFactWho"_s));
     if (op.categoryName)
-        facts.push_back(fact(body, t.category(), *op.categoryName, u"cjFactCategory"_s));
+        facts.push_back(fact(texts, body, &FinanceTexts::category, *op.categoryName, u"cjFactCategory"_s));
     if (const std::optional<QString> account = op.accountDisplayName ? op.accountDisplayName : op.accountName)
-        facts.push_back(fact(body, direction == u"IN" ? t.from() : t.where(), *account, u"cjFactAccount"_s));
+        facts.push_back(fact(texts, body,
+                             direction == u"IN" ? TextOf(&FinanceTexts::from) : TextOf(&FinanceTexts::where),
+                             *account, u"cjFactAccount"_s));
     if (op.counterparty)
-        facts.push_back(fact(body, t.whoOrFromWhom(), *op.counterparty, u"cjFactCounterparty"_s));
+        facts.push_back(
+            fact(texts, body, &FinanceTexts::whoOrFromWhom, *op.counterparty, u"cjFactCounterparty"_s));
     if (op.approvedByName)
-        facts.push_back(fact(body, t.cjApprovedBy(), *op.approvedByName, u"cjFactApproved"_s));
+        facts.push_back(
+            fact(texts, body, &FinanceTexts::cjApprovedBy, *op.approvedByName, u"cjFactApproved"_s));
     column->addWidget(new FieldGrid(std::move(facts), 150, body));
 
     if (op.comment) {
         column->addSpacing(14);
-        column->addWidget(fact(body, t.comment(), *op.comment, u"cjFactComment"_s));
+        column->addWidget(fact(texts, body, &FinanceTexts::comment, *op.comment, u"cjFactComment"_s));
     }
     if (const std::optional<CashCategoryChange>& change = op.categoryChange) {
         column->addSpacing(14);
-        QLabel* changed = plainLabel(
-            body, cd.changedFact(change->beforeName.value_or(cd.noCategory()), change->afterName.value_or(cd.noCategory())),
-            14, 400, th.neutrals.text, u"cjChangedFact"_s);
+        QLabel* changed = plainLabel(body, QString(), 14, 400, th.neutrals.text, u"cjChangedFact"_s);
+        texts.text(changed, [before = change->beforeName, after = change->afterName](const Strings& s) {
+            const CashDeskTexts& cd = s.cashDesk();
+            return cd.changedFact(before.value_or(cd.noCategory()), after.value_or(cd.noCategory()));
+        });
         changed->setWordWrap(true);
         column->addWidget(changed);
         column->addSpacing(2);
-        QLabel* by = plainLabel(body,
-                                cd.changedBy(personShort(change->byName), whenText(change->at, zone)),
-                                13, 400, th.neutrals.muted, u"cjChangedBy"_s);
+        QLabel* by = plainLabel(body, QString(), 13, 400, th.neutrals.muted, u"cjChangedBy"_s);
+        texts.text(by, [who = personShort(change->byName), when = whenText(change->at, zone)](
+                           const Strings& s) { return s.cashDesk().changedBy(who, when); });
         by->setWordWrap(true);
         column->addWidget(by);
     }
     if (status != u"TRAINING") {
-        const DocsTexts& docs = Strings::of(this).docs();
         std::vector<QWidget*> actions;
         if (RightsTable::allowsAction(controller(), u"money/createOperation"_s) &&
             op.transactionType == u"EXPENSE" && !reversed)
-            actions.push_back(
-                _callButton(new TabroButton(TabroButtonParams{.label = cd.changeCategory(),
-                                                              .action = [this] { changeCategory(); },
+            actions.push_back(texts.text(
+                _callButton(new TabroButton(TabroButtonParams{.action = [this] { changeCategory(); },
                                                               .glyph = TabroIcon::named(u"swap_horiz"),
                                                               .kind = TabroButtonKind::secondary,
                                                               .compact = true,
-                                                              .key = u"cjChangeCategory"_s})));
+                                                              .key = u"cjChangeCategory"_s})),
+                &CashDeskTexts::changeCategory));
         if (RightsTable::allowsAction(controller(), u"money/adjust"_s) && status == u"POSTED") {
             actions.push_back(
-                _callButton(new TabroButton(TabroButtonParams{.label = docs.edit(),
-                                                              .action = [this] { version(true); },
-                                                              .glyph = TabroIcon::named(u"edit"),
-                                                              .kind = TabroButtonKind::secondary,
-                                                              .compact = true,
-                                                              .key = u"cjEdit"_s})));
+                texts.text(_callButton(new TabroButton(TabroButtonParams{.action = [this] { version(true); },
+                                                                         .glyph = TabroIcon::named(u"edit"),
+                                                                         .kind = TabroButtonKind::secondary,
+                                                                         .compact = true,
+                                                                         .key = u"cjEdit"_s})),
+                           &DocsTexts::edit));
             actions.push_back(
-                _callButton(new TabroButton(TabroButtonParams{.label = docs.del(),
-                                                              .action = [this] { version(false); },
-                                                              .glyph = TabroIcon::named(u"delete"),
-                                                              .kind = TabroButtonKind::secondary,
-                                                              .compact = true,
-                                                              .key = u"cjDelete"_s})));
+                texts.text(_callButton(new TabroButton(TabroButtonParams{.action = [this] { version(false); },
+                                                                         .glyph = TabroIcon::named(u"delete"),
+                                                                         .kind = TabroButtonKind::secondary,
+                                                                         .compact = true,
+                                                                         .key = u"cjDelete"_s})),
+                           &DocsTexts::del));
         }
         // Printing is no server action of the card: busy leaves it enabled.
-        actions.push_back(new TabroButton(TabroButtonParams{.label = cd.cashOrder(),
-                                                            .action = [this] { printOrder(); },
-                                                            .glyph = TabroIcon::named(u"print"),
-                                                            .kind = TabroButtonKind::secondary,
-                                                            .compact = true,
-                                                            .key = u"cjCashOrder"_s}));
+        actions.push_back(texts.text(new TabroButton(TabroButtonParams{.action = [this] { printOrder(); },
+                                                                       .glyph = TabroIcon::named(u"print"),
+                                                                       .kind = TabroButtonKind::secondary,
+                                                                       .compact = true,
+                                                                       .key = u"cjCashOrder"_s}),
+                                     &CashDeskTexts::cashOrder));
         column->addSpacing(14);
         QWidget* row = wrapOf(body, actions);
         row->setObjectName(u"cjActions"_s);
@@ -449,19 +469,20 @@ QWidget* CashJournalCard::_head() {
 
     std::vector<QWidget*> badges;
     if (op.number) {
-        auto* chip = new TabroChip(t.cjNo(*op.number), TabroStatus::neutral);
+        auto* chip = new TabroChip(QString(), TabroStatus::neutral);
         chip->setObjectName(u"cjNumber"_s);
-        badges.push_back(chip);
+        badges.push_back(
+            texts.text(chip, [number = *op.number](const Strings& s) { return s.finance().cjNo(number); }));
     }
     if (reversed) {
-        auto* chip = new TabroChip(t.reversed(), TabroStatus::neutral);
+        auto* chip = new TabroChip(QString(), TabroStatus::neutral);
         chip->setObjectName(u"cjReversed"_s);
-        badges.push_back(chip);
+        badges.push_back(texts.text(chip, &FinanceTexts::reversed));
     }
     if (op.categoryChange) {
-        auto* chip = new TabroChip(cd.changed(), TabroStatus::neutral);
+        auto* chip = new TabroChip(QString(), TabroStatus::neutral);
         chip->setObjectName(u"cjChanged"_s);
-        badges.push_back(chip);
+        badges.push_back(texts.text(chip, &CashDeskTexts::changed));
     }
     auto* section = new CardSection(
         CardSection::Params{.title = op.typeName, .badges = std::move(badges), .body = body});
@@ -470,28 +491,28 @@ QWidget* CashJournalCard::_head() {
 }
 
 QWidget* CashJournalCard::_photosSection() {
-    const FinanceTexts& t = Strings::of(this).finance();
+    BoundTexts& texts = boundTexts(this);
     const QList<CashOperationPhoto>& photos = _params.operation.photos;
     const bool required = _params.operation.photoRequired;
     std::vector<QWidget*> badges;
     if (required && photos.isEmpty()) {
-        auto* chip = new TabroChip(t.cjNoPhoto(), TabroStatus::attention);
+        auto* chip = new TabroChip(QString(), TabroStatus::attention);
         chip->setObjectName(u"cjPhotoMissing"_s);
-        badges.push_back(chip);
+        badges.push_back(texts.text(chip, &FinanceTexts::cjNoPhoto));
     }
     TabroButton* attachButton = nullptr;
     if (FinanceApi(controller()).canAttachCashPhoto())
-        attachButton =
-            _callButton(new TabroButton(TabroButtonParams{.label = t.cjAttach(),
-                                                          .action = [this] { attach(); },
+        attachButton = texts.text(
+            _callButton(new TabroButton(TabroButtonParams{.action = [this] { attach(); },
                                                           .glyph = TabroIcon::named(u"add_a_photo"),
                                                           .kind = TabroButtonKind::secondary,
                                                           .compact = true,
-                                                          .key = u"cjAttach"_s}));
+                                                          .key = u"cjAttach"_s})),
+            &FinanceTexts::cjAttach);
     QWidget* body = nullptr;
     if (photos.isEmpty()) {
-        QLabel* none = plainLabel(nullptr, required ? t.cjPhotoNeeded() : t.cjNoPhotos(), 14, 400,
-                                  theme().neutrals.text, u"cjPhotosNone"_s);
+        QLabel* none = plainLabel(nullptr, QString(), 14, 400, theme().neutrals.text, u"cjPhotosNone"_s);
+        texts.text(none, required ? TextOf(&FinanceTexts::cjPhotoNeeded) : TextOf(&FinanceTexts::cjNoPhotos));
         none->setWordWrap(true);
         body = none;
     } else {
@@ -507,14 +528,15 @@ QWidget* CashJournalCard::_photosSection() {
         }
         body = wrapOf(nullptr, tiles);
     }
-    auto* section = new CardSection(CardSection::Params{
-        .title = t.cjPhoto(), .badges = std::move(badges), .trailing = attachButton, .body = body});
+    auto* section = new CardSection(
+        CardSection::Params{.badges = std::move(badges), .trailing = attachButton, .body = body});
     section->setObjectName(u"cjPhotos"_s);
+    texts.text(section, &FinanceTexts::cjPhoto);
     return section;
 }
 
 QWidget* CashJournalCard::_marksSection() {
-    const FinanceTexts& t = Strings::of(this).finance();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& th = theme();
     const CashOperation& op = _params.operation;
     const std::optional<QString> zone = _zone();
@@ -524,19 +546,21 @@ QWidget* CashJournalCard::_marksSection() {
     column->setSpacing(0);
     if (RightsTable::allowsAction(controller(), u"till/accept"_s) && op.status != u"TRAINING") {
         std::vector<QWidget*> buttons{
-            _callButton(new TabroButton(TabroButtonParams{.label = t.cjMarkChecked(),
-                                                          .action = [this] { mark(u"CHECKED"_s); },
-                                                          .glyph = TabroIcon::named(u"check"),
-                                                          .kind = TabroButtonKind::main,
-                                                          .key = u"cjMarkChecked"_s})),
-            _callButton(new TabroButton(TabroButtonParams{.label = t.cjMarkQuestion(),
-                                                          .action = [this] { mark(u"QUESTION"_s); },
-                                                          .kind = TabroButtonKind::secondary,
-                                                          .key = u"cjMarkQuestion"_s})),
-            _callButton(new TabroButton(TabroButtonParams{.label = t.cjMarkRejected(),
-                                                          .action = [this] { mark(u"REJECTED"_s); },
-                                                          .kind = TabroButtonKind::secondary,
-                                                          .key = u"cjMarkRejected"_s}))};
+            texts.text(_callButton(new TabroButton(TabroButtonParams{.action = [this] { mark(u"CHECKED"_s); },
+                                                                     .glyph = TabroIcon::named(u"check"),
+                                                                     .kind = TabroButtonKind::main,
+                                                                     .key = u"cjMarkChecked"_s})),
+                       &FinanceTexts::cjMarkChecked),
+            texts.text(
+                _callButton(new TabroButton(TabroButtonParams{.action = [this] { mark(u"QUESTION"_s); },
+                                                              .kind = TabroButtonKind::secondary,
+                                                              .key = u"cjMarkQuestion"_s})),
+                &FinanceTexts::cjMarkQuestion),
+            texts.text(
+                _callButton(new TabroButton(TabroButtonParams{.action = [this] { mark(u"REJECTED"_s); },
+                                                              .kind = TabroButtonKind::secondary,
+                                                              .key = u"cjMarkRejected"_s})),
+                &FinanceTexts::cjMarkRejected)};
         column->addWidget(wrapOf(body, buttons));
         column->addSpacing(12);
     }
@@ -548,7 +572,10 @@ QWidget* CashJournalCard::_marksSection() {
         auto* lines = new QVBoxLayout(entry);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(4);
-        auto* chip = new TabroChip(t.cjChecks().value(status).value_or(status), cashCheckTone(status));
+        auto* chip = new TabroChip(QString(), cashCheckTone(status));
+        texts.text(chip, [status](const Strings& s) {
+            return s.finance().cjChecks().value(status).value_or(status);
+        });
         QLabel* who = plainLabel(nullptr,
                                  personShort(check.createdByName) + u", "_s + whenText(check.createdAt, zone),
                                  13, 400, th.neutrals.muted);
@@ -562,10 +589,15 @@ QWidget* CashJournalCard::_marksSection() {
         column->addSpacing(10);
     }
     if (checks.isEmpty())
-        column->addWidget(plainLabel(body, t.cjNoMarks(), 14, 400, th.neutrals.muted, u"cjNoMarks"_s));
-    auto* section =
-        new CardSection(CardSection::Params{.title = t.cjMarks(), .body = body, .note = t.cjMarksNote()});
+        column->addWidget(texts.text(plainLabel(body, QString(), 14, 400, th.neutrals.muted, u"cjNoMarks"_s),
+                                     &FinanceTexts::cjNoMarks));
+    // Made with a note, so that the bound note has its line.
+    auto* section = new CardSection(CardSection::Params{.body = body, .note = QString()});
     section->setObjectName(u"cjMarks"_s);
+    texts.bind(section, [section](const Strings& s) {
+        section->setTitle(s.finance().cjMarks());
+        section->setNote(s.finance().cjMarksNote());
+    });
     return section;
 }
 

@@ -109,7 +109,8 @@ public:
     void printOrder();
 
 protected:
-    void retranslate() override;
+    // The card's labels take their colours when they are made: a new theme draws it anew.
+    void restyle() override { _rebuild(); }
 
 private:
     QCoro::Task<void> _mark(QString status);

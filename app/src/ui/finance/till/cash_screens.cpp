@@ -357,20 +357,26 @@ CashOperationSheet::CashOperationSheet(DailyExpense entry, QString branchName, s
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(12);
-    _title = _styles.make(this, 18, 700, TabroLabelStyles::Tone::text, u"expenseOperationTitle"_s);
-    _title->setWordWrap(true);
-    column->addWidget(_title);
+    BoundTexts& texts = boundTexts(this);
+    QLabel* title = _styles.make(this, 18, 700, TabroLabelStyles::Tone::text, u"expenseOperationTitle"_s);
+    title->setWordWrap(true);
+    texts.text(title, [this](const Strings& s) { return titleOf(_entry, s.finance()); });
+    column->addWidget(title);
 
     auto* amountRow = new QHBoxLayout;
     amountRow->setSpacing(10);
     _amount =
         _styles.make(this, 24, 700, reversed ? TabroLabelStyles::Tone::muted : TabroLabelStyles::Tone::text,
                      u"expenseOperationAmount"_s);
+    texts.text(_amount, [this](const Strings& s) -> QString {
+        return signOf(_entry) + money(_entry.amount, &s.finance());
+    });
     amountRow->addWidget(_amount);
     if (reversed) {
-        _reversed = new StatusBadge(TabroStatus::neutral, QString());
-        _reversed->setObjectName(u"expenseOperationReversed"_s);
-        amountRow->addWidget(_reversed, 0, Qt::AlignVCenter);
+        auto* badge = new StatusBadge(TabroStatus::neutral, QString());
+        badge->setObjectName(u"expenseOperationReversed"_s);
+        texts.text(badge->label(), &FinanceTexts::reversed);
+        amountRow->addWidget(badge, 0, Qt::AlignVCenter);
     }
     amountRow->addStretch(1);
     column->addLayout(amountRow);
@@ -382,17 +388,22 @@ CashOperationSheet::CashOperationSheet(DailyExpense entry, QString branchName, s
     auto* rows = new QVBoxLayout(card);
     rows->setContentsMargins(16, 4, 16, 4);
     rows->setSpacing(0);
+    std::vector<FactRow*> made;
     for (qsizetype i = 0; i < _facts.size(); ++i) {
         auto* row = new FactRow(_facts[i].first, _facts[i].second, _styles);
-        _rows.push_back(row);
+        made.push_back(row);
         rows->addWidget(row);
         if (i + 1 < _facts.size()) {
             rows->addWidget(new TabroDivider);
         }
     }
+    texts.bind(card, [this, made](const Strings& s) {
+        _facts = _factsIn(s.finance());
+        for (qsizetype i = 0; i < _facts.size() && i < qsizetype(made.size()); ++i)
+            made[size_t(i)]->setTexts(_facts[i].first, _facts[i].second);
+    });
     column->addWidget(card);
     column->addStretch(1);
-    retranslate();
     restyle();
 }
 
@@ -419,17 +430,6 @@ QList<QPair<QString, QString>> CashOperationSheet::_factsIn(const FinanceTexts& 
     if (cash && _entry.tillBalance)
         add(t.tillAfter(), money(_entry.tillBalance, &t));
     return facts;
-}
-
-void CashOperationSheet::retranslate() {
-    const FinanceTexts& t = Strings::of(this).finance();
-    _title->setText(titleOf(_entry, t));
-    _amount->setText(signOf(_entry) + money(_entry.amount, &t));
-    if (_reversed)
-        _reversed->label()->setText(t.reversed());
-    _facts = _factsIn(t);
-    for (qsizetype i = 0; i < _facts.size() && i < qsizetype(_rows.size()); ++i)
-        static_cast<FactRow*>(_rows[size_t(i)])->setTexts(_facts[i].first, _facts[i].second);
 }
 
 void CashOperationSheet::restyle() {

@@ -26,7 +26,6 @@ class QScrollArea;
 class FinanceTexts;
 class FitSegmentedButton;
 class QStackedWidget;
-class StatusBadge;
 class QVBoxLayout;
 class TabroRoute;
 
@@ -136,7 +135,6 @@ public:
     QList<QPair<QString, QString>> facts() const;
 
 protected:
-    void retranslate() override;
     void restyle() override;
 
 private:
@@ -147,8 +145,5 @@ private:
     std::optional<QString> _zone;
     QList<QPair<QString, QString>> _facts;
     TabroLabelStyles _styles;
-    QLabel* _title = nullptr;
     QLabel* _amount = nullptr;
-    StatusBadge* _reversed = nullptr;
-    std::vector<QWidget*> _rows;
 };

@@ -520,13 +520,14 @@ void CustodyCard::_buildForm() {
         l->setWordWrap(true);
         return l;
     };
-    const auto field = [&](QWidget* control, QLabel** hint, QLabel** error, const QString& key) {
+    BoundTexts& texts = boundTexts(this);
+    const auto field = [&](QWidget* control, TextOf captionText, QLabel** hint, QLabel** error,
+                           const QString& key) {
         auto* box = new QWidget(_form);
         auto* lines = new QVBoxLayout(box);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(4);
-        QLabel* caption = styled(box, 12, 400, th.neutrals.muted);
-        _formLabels << caption;
+        QLabel* caption = texts.text(styled(box, 12, 400, th.neutrals.muted), std::move(captionText));
         lines->addWidget(caption);
         control->setParent(box);
         lines->addWidget(control);
@@ -541,24 +542,34 @@ void CustodyCard::_buildForm() {
     _amount->setObjectName(u"custodyFixAmount"_s);
     _amount->setValidator(new AmountInputFormatter(_amount));
     _amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    QWidget* amountBox = field(_amount, &_amountHint, &_amountError, u"custodyFixAmount"_s);
+    QWidget* amountBox =
+        field(_amount, &FinanceTexts::cuFixAmount, &_amountHint, &_amountError, u"custodyFixAmount"_s);
     _dateField = new TabroButton(TabroButtonParams{.label = dmyDate(_date),
                                                    .action = [this] { spawn(pickDate(), u"custody date"_s); },
                                                    .glyph = TabroIcon::named(u"calendar_today"),
                                                    .kind = TabroButtonKind::secondary,
                                                    .fullWidth = true,
                                                    .key = u"custodyFixDate"_s});
-    QWidget* dateBox = field(_dateField, &_dateHint, &_dateError, u"custodyFixDate"_s);
+    QLabel* dateHint = nullptr;
+    QWidget* dateBox =
+        field(_dateField, &FinanceTexts::cuFixDate, &dateHint, &_dateError, u"custodyFixDate"_s);
+    texts.text(dateHint, &FinanceTexts::cuFixDateHint);
     column->addWidget(new FieldGrid({amountBox, dateBox}, 260, _form));
 
     _reason = new QPlainTextEdit;
     _reason->setObjectName(u"custodyFixReason"_s);
     tillCommentField(_reason, 500, 1, 3);
-    column->addWidget(field(_reason, &_reasonHint, &_reasonError, u"custodyFixReason"_s));
+    QLabel* reasonHint = nullptr;
+    column->addWidget(
+        field(_reason, &FinanceTexts::cuFixReason, &reasonHint, &_reasonError, u"custodyFixReason"_s));
+    texts.text(reasonHint, &FinanceTexts::cuFixReasonHint);
     _comment = new QPlainTextEdit;
     _comment->setObjectName(u"custodyFixComment"_s);
     tillCommentField(_comment, 1000, 1, 4);
-    column->addWidget(field(_comment, &_commentHint, &_commentError, u"custodyFixComment"_s));
+    QLabel* commentHint = nullptr;
+    column->addWidget(
+        field(_comment, &FinanceTexts::cuFixComment, &commentHint, &_commentError, u"custodyFixComment"_s));
+    texts.text(commentHint, &FinanceTexts::cuFixCommentHint);
 
     connect(_amount, &QLineEdit::textChanged, this, [this] { _edited(); });
     connect(_reason, &QPlainTextEdit::textChanged, this, [this] { _edited(); });
@@ -570,6 +581,7 @@ void CustodyCard::_buildForm() {
                                            .onCancel = [this] { closeForm(); },
                                            .hint = Strings::of(this).finance().cuFixPending()},
                            this);
+    texts.bind(_saveBar, [bar = _saveBar](const Strings& s) { bar->setHint(s.finance().cuFixPending()); });
     _form->hide();
     _saveBar->hide();
 }
@@ -583,12 +595,14 @@ void CustodyCard::_buildEntries() {
     column->setSpacing(8);
     _entriesLine = styled(_entriesBody, 14, 400, th.neutrals.muted, u"custodyEntriesLine"_s);
     column->addWidget(_entriesLine);
-    _retry = new TabroButton(TabroButtonParams{.label = TabroStrings::of(this).retry(),
-                                               .action = [this] { spawn(load(), u"custody entries"_s); },
-                                               .kind = TabroButtonKind::secondary,
-                                               .compact = true,
-                                               .key = u"custodyEntriesRetry"_s},
-                             _entriesBody);
+    BoundTexts& texts = boundTexts(this);
+    _retry = texts.text(
+        new TabroButton(TabroButtonParams{.action = [this] { spawn(load(), u"custody entries"_s); },
+                                          .kind = TabroButtonKind::secondary,
+                                          .compact = true,
+                                          .key = u"custodyEntriesRetry"_s},
+                        _entriesBody),
+        &TabroStrings::retry);
     column->addWidget(_retry, 0, Qt::AlignLeft);
     _entriesLoading = new QProgressBar(_entriesBody);
     _entriesLoading->setObjectName(u"custodyEntriesLoading"_s);
@@ -597,6 +611,14 @@ void CustodyCard::_buildEntries() {
     _entriesLoading->setFixedHeight(4);
     column->addWidget(_entriesLoading);
     _entryRows = new CustodyEntryRows({}, _entriesBody);
+    texts.bind(_entryRows, [rows = _entryRows](const Strings& s) {
+        const FinanceTexts& t = s.finance();
+        rows->setHeads({.when = t.cuColWhen(),
+                        .what = t.what(),
+                        .sum = t.cuColSum(),
+                        .balance = t.cuColBalance(),
+                        .who = t.cuColWho()});
+    });
     column->addWidget(_entryRows);
     _entriesBody->hide();
 }
@@ -705,35 +727,12 @@ void CustodyCard::_keepScrollBar() {
 }
 
 void CustodyCard::retranslate() {
+    // The fixed words are bound where they are made; the entries and the form's state are worded
+    // from what the card holds. The sections stay, and the scroll of the card.
     if (!_entryRows)
         return;
-    const FinanceTexts& t = Strings::of(this).finance();
-    _formTexts();
-    _retry->setLabel(TabroStrings::of(this).retry());
-    _entryRows->setHeads({.when = t.cuColWhen(),
-                          .what = t.what(),
-                          .sum = t.cuColSum(),
-                          .balance = t.cuColBalance(),
-                          .who = t.cuColWho()});
-    // The sections around keep their words bound; the scroll of the card stays.
     _refreshEntries();
     apply();
-}
-
-void CustodyCard::_formTexts() {
-    if (!_form)
-        return;
-    const FinanceTexts& t = Strings::of(this).finance();
-    const QStringList captions{t.cuFixAmount(), t.cuFixDate(), t.cuFixReason(), t.cuFixComment()};
-    for (qsizetype i = 0; i < _formLabels.size() && i < captions.size(); ++i)
-        _formLabels[i]->setText(captions[i]);
-    _dateHint->setText(t.cuFixDateHint());
-    _reasonHint->setText(t.cuFixReasonHint());
-    _commentHint->setText(t.cuFixCommentHint());
-    _saveBar->setHint(t.cuFixPending());
-    TabroButtonParams saveParams = _saveBar->saveButton()->params();
-    saveParams.label = t.cuFixSave();
-    _saveBar->saveButton()->setParams(saveParams);
 }
 
 void CustodyCard::apply() {
@@ -876,10 +875,8 @@ void CustodyCard::_refreshEntries() {
 }
 
 void CustodyCard::openForm() {
-    if (!_form) {
+    if (!_form)
         _buildForm();
-        _formTexts();
-    }
     // A correction sent here before and never answered is offered again.
     _kept->reread();
     _fixing = true;

@@ -174,7 +174,6 @@ private:
     void _buildForm();
     // Sends the form's correction (or the unanswered ones again) and shows how it ended.
     void _send(std::function<QCoro::Task<void>()> send);
-    void _formTexts();
     void _buildEntries();
     void _rebuild();
     QWidget* _head();
@@ -208,15 +207,11 @@ private:
     QLabel* _amountHint = nullptr;
     QLabel* _amountError = nullptr;
     TabroButton* _dateField = nullptr;
-    QLabel* _dateHint = nullptr;
     QLabel* _dateError = nullptr;
     QPlainTextEdit* _reason = nullptr;
-    QLabel* _reasonHint = nullptr;
     QLabel* _reasonError = nullptr;
     QPlainTextEdit* _comment = nullptr;
-    QLabel* _commentHint = nullptr;
     QLabel* _commentError = nullptr;
-    QList<QLabel*> _formLabels;
     SaveBar* _saveBar = nullptr;
     QWidget* _entriesBody = nullptr;
     QLabel* _entriesLine = nullptr;

@@ -305,29 +305,45 @@ void TillCashOpsStep::_updateRow(const CashOperation& operation) {
     const FinanceTexts& t = Strings::of(this).finance();
     const std::optional<QString>& amount = operation.amount;
     row.amount->setText(money(amount, &t));
-    // The chips after the amount are made anew: a chip's text is fixed.
-    QLayout* wrap = row.chips->layout();
-    while (wrap->count() > 1) {
-        QLayoutItem* item = wrap->takeAt(1);
-        if (item->widget())
-            tabroDropLater(item->widget());
-        delete item;
-    }
+    // The chips after the amount are made anew only when the mark or the difference changed:
+    // a chip's tone is fixed; its words follow the language.
     const std::optional<CashOperationCheck> check = operation.newestCheck();
-    if (check) {
-        const QString& status = check->status;
-        auto* chip = new TabroChip(t.cjChecks().value(status).value_or(QString()), checkTone(status), row.chips);
-        chip->setObjectName(u"trOpMark-"_s + id);
-        wrap->addWidget(chip);
-        chip->show();
-        if (const std::optional<QString>& actual = check->actualAmount) {
-            const Money difference = Money::parse(*actual) - Money::parse(amount.value_or(QString()));
-            if (!difference.isZero()) {
-                auto* diff = new TabroChip(t.trOpsVariance(signedTenge(difference)), TabroStatus::attention, row.chips);
-                diff->setObjectName(u"trOpDiff-"_s + id);
-                wrap->addWidget(diff);
-                diff->show();
-            }
+    std::optional<Money> difference;
+    if (check && check->actualAmount) {
+        const Money by = Money::parse(*check->actualAmount) - Money::parse(amount.value_or(QString()));
+        if (!by.isZero())
+            difference = by;
+    }
+    const QString chipsOf =
+        check ? check->status + u'\x1f' + (difference ? difference->toApi() : QString()) : QString();
+    if (chipsOf != row.chipsOf) {
+        row.chipsOf = chipsOf;
+        QLayout* wrap = row.chips->layout();
+        while (wrap->count() > 1) {
+            QLayoutItem* item = wrap->takeAt(1);
+            if (item->widget())
+                tabroDropLater(item->widget());
+            delete item;
+        }
+        BoundTexts& texts = boundTexts(this);
+        if (check) {
+            const QString status = check->status;
+            auto* chip = new TabroChip(QString(), checkTone(status), row.chips);
+            chip->setObjectName(u"trOpMark-"_s + id);
+            texts.text(chip, [status](const Strings& s) {
+                return s.finance().cjChecks().value(status).value_or(QString());
+            });
+            wrap->addWidget(chip);
+            chip->show();
+        }
+        if (difference) {
+            auto* diff = new TabroChip(QString(), TabroStatus::attention, row.chips);
+            diff->setObjectName(u"trOpDiff-"_s + id);
+            texts.text(diff, [by = *difference](const Strings& s) {
+                return s.finance().trOpsVariance(signedTenge(by));
+            });
+            wrap->addWidget(diff);
+            diff->show();
         }
     }
     const bool done = operation.checked();

@@ -83,7 +83,8 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    // The rows' amounts and states, the note and the empty line are worded in _show().
+    // The rows' amounts and states, the note and the empty line are worded in _show(), over
+    // what the step holds; the rows' chips stay and word themselves.
     void retranslate() override { _show(); }
     void restyle() override;
 
@@ -94,6 +95,8 @@ private:
         QLabel* facts = nullptr;
         QLabel* amount = nullptr;
         QWidget* chips = nullptr;
+        // The mark and the difference the chips show.
+        QString chipsOf;
         QWidget* edit = nullptr;
         InlineEdit* actual = nullptr;
         TabroButton* check = nullptr;

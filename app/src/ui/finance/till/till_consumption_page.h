@@ -63,8 +63,7 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    // Its parts take the words of a new language themselves.
-    void retranslate() override {}
+    // No retranslate(): its parts take the words of a new language themselves.
     void restyle() override { _show(); }
 
 private:

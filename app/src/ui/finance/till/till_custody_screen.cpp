@@ -58,7 +58,6 @@ TillCustodyScreen::TillCustodyScreen(BusinessController& controller, std::option
                  },
              .apply = [this] { _refresh(); }}) {
     setObjectName(u"tillCustodyPage"_s);
-    const FinanceTexts& t = Strings::of(this).finance();
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(pagePadding(this));
     root->setSpacing(0);
@@ -77,8 +76,8 @@ TillCustodyScreen::TillCustodyScreen(BusinessController& controller, std::option
 
     _masterDetail = makeListCardPage(this, {.master = _master,
                                             .pickIcon = TabroIcon::named(u"payments"),
-                                            .pickTitle = t.cuPickTitle(),
-                                            .pickText = t.cuPickText(),
+                                            .pickTitle = &FinanceTexts::cuPickTitle,
+                                            .pickText = &FinanceTexts::cuPickText,
                                             .onClose = [this] { clearSelection(); }})
                         .frame;
     _pick.setFrame(_masterDetail);
@@ -145,11 +144,6 @@ QCoro::Task<void> TillCustodyScreen::_changed() {
         ++_version;
         _refresh();
     });
-}
-
-void TillCustodyScreen::retranslate() {
-    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it; the
-    // open card's caption follows the language by itself (setCaptionedDetail).
 }
 
 void TillCustodyScreen::resizeEvent(QResizeEvent* event) {

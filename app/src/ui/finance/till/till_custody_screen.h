@@ -73,7 +73,8 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override;
+    // No retranslate(): the answer comes again in the new language (ReloadOnLanguage) and is
+    // drawn with it; the open card's caption follows the language by itself (setCaptionedDetail).
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -885,8 +885,15 @@ void TillReportCard::fullReport() {
 
 void TillReportCard::retranslate() {
     // Shown, the card reads the shift again in the new language and is drawn with the answer
-    // (reloadInLanguage); hidden, it reads nothing and draws its words now.
+    // (reloadInLanguage); hidden, it reads nothing and is drawn in its new words once shown, so
+    // the switch itself makes no part anew.
     if (!isVisible() && (_report || _loadError))
+        _wordsStale = true;
+}
+
+void TillReportCard::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (_wordsStale)
         _show();
 }
 
@@ -1490,6 +1497,7 @@ void TillReportCard::_detachKept() {
 }
 
 void TillReportCard::_show() {
+    _wordsStale = false;
     _detachKept();
     _splitLeft.clear();
     if (!_report) {

@@ -180,6 +180,7 @@ Q_SIGNALS:
 protected:
     void retranslate() override;
     void restyle() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QList<TillTypeLine> _types() const;
@@ -217,6 +218,8 @@ private:
     std::optional<QString> _bulkAccount;
     int _step = 0;
     bool _hideChecked = false;
+    // A language came while the card was hidden: it is drawn in it when shown.
+    bool _wordsStale = false;
     std::unique_ptr<CashCount> _cashCount;
 
     QVBoxLayout* _root;

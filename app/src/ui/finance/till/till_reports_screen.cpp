@@ -241,14 +241,14 @@ TillReportsScreen::TillReportsScreen(BusinessController& controller, TillReports
     list->addStretch(1);
     masterColumn->addWidget(listScroll(listInner, u"tillMasterScroll"_s), 1);
 
-    _masterDetail =
-        makeListCardPage(
-            this, {.master = _master,
-                   .pickIcon = TabroIcon::named(u"receipt_long"),
-                   .pickTitle = t.trPickTitle(),
-                   .pickText = _mode == TillReportsMode::report ? t.trReportPickText() : t.trPickText(),
-                   .onClose = [this] { clearSelection(); }})
-            .frame;
+    _masterDetail = makeListCardPage(this, {.master = _master,
+                                            .pickIcon = TabroIcon::named(u"receipt_long"),
+                                            .pickTitle = &FinanceTexts::trPickTitle,
+                                            .pickText = _mode == TillReportsMode::report
+                                                            ? TextOf(&FinanceTexts::trReportPickText)
+                                                            : TextOf(&FinanceTexts::trPickText),
+                                            .onClose = [this] { clearSelection(); }})
+                        .frame;
     _pick.setFrame(_masterDetail);
     _root->addWidget(_masterDetail, 1);
 

@@ -12,6 +12,7 @@
 #include "state/finance/finance_window_ref.h"
 #include "ui/common/announcers.h"
 #include "ui/common/area_registry.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
@@ -299,12 +300,6 @@ QString TillSessionPage::_branchName() const {
     return {};
 }
 
-// Every part takes the words of a new language itself; only the window's title is said again.
-void TillSessionPage::retranslate() {
-    if (_shift)
-        _sayTitle();
-}
-
 void TillSessionPage::_sayTitle() {
     if (_params.embedded)
         return;
@@ -312,10 +307,13 @@ void TillSessionPage::_sayTitle() {
         Strings::of(this).finance().tillShift() + u" · "_s + _shift->cashierName.value_or(QString());
     const QString place = _branchName();
     const std::optional<QString> second = place.isEmpty() ? std::nullopt : std::optional(place);
-    if (!_windowTitle)
-        _windowTitle = new SayWindowTitle(this, title, second);
-    else
+    if (_windowTitle) {
         _windowTitle->set(title, second);
+        return;
+    }
+    _windowTitle = new SayWindowTitle(this, title, second);
+    // Said again in a new language, of the shift shown then.
+    boundTexts(this).bind(_windowTitle, [this](const Strings&) { _sayTitle(); });
 }
 
 void TillSessionPage::resizeEvent(QResizeEvent* event) {

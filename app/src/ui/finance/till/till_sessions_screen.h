@@ -65,7 +65,7 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override;
+    // Every part takes the words of a new language itself, the window's title too (_sayTitle).
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

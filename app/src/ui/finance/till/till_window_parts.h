@@ -82,7 +82,6 @@ protected:
     // Builds the page from what it holds: after a load and a change of theme. A change of
     // language rebuilds nothing: the parts take their new words themselves.
     virtual void rebuild() {}
-    void retranslate() override {}
     void restyle() override { rebuild(); }
 
     // The bar anew: the title, and the actions once there is data.
