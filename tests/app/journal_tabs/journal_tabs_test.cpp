@@ -3,6 +3,7 @@
 // the spreadsheet read back, and each tab closed while its load is out.
 #include "../journal/journal_fixture.h"
 #include "api/operation_keys.h"
+#include "app_language.h"
 #include "state/reports/report_filter.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
@@ -553,6 +554,30 @@ private Q_SLOTS:
         t.s.ui.press(u"journalCheck"_s);
         QTRY_VERIFY(t.s.ui.find(u"integrityOk"_s));
         QVERIFY(!t.s.ui.find(u"integrityFailed"_s));
+    }
+
+    // A new language words the tab where it stands: the same button, still focused, and the same
+    // notice, in the new language; nothing is read again.
+    void integrityLanguageSwitchKeepsTheTab() {
+        IntegrityTab t(FakeResponse::json(brokenStatus()));
+        auto* button = t.s.ui.need<TabroButton>(u"journalCheck"_s);
+        const QPointer<QWidget> notice = t.s.ui.need(u"integrityBroken"_s);
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        const QString words = t.shown(u"integrityBroken"_s);
+        const QString label = button->params().label;
+        const qsizetype sent = t.s.server().requests().size();
+        {
+            const auto russianAgain = switchAppLanguage(u"kk"_s);
+            QCOMPARE(t.s.ui.find(u"journalCheck"_s), button);
+            QCOMPARE(t.s.ui.find(u"integrityBroken"_s), notice.data());
+            QVERIFY(button->hasFocus());
+            QVERIFY(button->params().label != label);
+            QVERIFY2(t.shown(u"integrityBroken"_s) != words, qPrintable(words));
+        }
+        QCOMPARE(t.shown(u"integrityBroken"_s), words);
+        QCOMPARE(button->params().label, label);
+        QCOMPARE(t.s.server().requests().size(), sent);
     }
 
     // ---- each tab closed while its load is out -------------------------------------------------
