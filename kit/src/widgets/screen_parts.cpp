@@ -305,6 +305,14 @@ void TabroScreenHeader::restyle() {
     setColor(_title, theme().neutrals.text);
 }
 
+void TabroScreenHeader::setTitle(const QString& title) {
+    if (title == _params.title)
+        return;
+    _params.title = title;
+    _title->setText(title);
+    refit();
+}
+
 void TabroScreenHeader::refit() {
     const double scale = tabroTextScale(this);
     const double W = std::max(1, _title->width());

@@ -90,6 +90,8 @@ public:
     // 20 with wrapping unless the widest word needs less.
     static double titleSize(const QString& title, double width, double textScale);
     double currentTitleSize() const { return _size; }
+    // Another title in place (a new language), sized again to its words.
+    void setTitle(const QString& title);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

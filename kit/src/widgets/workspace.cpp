@@ -516,6 +516,15 @@ void TabroUserButton::retranslate() {
     setAccessibleName(_role.isEmpty() ? s.user(_name) : s.userWithRole(_name, _role));
 }
 
+void TabroUserButton::setRole(QString role) {
+    if (role == _role)
+        return;
+    _role = std::move(role);
+    retranslate();
+    updateGeometry();
+    update();
+}
+
 QSize TabroUserButton::sizeHint() const {
     const double w = std::max(QFontMetricsF(tabroKitFont(14, 600)).horizontalAdvance(_name),
                               QFontMetricsF(tabroKitFont(12)).horizontalAdvance(_role));

@@ -142,6 +142,8 @@ class TabroUserButton : public TabroPressable {
     Q_OBJECT
 public:
     TabroUserButton(QString name, QString role, std::function<void()> onTap, QWidget* parent = nullptr);
+    // The role in other words (another language), in place.
+    void setRole(QString role);
     QSize sizeHint() const override;
 
 protected:

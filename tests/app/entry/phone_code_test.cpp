@@ -272,6 +272,13 @@ private Q_SLOTS:
         QVERIFY(!sheet->findChild<TabroButton*>(u"phoneCodeNew"_qs)->isVisible());
         QVERIFY(sheet->findChild<TabroButton*>(u"download-ios"_qs));
         QVERIFY(!sheet->findChild<TabroButton*>(u"download-android"_qs));
+        {
+            // A new language words the same download button again.
+            auto* ios = sheet->findChild<TabroButton*>(u"download-ios"_qs);
+            const auto russianAgain = switchAppLanguage(u"kk"_qs);
+            QCOMPARE(sheet->findChild<TabroButton*>(u"download-ios"_qs), ios);
+            QCOMPARE(ios->params().label, stringsFor(u"kk"_qs).downloadBusiness(u"ios"_qs));
+        }
         QCOMPARE(labelText(sheet, u"phoneNoApp"_qs),
                  u"Нет приложения? Код откроет Zorizezo в браузере телефона, там же ссылки на загрузку."_qs);
         QCOMPARE(QJsonDocument::fromJson(h.server.requests().last().body).object(), QJsonObject());

@@ -568,6 +568,8 @@ private Q_SLOTS:
         const QPointer<QWidget> bar = h.find(classic ? u"workspaceBar"_qs : u"sections"_qs);
         const QPointer<QWidget> tree = h.find(u"classicTree"_qs);
         const QPointer<QWidget> stock = h.find(u"nav-stock"_qs);
+        const QPointer<QWidget> account = h.find(u"account"_qs);
+        const QPointer<QWidget> header = h.find(u"screenHeader"_qs);
         const auto sectionOf = [&h](const QString& id) {
             for (const BusinessSection& s : businessSections(h.controller())) {
                 if (s.id == id)
@@ -591,6 +593,9 @@ private Q_SLOTS:
         QVERIFY(kazakh != russian);
         QVERIFY(bar);
         QCOMPARE(h.find(classic ? u"workspaceBar"_qs : u"sections"_qs), bar.data());
+        QVERIFY(account);
+        QCOMPARE(h.find(u"account"_qs), account.data());
+        QCOMPARE(h.find(u"screenHeader"_qs), header.data());
         if (focused == u"account")
             QTRY_COMPARE(QApplication::focusWidget(), h.find(u"account"_qs));
         else

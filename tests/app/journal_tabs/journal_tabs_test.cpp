@@ -3,6 +3,7 @@
 // the spreadsheet read back, and each tab closed while its load is out.
 #include "../journal/journal_fixture.h"
 #include "api/operation_keys.h"
+#include "app_language.h"
 #include "state/reports/report_filter.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
@@ -12,6 +13,7 @@
 #include "ui/journal/journal_integrity.h"
 #include "ui/journal/journal_screen.h"
 #include "ui/common/report_export.h"
+#include "ui/reports/report_filter_bar.h"
 #include "ui/reports/report_loader.h"
 #include "ui/reports/report_page.h"
 #include "widgets/components.h"
@@ -553,6 +555,70 @@ private Q_SLOTS:
         t.s.ui.press(u"journalCheck"_s);
         QTRY_VERIFY(t.s.ui.find(u"integrityOk"_s));
         QVERIFY(!t.s.ui.find(u"integrityFailed"_s));
+    }
+
+    // A new language words the activity and importance tabs where they stand: the same bar,
+    // table, rows and search field (with what was typed and the focus), in the new language.
+    void activityLanguageSwitchKeepsTheTab() {
+        ActivityTab t(1200);
+        auto* table = t.s.ui.need<TabroTable>(u"activityTable"_s);
+        const QPointer<ReportFilterBar> bar = t.tab->findChild<ReportFilterBar*>();
+        QVERIFY(bar);
+        const QString caption = table->params().columns.front().caption;
+        const QString total = rowTexts(t.tab, u"activityTotal"_s);
+        {
+            const auto russianAgain = switchAppLanguage(u"kk"_s);
+            QCOMPARE(t.s.ui.find(u"activityTable"_s), table);
+            QCOMPARE(t.tab->findChild<ReportFilterBar*>(), bar.data());
+            QVERIFY(table->params().columns.front().caption != caption);
+            QVERIFY2(rowTexts(t.tab, u"activityTotal"_s) != total, qPrintable(total));
+        }
+        QCOMPARE(table->params().columns.front().caption, caption);
+        QCOMPARE(rowTexts(t.tab, u"activityTotal"_s), total);
+    }
+
+    void importanceLanguageSwitchKeepsTheTab() {
+        ImportanceTab t;
+        auto* search = t.s.ui.need<QLineEdit>(u"importanceSearch"_s);
+        search->setFocus();
+        search->insert(u"Отм"_s);
+        const QPointer<QWidget> row = t.s.ui.need(u"importanceRow-order.cancel"_s);
+        const QString intro = t.s.ui.text(u"importanceIntro"_s);
+        const QString words = textsOf(row);
+        {
+            const auto russianAgain = switchAppLanguage(u"kk"_s);
+            QCOMPARE(t.s.ui.find(u"importanceRow-order.cancel"_s), row.data());
+            QCOMPARE(search->text(), u"Отм"_s);
+            QVERIFY(search->hasFocus());
+            QVERIFY(t.s.ui.text(u"importanceIntro"_s) != intro);
+            QVERIFY2(textsOf(row) != words, qPrintable(words));
+        }
+        QCOMPARE(t.s.ui.text(u"importanceIntro"_s), intro);
+        QCOMPARE(textsOf(row), words);
+    }
+
+    // A new language words the tab where it stands: the same button, still focused, and the same
+    // notice, in the new language; nothing is read again.
+    void integrityLanguageSwitchKeepsTheTab() {
+        IntegrityTab t(FakeResponse::json(brokenStatus()));
+        auto* button = t.s.ui.need<TabroButton>(u"journalCheck"_s);
+        const QPointer<QWidget> notice = t.s.ui.need(u"integrityBroken"_s);
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        const QString words = t.shown(u"integrityBroken"_s);
+        const QString label = button->params().label;
+        const qsizetype sent = t.s.server().requests().size();
+        {
+            const auto russianAgain = switchAppLanguage(u"kk"_s);
+            QCOMPARE(t.s.ui.find(u"journalCheck"_s), button);
+            QCOMPARE(t.s.ui.find(u"integrityBroken"_s), notice.data());
+            QVERIFY(button->hasFocus());
+            QVERIFY(button->params().label != label);
+            QVERIFY2(t.shown(u"integrityBroken"_s) != words, qPrintable(words));
+        }
+        QCOMPARE(t.shown(u"integrityBroken"_s), words);
+        QCOMPARE(button->params().label, label);
+        QCOMPARE(t.s.server().requests().size(), sent);
     }
 
     // ---- each tab closed while its load is out -------------------------------------------------

@@ -346,6 +346,14 @@ private Q_SLOTS:
             QCOMPARE(row.subtitle, expected[i].line);
             QVERIFY(!rows->tappable(int(i)));
         }
+        // A new language words the same rows again.
+        setAppStrings(stringsFor(u"kk"_s));
+        tabroAnnounceLanguage();
+        QCOMPARE(p.find<CalendarRows>(u"specialDayRows"_s), rows);
+        QVERIFY(rows->rows().front().chip != expected.front().chip);
+        setAppStrings(stringsFor(u"ru"_s));
+        tabroAnnounceLanguage();
+        QCOMPARE(rows->rows().front().chip.value_or(QString()), expected.front().chip);
         QTRY_VERIFY(p.shows(u"openCalendar"_s));
         p.press(u"openCalendar"_s);
         QCOMPARE(*p.opened, QStringList{u"calendar"_s});

@@ -110,6 +110,21 @@ private Q_SLOTS:
         QVERIFY(s >= 20 && s < 26 && s == std::floor(s));
     }
 
+    // A new title in place is sized to its own words, as a new header's would be.
+    void headerTakesANewTitle() {
+        TabroScreenHeader header({.caption = {}, .title = QStringLiteral("Склад")});
+        header.resize(300, 120);
+        header.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&header));
+        auto* title = header.findChild<QLabel*>(QStringLiteral("tabroScreenHeader.title"));
+        QCOMPARE(header.currentTitleSize(), 26.0);
+        const QString sentence = QStringLiteral("Остатки по складам всех филиалов сети за выбранный период");
+        header.setTitle(sentence);
+        QCOMPARE(title->text(), sentence);
+        QCOMPARE(header.currentTitleSize(), TabroScreenHeader::titleSize(sentence, title->width(), 1.0));
+        QVERIFY(header.currentTitleSize() < 26);
+    }
+
     void restylesWhenTheThemeChanges() {
         const BrandPalette brand = BrandPalette::tabro();
         TabroTheme::setCurrent(TabroTheme::light(brand));

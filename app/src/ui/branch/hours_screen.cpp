@@ -10,6 +10,7 @@
 #include "state/guests/guest_care_api.h"
 #include "ui/branch/calendar_marks.h"
 #include "ui/branch/calendar_screen.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
@@ -178,17 +179,16 @@ HoursScreen::HoursScreen(BusinessController& controller, QWidget* parent) : AppS
     _outer->setContentsMargins(0, 0, 0, 0);
     _hasBranch = controller.currentBranch().has_value();
     if (!_hasBranch) {
-        _empty = tabroMakeLabel(this, QString());
+        _empty = boundTexts(this).text(tabroMakeLabel(this, QString()), &SettingsTexts::chooseBranch);
         _empty->setObjectName(u"chooseBranch"_s);
         _empty->setAlignment(Qt::AlignCenter);
         _outer->addWidget(_empty, 1);
-        retranslate();
+        _styleAndFill();
         return;
     }
     _loading = new PageLoading(this);
     _loading->setObjectName(u"hoursLoading"_s);
     _outer->addWidget(_loading, 1);
-    retranslate();
     _load();
 }
 
@@ -224,7 +224,8 @@ void HoursScreen::_apply(const BranchHours& record) {
         for (size_t f = 0; f < 4; ++f)
             _fields[day][f]->setText(times[f]);
     }
-    retranslate();
+    _notice->setVisible(!configured);
+    _styleAndFill();
     apply();
 }
 
@@ -250,20 +251,26 @@ void HoursScreen::_build() {
     auto* column = new QVBoxLayout(_page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
+    BoundTexts& texts = boundTexts(this);
 
-    _intro = tabroMakeLabel(_page, QString());
+    _intro = texts.text(tabroMakeLabel(_page, QString()), &SettingsTexts::hoursIntro);
     _intro->setObjectName(u"hoursIntro"_s);
     column->addWidget(_intro);
     _notice = new QWidget(_page);
     auto* noticeColumn = new QVBoxLayout(_notice);
     noticeColumn->setContentsMargins(0, 0, 0, 0);
-    noticeColumn->addWidget(
-        new TabroNotice({.tone = TabroStatus::attention, .text = QString(), .key = u"hoursNotSet"_s}, _notice));
+    auto* notSet = new TabroNotice(
+        {.tone = TabroStatus::attention, .text = QString(), .key = u"hoursNotSet"_s}, _notice);
+    texts.bind(notSet, [notSet](const Strings& s) {
+        notSet->setTexts(s.settings().hoursNotSet(), s.settings().hoursNotSetText());
+    });
+    noticeColumn->addWidget(notSet);
     column->addWidget(_notice);
 
     // The week: one field per day and time, made here once and moved between the two layouts.
     for (int d = 0; d < 7; ++d) {
-        _names[size_t(d)] = tabroMakeLabel(nullptr, QString(), false);
+        _names[size_t(d)] = texts.text(tabroMakeLabel(nullptr, QString(), false),
+                                       [d](const Strings& s) { return s.common().weekdayLong(d + 1); });
         _names[size_t(d)]->setObjectName(u"hoursDay-"_s + QString::number(d + 1));
         _switches[size_t(d)] = new TabroSwitchRow({});
         _switches[size_t(d)]->setObjectName(u"hoursOpen-"_s + QString::number(d + 1));
@@ -283,6 +290,7 @@ void HoursScreen::_build() {
                                          .compact = true,
                                          .key = u"likeMonday"_s},
                                         actions);
+    texts.text(_likeMondayButton, &SettingsTexts::likeMonday);
     actionRow->addWidget(_likeMondayButton);
     if (controller().branches().size() > 1) {
         _copyButton = new TabroButton({.glyph = TabroIcon::named(u"storefront"),
@@ -290,6 +298,7 @@ void HoursScreen::_build() {
                                        .compact = true,
                                        .key = u"toOtherBranches"_s},
                                       actions);
+        texts.text(_copyButton, &SettingsTexts::toOtherBranches);
         actionRow->addWidget(_copyButton);
     }
     auto* weekBody = new QWidget;
@@ -302,9 +311,10 @@ void HoursScreen::_build() {
     boxLayout->setContentsMargins(0, 0, 0, 0);
     _weekBox->installEventFilter(this);
     weekColumn->addWidget(_weekBox);
-    _saveButton = new TabroButton({.key = u"saveWeek"_s}, weekBody);
+    _saveButton = texts.text(new TabroButton({.key = u"saveWeek"_s}, weekBody), &SettingsTexts::saveWeek);
     weekColumn->addWidget(_saveButton, 0, Qt::AlignLeft);
-    _weekPanel = new TabroPanel({.title = u" "_s, .trailing = actions, .child = weekBody}, _page);
+    _weekPanel = texts.text(new TabroPanel({.title = u" "_s, .trailing = actions, .child = weekBody}, _page),
+                            &SettingsTexts::week);
     _weekPanel->setObjectName(u"hoursWeek"_s);
     column->addWidget(_weekPanel);
 
@@ -318,14 +328,17 @@ void HoursScreen::_build() {
                          .kind = TabroButtonKind::secondary,
                          .compact = true,
                          .key = u"openCalendar"_s});
+    texts.text(_calendarButton, &SettingsTexts::openCalendar);
     auto* specialBody = new QWidget;
     _specialColumn = new QVBoxLayout(specialBody);
     _specialColumn->setContentsMargins(0, 0, 0, 0);
     _specialColumn->setSpacing(8);
-    _specialIntro = mutedLine(specialBody, u"specialDaysIntro"_s);
+    _specialIntro =
+        texts.text(mutedLine(specialBody, u"specialDaysIntro"_s), &SettingsTexts::specialDaysIntro);
     _specialColumn->addWidget(_specialIntro);
-    _specialPanel =
-        new TabroPanel({.title = u" "_s, .trailing = _calendarButton, .child = specialBody}, _page);
+    _specialPanel = texts.text(
+        new TabroPanel({.title = u" "_s, .trailing = _calendarButton, .child = specialBody}, _page),
+        &SettingsTexts::specialDays);
     _specialPanel->setObjectName(u"hoursSpecialDays"_s);
     column->addWidget(_specialPanel);
     column->addStretch(1);
@@ -466,73 +479,67 @@ void HoursScreen::_refreshDay(int weekday) {
             times->setVisible(on);
 }
 
+// The texts are bound; the days' switches and fields are worded from their state.
 void HoursScreen::retranslate() {
-    const Strings& strings = Strings::of(this);
-    const SettingsTexts& t = strings.settings();
-    const TabroTheme& th = theme();
-    if (!_hasBranch) {
-        if (!_empty)
-            return;
-        _empty->setText(t.chooseBranch());
-        tabroStyleLabel(_empty, 14, 400, th.neutrals.muted);
-        return;
-    }
-    if (!_page)
-        return;
-    _intro->setText(t.hoursIntro());
-    tabroStyleLabel(_intro, 14, 400, th.neutrals.muted);
-    // The notice follows the record and the language.
-    _notice->findChild<TabroNotice*>(u"hoursNotSet"_s)->setTexts(t.hoursNotSet(), t.hoursNotSetText());
-    _notice->setVisible(!(_record && _record->configured));
-    for (auto [panel, title] : {std::pair{_weekPanel, t.week()}, std::pair{_specialPanel, t.specialDays()}})
-        for (QLabel* label : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-            label->setText(title);
-    _likeMondayButton->setLabel(t.likeMonday());
-    if (_copyButton)
-        _copyButton->setLabel(t.toOtherBranches());
-    _saveButton->setLabel(t.saveWeek());
-    _calendarButton->setLabel(t.openCalendar());
-    _specialIntro->setText(t.specialDaysIntro());
-    tabroStyleLabel(_specialIntro, 13, 400, th.neutrals.muted);
-    for (int d = 0; d < 7; ++d) {
-        _names[size_t(d)]->setText(strings.common().weekdayLong(d + 1));
-        tabroStyleLabel(_names[size_t(d)], 15, 500, th.neutrals.text);
-    }
-    _fillSpecialDays();
+    apply();
 }
 
 void HoursScreen::restyle() {
     AppScreen::restyle();
-    retranslate();
+    _styleAndFill();
     apply();
 }
 
-void HoursScreen::_fillSpecialDays() {
-    const Strings& strings = Strings::of(this);
+void HoursScreen::_styleAndFill() {
+    const TabroTheme& th = theme();
+    if (!_hasBranch) {
+        if (_empty)
+            tabroStyleLabel(_empty, 14, 400, th.neutrals.muted);
+        return;
+    }
+    if (!_page)
+        return;
+    tabroStyleLabel(_intro, 14, 400, th.neutrals.muted);
+    tabroStyleLabel(_specialIntro, 13, 400, th.neutrals.muted);
+    for (QLabel* name : _names)
+        tabroStyleLabel(name, 15, 500, th.neutrals.text);
+    _fillSpecialDays();
+}
+
+namespace {
+std::vector<CalendarRow> specialDayRows(const QList<HoursSpecialDay>& days, const Strings& strings) {
     const SettingsTexts& t = strings.settings();
+    std::vector<CalendarRow> rows;
+    for (const HoursSpecialDay& day : days) {
+        const QString& kind = day.mark.kind;
+        QStringList parts{hoursText(day.mark, strings), day.mark.note, t.hoursLevel(day.mark.level)};
+        parts.removeAll(QString());
+        const QString& date = day.date;
+        rows.push_back({.key = u"special-"_s + date,
+                        .title = dayTitle(date, strings),
+                        .chip = t.dayKind(kind),
+                        .chipTone = specialTone(kind),
+                        .subtitle = parts.join(u". "_s)});
+    }
+    return rows;
+}
+} // namespace
+
+// The days' rows are made from the record and the theme; their words are bound.
+void HoursScreen::_fillSpecialDays() {
+    BoundTexts& texts = boundTexts(this);
     if (_specialRows)
         tabroDropLater(_specialRows);
     const QList<HoursSpecialDay> days = _record ? _record->specialDays : QList<HoursSpecialDay>();
     if (days.isEmpty()) {
-        QLabel* none = mutedLine(nullptr, u"noSpecialDays"_s);
-        none->setText(t.noSpecialDays());
+        QLabel* none = texts.text(mutedLine(nullptr, u"noSpecialDays"_s), &SettingsTexts::noSpecialDays);
         tabroStyleLabel(none, 14, 400, theme().neutrals.muted);
         _specialRows = none;
     } else {
-        std::vector<CalendarRow> rows;
-        for (const HoursSpecialDay& day : days) {
-            const QString& kind = day.mark.kind;
-            QStringList parts{hoursText(day.mark, strings), day.mark.note, t.hoursLevel(day.mark.level)};
-            parts.removeAll(QString());
-            const QString& date = day.date;
-            rows.push_back({.key = u"special-"_s + date,
-                            .title = dayTitle(date, strings),
-                            .chip = t.dayKind(kind),
-                            .chipTone = specialTone(kind),
-                            .subtitle = parts.join(u". "_s)});
-        }
-        auto* list = new CalendarRows(std::move(rows));
+        auto* list = new CalendarRows({});
         list->setObjectName(u"specialDayRows"_s);
+        texts.bind(list,
+                   [list, days](const Strings& strings) { list->setRows(specialDayRows(days, strings)); });
         _specialRows = list;
     }
     _specialColumn->addWidget(_specialRows);

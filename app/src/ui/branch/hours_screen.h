@@ -94,6 +94,7 @@ private:
     void _build();
     void _layWeek();
     void _fillSpecialDays();
+    void _styleAndFill();
     void _setOpen(int weekday, bool on);
     void _refreshDay(int weekday);
 

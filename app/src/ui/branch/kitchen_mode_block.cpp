@@ -5,6 +5,7 @@
 #include "state/settings/branch_settings_api.h"
 #include "theme/tabro_theme.h"
 #include "ui/branch/kitchen_block_parts.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/retext.h"
@@ -56,12 +57,13 @@ KitchenModeBlock::KitchenModeBlock(BusinessController& controller, QString kitch
     auto* lines = new QVBoxLayout(column);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(8);
-    _title = tabroMakeLabel(column, {});
+    BoundTexts& texts = boundTexts(this);
+    _title = texts.text(tabroMakeLabel(column, {}), &SettingsTexts::kitchenModeTitle);
     _modes = new TabroSegmented({}, column);
     _modes->setObjectName(u"kitchenMode"_s);
     _hint = tabroMakeLabel(column, {});
     _hint->setObjectName(u"kitchenModeHint"_s);
-    _keeps = tabroMakeLabel(column, {});
+    _keeps = texts.text(tabroMakeLabel(column, {}), &SettingsTexts::kitchenModeKeeps);
     _keeps->setObjectName(u"kitchenModeKeeps"_s);
     lines->addWidget(_title);
     lines->addWidget(_modes);
@@ -79,7 +81,7 @@ KitchenModeBlock::KitchenModeBlock(BusinessController& controller, QString kitch
     _stationsLayout = new QVBoxLayout(inner);
     _stationsLayout->setContentsMargins(0, 0, 0, 0);
     _stationsLayout->setSpacing(4);
-    _stationsTitle = tabroMakeLabel(inner, {});
+    _stationsTitle = texts.text(tabroMakeLabel(inner, {}), &SettingsTexts::stationWays);
     _stationsLayout->addWidget(_stationsTitle);
     auto* card = new TabroCard({.child = inner});
     card->setObjectName(u"stationWays"_s);
@@ -92,7 +94,7 @@ KitchenModeBlock::KitchenModeBlock(BusinessController& controller, QString kitch
     auto* howInner = new QWidget;
     auto* howLines = new QVBoxLayout(howInner);
     howLines->setContentsMargins(0, 0, 0, 0);
-    _howTitle = tabroMakeLabel(howInner, {});
+    _howTitle = texts.text(tabroMakeLabel(howInner, {}), &SettingsTexts::kitchenModeHowTitle);
     _howLines = tabroMakeLabel(howInner, {});
     _howLines->setObjectName(u"kitchenModeHowLines"_s);
     howLines->addWidget(_howTitle);
@@ -169,11 +171,7 @@ void KitchenModeBlock::_load() {
 }
 
 void KitchenModeBlock::retranslate() {
-    const SettingsTexts& t = Strings::of(this).settings();
-    _title->setText(t.kitchenModeTitle());
-    _keeps->setText(t.kitchenModeKeeps());
-    _stationsTitle->setText(t.stationWays());
-    _howTitle->setText(t.kitchenModeHowTitle());
+    // The headings are bound; the mode's choices are worded by apply().
     _retexting = true;
     apply();
     _retexting = false;

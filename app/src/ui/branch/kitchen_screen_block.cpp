@@ -6,6 +6,7 @@
 #include "theme/tabro_theme.h"
 #include "ui/branch/kitchen_block_parts.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/retext.h"
 #include "widgets/components.h"
@@ -32,7 +33,8 @@ KitchenScreenBlock::KitchenScreenBlock(BusinessController& controller, BranchSet
     auto* lines = new QVBoxLayout(this);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(8);
-    _title = tabroMakeLabel(this, {});
+    BoundTexts& texts = boundTexts(this);
+    _title = texts.text(tabroMakeLabel(this, {}), &SettingsTexts::kdsMarksTitle);
     _marksChoice = new TabroSegmented({}, this);
     _marksChoice->setObjectName(u"kdsMarks"_s);
     _marksHint = tabroMakeLabel(this, {});
@@ -45,8 +47,8 @@ KitchenScreenBlock::KitchenScreenBlock(BusinessController& controller, BranchSet
     auto* readyLines = new QVBoxLayout(ready);
     readyLines->setContentsMargins(0, 0, 0, 0);
     readyLines->setSpacing(8);
-    _readyTitle = tabroMakeLabel(ready, {});
-    _assembler = tabroMakeLabel(ready, {});
+    _readyTitle = texts.text(tabroMakeLabel(ready, {}), &SettingsTexts::readyByTitle);
+    _assembler = texts.text(tabroMakeLabel(ready, {}), &SettingsTexts::readyByAssembler);
     _assembler->setObjectName(u"readyByAssembler"_s);
     _readyChoice = new TabroSegmented({}, ready);
     _readyChoice->setObjectName(u"orderReadyBy"_s);
@@ -69,7 +71,7 @@ KitchenScreenBlock::KitchenScreenBlock(BusinessController& controller, BranchSet
     _stationCard = new TabroCard({.child = perStation});
     _stationCard->setObjectName(u"stationMarks"_s);
     lines->addWidget(_stationCard);
-    _keeps = tabroMakeLabel(this, {});
+    _keeps = texts.text(tabroMakeLabel(this, {}), &SettingsTexts::kdsMarksKeeps);
     _keeps->setObjectName(u"kdsMarksKeeps"_s);
     lines->addWidget(_keeps);
 
@@ -164,11 +166,7 @@ void KitchenScreenBlock::_load() {
 }
 
 void KitchenScreenBlock::retranslate() {
-    const SettingsTexts& t = Strings::of(this).settings();
-    _title->setText(t.kdsMarksTitle());
-    _readyTitle->setText(t.readyByTitle());
-    _assembler->setText(t.readyByAssembler());
-    _keeps->setText(t.kdsMarksKeeps());
+    // The headings are bound; the marks' choices are worded by apply().
     _retexting = true;
     apply();
     _retexting = false;

@@ -1,5 +1,6 @@
 #include "ui/common/card_parts.h"
 
+#include "ui/common/bound_texts.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
@@ -434,17 +435,15 @@ SaveBar::SaveBar(Params params, QWidget* parent)
                                               .compact = true,
                                               .key = _params.saveKey},
                             this);
-    retranslate();
+    BoundTexts& texts = boundTexts(this);
+    if (_params.saveText)
+        texts.text(_save, _params.saveText);
+    if (_cancel)
+        texts.text(_cancel, &TabroStrings::cancel);
+    // setHint sets the texts again.
+    texts.text(_hint, [this](const Strings& s) { return _params.hint.value_or(s.unsavedTitle()); });
     restyle();
     setError(_params.error);
-}
-
-void SaveBar::retranslate() {
-    if (_params.saveText)
-        _save->setLabel(_params.saveText(Strings::of(this)));
-    if (_cancel)
-        _cancel->setLabel(TabroStrings::of(this).cancel());
-    _hint->setText(_params.hint.value_or(Strings::of(this).unsavedTitle()));
 }
 
 void SaveBar::restyle() {
@@ -463,7 +462,7 @@ void SaveBar::setError(std::optional<QString> error) {
 
 void SaveBar::setHint(std::optional<QString> hint) {
     _params.hint = std::move(hint);
-    retranslate();
+    boundTexts(this).applyAll();
     updateGeometry();
     place(width(), true);
 }

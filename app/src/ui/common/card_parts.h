@@ -205,7 +205,6 @@ public:
 protected:
     int place(int width, bool apply) const override;
     void restyle() override;
-    void retranslate() override;
 
 private:
     Params _params;

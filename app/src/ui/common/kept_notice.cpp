@@ -1,5 +1,6 @@
 #include "ui/common/kept_notice.h"
 
+#include "ui/common/bound_texts.h"
 #include "api/core_api.h"
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
@@ -14,13 +15,16 @@ KeptNotice::KeptNotice(KeptNoticeParams params, QWidget* parent) : TabroControl(
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    _text = tabroMakeLabel(this, QString());
+    BoundTexts& texts = boundTexts(this);
+    _text = texts.text(tabroMakeLabel(this, QString()), &Strings::keptUnanswered);
     _text->setWordWrap(true);
     column->addWidget(_text);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
     _check = new TabroButton({.kind = TabroButtonKind::text, .key = QStringLiteral("keptCheck")}, this);
     _resend = new TabroButton({.kind = TabroButtonKind::secondary, .key = QStringLiteral("keptResend")}, this);
+    texts.text(_check, &Strings::keptCheck);
+    texts.text(_resend, &Strings::keptResend);
     buttons->addWidget(_check);
     buttons->addWidget(_resend);
     buttons->addStretch(1);
@@ -28,7 +32,6 @@ KeptNotice::KeptNotice(KeptNoticeParams params, QWidget* parent) : TabroControl(
     _check->setVisible(bool(_params.check));
     _resend->setVisible(bool(_params.resend));
     hide();
-    retranslate();
     restyle();
     reread();
 }
@@ -47,13 +50,6 @@ void KeptNotice::reread() {
 void KeptNotice::setBusy(bool busy) {
     _busy = busy;
     _apply();
-}
-
-void KeptNotice::retranslate() {
-    const Strings& s = Strings::of(this);
-    _text->setText(s.keptUnanswered());
-    _check->setLabel(s.keptCheck());
-    _resend->setLabel(s.keptResend());
 }
 
 void KeptNotice::restyle() {

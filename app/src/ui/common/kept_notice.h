@@ -37,7 +37,6 @@ public:
     void setBusy(bool busy);
 
 protected:
-    void retranslate() override;
     void restyle() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/common/load_failed.h"
 
+#include "ui/common/bound_texts.h"
 #include "i18n/common/strings.h"
 #include "ui/common/error_message.h"
 #include "widgets/states.h"
@@ -19,12 +20,12 @@ LoadFailed::LoadFailed(std::exception_ptr failure, std::function<void()> onRetry
                                                      .details = loadFailureDetails(_failure)},
                                 this);
     column->addWidget(_panel);
-}
-
-void LoadFailed::retranslate() {
-    // The message is made from the failure in the current language; the panel re-texts the rest.
-    if (QLabel* text = _panel->textLabel())
-        text->setText(loadFailure(_failure, Strings::of(this)));
+    // The message is made from the failure in the current language; the panel words the rest.
+    TabroLoadError* panel = _panel;
+    boundTexts(this).bind(panel, [panel, failure = _failure](const Strings& s) {
+        if (QLabel* text = panel->textLabel())
+            text->setText(loadFailure(failure, s));
+    });
 }
 
 void LoadFailed::showEvent(QShowEvent* event) {

@@ -17,7 +17,6 @@ public:
     TabroLoadError* panel() const { return _panel; }
 
 protected:
-    void retranslate() override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/common/merged_section.h"
 
+#include "ui/common/bound_texts.h"
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
 #include "ui/common/page.h"
@@ -22,22 +23,20 @@ MergedSection::MergedSection(BusinessController& controller, std::vector<MergedP
         .tabs = {}, .initialIndex = 0, .swipe = false, .openAtOnce = false, .key = tabKey};
     for (size_t i = 0; i < pages.size(); ++i) {
         params.tabs.push_back({pages[i].label(strings), new TabPage(pages[i].page)});
-        _labels.push_back(pages[i].label);
         if (_initial && pages[i].id == *_initial)
             params.initialIndex = int(i);
     }
-    _tabs = new SectionTabs(std::move(params), this);
-    layout->addWidget(_tabs);
-}
-
-void MergedSection::retranslate() {
-    if (!_tabs)
-        return;
-    const Strings& strings = Strings::of(this);
-    QStringList labels;
-    for (const auto& label : _labels)
-        labels << label(strings);
-    _tabs->setLabels(labels);
+    auto* tabs = new SectionTabs(std::move(params), this);
+    layout->addWidget(tabs);
+    std::vector<std::function<QString(const Strings&)>> labels;
+    for (const MergedPage& page : pages)
+        labels.push_back(page.label);
+    boundTexts(this).bind(tabs, [tabs, labels = std::move(labels)](const Strings& s) {
+        QStringList words;
+        for (const auto& label : labels)
+            words << label(s);
+        tabs->setLabels(words);
+    });
 }
 
 #include "moc_merged_section.cpp"

@@ -26,11 +26,6 @@ public:
     // The page asked for when the section was built, taken once.
     const std::optional<QString>& initialPage() const { return _initial; }
 
-protected:
-    void retranslate() override;
-
 private:
     std::optional<QString> _initial;
-    std::vector<std::function<QString(const Strings&)>> _labels;
-    SectionTabs* _tabs = nullptr;
 };

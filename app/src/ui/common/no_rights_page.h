@@ -12,9 +12,6 @@ public:
     explicit NoRightsPage(QWidget* parent = nullptr);
     QString title() const;
 
-protected:
-    void retranslate() override;
-
 private:
     TabroEmpty* _state = nullptr;
 };

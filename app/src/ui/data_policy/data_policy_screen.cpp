@@ -4,6 +4,7 @@
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
 #include "state/common/data_policy_api.h"
+#include "ui/common/bound_texts.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_style.h"
 #include "ui/common/form_helpers.h"
@@ -53,6 +54,7 @@ TabroNotice* placeNotice(QWidget* slot, TabroNotice* old, std::optional<TabroNot
 DataPolicyScreen::DataPolicyScreen(BusinessController& controller, QWidget* parent)
     : AppScreen(controller, parent) {
     setObjectName(QStringLiteral("dataPolicyScreen"));
+    BoundTexts& texts = boundTexts(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     _stack = new QStackedWidget(this);
@@ -62,10 +64,10 @@ DataPolicyScreen::DataPolicyScreen(BusinessController& controller, QWidget* pare
     auto* column = new QVBoxLayout(_main);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    _title = tabroMakeLabel(_main, QString());
+    _title = texts.text(tabroMakeLabel(_main, QString()), &StaffTexts::dataPolicyTitle);
     _title->setObjectName(QStringLiteral("dataPolicyTitle"));
     column->addWidget(_title);
-    _intro = tabroMakeLabel(_main, QString());
+    _intro = texts.text(tabroMakeLabel(_main, QString()), &StaffTexts::dataPolicyIntro);
     column->addWidget(_intro);
     auto* points = new QVBoxLayout;
     points->setSpacing(10);
@@ -75,7 +77,8 @@ DataPolicyScreen::DataPolicyScreen(BusinessController& controller, QWidget* pare
         auto* dot = new QLabel(QStringLiteral("•"), _main);
         dot->setObjectName(QStringLiteral("dataPolicyDot"));
         line->addWidget(dot, 0, Qt::AlignTop);
-        QLabel* text = tabroMakeLabel(_main, QString());
+        QLabel* text = texts.text(tabroMakeLabel(_main, QString()),
+                                  [i](const Strings& s) { return s.staff().dataPolicyItems().value(i); });
         text->setObjectName(QStringLiteral("dataPolicyItem-%1").arg(i));
         line->addWidget(text, 1);
         _items.push_back(text);
@@ -88,23 +91,24 @@ DataPolicyScreen::DataPolicyScreen(BusinessController& controller, QWidget* pare
     auto* card = new QVBoxLayout(_employerCard);
     card->setContentsMargins(16, 16, 16, 16);
     card->setSpacing(6);
-    _employerCaption = tabroMakeLabel(_employerCard, QString());
+    _employerCaption = texts.text(tabroMakeLabel(_employerCard, QString()), &StaffTexts::dataPolicyEmployer);
     card->addWidget(_employerCaption);
     _employerTitle = tabroMakeLabel(_employerCard, QString());
     _employerTitle->setObjectName(QStringLiteral("dataPolicyEmployerTitle"));
     card->addWidget(_employerTitle);
-    _readButton = new TabroButton({.action = [this] { _read(); },
+    auto* readButton = new TabroButton({.action = [this] { _read(); },
                                    .kind = TabroButtonKind::secondary,
                                    .key = QStringLiteral("dataPolicyRead")},
                                   _employerCard);
-    _readButton->setObjectName(QStringLiteral("dataPolicyRead"));
-    card->addWidget(_readButton, 0, Qt::AlignLeft);
+    texts.text(readButton, &StaffTexts::dataPolicyRead);
+    readButton->setObjectName(QStringLiteral("dataPolicyRead"));
+    card->addWidget(readButton, 0, Qt::AlignLeft);
     column->addWidget(_employerCard);
     _noticeSlot = new QWidget(_main);
     (new QVBoxLayout(_noticeSlot))->setContentsMargins(0, 0, 0, 0);
     column->addWidget(_noticeSlot);
 
-    _why = tabroMakeLabel(_main, QString());
+    _why = texts.text(tabroMakeLabel(_main, QString()), &StaffTexts::dataPolicyWhy);
     column->addWidget(_why);
     _errorSlot = new QWidget(_main);
     _errorSlot->setObjectName(QStringLiteral("dataPolicyError"));
@@ -115,10 +119,12 @@ DataPolicyScreen::DataPolicyScreen(BusinessController& controller, QWidget* pare
                                      .fullWidth = true,
                                      .key = QStringLiteral("dataPolicyAccept")},
                                     _main);
+    texts.text(_acceptButton, &StaffTexts::dataPolicyAccept);
     _acceptButton->setObjectName(QStringLiteral("dataPolicyAccept"));
     column->addWidget(_acceptButton);
     _logoutButton = new TabroButton({.kind = TabroButtonKind::secondary, .key = QStringLiteral("dataPolicyLogout")},
                                     _main);
+    texts.text(_logoutButton, &StaffTexts::dataPolicyLogout);
     _logoutButton->setObjectName(QStringLiteral("dataPolicyLogout"));
     column->addWidget(_logoutButton, 0, Qt::AlignHCenter);
     column->addStretch(1);
@@ -147,24 +153,7 @@ DataPolicyScreen::DataPolicyScreen(BusinessController& controller, QWidget* pare
 
     connect(&controller, &BusinessController::changed, this, [this] { apply(); });
     restyle();
-    retranslate();
     apply();
-}
-
-void DataPolicyScreen::retranslate() {
-    const StaffTexts& t = Strings::of(this).staff();
-    _title->setText(t.dataPolicyTitle());
-    _intro->setText(t.dataPolicyIntro());
-    const QStringList items = t.dataPolicyItems();
-    for (int i = 0; i < int(_items.size()); ++i)
-        _items[size_t(i)]->setText(items.value(i));
-    _employerCaption->setText(t.dataPolicyEmployer());
-    _readButton->setLabel(t.dataPolicyRead());
-    _why->setText(t.dataPolicyWhy());
-    _acceptButton->setLabel(t.dataPolicyAccept());
-    _logoutButton->setLabel(t.dataPolicyLogout());
-    if (_unpublished)
-        _unpublished->setTexts(t.dataPolicyEmployer(), t.dataPolicyNotPublished());
 }
 
 void DataPolicyScreen::restyle() {
@@ -194,15 +183,19 @@ void DataPolicyScreen::apply() {
     _readingText->setText(published ? *policy->text : QString());
     if (!published && _stack->currentWidget() == _reading)
         _stack->setCurrentIndex(0);
-    const StaffTexts& t = Strings::of(this).staff();
-    if (!published && !_unpublished)
+    if (!published && !_unpublished) {
+        const StaffTexts& t = Strings::of(this).staff();
         _unpublished = placeNotice(_noticeSlot, nullptr,
                                    TabroNoticeParams{.tone = TabroStatus::info,
                                                      .title = t.dataPolicyEmployer(),
                                                      .text = t.dataPolicyNotPublished(),
                                                      .icon = TabroIcon::named(u"info"),
                                                      .key = QStringLiteral("dataPolicyUnpublished")});
-    else if (published && _unpublished)
+        TabroNotice* notice = _unpublished;
+        boundTexts(this).bind(notice, [notice](const Strings& s) {
+            notice->setTexts(s.staff().dataPolicyEmployer(), s.staff().dataPolicyNotPublished());
+        });
+    } else if (published && _unpublished)
         _unpublished = placeNotice(_noticeSlot, _unpublished, std::nullopt);
     const QString shown = _errorNotice ? _errorNotice->property("shownError").toString() : QString();
     if (_error != shown || (_error.isEmpty() != !_errorNotice)) {

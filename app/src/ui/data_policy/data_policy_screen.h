@@ -21,7 +21,6 @@ public:
 
 protected:
     void apply() override;
-    void retranslate() override;
     void restyle() override;
 
 private:
@@ -38,7 +37,6 @@ private:
     QWidget* _employerCard;
     QLabel* _employerCaption;
     QLabel* _employerTitle;
-    TabroButton* _readButton;
     QWidget* _noticeSlot;
     TabroNotice* _unpublished = nullptr;
     QLabel* _why;

@@ -5,6 +5,7 @@
 #include "i18n/control/control_texts.h"
 #include "i18n/settings/import_texts.h"
 #include "state/common/business_controller.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/file_choice.h"
 #include "ui/common/import_parts.h"
 #include "ui/common/numbered_card.h"
@@ -92,6 +93,8 @@ ImportTab::ImportTab(BusinessController& c, QWidget* parent)
            }},
           parent) {
     QWidget* body = this->body();
+    BoundTexts& texts = boundTexts(this);
+    texts.text(intro(), &ControlTexts::importIntro);
     auto* migrateBox = new QWidget(body);
     _migrateLayout = new QVBoxLayout(migrateBox);
     _migrateLayout->setContentsMargins(0, 0, 0, 0);
@@ -101,6 +104,7 @@ ImportTab::ImportTab(BusinessController& c, QWidget* parent)
                                    .kind = TabroButtonKind::secondary,
                                    .key = u"importPickExport"_s},
                                   migrateBox);
+    texts.text(_pickExport, &ControlTexts::pickExport);
     column()->addWidget(migrateBox);
 
     auto* cardBox = new QWidget(body);
@@ -109,32 +113,38 @@ ImportTab::ImportTab(BusinessController& c, QWidget* parent)
     _grid->setSpacing(12);
     for (int i = 0; i < kKinds.size(); ++i) {
         const QString kind = kKinds[i];
-        auto* templateButton = new TabroButton({.action = [this, kind] { _template(kind); },
+        auto* templateButton = texts.text(new TabroButton({.action = [this, kind] { _template(kind); },
                                                 .glyph = TabroIcon::named(u"download"),
                                                 .kind = TabroButtonKind::secondary,
-                                                .key = u"importTemplate-"_s + kind});
-        auto* pickButton = new TabroButton({.action = [this, kind] { _pick(kind); },
+                                                .key = u"importTemplate-"_s + kind}),
+                                          &ControlTexts::templateButton);
+        auto* pickButton = texts.text(new TabroButton({.action = [this, kind] { _pick(kind); },
                                             .glyph = TabroIcon::named(u"upload_file"),
                                             .kind = TabroButtonKind::secondary,
-                                            .key = u"importPick-"_s + kind});
-        _kindButtons.emplace_back(templateButton, pickButton);
+                                            .key = u"importPick-"_s + kind}),
+                                      &ControlTexts::pickFile);
         auto* card = new NumberedCard(i + 1, u"importKind-"_s + kind, {}, cardBox);
+        texts.bind(card, [card, kind](const Strings& s) {
+            card->setTexts(s.control().importKind(kind), s.control().importKindAbout(kind));
+        });
         card->addButton(templateButton);
         card->addButton(pickButton);
         _cards.push_back(card);
     }
-    _zonesButton = new TabroButton({.action = [this] { _openZones(); },
-                                    .glyph = TabroIcon::named(u"map"),
-                                    .kind = TabroButtonKind::secondary,
-                                    .key = u"importOpenZones"_s});
+    auto* zonesButton = texts.text(new TabroButton({.action = [this] { _openZones(); },
+                                                    .glyph = TabroIcon::named(u"map"),
+                                                    .kind = TabroButtonKind::secondary,
+                                                    .key = u"importOpenZones"_s}),
+                                   &ControlTexts::openZones);
     auto* zones = new NumberedCard(int(kKinds.size()) + 1, u"importZones"_s, {}, cardBox);
-    zones->addButton(_zonesButton);
+    texts.bind(zones, [zones](const Strings& s) { zones->setTexts(s.control().zones(), s.control().zonesAbout()); });
+    zones->addButton(zonesButton);
     _cards.push_back(zones);
     column()->addWidget(cardBox);
     endColumn(Strings::of(this).control().uploads());
+    texts.bind(this, [this](const Strings& s) { setHistoryTexts(s.control().uploads(), s.control().noUploads()); });
 
     _layOut();
-    retranslate();
 }
 
 void ImportTab::firstShow() {
@@ -163,21 +173,7 @@ void ImportTab::_openZones() {
 }
 
 void ImportTab::retranslate() {
-    const ControlTexts& t = Strings::of(this).control();
-    intro()->setText(t.importIntro());
-    _pickExport->setLabel(t.pickExport());
-    if (_migrate)
-        _migrate->setTexts(t.migrateTitle(), t.migrateText());
-    for (size_t i = 0; i < _kindButtons.size(); ++i) {
-        const QString& kind = kKinds[int(i)];
-        _cards[i]->setTexts(t.importKind(kind), t.importKindAbout(kind));
-        _kindButtons[i].first->setLabel(t.templateButton());
-        _kindButtons[i].second->setLabel(t.pickFile());
-    }
-    _cards.back()->setTexts(t.zones(), t.zonesAbout());
-    _zonesButton->setLabel(t.openZones());
-    setHistoryTexts(t.uploads(), t.noUploads());
-    restyle();
+    // The history's rows are made from the texts of the moment.
     _drawHistory();
 }
 
@@ -219,6 +215,10 @@ void ImportTab::_placeMigrate() {
                                 .trailing = _wide ? _pickExport : nullptr,
                                 .key = u"importMigrate"_s},
                                box);
+    TabroNotice* notice = _migrate;
+    boundTexts(this).bind(notice, [notice](const Strings& s) {
+        notice->setTexts(s.control().migrateTitle(), s.control().migrateText());
+    });
     _migrateWide = _wide;
     _migrateLayout->insertWidget(0, _migrate);
     if (!_wide)

@@ -63,6 +63,4 @@ private:
     TabroButton* _pickExport = nullptr;
     QGridLayout* _grid = nullptr;
     std::vector<NumberedCard*> _cards;
-    std::vector<std::pair<TabroButton*, TabroButton*>> _kindButtons;
-    TabroButton* _zonesButton = nullptr;
 };

@@ -1,18 +1,19 @@
 #include "ui/journal/journal_activity.h"
 
+#include "i18n/common/strings.h"
 #include "i18n/control/journal_texts.h"
 #include "i18n/reports/reports_texts.h"
-#include "i18n/common/strings.h"
 #include "state/control/journal_api.h"
 #include "state/reports/report_filter.h"
+#include "ui/common/bound_texts.h"
+#include "ui/common/report_export.h"
 #include "ui/journal/journal_common.h"
 #include "ui/journal/journal_screen.h"
-#include "ui/common/report_export.h"
 #include "ui/reports/report_filter_bar.h"
 #include "ui/reports/report_loader.h"
 #include "ui/reports/report_page.h"
-#include "widgets/charts.h"
 #include "widgets/card_column.h"
+#include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/table.h"
 
@@ -58,39 +59,49 @@ Activity::Activity(BusinessController& controller, JournalMetricAction onMetric,
     column->addWidget(page);
     connect(_loader, &ReportLoader::changed, this, [this] {
         _data = _loader->data();
-        _redraw();
+        _placeBar();
+        _fillBody();
     });
-    _redraw();
+    _placeBar();
 }
 
+// The painted rows take their colours when made.
 void Activity::restyle() {
-    _redraw();
-}
-void Activity::retranslate() {
-    _redraw();
+    _fillBody();
 }
 
 void Activity::widthChanged(WidthClass) {
     if (_data && reportWide(this) != _shownWide)
-        _redraw();
+        _fillBody();
 }
 
-void Activity::_redraw() {
-    const JournalTexts& t = Strings::of(this).journal();
-    tabroEmptyLayout(_barBox);
+// The bar is made again only to gain or lose its spreadsheet button; its note is bound.
+void Activity::_placeBar() {
     const bool loaded = _data.has_value();
-    ReportFilterBarParams bar{.controller = &controller(), .note = t.activityNote()};
+    if (_barLoaded == loaded)
+        return;
+    _barLoaded = loaded;
+    tabroEmptyLayout(_barBox);
+    ReportFilterBarParams params{.controller = &controller(),
+                                 .note = Strings::of(this).journal().activityNote()};
     if (loaded)
-        bar.onExcel = [this] { _excel(); };
-    _barBox->addWidget(new ReportFilterBar(std::move(bar)));
+        params.onExcel = [this] { _excel(); };
+    auto* bar = new ReportFilterBar(std::move(params));
+    boundTexts(this).bind(bar, [bar](const Strings& s) { bar->setNote(s.journal().activityNote()); });
+    _barBox->addWidget(bar);
+}
+
+// The body is made from the answer, the width class and the theme; its words are bound.
+void Activity::_fillBody() {
     tabroEmptyLayout(_body);
-    if (!loaded)
+    if (!_data)
         return;
     const JournalActivity& data = *_data;
     _shownWide = reportWide(this);
     if (data.rows.isEmpty()) {
-        _body->addWidget(
-            tabroPlainLabel(t.activityEmpty(), 14, 400, theme().neutrals.muted, u"activityEmpty"_s));
+        _body->addWidget(boundTexts(this).text(
+            tabroPlainLabel(QString(), 14, 400, theme().neutrals.muted, u"activityEmpty"_s),
+            &JournalTexts::activityEmpty));
         return;
     }
     _body->addWidget(_shownWide ? _wide(data) : _narrow(data));
@@ -98,6 +109,18 @@ void Activity::_redraw() {
 
 QWidget* Activity::_wide(const JournalActivity& data) {
     const JournalTexts& t = Strings::of(this).journal();
+    auto* table = new TabroTable(_tableParams(data, t));
+    table->setObjectName(u"activityTable"_s);
+    // The captions and the total's label follow the language (set again only in another one);
+    // the rows are made when painted.
+    boundTexts(this).bind(table, [this, table, data](const Strings& s) {
+        if (table->params().columns.front().caption != s.journal().colEmployee())
+            table->setParams(_tableParams(data, s.journal()));
+    });
+    return new TabroPanel({.child = table});
+}
+
+TabroTable::Params Activity::_tableParams(const JournalActivity& data, const JournalTexts& t) {
     const TabroTheme& th = theme();
     const QList<JournalCode>& metrics = data.metrics;
     // The kit's table, painted: a number of a person is a link of its own key that opens its
@@ -149,10 +172,7 @@ QWidget* Activity::_wide(const JournalActivity& data) {
         return line;
     };
     const int count = int(made->people.size()) + 1;
-    auto* table = new TabroTable(
-        {.columns = std::move(columns), .fitRows = true, .rowCount = count, .makeRow = makeRow});
-    table->setObjectName(u"activityTable"_s);
-    return new TabroPanel({.child = table});
+    return {.columns = std::move(columns), .fitRows = true, .rowCount = count, .makeRow = makeRow};
 }
 
 QWidget* Activity::_narrow(const JournalActivity& data) {

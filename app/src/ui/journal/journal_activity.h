@@ -7,10 +7,12 @@
 #include "ui/app_screen.h"
 #include "ui/reports/report_loader.h"
 #include "widgets/kit_control.h"
+#include "widgets/table.h"
 
 #include <QLabel>
 
 #include <functional>
+#include <optional>
 
 class QVBoxLayout;
 struct ReportFilter;
@@ -18,6 +20,8 @@ struct ReportFilter;
 // The metric's code and name, and the row's actor.
 using JournalMetricAction =
     std::function<void(const QString& code, const QString& name, const JournalActor& actor)>;
+
+class JournalTexts;
 
 class Activity : public AppScreen {
     Q_OBJECT
@@ -31,11 +35,12 @@ public:
 
 protected:
     void restyle() override;
-    void retranslate() override;
     void widthChanged(WidthClass now) override;
 
 private:
-    void _redraw();
+    void _placeBar();
+    void _fillBody();
+    TabroTable::Params _tableParams(const JournalActivity& data, const JournalTexts& t);
     QWidget* _wide(const JournalActivity& data);
     QWidget* _narrow(const JournalActivity& data);
 
@@ -44,6 +49,8 @@ private:
     // The loader's answer, kept while it is shown.
     std::optional<JournalActivity> _data;
     QVBoxLayout* _barBox;
+    // Whether the bar shown was made for a loaded answer (with its spreadsheet button).
+    std::optional<bool> _barLoaded;
     QVBoxLayout* _body;
     bool _shownWide = false;
 };

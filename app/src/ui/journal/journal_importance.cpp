@@ -6,6 +6,7 @@
 #include "state/common/business_controller.h"
 #include "state/control/journal_api.h"
 #include "theme/tabro_icon.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
@@ -35,26 +36,26 @@ bool own(const JournalImportanceItem& item) {
 
 Importance::Importance(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
     setObjectName(u"journalImportanceScreen"_s);
-    const JournalTexts& t = Strings::of(this).journal();
+    BoundTexts& texts = boundTexts(this);
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    auto* intro = tabroPlainLabel(t.importanceIntro(), 14, 400, theme().neutrals.muted, u"importanceIntro"_s);
+    QLabel* intro =
+        texts.text(_styles.make(content, 14, 400, TabroLabelStyles::Tone::muted, u"importanceIntro"_s),
+                   &JournalTexts::importanceIntro);
     intro->setWordWrap(true);
     column->addWidget(intro);
-    _searchField = new QLineEdit;
+    _searchField = texts.placeholder(new QLineEdit, &JournalTexts::importanceSearch);
     _searchField->setObjectName(u"importanceSearch"_s);
-    _searchField->setPlaceholderText(t.importanceSearch());
     _searchField->setClearButtonEnabled(true);
     _searchField->addAction(TabroIcon::named(u"search").toIcon(), QLineEdit::LeadingPosition);
     connect(_searchField, &QLineEdit::textChanged, this, [this](const QString& text) { setSearch(text); });
     column->addWidget(_searchField);
-    _switch = new TabroSwitchRow({.title = t.importanceOwnOnly(),
-                                  .note = t.importanceCount(0),
-                                  .onChanged = [this](bool on) { setOwnOnly(on); }});
+    _switch = new TabroSwitchRow({.onChanged = [this](bool on) { setOwnOnly(on); }});
     _switch->setObjectName(u"importanceOwnOnly"_s);
+    texts.bind(_switch, [this](const Strings&) { _applySwitch(); });
     column->addWidget(_switch);
     auto* list = new QWidget;
     _list = new QVBoxLayout(list);
@@ -67,11 +68,10 @@ Importance::Importance(BusinessController& controller, QWidget* parent) : AppScr
     _load();
 }
 
-void Importance::retranslate() {
-    _redraw();
-}
+// The list's headings and empty line take their colours when made.
 void Importance::restyle() {
-    _redraw();
+    _styles.restyle(theme());
+    _redrawList();
 }
 
 void Importance::_load() {
@@ -129,23 +129,33 @@ void Importance::setOwnOnly(bool on) {
 }
 
 void Importance::_redraw() {
+    _applySwitch();
+    _redrawList();
+}
+
+void Importance::_applySwitch() {
     const JournalTexts& t = Strings::of(this).journal();
     _switch->setParams({.title = t.importanceOwnOnly(),
                         .note = t.importanceCount(ownCount()),
                         .value = _ownOnly,
                         .onChanged = [this](bool on) { setOwnOnly(on); }});
-    _redrawList();
 }
 
+// The rows are made for the items shown, each with its words bound.
 void Importance::_redrawList() {
     const Strings& s = Strings::of(this);
     const JournalTexts& t = s.journal();
+    BoundTexts& texts = boundTexts(this);
     tabroEmptyLayout(_list);
     if (_error) {
-        _list->addWidget(new TabroNotice({.tone = TabroStatus::problem,
-                                          .title = t.failed(),
-                                          .text = errorMessage(_error, s),
-                                          .key = u"importanceFailed"_s}));
+        auto* failed = new TabroNotice({.tone = TabroStatus::problem,
+                                        .title = t.failed(),
+                                        .text = errorMessage(_error, s),
+                                        .key = u"importanceFailed"_s});
+        texts.bind(failed, [failed, error = _error](const Strings& now) {
+            failed->setTexts(now.journal().failed(), errorMessage(error, now));
+        });
+        _list->addWidget(failed);
         return;
     }
     if (!_items) {
@@ -155,7 +165,8 @@ void Importance::_redrawList() {
     const QList<JournalImportanceItem> kept = shown();
     if (kept.isEmpty()) {
         _list->addWidget(
-            tabroPlainLabel(t.importanceNothing(), 14, 400, theme().neutrals.muted, u"importanceEmpty"_s));
+            texts.text(tabroPlainLabel(QString(), 14, 400, theme().neutrals.muted, u"importanceEmpty"_s),
+                       &JournalTexts::importanceNothing));
         return;
     }
     for (qsizetype i = 0; i < kept.size(); ++i) {
@@ -175,6 +186,11 @@ void Importance::_redrawList() {
              .onTap = [this, item] { _pick(item); },
              .last = last});
         row->setObjectName(u"importanceRow-"_s + item.action);
+        if (item.own)
+            texts.bind(row, [row, item](const Strings& now) {
+                row->setTexts(item.name,
+                              now.journal().importanceOwn(item.importance.name, item.defaultImportance.name));
+            });
         _list->addWidget(row);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "state/control/journal_records.h"
 #include "ui/app_screen.h"
+#include "widgets/kit_control.h"
 
 #include <QList>
 
@@ -29,17 +30,18 @@ public:
     void _pick(const JournalImportanceItem& item);
 
 protected:
-    void retranslate() override;
     void restyle() override;
 
 private:
     void _redraw();
     void _redrawList();
+    void _applySwitch();
 
     std::optional<QList<JournalImportanceItem>> _items;
     std::exception_ptr _error;
     QString _search;
     bool _ownOnly = false;
+    TabroLabelStyles _styles;
     QLineEdit* _searchField;
     TabroSwitchRow* _switch;
     QVBoxLayout* _list;

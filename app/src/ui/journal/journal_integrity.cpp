@@ -6,6 +6,7 @@
 #include "state/common/business_controller.h"
 #include "state/control/journal_api.h"
 #include "theme/tabro_icon.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -31,25 +32,72 @@ const QString kCheck = u"check"_s;
 
 Integrity::Integrity(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
     setObjectName(u"journalIntegrityScreen"_s);
+    BoundTexts& texts = boundTexts(this);
+    using Tone = TabroLabelStyles::Tone;
     auto* content = new QWidget;
-    _box = new QVBoxLayout(content);
-    _box->setContentsMargins(0, 0, 0, 0);
-    _box->setSpacing(12);
+    auto* box = new QVBoxLayout(content);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(12);
+    box->addWidget(texts.text(_styles.make(content, 18, 700, Tone::text), &JournalTexts::integrityTitle));
+    QLabel* intro = texts.text(_styles.make(content, 14, 400, Tone::muted), &JournalTexts::integrityIntro);
+    intro->setWordWrap(true);
+    box->addWidget(intro);
+    auto* result = new QWidget(content);
+    _resultBox = new QVBoxLayout(result);
+    _resultBox->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(result);
+    _checkButton = new TabroButton({.glyph = TabroIcon::named(u"verified"), .key = u"journalCheck"_s}, content);
+    _checkButton->setObjectName(u"journalCheck"_s);
+    texts.text(_checkButton, [this](const Strings& s) { return _checking ? s.journal().checking() : s.journal().check(); });
+    box->addWidget(_checkButton, 0, Qt::AlignLeft);
+    _since = texts.text(_styles.make(content, 13, 400, Tone::muted, u"journalSince"_s), [this](const Strings& s) {
+        return _status && _status->since ? s.journal().since(_date(*_status->since)) : QString();
+    });
+    _since->setWordWrap(true);
+    box->addWidget(_since);
+    QLabel* schedule =
+        texts.text(_styles.make(content, 13, 400, Tone::muted, u"journalSchedule"_s), &JournalTexts::scheduleNote);
+    schedule->setWordWrap(true);
+    box->addWidget(schedule);
     journalFormPage(this, content, u"journalIntegrity"_s);
     new ReloadOnLanguage(this, controller.language(), [this] { _load(); });
     _load();
 }
 
-void Integrity::retranslate() {
-    _redraw();
-}
 void Integrity::restyle() {
-    _redraw();
+    _styles.restyle(theme());
+}
+
+// The page stays; the result's place takes a new part only when what it shows differs.
+void Integrity::_show() {
+    _checkButton->setAction(_checking ? std::function<void()>() : [this] { _check(); });
+    _since->setVisible(_status && _status->since);
+    boundTexts(this).applyAll();
+    const Shown shown{.error = _error, .status = _error ? std::nullopt : _status};
+    if (_shown == shown)
+        return;
+    _shown = shown;
+    tabroEmptyLayout(_resultBox);
+    if (_error) {
+        const Strings& s = Strings::of(this);
+        auto* failed = new TabroNotice({.tone = TabroStatus::problem,
+                                        .title = s.journal().failed(),
+                                        .text = errorMessage(_error, s),
+                                        .key = u"integrityFailed"_s});
+        boundTexts(this).bind(failed, [failed, error = _error](const Strings& s) {
+            failed->setTexts(s.journal().failed(), errorMessage(error, s));
+        });
+        _resultBox->addWidget(failed);
+    } else if (!_status) {
+        _resultBox->addWidget(journalSpinner(u"integrityLoading"_s));
+    } else {
+        _resultBox->addWidget(_result(*_status));
+    }
 }
 
 void Integrity::_load() {
     _error = nullptr;
-    _redraw();
+    _show();
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto readCall = JournalApi(controller()).journalIntegrity();
         try {
@@ -59,7 +107,7 @@ void Integrity::_load() {
         } catch (...) {
             _error = std::current_exception();
         }
-        _redraw();
+        _show();
     });
 }
 
@@ -67,7 +115,7 @@ void Integrity::_check() {
     if (_checking)
         return;
     _checking = true;
-    _redraw();
+    _show();
     calls().run(kCheck, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto checkCall = guard(this, [c] { return JournalApi(*c).checkJournalIntegrity(); });
@@ -78,7 +126,7 @@ void Integrity::_check() {
             // A fresh answer outranks the notice of a failed read.
             _error = nullptr;
         }
-        _redraw();
+        _show();
     });
 }
 
@@ -90,22 +138,18 @@ QString Integrity::_date(const QString& sent) {
     return sent;
 }
 
-QWidget* Integrity::_result(const JournalIntegrity& status) {
-    const JournalTexts& t = Strings::of(this).journal();
+namespace {
+// The result's words, from the status and the language.
+struct IntegrityWords {
+    QString title;
+    std::optional<QString> text;
+};
+IntegrityWords integrityWords(const JournalIntegrity& status, const JournalTexts& t) {
     const QString when = dmyHm(status.checkedAt ? QVariant(*status.checkedAt) : QVariant());
     if (!status.ok)
-        return new TabroNotice({.tone = TabroStatus::neutral,
-                                .title = t.neverChecked(),
-                                .icon = TabroIcon::named(u"info_outline"),
-                                .key = u"integrityNever"_s});
-    if (*status.ok) {
-        const qint64 checked = status.checked.value_or(0);
-        return new TabroNotice({.tone = TabroStatus::success,
-                                .title = t.intact(),
-                                .text = t.intactText(checked, when),
-                                .icon = TabroIcon::named(u"verified"),
-                                .key = u"integrityOk"_s});
-    }
+        return {.title = t.neverChecked(), .text = std::nullopt};
+    if (*status.ok)
+        return {.title = t.intact(), .text = t.intactText(status.checked.value_or(0), when)};
     const bool hasEntry = status.brokenEntry.has_value();
     const JournalEntry entry = status.brokenEntry.value_or(JournalEntry());
     QString where;
@@ -122,64 +166,52 @@ QWidget* Integrity::_result(const JournalIntegrity& status) {
     if (hasEntry)
         lines << t.brokenWhen(journalWhen(entry));
     lines << t.checkedAt(when);
-    const QString& problem = status.problem;
-    auto* notice = new TabroNotice({.tone = TabroStatus::problem,
-                                    .title = t.broken(problem.toLower()),
-                                    .text = lines.join(u'\n'),
-                                    .icon = TabroIcon::named(u"gpp_maybe"),
-                                    .key = u"integrityBroken"_s});
-    if (!hasEntry)
+    return {.title = t.broken(status.problem.toLower()), .text = lines.join(u'\n')};
+}
+} // namespace
+
+QWidget* Integrity::_result(const JournalIntegrity& status) {
+    const bool broken = status.ok && !*status.ok;
+    const IntegrityWords words = integrityWords(status, Strings::of(this).journal());
+    TabroNoticeParams params{.title = words.title, .text = words.text};
+    if (!status.ok) {
+        params.tone = TabroStatus::neutral;
+        params.icon = TabroIcon::named(u"info_outline");
+        params.key = u"integrityNever"_s;
+    } else if (broken) {
+        params.tone = TabroStatus::problem;
+        params.icon = TabroIcon::named(u"gpp_maybe");
+        params.key = u"integrityBroken"_s;
+    } else {
+        params.tone = TabroStatus::success;
+        params.icon = TabroIcon::named(u"verified");
+        params.key = u"integrityOk"_s;
+    }
+    auto* notice = new TabroNotice(std::move(params));
+    BoundTexts& texts = boundTexts(this);
+    texts.bind(notice, [notice, status](const Strings& s) {
+        const IntegrityWords words = integrityWords(status, s.journal());
+        notice->setTexts(words.title, words.text);
+    });
+    if (!broken || !status.brokenEntry)
         return notice;
+    const JournalEntry& entry = *status.brokenEntry;
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     column->addWidget(notice);
     BusinessController* c = &controller();
-    auto* open = new TabroButton({.label = t.openRecord(),
-                                  .action = [this, c, source = entry.source, id = entry.id] {
+    auto* open = new TabroButton({.action = [this, c, source = entry.source, id = entry.id] {
                                       showJournalEntry(this, *c, source, id);
                                   },
                                   .kind = TabroButtonKind::secondary,
                                   .compact = true,
                                   .key = u"integrityOpen"_s});
     open->setObjectName(u"integrityOpen"_s);
+    texts.text(open, &JournalTexts::openRecord);
     column->addWidget(open, 0, Qt::AlignLeft);
     return box;
-}
-
-void Integrity::_redraw() {
-    const Strings& s = Strings::of(this);
-    const JournalTexts& t = s.journal();
-    tabroEmptyLayout(_box);
-    _box->addWidget(tabroPlainLabel(t.integrityTitle(), 18, 700, theme().neutrals.text));
-    auto* intro = tabroPlainLabel(t.integrityIntro(), 14, 400, theme().neutrals.muted);
-    intro->setWordWrap(true);
-    _box->addWidget(intro);
-    if (_error)
-        _box->addWidget(new TabroNotice({.tone = TabroStatus::problem,
-                                         .title = t.failed(),
-                                         .text = errorMessage(_error, s),
-                                         .key = u"integrityFailed"_s}));
-    else if (!_status)
-        _box->addWidget(journalSpinner(u"integrityLoading"_s));
-    else
-        _box->addWidget(_result(*_status));
-    auto* check = new TabroButton({.label = _checking ? t.checking() : t.check(),
-                                   .action = _checking ? std::function<void()>() : [this] { _check(); },
-                                   .glyph = TabroIcon::named(u"verified"),
-                                   .key = u"journalCheck"_s});
-    check->setObjectName(u"journalCheck"_s);
-    _box->addWidget(check, 0, Qt::AlignLeft);
-    if (_status && _status->since) {
-        auto* since = tabroPlainLabel(t.since(_date(*_status->since)), 13, 400,
-                                      theme().neutrals.muted, u"journalSince"_s);
-        since->setWordWrap(true);
-        _box->addWidget(since);
-    }
-    auto* schedule = tabroPlainLabel(t.scheduleNote(), 13, 400, theme().neutrals.muted, u"journalSchedule"_s);
-    schedule->setWordWrap(true);
-    _box->addWidget(schedule);
 }
 
 #include "moc_journal_integrity.cpp"

@@ -4,11 +4,14 @@
 
 #include "state/control/journal_records.h"
 #include "ui/app_screen.h"
+#include "widgets/kit_control.h"
 
 #include <exception>
 #include <optional>
 
+class QLabel;
 class QVBoxLayout;
+class TabroButton;
 
 class Integrity : public AppScreen {
     Q_OBJECT
@@ -22,15 +25,24 @@ public:
     static QString _date(const QString& since);
 
 protected:
-    void retranslate() override;
     void restyle() override;
 
 private:
-    void _redraw();
+    // What the result's place shows: a failed read, the loading, or a status.
+    struct Shown {
+        std::exception_ptr error;
+        std::optional<JournalIntegrity> status;
+        bool operator==(const Shown&) const = default;
+    };
+    void _show();
     QWidget* _result(const JournalIntegrity& status);
 
     std::optional<JournalIntegrity> _status;
     std::exception_ptr _error;
     bool _checking = false;
-    QVBoxLayout* _box;
+    TabroLabelStyles _styles;
+    QVBoxLayout* _resultBox;
+    std::optional<Shown> _shown;
+    TabroButton* _checkButton;
+    QLabel* _since;
 };

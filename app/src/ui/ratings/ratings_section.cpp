@@ -3,6 +3,7 @@
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
 #include "state/common/rights_table.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/section_tabs.h"
 #include "ui/ratings/delivery_heatmap_tab.h"
 #include "ui/ratings/ratings_tab.h"
@@ -82,12 +83,9 @@ void RatingsSection::_build() {
                              .key = u"ratingsTabs"_s},
                             this);
     _focusCase.reset();
+    SectionTabs* made = _tabs;
+    boundTexts(this).bind(made, [this, made](const Strings&) { made->setLabels(_labels()); });
     _layout->addWidget(_tabs);
-}
-
-void RatingsSection::retranslate() {
-    if (_tabs)
-        _tabs->setLabels(_labels());
 }
 
 #include "moc_ratings_section.cpp"

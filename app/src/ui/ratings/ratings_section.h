@@ -20,9 +20,6 @@ public:
     // The review case the section was opened for, once.
     const std::optional<QString>& focusCase() const { return _focusCase; }
 
-protected:
-    void retranslate() override;
-
 private:
     void _build();
     QStringList _labels() const;

@@ -6,6 +6,7 @@
 #include "state/common/business_controller.h"
 #include "state/guests/guest_care_api.h"
 #include "theme/tabro_icon.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/page.h"
 #include "ui/ratings/open_order.h"
@@ -198,6 +199,11 @@ RatingsTab::RatingsTab(BusinessController& controller, Clock ratingsNow, QWidget
         QLabel* empty = _styles.make(box, 12, QFont::Normal, TabroLabelStyles::Tone::muted, key + u"Empty"_s);
         inner->addWidget(empty);
         auto* panel = new TabroPanel({.title = u" "_s, .child = box}, body);
+        boundTexts(this).text(panel, [key](const Strings& s) {
+            return key == u"ratingsByBranch"   ? s.settings().byBranches()
+                   : key == u"ratingsCouriers" ? s.settings().couriers()
+                                               : s.settings().operators();
+        });
         panel->setObjectName(key);
         _averages.emplace_back(panel, rows);
         _averagesEmpty.push_back(empty);
@@ -212,9 +218,10 @@ RatingsTab::RatingsTab(BusinessController& controller, Clock ratingsNow, QWidget
     listColumn->addWidget(_rows);
     _noRows = _styles.make(listBox, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"ratingsNone"_s);
     listColumn->addWidget(_noRows);
-    _listPanel = new TabroPanel({.title = u" "_s, .child = listBox}, body);
-    _listPanel->setObjectName(u"ratingsItems"_s);
-    column->addWidget(_listPanel);
+    auto* listPanel = boundTexts(this).text(new TabroPanel({.title = u" "_s, .child = listBox}, body),
+                                            &SettingsTexts::ratingsNewFirst);
+    listPanel->setObjectName(u"ratingsItems"_s);
+    column->addWidget(listPanel);
     column->addStretch(1);
     _page->setWidget(body);
 
@@ -373,10 +380,6 @@ void RatingsTab::retranslate() {
                          .selected = _lowOnly,
                          .onChanged = [this](bool on) { setLowOnly(on); },
                          .key = u"ratingsLowOnly"_s});
-    _averages[0].first->setTitle(s.byBranches());
-    _averages[1].first->setTitle(s.couriers());
-    _averages[2].first->setTitle(s.operators());
-    _listPanel->setTitle(s.ratingsNewFirst());
     if (_data) {
         _retexting = true;
         _fill();

@@ -112,7 +112,6 @@ private:
     QGridLayout* _panels = nullptr;
     std::vector<std::pair<TabroPanel*, TabroRowList*>> _averages;
     std::vector<QLabel*> _averagesEmpty;
-    TabroPanel* _listPanel = nullptr;
     RatingRows* _rows = nullptr;
     QLabel* _noRows = nullptr;
 };

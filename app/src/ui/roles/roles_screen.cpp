@@ -6,6 +6,7 @@
 #include "i18n/staff/roles_texts.h"
 #include "state/common/business_controller.h"
 #include "state/staff/staff_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/list_card_page.h"
@@ -73,29 +74,33 @@ RolesScreen::RolesScreen(BusinessController& controller, QWidget* parent)
                    },
                .apply = [this] { apply(); }}) {
     setObjectName(QStringLiteral("rolesScreen"));
+    BoundTexts& texts = boundTexts(this);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
 
     const ListCardColumn column =
-        makeListCardColumn(this, u"roles"_s, [this](QWidget* master, QVBoxLayout* head) {
+        makeListCardColumn(this, u"roles"_s, [this, &texts](QWidget* master, QVBoxLayout* head) {
             _newRole = new TabroButton({.glyph = TabroIcon::named(u"add"),
                                         .kind = TabroButtonKind::secondary,
                                         .key = QStringLiteral("newRole")},
                                        master);
+            texts.text(_newRole, &RolesTexts::newRole);
             head->addWidget(_newRole, 0, Qt::AlignLeft);
         });
     _master = column.master;
-    _intro = column.intro;
+    _intro = texts.text(column.intro, &RolesTexts::intro);
     _list = column.list;
     // While no list is shown it also takes a failed load, with its retry.
     _progress = new PageLoading(this, nullptr, column.listBody);
     _progress->setObjectName(QStringLiteral("rolesLoading"));
     column.add(_progress);
-    _empty = mutedListLine(QStringLiteral("rolesEmpty"), column.listBody);
+    _empty = texts.text(mutedListLine(QStringLiteral("rolesEmpty"), column.listBody), &RolesTexts::noRoles);
     column.add(_empty);
     // The row of a role not saved yet; tapping it does nothing.
     _newRow = new TabroMasterRow({.selected = true, .onTap = [] {}}, column.listBody);
     _newRow->setObjectName(QStringLiteral("role-new"));
+    TabroMasterRow* newRow = _newRow;
+    texts.bind(newRow, [newRow](const Strings& s) { newRow->setTexts(s.roles().newRole(), s.roles().notSaved()); });
     column.add(_newRow);
     _rows =
         new RoleRows([this](const QString& id) { spawn(_select(id, false), u"role"_s); }, column.listBody);
@@ -109,7 +114,10 @@ RolesScreen::RolesScreen(BusinessController& controller, QWidget* parent)
                                 .insets = pagePadding(this),
                                 .onClose = [this] { spawn(_select(std::nullopt, false), u"roles back"_s); }});
     _body = page.frame;
-    _placeholder = page.placeholder;
+    if (CardPlaceholder* placeholder = page.placeholder)
+        texts.bind(placeholder, [placeholder](const Strings& s) {
+            placeholder->setTexts(s.roles().pickTitle(), s.roles().pickText());
+        });
     root->addWidget(_body, 1);
 
     // In place of the pull gesture: F5 reads the list again.
@@ -117,7 +125,6 @@ RolesScreen::RolesScreen(BusinessController& controller, QWidget* parent)
 
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(), u"roles"_s); });
 
-    retranslate();
     apply();
     spawn(_load(), u"roles"_s);
 }
@@ -186,16 +193,8 @@ void RolesScreen::_saved(const RoleRecord& role) {
 }
 
 void RolesScreen::retranslate() {
-    const Strings& s = Strings::of(this);
-    const RolesTexts& t = s.roles();
-    _intro->setText(t.intro());
-    _newRole->setLabel(t.newRole());
-    _empty->setText(t.noRoles());
-    _newRow->setTexts(t.newRole(), t.notSaved());
-    if (auto* placeholder = qobject_cast<CardPlaceholder*>(_placeholder.data()))
-        placeholder->setTexts(t.pickTitle(), t.pickText());
-    restyle();
-    apply();
+    // The rows are made from the texts of the moment.
+    _rebuildRows();
 }
 
 void RolesScreen::restyle() {

@@ -91,6 +91,5 @@ private:
     TabroMasterRow* _newRow = nullptr;
     RoleRows* _rows;
     // Held by the detail pane only while it shows.
-    QPointer<QWidget> _placeholder;
     TabroMasterDetail* _body;
 };

@@ -5,6 +5,7 @@
 #include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_icon.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/rules/rule_texts.h"
@@ -43,14 +44,19 @@ RuleDialog::RuleDialog(BusinessController& controller, RuleDialogParams params, 
       _number(startText(_p.rule.value)), _text(startText(_p.rule.value)) {
     setObjectName(u"ruleDialogBody"_s);
     const NetworkRule& rule = _p.rule;
+    BoundTexts& texts = boundTexts(this);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
 
-    _now = new TabroNotice({.tone = TabroStatus::neutral, .title = u" "_s, .text = u" "_s, .key = u"ruleNow"_s},
-                           content);
-    column->addWidget(_now);
+    auto* now = new TabroNotice({.tone = TabroStatus::neutral, .title = u" "_s, .text = u" "_s, .key = u"ruleNow"_s},
+                                content);
+    texts.bind(now, [this, now](const Strings& strings) {
+        const NetworkRule& rule = _p.rule;
+        now->setTexts(strings.settings().nowIs(ruleValueText(rule, rule.value, strings)), ruleSourceText(rule, strings));
+    });
+    column->addWidget(now);
     for (const ScheduledRuleChange& change : rule.scheduled) {
         TabroButton* cancel = nullptr;
         if (rule.canChange)
@@ -65,19 +71,26 @@ RuleDialog::RuleDialog(BusinessController& controller, RuleDialogParams params, 
                                         .trailing = cancel,
                                         .key = u"ruleScheduled-"_s + change.id},
                                        content);
-        _scheduled.push_back({.change = change, .notice = notice, .cancel = cancel});
+        texts.bind(notice, [this, notice, change](const Strings& strings) {
+            notice->setTexts(strings.settings().fromDay(_dayText(dayOf(change.effectiveDate))) + u": "_s +
+                                 ruleValueText(_p.rule, change.value, strings),
+                             strings.settings().notYetInForce());
+        });
+        if (cancel)
+            texts.text(cancel, &SettingsTexts::cancel);
         column->addWidget(notice);
     }
 
     if (rule.canChange) {
-        _editorCaption = _styles.make(content, 13, QFont::Medium, TabroLabelStyles::Tone::muted);
-        column->addWidget(_editorCaption);
+        column->addWidget(
+            texts.text(_styles.make(content, 13, QFont::Medium, TabroLabelStyles::Tone::muted), &SettingsTexts::newValue));
         column->addWidget(_makeEditor());
         if (rule.money)
             column->addWidget(_makeDayChoice());
     } else {
-        _readOnly = _styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"ruleReadOnly"_s);
-        column->addWidget(_readOnly);
+        column->addWidget(
+            texts.text(_styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"ruleReadOnly"_s),
+                       [this](const Strings& strings) { return ruleReadOnlyText(_p.rule, _p.level, strings); }));
     }
     _error = _styles.make(content, 13, QFont::Normal, TabroLabelStyles::Tone::problem, u"ruleError"_s);
     column->addWidget(_error);
@@ -95,7 +108,9 @@ RuleDialog::RuleDialog(BusinessController& controller, RuleDialogParams params, 
     _historyLoading->setTextVisible(false);
     _historyLoading->setFixedHeight(4);
     column->addWidget(_historyLoading);
-    _neverChanged = _styles.make(content, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"ruleNeverChanged"_s);
+    _neverChanged = texts.text(
+        _styles.make(content, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"ruleNeverChanged"_s),
+        &SettingsTexts::neverChanged);
     column->addWidget(_neverChanged);
     _historyList = new QWidget(content);
     _historyList->setObjectName(u"ruleHistoryList"_s);
@@ -111,7 +126,7 @@ RuleDialog::RuleDialog(BusinessController& controller, RuleDialogParams params, 
         actions->setContentsMargins(0, 0, 0, 0);
         actions->addStretch(1);
         if (rule.setHere) {
-            _reset = new TabroButton({.label = u" "_s,
+            auto* reset = new TabroButton({.label = u" "_s,
                                       .action = [this] {
                                           if (_route)
                                               _route->pop(QVariant::fromValue(RuleChange{}));
@@ -119,9 +134,11 @@ RuleDialog::RuleDialog(BusinessController& controller, RuleDialogParams params, 
                                       .kind = TabroButtonKind::secondary,
                                       .key = u"ruleReset"_s},
                                      footer);
-            actions->addWidget(_reset);
+            texts.text(reset, &SettingsTexts::asDefault);
+            actions->addWidget(reset);
         }
         _save = new TabroButton({.label = u" "_s, .kind = TabroButtonKind::main, .key = u"ruleSave"_s}, footer);
+        texts.text(_save, [](const Strings& strings) { return strings.common().save(); });
         actions->addWidget(_save);
     }
 
@@ -144,7 +161,6 @@ RuleDialog::RuleDialog(BusinessController& controller, RuleDialogParams params, 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame);
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
-    retranslate();
     restyle();
     apply();
 }
@@ -186,8 +202,14 @@ QWidget* RuleDialog::_makeEditor() {
         line->addWidget(_unit);
         column->addLayout(line);
         if (rule.type == u"NUMBER") {
-            _help = _styles.make(box, 12, QFont::Normal, TabroLabelStyles::Tone::muted, u"ruleRange"_s);
-            column->addWidget(_help);
+            column->addWidget(
+                boundTexts(this).text(_styles.make(box, 12, QFont::Normal, TabroLabelStyles::Tone::muted, u"ruleRange"_s),
+                           [this](const Strings& strings) {
+                               const NetworkRule& rule = _p.rule;
+                               return strings.settings().range(QString::number(rule.min.value_or(0)),
+                                                               QString::number(rule.max.value_or(2147483648LL)),
+                                                               QString());
+                           }));
         }
     } else if (rule.type == u"TEXT") {
         _field = new QLineEdit(_text, box);
@@ -224,8 +246,8 @@ QWidget* RuleDialog::_makeDayChoice() {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 4, 0, 0);
     column->setSpacing(8);
-    _dayCaption = _styles.make(box, 13, QFont::Medium, TabroLabelStyles::Tone::muted);
-    column->addWidget(_dayCaption);
+    column->addWidget(boundTexts(this).text(_styles.make(box, 13, QFont::Medium, TabroLabelStyles::Tone::muted),
+                                            &SettingsTexts::fromWhichDay));
     _fromToday = new TabroRadioTile({.title = u" "_s,
                                      .onTap =
                                          [this] {
@@ -285,18 +307,15 @@ void RuleDialog::_toggleHistory() {
             co_return;
         _history = *entries;
         _fillHistory();
-        retranslate();
         apply();
     });
 }
 
 void RuleDialog::_fillHistory() {
-    for (const auto& [head, line] : _historyEntries) {
-        delete head->parentWidget();
-    }
-    _historyEntries.clear();
+    qDeleteAll(_historyList->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     if (!_history)
         return;
+    BoundTexts& texts = boundTexts(this);
     for (int i = 0; i < _history->size(); ++i) {
         auto* block = new QWidget(_historyList);
         block->setObjectName(u"ruleHistoryEntry-"_s + QString::number(i));
@@ -309,7 +328,11 @@ void RuleDialog::_fillHistory() {
         lines->addWidget(head);
         lines->addWidget(text);
         _historyLines->addWidget(block);
-        _historyEntries.emplace_back(head, text);
+        const RuleHistoryEntry entry = _history->at(i);
+        texts.text(head, [this, entry](const Strings& strings) { return ruleHistoryHead(entry, _p.screenDay, strings); });
+        texts.text(text, [this, entry](const Strings& strings) {
+            return ruleHistoryText(_p.rule, entry, _p.screenDay, strings);
+        });
     }
     _styles.restyle(theme());
 }
@@ -334,37 +357,7 @@ RuleValue RuleDialog::toSave() const {
 }
 
 void RuleDialog::retranslate() {
-    const Strings& strings = Strings::of(this);
-    const SettingsTexts& s = strings.settings();
-    const NetworkRule& rule = _p.rule;
-    _now->setTexts(s.nowIs(ruleValueText(rule, rule.value, strings)), ruleSourceText(rule, strings));
-    for (const Scheduled& each : _scheduled) {
-        each.notice->setTexts(s.fromDay(_dayText(dayOf(each.change.effectiveDate))) + u": "_s +
-                                  ruleValueText(rule, each.change.value, strings),
-                              s.notYetInForce());
-        if (each.cancel)
-            each.cancel->setLabel(s.cancel());
-    }
-    if (_editorCaption)
-        _editorCaption->setText(s.newValue());
-    if (_help)
-        _help->setText(s.range(QString::number(rule.min.value_or(0)), QString::number(rule.max.value_or(2147483648LL)),
-                               QString()));
-    if (_dayCaption)
-        _dayCaption->setText(s.fromWhichDay());
-    if (_readOnly)
-        _readOnly->setText(ruleReadOnlyText(rule, _p.level, strings));
-    if (_reset)
-        _reset->setLabel(s.asDefault());
-    if (_save)
-        _save->setLabel(strings.common().save());
-    if (_neverChanged)
-        _neverChanged->setText(s.neverChanged());
-    if (_history)
-        for (int i = 0; i < int(_historyEntries.size()) && i < _history->size(); ++i) {
-            _historyEntries[size_t(i)].first->setText(ruleHistoryHead(_history->at(i), _p.screenDay, strings));
-            _historyEntries[size_t(i)].second->setText(ruleHistoryText(rule, _history->at(i), _p.screenDay, strings));
-        }
+    // The tiles, the switch and the history button are worded from the choice of the moment.
     apply();
 }
 

@@ -95,35 +95,22 @@ private:
 
     TabroLabelStyles _styles;
     QLabel* _eyebrowNote = nullptr;
-    TabroNotice* _now = nullptr;
-    struct Scheduled {
-        ScheduledRuleChange change;
-        TabroNotice* notice;
-        TabroButton* cancel;
-    };
-    std::vector<Scheduled> _scheduled;
-    QLabel* _editorCaption = nullptr;
     TabroSwitchRow* _switch = nullptr;
     QLineEdit* _field = nullptr;
     QLabel* _unit = nullptr;
-    QLabel* _help = nullptr;
     QLabel* _counter = nullptr;
     struct Tile {
         QJsonValue value;
         TabroRadioTile* tile;
     };
     std::vector<Tile> _tiles;
-    QLabel* _dayCaption = nullptr;
     TabroRadioTile* _fromToday = nullptr;
     TabroRadioTile* _fromDay = nullptr;
-    QLabel* _readOnly = nullptr;
     QLabel* _error = nullptr;
     TabroButton* _historyToggle = nullptr;
     QProgressBar* _historyLoading = nullptr;
     QLabel* _neverChanged = nullptr;
     QWidget* _historyList = nullptr;
     QVBoxLayout* _historyLines = nullptr;
-    std::vector<std::pair<QLabel*, QLabel*>> _historyEntries;
-    TabroButton* _reset = nullptr;
     TabroButton* _save = nullptr;
 };

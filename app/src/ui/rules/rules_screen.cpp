@@ -4,6 +4,7 @@
 #include "state/common/business_controller.h"
 #include "theme/tabro_icon.h"
 #include "widgets/kit_widget.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
@@ -188,9 +189,11 @@ RulesScreen::RulesScreen(BusinessController& controller, QWidget* parent) : AppS
     _day = QDate::currentDate();
     _hasBranch = controller.currentBranch().has_value();
 
+    BoundTexts& texts = boundTexts(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     _noBranch = _styles.make(this, 15, QFont::Normal, TabroLabelStyles::Tone::muted, u"rulesNoBranch"_s);
+    texts.text(_noBranch, &SettingsTexts::chooseBranch);
     _noBranch->setAlignment(Qt::AlignCenter);
     layout->addWidget(_noBranch);
 
@@ -210,23 +213,29 @@ RulesScreen::RulesScreen(BusinessController& controller, QWidget* parent) : AppS
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
 
-    _intro = _styles.make(body, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"rulesIntro"_s);
-    column->addWidget(_intro);
+    column->addWidget(texts.text(_styles.make(body, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"rulesIntro"_s),
+                                 &SettingsTexts::rulesIntro));
     if (_levels.size() >= 2) {
         _levelChoice = new TabroSegmented({}, body);
         _levelChoice->setObjectName(u"rulesLevel"_s);
         column->addWidget(_levelChoice, 0, Qt::AlignLeft);
     }
-    _levelNote = _styles.make(body, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"rulesLevelNote"_s);
-    column->addWidget(_levelNote);
+    // The note follows the level chosen: choosing one sets the texts again.
+    column->addWidget(
+        texts.text(_styles.make(body, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"rulesLevelNote"_s),
+                   [this](const Strings& s) { return s.settings().ruleLevelNote(_level); }));
 
-    _searchField = new QLineEdit(body);
+    _searchField = texts.placeholder(new QLineEdit(body), &SettingsTexts::findRule);
     _searchField->setObjectName(u"rulesSearch"_s);
     _searchField->setMaximumWidth(720);
     _searchField->addAction(TabroIcon::named(u"search").toIcon(), QLineEdit::LeadingPosition);
     _clearSearch = _searchField->addAction(TabroIcon::named(u"close").toIcon(), QLineEdit::TrailingPosition);
     _clearSearch->setObjectName(u"rulesSearchClear"_s);
     _clearSearch->setVisible(false);
+    texts.bind(_clearSearch, [clear = _clearSearch](const Strings& s) {
+        clear->setToolTip(s.settings().clear());
+        clear->setText(s.settings().clear());
+    });
     connect(_clearSearch, &QAction::triggered, _searchField, &QLineEdit::clear);
     connect(_searchField, &QLineEdit::textChanged, this, [this](const QString& text) {
         _search = text;
@@ -242,8 +251,9 @@ RulesScreen::RulesScreen(BusinessController& controller, QWidget* parent) : AppS
     _loading = new PageLoading(this, nullptr, loadingBox);
     loadingLayout->addWidget(_loading);
     column->addWidget(loadingBox);
-    _emptyText = _styles.make(body, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"rulesNone"_s);
-    _empty = new TabroPanel({.title = QString(), .child = _emptyText}, body);
+    auto* emptyText = texts.text(_styles.make(body, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"rulesNone"_s),
+                                 &SettingsTexts::noSuchRule);
+    _empty = new TabroPanel({.title = QString(), .child = emptyText}, body);
     column->addWidget(_empty);
     _groupsBox = new QWidget(body);
     _groupsColumn = new QVBoxLayout(_groupsBox);
@@ -266,7 +276,7 @@ RulesScreen::RulesScreen(BusinessController& controller, QWidget* parent) : AppS
         }
         apply();
     });
-    retranslate();
+    _setLevels();
     restyle();
     if (_hasBranch) {
         _findCity();
@@ -295,7 +305,7 @@ void RulesScreen::chooseLevel(const QString& level) {
     _level = level;
     _rules.reset();
     _setLevels();
-    retranslate();
+    boundTexts(this).applyAll();
     _load();
     apply();
 }
@@ -486,14 +496,7 @@ void RulesScreen::widthChanged(WidthClass) {
 }
 
 void RulesScreen::retranslate() {
-    const SettingsTexts& s = Strings::of(this).settings();
-    _noBranch->setText(s.chooseBranch());
-    _intro->setText(s.rulesIntro());
-    _levelNote->setText(s.ruleLevelNote(_level));
-    _searchField->setPlaceholderText(s.findRule());
-    _clearSearch->setToolTip(s.clear());
-    _clearSearch->setText(s.clear());
-    _emptyText->setText(s.noSuchRule());
+    // The level captions and the rows are made from the texts of the moment.
     _setLevels();
     _fillRows();
 }

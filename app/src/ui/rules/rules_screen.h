@@ -110,14 +110,11 @@ private:
     TabroLabelStyles _styles;
     QLabel* _noBranch = nullptr;
     QScrollArea* _scroll = nullptr;
-    QLabel* _intro = nullptr;
     TabroSegmented* _levelChoice = nullptr;
-    QLabel* _levelNote = nullptr;
     QLineEdit* _searchField = nullptr;
     QAction* _clearSearch = nullptr;
     PageLoading* _loading = nullptr;
     TabroPanel* _empty = nullptr;
-    QLabel* _emptyText = nullptr;
     QWidget* _groupsBox = nullptr;
     QVBoxLayout* _groupsColumn = nullptr;
     struct Group {

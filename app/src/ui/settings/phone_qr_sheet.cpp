@@ -153,18 +153,21 @@ void PhoneQrSheet::_showCode() {
         _qr->setObjectName(QStringLiteral("phoneQr"));
         _boxStates->addWidget(_qr);
     }
-    // Where to get the phone app, when the server says.
+    // Where to get the phone app, when the server says; the buttons' words are bound.
     tabroEmptyLayout(_downloadRow);
     const Strings& s = Strings::of(this);
+    BoundTexts& texts = boundTexts(this);
     const std::pair<QString, std::optional<QString>> links[] = {
         {QStringLiteral("android"), _code ? _code->androidLink : std::nullopt},
         {QStringLiteral("ios"), _code ? _code->iosLink : std::nullopt}};
     for (const auto& [platform, link] : links) {
         if (!link)
             continue;
-        _downloadRow->addWidget(storeLinkButton(
-            s.downloadBusiness(platform), *link,
-            platform == u"android" ? StoreLinkMark::android : StoreLinkMark::phone, u"download-" + platform));
+        _downloadRow->addWidget(
+            texts.text(storeLinkButton(s.downloadBusiness(platform), *link,
+                                       platform == u"android" ? StoreLinkMark::android : StoreLinkMark::phone,
+                                       u"download-" + platform),
+                       [platform](const Strings& now) { return now.downloadBusiness(platform); }));
     }
     _downloads->setVisible(_downloadRow->count() > 0);
     apply();
@@ -202,11 +205,9 @@ void PhoneQrSheet::apply() {
     _noApp->setText(qr.startsWith(u"http") ? s.phoneNoAppWeb() : s.phoneNoApp());
 }
 
+// The download buttons are bound; what the code's state words follows here.
 void PhoneQrSheet::retranslate() {
-    if (_code)
-        _showCode();
-    else
-        apply();
+    apply();
 }
 
 void PhoneQrSheet::restyle() {

@@ -483,7 +483,6 @@ void HomeScreen::buildPhone(const Built& built, bool remake) {
         auto* headerColumn = new QVBoxLayout(header);
         headerColumn->setContentsMargins(0, 0, 0, 0);
         auto* actions = new QWidget(header);
-        _phoneActions = actions;
         auto* actionRow = new QHBoxLayout(actions);
         actionRow->setContentsMargins(0, 0, 0, 0);
         actionRow->setSpacing(8);
@@ -619,19 +618,11 @@ QStringList HomeScreen::phoneBar(const Built& built, std::vector<TabroNavDestina
     return bottomIds;
 }
 
-// The header's title sizes itself to its words once: a new title takes a new header, around
-// the same bell and account button.
+// A new title (another section, another language) in the same header.
 void HomeScreen::phoneTitle(const QString& title) {
     if (title == _phoneTitleShown)
         return;
-    const KeepFocus keep(_phoneActions);
-    _phoneActions->setParent(_phoneChrome);
-    auto* fresh = new TabroScreenHeader({QString(), title, _phoneActions, QMargins(16, 8, 16, 8)}, _phoneChrome);
-    fresh->setObjectName(QStringLiteral("screenHeader"));
-    delete _phoneChrome->layout()->replaceWidget(_screenHeader, fresh);
-    delete _screenHeader;
-    _screenHeader = fresh;
-    _phoneActions->show();
+    _screenHeader->setTitle(title);
     _phoneTitleShown = title;
 }
 
@@ -699,8 +690,8 @@ QString HomeScreen::barShape() const {
 }
 
 QWidget* HomeScreen::userButton() {
-    _userRole = roleTitle(_controller, Strings::of(this)).value_or(QString());
-    auto* user = new TabroUserButton(_controller.displayName().value_or(QString()), _userRole,
+    auto* user = new TabroUserButton(_controller.displayName().value_or(QString()),
+                                     roleTitle(_controller, Strings::of(this)).value_or(QString()),
                                      [this] { account(); });
     user->setObjectName(QStringLiteral("account"));
     return user;
@@ -809,17 +800,9 @@ void HomeScreen::buildClassic(const Built& built, bool remake) {
     _layouts->setCurrentWidget(_classic);
     if (remake || !_bar || barShape() != _barShape) {
         placeBar();
-    } else if (qobject_cast<TabroUserButton*>(_userButton) &&
-               roleTitle(_controller, Strings::of(this)).value_or(QString()) != _userRole) {
-        // The user button paints its role as made: the role's new words take a new button.
-        QWidget* old = _userButton;
-        const bool focused = old->hasFocus();
-        QWidget* fresh = userButton();
-        delete old->parentWidget()->layout()->replaceWidget(old, fresh);
-        old->deleteLater();
-        _userButton = fresh;
-        if (focused)
-            fresh->setFocus(Qt::OtherFocusReason);
+    } else if (auto* user = qobject_cast<TabroUserButton*>(_userButton)) {
+        // The role's new words, in the same button.
+        user->setRole(roleTitle(_controller, Strings::of(this)).value_or(QString()));
     }
 
     syncTabs(built);

@@ -172,7 +172,6 @@ private:
 
     // The chrome's parts a new language re-texts.
     QPointer<TabroScreenHeader> _screenHeader;
-    QPointer<QWidget> _phoneActions;
     QString _phoneShape;
     QString _barShape;
     QString _phoneTitleShown;
@@ -181,7 +180,6 @@ private:
     QPointer<QWidget> _treeFooter;
     QPointer<TabroButton> _navSetUp;
     QPointer<QWidget> _userButton;
-    QString _userRole;
 
     QList<QTimer*> _timers;
     bool _rebuildQueued = false;

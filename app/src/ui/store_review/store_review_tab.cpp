@@ -5,6 +5,7 @@
 #include "i18n/tabro_strings.h"
 #include "native/tabro_clipboard.h"
 #include "state/common/business_controller.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
@@ -49,6 +50,7 @@ StoreReviewTab::StoreReviewTab(BusinessController& controller, QWidget* parent) 
     box->addWidget(_phone);
     _phoneHelp = new QLabel;
     _phoneHelp->setTextFormat(Qt::PlainText);
+    boundTexts(this).text(_phoneHelp, &StoreReviewTexts::phoneHelp);
     box->addWidget(_phoneHelp);
     _phoneError = new QLabel;
     _phoneError->setObjectName(u"storeReviewPhoneError"_s);
@@ -102,7 +104,6 @@ void StoreReviewTab::_draw() {
     _submit = nullptr;
     _cancel = nullptr;
     _errorLine = nullptr;
-    _phoneHelp->setText(t.phoneHelp());
     tabroStyleLabel(_phoneHelp, 12, 400, theme.neutrals.muted);
     tabroStyleLabel(_phoneError, 12, 400, theme.problem.foreground);
     _phoneError->setMaximumHeight(3 * _phoneError->fontMetrics().lineSpacing() + 2);
@@ -283,11 +284,6 @@ void StoreReviewTab::apply() {
         }
         button->setAction(action);
     }
-}
-
-void StoreReviewTab::retranslate() {
-    // The page's parts re-word themselves; the phone's help lives outside it.
-    _phoneHelp->setText(Strings::of(this).storeReview().phoneHelp());
 }
 
 void StoreReviewTab::restyle() {

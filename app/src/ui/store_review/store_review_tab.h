@@ -34,7 +34,6 @@ Q_SIGNALS:
     void settled();
 
 protected:
-    void retranslate() override;
     // The drawn parts take their colours when made: a new theme draws them again.
     void restyle() override;
     void apply() override;

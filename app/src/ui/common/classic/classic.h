@@ -92,7 +92,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void restyle() override { rebuild(); }
-    void retranslate() override { rebuild(); }
+    // The faces stay: a new language only words them again.
+    void retranslate() override { refresh(); }
 
 private:
     void rebuild();

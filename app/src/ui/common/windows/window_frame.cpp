@@ -1,5 +1,6 @@
 #include "ui/common/windows/window_frame.h"
 
+#include "ui/common/bound_texts.h"
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
 #include "theme/tabro_theme_data.h"
@@ -172,7 +173,8 @@ WindowFrame::WindowFrame(WindowArea* area, AreaWindow* window, QWidget* parent)
     auto* row = new QHBoxLayout(_bar);
     row->setContentsMargins(6, 0, 4, 0);
     row->setSpacing(2);
-    _back = button(QStringLiteral("windowBack"), [this] { back(); });
+    BoundTexts& texts = boundTexts(this);
+    _back = texts.toolTip(button(QStringLiteral("windowBack"), [this] { back(); }), &WindowTexts::back);
     row->addWidget(_back);
     _drag = new DragZone(area, window, _bar);
     auto* dragRow = new QHBoxLayout(_drag);
@@ -194,6 +196,7 @@ WindowFrame::WindowFrame(WindowArea* area, AreaWindow* window, QWidget* parent)
         if (target)
             area->minimize(target);
     });
+    texts.toolTip(_minimize, &WindowTexts::minimize);
     row->addWidget(_minimize);
     _maximize = button(QStringLiteral("windowMaximize"), [area, target] {
         if (target)
@@ -204,6 +207,7 @@ WindowFrame::WindowFrame(WindowArea* area, AreaWindow* window, QWidget* parent)
         if (target)
             area->close(target, std::nullopt, true);
     });
+    texts.toolTip(_close, &WindowTexts::close);
     row->addWidget(_close);
     column->addWidget(_bar);
 
@@ -236,7 +240,7 @@ WindowFrame::WindowFrame(WindowArea* area, AreaWindow* window, QWidget* parent)
          {int(EdgeHandle::bottom), int(EdgeHandle::right), int(EdgeHandle::left), int(EdgeHandle::top),
           EdgeHandle::right | EdgeHandle::bottom, EdgeHandle::left | EdgeHandle::bottom})
         _edges.append(new EdgeHandle(area, window, edges, this));
-    retranslate();
+    apply();
     restyle();
     follow();
 }
@@ -382,10 +386,7 @@ void WindowFrame::restyle() {
 }
 
 void WindowFrame::retranslate() {
-    const WindowTexts& texts = Strings::of(this).windows();
-    _back->setToolTip(texts.back());
-    _minimize->setToolTip(texts.minimize());
-    _close->setToolTip(texts.close());
+    // The pin's and the size button's tips follow the window's state.
     apply();
 }
 

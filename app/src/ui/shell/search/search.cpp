@@ -5,6 +5,7 @@
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/bound_texts.h"
 #include "ui/shell/search/search_palette.h"
 #include "widgets/overlay.h"
 
@@ -104,23 +105,18 @@ SearchButton::SearchButton(std::function<void()> action, bool field, QWidget* pa
     } else {
         setFixedSize(40, 40);
     }
-    retranslate();
+    // The field paints its hint: a new language paints it again.
+    if (field)
+        boundTexts(this).bind(this, [this](const Strings& s) {
+            setAccessibleName(s.searchHint());
+            update();
+        });
+    else
+        boundTexts(this).tip(this, &Strings::searchTitle);
 }
 
 QSize SearchButton::sizeHint() const {
     return _field ? QSize(320, 40) : QSize(40, 40);
-}
-
-void SearchButton::retranslate() {
-    const Strings& s = Strings::of(this);
-    if (_field) {
-        setAccessibleName(s.searchHint());
-        setToolTip(QString());
-    } else {
-        setAccessibleName(s.searchTitle());
-        setToolTip(s.searchTitle());
-    }
-    update();
 }
 
 void SearchButton::paintEvent(QPaintEvent*) {

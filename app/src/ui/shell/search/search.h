@@ -57,7 +57,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void retranslate() override;
 
 private:
     std::function<void()> _action;
