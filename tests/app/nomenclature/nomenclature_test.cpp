@@ -201,6 +201,23 @@ private Q_SLOTS:
 class NomenclaturePageTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A new theme colours the tree's folder names anew (they kept the old theme's: dark on dark).
+    void aThemeChangeRecoloursTheTree() {
+        Fixture f;
+        Page p(f.m.c(), 1200);
+        const TabroTheme before = TabroTheme::of();
+        const TabroTheme other = before.isDark() ? TabroTheme::light(before.palette) : TabroTheme::dark(before.palette);
+        QVERIFY(other.neutrals.text != before.neutrals.text);
+        TabroTheme::setCurrent(other);
+        QColor shown;
+        if (QWidget* row = p.find("folder-f-dairy"))
+            for (const QLabel* label : row->findChildren<QLabel*>())
+                if (label->text() == QStringLiteral("Молочное"))
+                    shown = label->palette().color(QPalette::WindowText);
+        TabroTheme::setCurrent(before);
+        QCOMPARE(shown, other.neutrals.text);
+    }
+
     // The first load shows the top level expanded; the table, its counters and the kind select.
     void treeAndTable() {
         Fixture f;

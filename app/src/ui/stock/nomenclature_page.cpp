@@ -143,6 +143,12 @@ void NomenclaturePage::retranslate() {
     _rebuild();
 }
 
+// The parts around the search field and the table take their colours when made: a new theme
+// makes them again, as a new language does; the search, its focus and the table stay.
+void NomenclaturePage::restyle() {
+    _rebuild();
+}
+
 void NomenclaturePage::widthChanged(WidthClass) {
     if (int(wide()) != _builtWide) {
         retranslate();

@@ -67,6 +67,7 @@ public:
 
 protected:
     void retranslate() override;
+    void restyle() override;
     void widthChanged(WidthClass now) override;
 
 private:
