@@ -99,6 +99,15 @@ public:
         });
         return widget;
     }
+    // A field's hint, which names the field for assistive technology too (a search field).
+    template <class W, class T> W* hint(W* widget, T text) {
+        bind(widget, [widget, text = std::move(text)](const Strings& s) {
+            const QString words = boundTextOf(text, s);
+            widget->setPlaceholderText(words);
+            widget->setAccessibleName(words);
+        });
+        return widget;
+    }
     // A tab's text, by its index.
     template <class T> void tab(QTabWidget* tabs, int index, T text) {
         tabText(tabs, index, [text = std::move(text)](const Strings& s) { return boundTextOf(text, s); });

@@ -155,7 +155,7 @@ ItemsTab::ItemsTab(BusinessController& controller, ItemsTabParams params, QWidge
     connect(_search, &QLineEdit::returnPressed, this, &ItemsTab::_submitted);
     column->addWidget(_search);
     BoundTexts& texts = boundTexts(this);
-    bindSearchHint(texts, _search, &ItemsTexts::searchHint);
+    texts.hint(_search, &ItemsTexts::searchHint);
 
     _noticeBox = new QVBoxLayout;
     _noticeBox->setContentsMargins(0, 0, 0, 0);

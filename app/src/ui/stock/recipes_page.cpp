@@ -81,7 +81,7 @@ RecipesPage::RecipesPage(BusinessController& controller, QWidget* parent) : AppS
     _field = new QLineEdit(inner);
     _field->setObjectName(QStringLiteral("recipesSearch"));
     column->addWidget(_field);
-    bindSearchHint(boundTexts(this), _field, &GoodsTexts::recipesSearch);
+    boundTexts(this).hint(_field, &GoodsTexts::recipesSearch);
     _wait = new QWidget(inner);
     auto* waitBox = new QVBoxLayout(_wait);
     waitBox->addStretch(1);

@@ -395,12 +395,4 @@ QLabel* stockLabel(const QString& text, double size, int weight, const QColor& c
     return label;
 }
 
-void bindSearchHint(BoundTexts& texts, QLineEdit* field, TextOf hint) {
-    texts.bind(field, [field, hint = std::move(hint)](const Strings& s) {
-        const QString words = hint(s);
-        field->setPlaceholderText(words);
-        field->setAccessibleName(words);
-    });
-}
-
 #include "moc_stock_common.cpp"

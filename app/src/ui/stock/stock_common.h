@@ -20,7 +20,6 @@
 class Strings;
 class StockTexts;
 class QLabel;
-class QLineEdit;
 
 // ---- Display of numbers and quantities -----------------------------------------------------
 
@@ -158,8 +157,6 @@ private:
     QLabel* _text;
 };
 
-// A search field's hint, which names the field for assistive technology too.
-void bindSearchHint(BoundTexts& texts, QLineEdit* field, TextOf hint);
 
 // A centred note while a stock page loads or has nothing to show.
 QWidget* loadingNote(const QString& text, QWidget* parent = nullptr);
