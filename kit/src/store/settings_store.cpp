@@ -7,16 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include <utility>
 
 namespace {
-// A file name part for a journal: what is plain in the name, and a digest that keeps names
-// apart that read the same (a user id from the server never becomes a path unchecked).
 // Sets or removes one value and writes the settings out.
 void putInto(QSettings& settings, const QString& key, const std::optional<QString>& value,
              const QString& file) {
@@ -29,14 +27,55 @@ void putInto(QSettings& settings, const QString& key, const std::optional<QStrin
         throw StoreFailure(file, QStringLiteral("the preferences could not be written"));
 }
 
-// A private copy of the preferences' bytes beside them, for QSettings to open; its name.
-QString copyInto(QTemporaryFile& copy, const QString& file, const QByteArray& bytes) {
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
-        throw StoreFailure(file, copy.errorString());
-    copy.close();
-    return copy.fileName();
-}
+// A private copy of the preferences' bytes beside them, for QSettings to open, removed with
+// it. Not a QTemporaryFile: its names come from the global generator, whose first use seeds
+// it from the system's source, a third of a millisecond of every start. One word from the
+// system's source names it instead, in the form the leftover sweep knows.
+class PrivateCopy {
+public:
+    explicit PrivateCopy(QString file) : _file(std::move(file)) {}
+    PrivateCopy(const PrivateCopy&) = delete;
+    PrivateCopy& operator=(const PrivateCopy&) = delete;
+    ~PrivateCopy() {
+        if (!_name.isEmpty())
+            QFile::remove(_name);
+    }
 
+    // Writes the bytes into a new copy; its name.
+    QString fill(const QByteArray& bytes) {
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            QFile copy(_file + QStringLiteral(".work-") + sixLetters(QRandomGenerator::system()->generate()));
+            if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+                if (copy.exists())
+                    continue;
+                throw StoreFailure(_file, copy.errorString());
+            }
+            _name = copy.fileName();
+            if (copy.write(bytes) != bytes.size() || !copy.flush())
+                throw StoreFailure(_file, copy.errorString());
+            copy.close();
+            return _name;
+        }
+        throw StoreFailure(_file, QStringLiteral("no free name for a private copy"));
+    }
+
+private:
+    static QString sixLetters(quint32 word) {
+        static const char letters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+        QString name(6, Qt::Uninitialized);
+        for (QChar& c : name) {
+            c = QLatin1Char(letters[word % 36]);
+            word /= 36;
+        }
+        return name;
+    }
+
+    QString _file;
+    QString _name;
+};
+
+// A file name part for a journal: what is plain in the name, and a digest that keeps names
+// apart that read the same (a user id from the server never becomes a path unchecked).
 QString fileNamePart(const QString& name) {
     QString plain;
     for (const QChar c : name)
@@ -147,8 +186,8 @@ QHash<QString, QString> PrefsStore::Core::values() {
         return seenValues;
     QHash<QString, QString> read;
     if (!bytes.isEmpty()) {
-        QTemporaryFile copy(file + QStringLiteral(".work-XXXXXX"));
-        const QSettings settings(copyInto(copy, file, bytes), QSettings::IniFormat);
+        PrivateCopy copy(file);
+        const QSettings settings(copy.fill(bytes), QSettings::IniFormat);
         for (const QString& key : settings.allKeys())
             read.insert(key, settings.value(key).toString());
     }
@@ -178,8 +217,8 @@ void PrefsStore::Core::put(const QString& key, const std::optional<QString>& val
     const auto it = next.constFind(key);
     if (value ? it != next.constEnd() && *it == *value : it == next.constEnd())
         return;
-    QTemporaryFile copy(file + QStringLiteral(".work-XXXXXX"));
-    const QString copyName = copyInto(copy, file, seenBytes);
+    PrivateCopy copy(file);
+    const QString copyName = copy.fill(seenBytes);
     {
         QSettings settings(copyName, QSettings::IniFormat);
         putInto(settings, key, value, file);

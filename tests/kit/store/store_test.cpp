@@ -292,6 +292,21 @@ private Q_SLOTS:
             QVERIFY2(QFile::exists(dir.filePath(name)), qPrintable(name));
     }
 
+    // The private copies QSettings reads and writes go with each read and change, and another
+    // instance's change (new bytes) makes a copy again.
+    void privateCopiesGoWithEachReadAndChange() {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("prefs.ini");
+        PrefsStore store(ini);
+        store.writeNow("language", "kk");
+        QCOMPARE(store.readNow("language"), std::optional<QString>("kk"));
+        PrefsStore(ini).writeNow("theme", "dark");
+        QCOMPARE(store.readNow("theme"), std::optional<QString>("dark"));
+        QCOMPARE(store.readNow("language"), std::optional<QString>("kk"));
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(!name.contains(QStringLiteral("work-")), qPrintable(name));
+    }
+
     // Lock files of each kind that a kill can leave: the next change goes ahead at once (its
     // patience is short: a wait for a gone holder would fail it).
     void lockFilesOfGoneHolders_data() {
