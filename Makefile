@@ -46,11 +46,7 @@ wincheck: deps
 	@echo "wincheck: host/win32_host.cpp and the resources build for Windows"
 
 test: deps wincheck
-	@cmake --preset dev >/dev/null
-	@cmake --build --preset dev -j $(JOBS)
-	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS) --target test_shipped_walk
-	@scripts/suite-and-walk $(TEST_JOBS)
+	@scripts/suite-and-walk $(JOBS) $(TEST_JOBS)
 
 # The whole-program walk built as the program ships (the release build: no run-time type
 # descriptions, the kit and app libraries static), which the sanitizer build cannot show.
