@@ -1398,8 +1398,12 @@ KindMovementsScreen::KindMovementsScreen(BusinessController& controller, Warehou
     _root = new QVBoxLayout(this);
     _root->setContentsMargins(0, 0, 0, 0);
     _root->setSpacing(0);
-    _titleBar = new TitledBar(QString());
+    auto* bar = new TitledBar(QString());
+    _titleBar = bar;
     _titleBar->setObjectName(u"kindMovementsBar"_s);
+    boundTexts(this).text(bar->title(), [this](const Strings& s) -> QString {
+        return _line.itemName + u": "_s + s.stock().reportKind(_kind).toLower();
+    });
     _root->addWidget(_titleBar);
     _rebuild();
     spawn(_load(), u"kind movements"_s);
@@ -1426,18 +1430,17 @@ QCoro::Task<void> KindMovementsScreen::_load() {
     });
 }
 
+// Every text is bound where it is made: a change of language words the page in place.
 void KindMovementsScreen::_rebuild() {
-    const StockTexts& texts = Strings::of(this).stock();
-    const QString unit = _line.baseUnit;
-    if (auto* bar = qobject_cast<TitledBar*>(_titleBar))
-        bar->title()->setText(_line.itemName + u": "_s + texts.reportKind(_kind).toLower());
+    BoundTexts& texts = boundTexts(this);
     if (_bodyWidget) {
         _root->removeWidget(_bodyWidget);
         _bodyWidget->deleteLater();
         _bodyWidget->hide();
     }
     if (!_movements) {
-        _bodyWidget = emptyNote(texts.loadingMovements(), u"kindMovementsLoading"_s);
+        _bodyWidget = emptyNote(QString(), u"kindMovementsLoading"_s);
+        texts.text(_bodyWidget->findChild<QLabel*>(), &StockTexts::loadingMovements);
         _root->addWidget(_bodyWidget, 1);
         return;
     }
@@ -1447,12 +1450,14 @@ void KindMovementsScreen::_rebuild() {
     _root->addWidget(scroll, 1);
     QVBoxLayout* column = scroll->column();
     const TabroTheme& th = theme();
-    auto* note = label(scroll->widget(), _period.text() + u" · "_s + _scope.name, 13, 400, th.neutrals.muted);
+    auto* note = texts.text(label(scroll->widget(), QString(), 13, 400, th.neutrals.muted),
+                            [this](const Strings&) -> QString { return _period.text() + u" · "_s + _scope.name; });
     note->setObjectName(u"kindMovementsNote"_s);
     column->addWidget(note);
     column->addSpacing(12);
     if (_cut) {
-        auto* cut = label(scroll->widget(), texts.negativesTruncated(), 13, 500, th.attention.foreground);
+        auto* cut = texts.text(label(scroll->widget(), QString(), 13, 500, th.attention.foreground),
+                               &StockTexts::negativesTruncated);
         cut->setObjectName(u"kindMovementsTruncated"_s);
         column->addWidget(cut);
         column->addSpacing(8);
@@ -1460,34 +1465,42 @@ void KindMovementsScreen::_rebuild() {
     if (_movements->isEmpty()) {
         column->addWidget(textPanel(this, scroll->widget(), &StockTexts::noMovementsShort, u"kindMovementsEmpty"_s));
     } else {
-        std::vector<StockListRow> rows;
-        rows.reserve(size_t(_movements->size()));
-        MomentTexts moments(_clock);
-        for (int i = 0; i < _movements->size(); ++i) {
-            const StockMovement& m = _movements->at(i);
-            const QString type = texts.documentType(m.documentType);
-            const std::optional<QString>& no = m.documentExternalNo;
-            QStringList first{moments.of(m.occurredAt)};
-            if (m.type == u"REVERSAL")
-                first << texts.reversalLower();
-            if (m.actorName && !m.actorName->isEmpty())
-                first << *m.actorName;
-            QStringList sub{first.join(u" · "_s)};
-            const bool moved = _nonZero(m.quantity);
-            const QString amount = signedMoney(m.amount.value_or(QString()));
-            if (moved)
-                sub << texts.worthCap(amount);
-            const QString documentId = m.documentId;
-            rows.push_back(
-                {.key = u"kindMovement-"_s + m.id,
-                 .title = no && !no->isEmpty() ? texts.docWithInvoice(type, *no) : type,
-                 .subtitle = sub,
-                 .trailing = moved ? signedQty(texts, m.quantity, unit) : std::optional(amount),
-                 .onTap = [this, documentId] { openStockDocument(this, controller(), documentId); },
-                 .divider = i + 1 < _movements->size()});
-        }
-        auto* list = new StockRowList(std::move(rows));
+        auto* list = new StockRowList(std::vector<StockListRow>());
         list->setObjectName(u"kindMovementRows"_s);
+        // The rows are worded from the movements: made again, into the same list, in a new language.
+        texts.bind(list, [this, list](const Strings& s) {
+            if (!_movements)
+                return;
+            const StockTexts& texts = s.stock();
+            const QString unit = _line.baseUnit;
+            std::vector<StockListRow> rows;
+            rows.reserve(size_t(_movements->size()));
+            MomentTexts moments(_clock);
+            for (int i = 0; i < _movements->size(); ++i) {
+                const StockMovement& m = _movements->at(i);
+                const QString type = texts.documentType(m.documentType);
+                const std::optional<QString>& no = m.documentExternalNo;
+                QStringList first{moments.of(m.occurredAt)};
+                if (m.type == u"REVERSAL")
+                    first << texts.reversalLower();
+                if (m.actorName && !m.actorName->isEmpty())
+                    first << *m.actorName;
+                QStringList sub{first.join(u" · "_s)};
+                const bool moved = _nonZero(m.quantity);
+                const QString amount = signedMoney(m.amount.value_or(QString()));
+                if (moved)
+                    sub << texts.worthCap(amount);
+                const QString documentId = m.documentId;
+                rows.push_back(
+                    {.key = u"kindMovement-"_s + m.id,
+                     .title = no && !no->isEmpty() ? texts.docWithInvoice(type, *no) : type,
+                     .subtitle = sub,
+                     .trailing = moved ? signedQty(texts, m.quantity, unit) : std::optional(amount),
+                     .onTap = [this, documentId] { openStockDocument(this, controller(), documentId); },
+                     .divider = i + 1 < _movements->size()});
+            }
+            list->setRows(std::move(rows));
+        });
         column->addWidget(panelWith(list, u"kindMovementsCard"_s, QMargins(0, 4, 0, 4)));
     }
     column->addSpacing(24);

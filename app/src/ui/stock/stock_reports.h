@@ -350,9 +350,6 @@ public:
     const std::optional<QList<StockMovement>>& movements() const { return _movements; }
     bool cut() const { return _cut; }
 
-protected:
-    void retranslate() override { _rebuild(); }
-
 private:
     void _rebuild();
 
