@@ -16,6 +16,7 @@
 #include "ui/stock/balances_print.h"
 #include "ui/stock/balances_tab.h"
 #include "ui/stock/goods_reports.h"
+#include "ui/stock/stock_common.h"
 #include "widgets/controls.h"
 #include "widgets/painted_list.h"
 #include "widgets/table.h"
@@ -345,6 +346,51 @@ private Q_SLOTS:
             QCOMPARE(painted->rows().front().key, u"balance-13"_s); // the first of the largest, 6
         } else {
             QCOMPARE(static_cast<TabroTable*>(shown.data())->rowCount(), 111);
+        }
+    }
+
+    // A change of language words the page in place: the same bars, search and panel of rows, no
+    // widget made or dropped, the typed search and its focus kept; the rows read in the new words.
+    void aLanguageSwitchKeepsThePage_data() { aSearchKeepsTheListsWidgets_data(); }
+    void aLanguageSwitchKeepsThePage() {
+        QFETCH(int, width);
+        QFETCH(QString, list);
+        Bal b(kCostRights);
+        b.balances("A", {row("a", "1", {{"itemName", "Moloko"}}), row("b", "2", {{"itemName", "Mors"}})});
+        b.open({kA}, {}, width);
+        QTRY_VERIFY(b.tab->rows().has_value());
+        QTRY_VERIFY(b.find(list));
+        QLineEdit* field = b.find<SearchField>("menuSearch")->field();
+        b.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.window.get()));
+        field->setFocus();
+        QTest::keyClicks(field, u"mo"_s);
+        QTRY_COMPARE(b.tab->visibleRows().size(), 2);
+        const QPointer<QWidget> shown = b.find(list);
+        const QPointer<QWidget> bar = b.find("balancesBar");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const qsizetype widgets = b.tab->findChildren<QWidget*>().size();
+        const auto firstLine = [&shown]() -> QString {
+            if (auto* painted = qobject_cast<TabroRowList*>(shown.data()))
+                return painted->rows().front().subtitle;
+            return static_cast<TabroTable*>(shown.data())->params().columns.front().caption;
+        };
+        const QString russian = firstLine();
+
+        const auto back = switchAppLanguage(u"kk"_s);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(shown && shown == b.find(list) && bar && bar == b.find("balancesBar"));
+        QCOMPARE(b.tab->findChildren<QWidget*>().size(), widgets);
+        QCOMPARE(b.find<SearchField>("menuSearch")->field(), field);
+        QCOMPARE(field->text(), u"mo"_s);
+        QVERIFY(field->hasFocus());
+        QVERIFY(firstLine() != russian);
+        const StockTexts& kk = stringsFor(u"kk"_s).stock();
+        if (width >= 1000) {
+            QCOMPARE(firstLine(), kk.colItem());
+            QCOMPARE(b.find<TabroButton>("balanceHint")->params().label, kk.howCounted());
+        } else {
+            QVERIFY(firstLine().startsWith(kk.typeAndQty(kk.itemType(u"RAW"_s), qtyText(kk, u"1"_s, u"g"_s))));
         }
     }
 

@@ -1,6 +1,7 @@
 // The screen of a document kept on this device, followed through the queue's real changes:
 // waiting, a posting asked for, the creation sent, refused, and the posting refused.
 #include "../doc_card/doc_card_fixture.h"
+#include "app_language.h"
 #include "async/spawn.h"
 #include "closed_port.h"
 #include "i18n/stock/stock_docs_texts.h"
@@ -118,6 +119,26 @@ private Q_SLOTS:
         k.pressKey(u"openSentDocument"_s);
         QCOMPARE(k.opened, QStringList{"d7"});
         QCOMPARE(k.f->server.count("POST", kDocs + "/d7/post"), 1);
+    }
+
+    // A change of language words the kept document in place: the same frame, notes, lines and
+    // buttons, reading in the new words.
+    void aLanguageSwitchKeepsTheFrame() {
+        Kept k;
+        k.keep();
+        k.open(true);
+        QTRY_VERIFY(k.has(u"keptWaits"_s) && k.has(u"postKept"_s));
+        const QPointer<DocFrame> frame = k.screen->frame();
+        const QPointer<QLabel> waits = k.screen->findChild<QLabel*>(u"keptWaits"_s);
+        const QPointer<QLabel> line = k.screen->findChild<QLabel*>(u"keptLine-1"_s);
+        const QPointer<TabroButton> post = k.screen->findChild<TabroButton*>(u"postKept"_s);
+        QVERIFY(frame && waits && line && post);
+        const auto back = switchAppLanguage(u"kk"_s);
+        QVERIFY(frame && frame == k.screen->frame() && waits && line && post);
+        const StockTexts& kk = stringsFor(u"kk"_s).stock();
+        QCOMPARE(waits->text(), kk.keptDocumentNote());
+        QCOMPARE(line->text(), kk.itemFallback() + u": "_s + kk.noValue());
+        QCOMPARE(post->params().label, kk.post());
     }
 
     void standaloneReplacesThePageWithTheCard() {

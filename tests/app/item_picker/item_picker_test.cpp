@@ -381,6 +381,43 @@ private Q_SLOTS:
         QCOMPARE(shownTexts(form), shownTexts(fresh.find("itemCreateForm")));
     }
 
+    // A change of theme colours the suggestions in place, and a change of language then words
+    // them: the same box and rows, the typed text and the focus kept, the box's lines in the new
+    // theme's colours as a box made under it.
+    void aThemeAndLanguageSwitchKeepTheSuggestionsTypedTextAndFocus() {
+        MenuFixture m;
+        KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        Host h(m.c(), sampleItems(), true);
+        h.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.window));
+        h.field()->setFocus();
+        h.type(QStringLiteral("сыр"));
+        const QPointer<QWidget> box = h.find("pickerSuggestions");
+        const QPointer<QWidget> row = h.find("pickerItem-c1");
+        const QPointer<QLabel> more = h.find<QLabel>("pickerMore");
+        QVERIFY(box && row && more && h.field()->hasFocus());
+        const QColor light = more->palette().color(QPalette::WindowText);
+
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(box && box == h.find("pickerSuggestions") && row && row == h.find("pickerItem-c1") && more &&
+                more == h.find<QLabel>("pickerMore"));
+        QCOMPARE(h.field()->text(), QStringLiteral("сыр"));
+        QVERIFY(h.field()->hasFocus());
+        Host fresh(m.c(), sampleItems(), true);
+        fresh.type(QStringLiteral("сыр"));
+        const QColor dark = fresh.find<QLabel>("pickerMore")->palette().color(QPalette::WindowText);
+        QVERIFY(dark != light);
+        QCOMPARE(more->palette().color(QPalette::WindowText), dark);
+
+        const QString russian = more->text();
+        const auto back = switchAppLanguage(QStringLiteral("kk"));
+        QVERIFY(box && box == h.find("pickerSuggestions") && row && row == h.find("pickerItem-c1") && more &&
+                more == h.find<QLabel>("pickerMore"));
+        QVERIFY(more->text() != russian);
+        QCOMPARE(h.field()->text(), QStringLiteral("сыр"));
+        QVERIFY(h.field()->hasFocus());
+    }
+
     void gallery_data() { Gallery::rows(); }
     void gallery() {
         QFETCH(bool, dark);

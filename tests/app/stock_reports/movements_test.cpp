@@ -1,11 +1,14 @@
 // The item movements screen: the query and its next page, the texts of a row and of the lots,
 // the embedded form, the report buttons by right, and answers that arrive after a change.
+#include "app_language.h"
 #include "reports_fixture.h"
 #include "test_main.h"
 #include "ui/stock/movements_screen.h"
 #include "widgets/components.h"
 
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -167,6 +170,45 @@ private Q_SLOTS:
         QCOMPARE(x.find("lot-l2")->findChild<TabroChip*>()->text(), u"Просрочена"_s);
         QCOMPARE(x.find("lot-l3")->findChild<QLabel*>("lotExpiry")->text(), u"Без срока годности"_s);
         QVERIFY(!x.find("lot-l3")->findChild<TabroChip*>());
+    }
+
+    // A change of language words the screen in place: the same body, lots, rows and buttons,
+    // the scroll kept, reading as a screen made in the new language.
+    void aLanguageSwitchKeepsTheScreen() {
+        ReportsFixture x;
+        x.server().on("GET", kBase + "/stock/movements", FakeResponse::json(page(30, "a", u"c2"_s)));
+        const QJsonArray lots{QJsonObject{{"id", "l1"}, {"expiryDate", "2025-04-01"}, {"state", "EXPIRED"},
+                                          {"lotNo", 12}, {"onHand", "1500"}}};
+        x.server().on("GET", kBase + "/stock/lots", FakeResponse::json(QJsonObject{{"items", lots}}));
+        auto* screen = x.show(new MovementsScreen(x.c(), Warehouse::fromJson(kWarehouse), StockBalance::fromJson(kRow)));
+        QTRY_COMPARE(screen->lots().size(), 1);
+        QTRY_VERIFY(x.find("lot-l1") && x.find<StockRowList>("movementRows"));
+        const QPointer<QWidget> body = x.find("movements");
+        const QPointer<QWidget> lot = x.find("lot-l1");
+        const QPointer<StockRowList> rows = x.find<StockRowList>("movementRows");
+        const QPointer<QWidget> more = x.find("moreMovements");
+        auto* scroll = qobject_cast<QScrollArea*>(body.data());
+        QVERIFY(body && lot && rows && more && scroll);
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum() / 2);
+        const int at = scroll->verticalScrollBar()->value();
+        const QString russian = ReportsFixture::textsOf(body);
+        const QString firstRow = rows->row(0).title;
+
+        const auto back = switchAppLanguage(u"kk"_s);
+        QVERIFY(body && body == x.find("movements") && lot && lot == x.find("lot-l1") && rows &&
+                rows == x.find<StockRowList>("movementRows") && more && more == x.find("moreMovements"));
+        QCOMPARE(scroll->verticalScrollBar()->value(), at);
+        QCOMPARE(rows->count(), 30);
+        QVERIFY(ReportsFixture::textsOf(body) != russian);
+        QVERIFY(rows->row(0).title != firstRow);
+        QCOMPARE(rows->row(0).title, screen->titleOf(screen->movements()->at(0)));
+        const StockTexts& kk = stringsFor(u"kk"_s).stock();
+        QCOMPARE(lot->findChild<QLabel*>("lotExpiry")->text(), kk.goodUntil(u"01.04.2025"_s));
+        QCOMPARE(lot->findChild<TabroChip*>()->text(), kk.expired());
+        QCOMPARE(lot->findChild<QLabel*>("lotNo")->text(), kk.lot(u"12"_s));
+        QCOMPARE(static_cast<TabroButton*>(more.data())->params().label, kk.showMore());
+        QVERIFY(ReportsFixture::textsOf(body).contains(kk.movementsRule()));
     }
 
     void embeddedShowsThree() {

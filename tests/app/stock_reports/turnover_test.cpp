@@ -1,5 +1,6 @@
 // The turnover statement: the scope it sends, the kinds present under the search, the wide table
 // and the narrow cards, the drill-downs, the spreadsheet, and loads that overlap or outlive it.
+#include "app_language.h"
 #include "reports_fixture.h"
 #include "test_main.h"
 #include "ui/common/page_loading.h"
@@ -259,6 +260,39 @@ private Q_SLOTS:
         QTRY_COMPARE(lines(), all);
     }
     void aSearchKeepsTheWidgets_data() { widths_data(); }
+
+    // A change of language words the report in place: the same widgets, the typed search kept,
+    // the table's columns or the cards' lines made again in the new words.
+    void aLanguageSwitchKeepsTheWidgets() {
+        QFETCH(int, width);
+        QFETCH(bool, table);
+        ReportsFixture x({"stock.view"}, width);
+        x.server().on("GET", kBase + "/stock/reports/turnover", FakeResponse::json(turnoverJson()));
+        auto* tab = x.show(new TurnoverTab(x.c(), kWarehouses[0], kWarehouses));
+        QTRY_VERIFY(tab->report());
+        QLineEdit* search = tab->findChild<SearchField*>()->field();
+        search->setText(u"мука"_s);
+        QTRY_VERIFY(x.visible(table ? "turnoverTable" : "turnoverCards"));
+        const QPointer<QWidget> rows = x.find(table ? "turnoverGrid" : "turnoverCards");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const qsizetype widgets = tab->findChildren<QWidget*>().size();
+
+        const auto back = switchAppLanguage(u"kk"_s);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(rows && rows == x.find(table ? "turnoverGrid" : "turnoverCards"));
+        QCOMPARE(tab->findChildren<QWidget*>().size(), widgets);
+        QCOMPARE(tab->findChild<SearchField*>()->field(), search);
+        QCOMPARE(search->text(), u"мука"_s);
+        const StockTexts& kk = stringsFor(u"kk"_s).stock();
+        if (table) {
+            QCOMPARE(static_cast<TabroTable*>(rows.data())->params().columns.front().caption, kk.colItem());
+        } else {
+            auto* cards = static_cast<StockRowList*>(rows.data());
+            QCOMPARE(cards->row(cards->indexOf(u"turnoverCell-i1-REVALUATION"_s)).title, kk.revaluation());
+        }
+        QCOMPARE(x.find<QLabel>("turnoverPeriod")->text(), kk.turnoverPeriod(tab->period().text()));
+    }
+    void aLanguageSwitchKeepsTheWidgets_data() { widths_data(); }
 
     void spreadsheet() {
         ReportsFixture x;

@@ -16,6 +16,7 @@
 #include "state/control/receipts_control_api.h"
 #include "state/common/record_answers.h"
 #include "state/stock/stock_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/contents.h"
 #include "ui/common/form_helpers.h"
@@ -557,12 +558,12 @@ void BalancesTab::_rebuild() {
     _reportPrint = nullptr;
     _negativeToggle = nullptr;
     _typeButton = nullptr;
-    const Strings& s = Strings::of(this);
-    const StockTexts& t = s.stock();
+    BoundTexts& texts = boundTexts(this);
     const std::optional<QList<StockBalance>>& loaded = _summary ? _summaryRows : _rows;
     if (!loaded) {
         _shownLayout.reset();
-        _body = emptyNote(t.loadingBalances(), u"loadingBalances"_s, this);
+        _body = emptyNote(QString(), u"loadingBalances"_s, this);
+        texts.text(_body->findChild<QLabel*>(), &StockTexts::loadingBalances);
         _layout->addWidget(_body);
         _body->show();
         return;
@@ -578,16 +579,19 @@ void BalancesTab::_rebuild() {
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(pagePadding(this));
     column->setSpacing(12);
-    if (layout != Layout::narrow)
-        column->addWidget(new TabroNotice(
-            {.tone = TabroStatus::info, .title = t.balanceRuleTitle(), .text = t.balanceRuleText(), .key = u"balanceRule"_s}));
+    if (layout != Layout::narrow) {
+        auto* rule = new TabroNotice({.tone = TabroStatus::info, .key = u"balanceRule"_s});
+        texts.bind(rule, [rule](const Strings& s) { rule->setTexts(s.stock().balanceRuleTitle(), s.stock().balanceRuleText()); });
+        column->addWidget(rule);
+    }
     for (const InventorySession& count : _counts)
         column->addWidget(_openCount(count));
     column->addWidget(layout == Layout::narrow ? _narrowBar() : _wideBar());
     if (layout != Layout::narrow)
         column->addWidget(_reportBar());
     if (_day) {
-        QLabel* note = mutedText(s.goods().asOfNote(_dayText()), page);
+        QLabel* note = texts.text(mutedText(QString(), page),
+                                  [day = _dayText()](const Strings& s) { return s.goods().asOfNote(day); });
         note->setObjectName(u"asOfNote"_s);
         column->addWidget(note);
     }
@@ -651,10 +655,35 @@ private:
 
 } // namespace
 
+QWidget* BalancesTab::_rowsPanelOf(const QString& kind, const QList<StockBalance>& rows, QWidget* reuse) {
+    const QPointer<BalancesTab> tab(this);
+    const BalanceRowPanels panels({.context = this,
+                                   .cost = _withCost(),
+                                   .warehouses = _warehouses,
+                                   .onOpen = [tab](const StockBalance& row) {
+                                       if (tab)
+                                           spawn(tab->_openMovements(row), u"balance movements"_s);
+                                   }});
+    return kind == u"pivot"_s    ? panels.pivot(rows, reuse)
+           : kind == u"narrow"_s ? panels.narrow(rows, reuse)
+                                 : _balanceTable(rows, kind == u"selects"_s, reuse);
+}
+
+// The panel's lines hold their words: made again, into the same panel, in the new language.
+void BalancesTab::retranslate() {
+    _lines.clear();
+    if (_typeButton)
+        showItemType(_typeButton, _view.type, Strings::of(this));
+    if (!_rowsPanel || _rowsPanel->parentWidget() != _rowsBox)
+        return;
+    const QList<StockBalance> rows = visibleRows();
+    if (!rows.isEmpty())
+        _rowsPanelOf(_rowsKind, rows, _rowsPanel);
+}
+
 void BalancesTab::_refreshRows() {
     if (!_rowsBox || !_shownLayout)
         return;
-    const StockTexts& t = Strings::of(this).stock();
     const std::optional<QList<StockBalance>>& loaded = _summary ? _summaryRows : _rows;
     const Layout layout = *_shownLayout;
     // The panel of rows stays while it shows the same kind of rows: narrowing only gives it others.
@@ -670,24 +699,16 @@ void BalancesTab::_refreshRows() {
     const QList<StockBalance> rows = visibleRows();
     const QList<StockBalance> hidden = visibleHidden();
     if (rows.isEmpty() && hidden.isEmpty()) {
-        QLabel* empty = mutedText(loaded && loaded->isEmpty() ? t.emptyStock() : t.nothingFound(), _rowsBox, 14);
+        QLabel* empty = boundTexts(this).text(mutedText(QString(), _rowsBox, 14), loaded && loaded->isEmpty()
+                                                                                      ? &StockTexts::emptyStock
+                                                                                      : &StockTexts::nothingFound);
         empty->setObjectName(u"balancesEmpty"_s);
         column->addWidget(empty);
     }
     if (!hidden.isEmpty())
         column->addWidget(_hiddenBlock(hidden));
     if (!rows.isEmpty()) {
-        const QPointer<BalancesTab> tab(this);
-        const BalanceRowPanels panels({.context = this,
-                                       .cost = _withCost(),
-                                       .warehouses = _warehouses,
-                                       .onOpen = [tab](const StockBalance& row) {
-                                           if (tab)
-                                               spawn(tab->_openMovements(row), u"balance movements"_s);
-                                       }});
-        QWidget* panel = kind == u"pivot"_s    ? panels.pivot(rows, keep)
-                         : kind == u"narrow"_s ? panels.narrow(rows, keep)
-                                               : _balanceTable(rows, layout == Layout::widest, keep);
+        QWidget* panel = _rowsPanelOf(kind, rows, keep);
         column->removeWidget(panel);
         column->addWidget(panel);
         _rowsPanel = panel;
@@ -766,16 +787,18 @@ std::function<void()> BalancesTab::_edit(std::function<void(BalancesView&)> chan
 }
 
 QWidget* BalancesTab::_wideBar() {
-    const Strings& s = Strings::of(this);
-    const StockTexts& t = s.stock();
+    BoundTexts& texts = boundTexts(this);
     const QPointer<BalancesTab> tab(this);
     auto* bar = new QWidget;
     bar->setObjectName(u"balancesBar"_s);
     auto* row = new WrapLayout(bar, 10);
-    std::vector<TabroSegment> segments{{QString(), t.all(), u"itemType-all"_s}};
-    for (const QString& type : kTypes)
-        segments.push_back({type, t.itemType(type), u"itemType-"_s + type});
-    auto* types = new TabroSegmented({.segments = segments,
+    const auto typeSegments = [](const StockTexts& t) {
+        std::vector<TabroSegment> segments{{QString(), t.all(), u"itemType-all"_s}};
+        for (const QString& type : kTypes)
+            segments.push_back({type, t.itemType(type), u"itemType-"_s + type});
+        return segments;
+    };
+    auto* types = new TabroSegmented({.segments = typeSegments(Strings::of(this).stock()),
                                       .selected = _view.type,
                                       .onChanged =
                                           [tab](const QVariant& v) {
@@ -787,48 +810,53 @@ QWidget* BalancesTab::_wideBar() {
                                           },
                                       .compact = true});
     types->setObjectName(u"itemType"_s);
+    texts.bind(types, [types, typeSegments](const Strings& s) {
+        TabroSegmented::Params params = types->params();
+        params.segments = typeSegments(s.stock());
+        types->setParams(std::move(params));
+    });
     row->addWidget(types);
     QWidget* search = _searchField();
     search->setFixedWidth(280);
     row->addWidget(search);
-    auto* empty = new TabroButton({.label = t.outOfStock(),
-                                   .action = [tab] { if (tab) tab->_setIncludeEmpty(!tab->_includeEmpty); },
+    auto* empty = new TabroButton({.action = [tab] { if (tab) tab->_setIncludeEmpty(!tab->_includeEmpty); },
                                    .glyph = _includeEmpty ? TabroIcon::named(u"check") : TabroIcon(),
                                    .kind = TabroButtonKind::secondary,
                                    .compact = true,
                                    .key = u"includeEmpty"_s});
-    empty->setToolTip(t.finishedHint());
+    texts.text(empty, &StockTexts::outOfStock);
+    texts.toolTip(empty, &StockTexts::finishedHint);
     row->addWidget(empty);
-    row->addWidget(new TabroButton({.label = t.howCounted(),
-                                    .action = [tab] { if (tab) tab->_hint(); },
-                                    .glyph = TabroIcon::named(u"info"),
-                                    .kind = TabroButtonKind::secondary,
-                                    .compact = true,
-                                    .key = u"balanceHint"_s}));
+    row->addWidget(texts.text(new TabroButton({.action = [tab] { if (tab) tab->_hint(); },
+                                               .glyph = TabroIcon::named(u"info"),
+                                               .kind = TabroButtonKind::secondary,
+                                               .compact = true,
+                                               .key = u"balanceHint"_s}),
+                              &StockTexts::howCounted));
     if (_actions.note) {
         QLabel* note = mutedText(*_actions.note, bar);
         note->setObjectName(u"accountantNote"_s);
         row->addWidget(note);
     }
     if (_actions.openingBalances)
-        row->addWidget(new TabroButton({.label = t.openingBalances(),
-                                        .action = _actions.openingBalances,
-                                        .kind = TabroButtonKind::secondary,
-                                        .compact = true,
-                                        .key = u"openingBalances"_s}));
+        row->addWidget(texts.text(new TabroButton({.action = _actions.openingBalances,
+                                                   .kind = TabroButtonKind::secondary,
+                                                   .compact = true,
+                                                   .key = u"openingBalances"_s}),
+                                  &StockTexts::openingBalances));
     if (_actions.branchWarehouses)
-        row->addWidget(new TabroButton({.label = t.branchWarehouses(),
-                                        .action = _actions.branchWarehouses,
-                                        .kind = TabroButtonKind::secondary,
-                                        .compact = true,
-                                        .key = u"branchWarehouses"_s}));
+        row->addWidget(texts.text(new TabroButton({.action = _actions.branchWarehouses,
+                                                   .kind = TabroButtonKind::secondary,
+                                                   .compact = true,
+                                                   .key = u"branchWarehouses"_s}),
+                                  &StockTexts::branchWarehouses));
     if (_actions.newWriteOff)
-        row->addWidget(new TabroButton({.label = s.docs().newOf(u"WRITE_OFF"_s).value_or(QString()),
-                                        .action = _actions.newWriteOff,
-                                        .glyph = TabroIcon::named(u"add"),
-                                        .kind = TabroButtonKind::secondary,
-                                        .compact = true,
-                                        .key = u"newWriteOffTop"_s}));
+        row->addWidget(texts.text(new TabroButton({.action = _actions.newWriteOff,
+                                                   .glyph = TabroIcon::named(u"add"),
+                                                   .kind = TabroButtonKind::secondary,
+                                                   .compact = true,
+                                                   .key = u"newWriteOffTop"_s}),
+                                  [](const Strings& s) { return s.docs().newOf(u"WRITE_OFF"_s).value_or(QString()); }));
     return bar;
 }
 
@@ -870,6 +898,7 @@ QWidget* BalancesTab::_narrowBar() {
         new TabroRoundButton(TabroIcon::named(u"more_horiz").toIcon(TabroTheme::of(this).neutrals.icon),
                              TabroStrings::of(this).more(), {});
     more->setObjectName(u"balanceMore"_s);
+    boundTexts(this).tip(more, &TabroStrings::more);
     more->setOnTap([tab, more] {
         if (tab)
             tab->_moreMenu(more);
@@ -922,44 +951,58 @@ void BalancesTab::_moreMenu(QWidget* anchor) {
 }
 
 QWidget* BalancesTab::_reportBar() {
-    const Strings& s = Strings::of(this);
-    const GoodsTexts& g = s.goods();
-    const StockTexts& t = s.stock();
+    BoundTexts& texts = boundTexts(this);
     const QPointer<BalancesTab> tab(this);
     auto* bar = new QWidget;
     bar->setObjectName(u"reportBar"_s);
     auto* row = new WrapLayout(bar, 10);
     if (_warehouses.size() > 1) {
-        auto* mode = new TabroSegmented({.segments = {{false, g.modeByWarehouse(), u"mode-warehouse"_s},
-                                                      {true, g.modeSummary(), u"mode-summary"_s}},
+        const auto modes = [](const GoodsTexts& g) {
+            return std::vector<TabroSegment>{{false, g.modeByWarehouse(), u"mode-warehouse"_s},
+                                             {true, g.modeSummary(), u"mode-summary"_s}};
+        };
+        auto* mode = new TabroSegmented({.segments = modes(Strings::of(this).goods()),
                                          .selected = _summary,
                                          .onChanged = [tab](const QVariant& v) { if (tab) tab->_setSummary(v.toBool()); },
                                          .compact = true});
         mode->setObjectName(u"balanceMode"_s);
+        texts.bind(mode, [mode, modes](const Strings& s) {
+            TabroSegmented::Params params = mode->params();
+            params.segments = modes(s.goods());
+            mode->setParams(std::move(params));
+        });
         row->addWidget(mode);
     }
-    row->addWidget(new TabroButton({.label = g.onDate() + u": "_s + (_day ? _dayText() : g.now().toLower()),
-                                    .action = [tab] { if (tab) spawn(tab->_pickDay(), u"balances day"_s); },
-                                    .kind = TabroButtonKind::secondary,
-                                    .compact = true,
-                                    .key = u"balanceDay"_s}));
+    row->addWidget(texts.text(new TabroButton({.action = [tab] { if (tab) spawn(tab->_pickDay(), u"balances day"_s); },
+                                               .kind = TabroButtonKind::secondary,
+                                               .compact = true,
+                                               .key = u"balanceDay"_s}),
+                              [day = _day ? std::optional(_dayText()) : std::nullopt](const Strings& s) -> QString {
+                                  return s.goods().onDate() + u": "_s + day.value_or(s.goods().now().toLower());
+                              }));
     if (_day)
-        row->addWidget(new TabroButton({.label = g.now(),
-                                        .action = [tab] { if (tab) tab->_setDay(std::nullopt); },
-                                        .kind = TabroButtonKind::secondary,
-                                        .compact = true,
-                                        .key = u"balanceNow"_s}));
-    _negativeToggle = new TabroButton({.label = g.negativeOnly(),
-                                       .action = _edit([](BalancesView& view) { view.negativeOnly = !view.negativeOnly; }),
+        row->addWidget(texts.text(new TabroButton({.action = [tab] { if (tab) tab->_setDay(std::nullopt); },
+                                                   .kind = TabroButtonKind::secondary,
+                                                   .compact = true,
+                                                   .key = u"balanceNow"_s}),
+                                  &GoodsTexts::now));
+    _negativeToggle = new TabroButton({.action = _edit([](BalancesView& view) { view.negativeOnly = !view.negativeOnly; }),
                                        .glyph = _view.negativeOnly ? TabroIcon::named(u"check") : TabroIcon(),
                                        .kind = TabroButtonKind::secondary,
                                        .compact = true,
                                        .key = u"negativeOnly"_s});
+    texts.text(_negativeToggle, &GoodsTexts::negativeOnly);
     row->addWidget(_negativeToggle);
-    std::vector<std::pair<QVariant, QString>> sorts{{u"name"_s, g.sortName()}, {u"qty"_s, g.sortQty()}};
-    if (_withCost())
-        sorts.push_back({u"value"_s, g.sortValue()});
-    auto* sort = new TabroSelect({.value = _view.sort,
+    auto* sort = new TabroSelect({});
+    sort->setObjectName(u"balanceSort"_s);
+    sort->setMaximumWidth(320);
+    const bool cost = _withCost();
+    texts.bind(sort, [this, tab, sort, cost](const Strings& s) {
+        const GoodsTexts& g = s.goods();
+        std::vector<std::pair<QVariant, QString>> sorts{{u"name"_s, g.sortName()}, {u"qty"_s, g.sortQty()}};
+        if (cost)
+            sorts.push_back({u"value"_s, g.sortValue()});
+        sort->setParams({.value = _view.sort,
                                   .options = sorts,
                                   .onChanged =
                                       [tab](const QVariant& v) {
@@ -972,19 +1015,18 @@ QWidget* BalancesTab::_reportBar() {
                                                   tab->_setView(view);
                                           });
                                       },
-                                  .label = t.colItem()});
-    sort->setObjectName(u"balanceSort"_s);
-    sort->setMaximumWidth(320);
+                                  .label = s.stock().colItem()});
+    });
     row->addWidget(sort);
     // Their actions follow the rows shown.
-    _reportExcel = new TabroButton({.label = g.excel(),
-                                    .glyph = TabroIcon::named(u"download"),
+    _reportExcel = new TabroButton({.glyph = TabroIcon::named(u"download"),
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
                                     .key = u"balanceExcel"_s});
+    texts.text(_reportExcel, &GoodsTexts::excel);
     row->addWidget(_reportExcel);
-    _reportPrint = new TabroButton(
-        {.label = g.print(), .kind = TabroButtonKind::secondary, .compact = true, .key = u"balancePrint"_s});
+    _reportPrint = new TabroButton({.kind = TabroButtonKind::secondary, .compact = true, .key = u"balancePrint"_s});
+    texts.text(_reportPrint, &GoodsTexts::print);
     row->addWidget(_reportPrint);
     return bar;
 }
@@ -1018,19 +1060,23 @@ void BalancesTab::_hint() {
 }
 
 QWidget* BalancesTab::_openCount(const InventorySession& count) {
-    const StockTexts& t = Strings::of(this).stock();
+    BoundTexts& texts = boundTexts(this);
     const auto& branch = controller().currentBranch();
     const BranchClock clock(branch ? branch->timezone : std::nullopt);
-    const QString started =
-        count.startedAt ? t.countStartedAt(clock.format(*count.startedAt)) : t.countNotStarted();
+    const std::optional<QString> at = count.startedAt ? std::optional(clock.format(*count.startedAt)) : std::nullopt;
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    QLabel* title = tabroMakeLabel(body, t.openCountTitle(t.inventoryStatus(count.status)));
+    QLabel* title = texts.text(tabroMakeLabel(body, QString()), [status = count.status](const Strings& s) {
+        return s.stock().openCountTitle(s.stock().inventoryStatus(status));
+    });
     tabroStyleLabel(title, 14, QFont::DemiBold, TabroTheme::of(this).neutrals.text);
     column->addWidget(title);
-    column->addWidget(mutedText(t.openCountSubtitle(started), body));
+    column->addWidget(texts.text(mutedText(QString(), body), [at](const Strings& s) {
+        const StockTexts& t = s.stock();
+        return t.openCountSubtitle(at ? t.countStartedAt(*at) : t.countNotStarted());
+    }));
     const QPointer<BalancesTab> tab(this);
     auto* card = new TabroCard({.child = body, .onTap = [tab] {
                                     if (tab)
@@ -1041,21 +1087,23 @@ QWidget* BalancesTab::_openCount(const InventorySession& count) {
 }
 
 QWidget* BalancesTab::_hiddenBlock(const QList<StockBalance>& hidden) {
-    const StockTexts& t = Strings::of(this).stock();
+    BoundTexts& texts = boundTexts(this);
     auto* block = new QWidget;
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    QLabel* note = tabroMakeLabel(block, t.hiddenByCount(int(hidden.size())));
+    QLabel* note = texts.text(tabroMakeLabel(block, QString()),
+                              [n = int(hidden.size())](const Strings& s) { return s.stock().hiddenByCount(n); });
     note->setObjectName(u"hiddenByCount"_s);
     note->setWordWrap(true);
     tabroStyleLabel(note, 13, 400, TabroTheme::of(this).attention.foreground);
     column->addWidget(note);
     for (const StockBalance& row : hidden) {
-        auto* tile = new TabroListRow({.title = row.itemName,
-                                       .subtitle = t.hiddenLine(t.itemType(row.itemType)),
-                                       .last = &row == &hidden.last()});
+        auto* tile = new TabroListRow({.title = row.itemName, .subtitle = QString(), .last = &row == &hidden.last()});
         tile->setObjectName(u"hidden-"_s + row.itemId);
+        texts.bind(tile, [tile, name = row.itemName, type = row.itemType](const Strings& s) {
+            tile->setTexts(name, s.stock().hiddenLine(s.stock().itemType(type)));
+        });
         column->addWidget(tile);
     }
     return block;

@@ -107,10 +107,8 @@ public:
     std::optional<QString> selectedItem() const;
 
 protected:
-    void retranslate() override {
-        _lines.clear();
-        _rebuild();
-    }
+    // The panel of rows worded again in place; every other text is bound where it is made.
+    void retranslate() override;
     void restyle() override {
         _lines.clear();
         _refreshRows();
@@ -129,6 +127,8 @@ private:
     QWidget* _narrowBar();
     QWidget* _reportBar();
     void _refreshRows();
+    // The panel of the rows of that kind, made or, reused, given the rows.
+    QWidget* _rowsPanelOf(const QString& kind, const QList<StockBalance>& rows, QWidget* reuse);
     QWidget* _openCount(const InventorySession& count);
     // Each makes its panel of rows, or gives the panel made before (reuse) the rows.
     QWidget* _balanceTable(const QList<StockBalance>& rows, bool selects, QWidget* reuse);

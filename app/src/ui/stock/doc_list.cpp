@@ -733,8 +733,13 @@ void DocList::refreshBulk() {
     _bulk->findChild<TabroButton*>(u"bulkClear"_s)->setLabel(d.unselect());
 }
 
+// The rows, their filter and the selection stay: only the words of the parts shown, and of the
+// table's and cards' lines, which hold them, are set again.
 void DocList::retranslate() {
-    refresh();
+    refreshHead();
+    refreshFilters();
+    refreshBody();
+    refreshBulk();
 }
 
 QList<DocRow> DocList::chosenRows() const {

@@ -1213,14 +1213,6 @@ void InventorySessionScreen::_rebuildFrame(bool retext) {
 void InventorySessionScreen::_updateHead() {
     const StockTexts& t = Strings::of(this).stock();
     const InventorySession& count = *_session;
-    while (QLayoutItem* item = _headLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    auto* status = plainLabel(_head, t.inventoryStatus(_status()).value_or(t.count()));
-    status->setObjectName(u"countStep"_s);
-    tabroStyleLabel(status, 15, QFont::Bold, theme().neutrals.text);
-    _headLayout->addWidget(status);
     const QList<InventorySessionLine>& lines = count.lines;
     int counted = 0;
     int left = 0;
@@ -1230,37 +1222,72 @@ void InventorySessionScreen::_updateHead() {
         if (line.notCounted)
             ++left;
     }
-    auto* countedLine = new InfoLine(t.counted(), t.countedShort(counted, int(lines.size())), _head);
-    countedLine->setObjectName(u"countedNumber"_s);
-    _headLayout->addWidget(countedLine);
-    _headLayout->addWidget(new InfoLine(
-        t.blindTitle(), count.blind ? t.blindHidden() : t.visible(), _head));
-    if (const auto& comment = count.comment)
-        _headLayout->addWidget(new InfoLine(t.commentField(), *comment, _head));
-    if (const auto& reason = count.cancelReason)
-        _headLayout->addWidget(new InfoLine(t.cancelReason(), *reason, _head));
-    if (const auto& reason = count.notCountedReason) {
-        _headLayout->addWidget(new InfoLine(t.notRecounted(), t.notRecountedLine(left), _head));
-        _headLayout->addWidget(new InfoLine(t.notRecountedWhy(), *reason, _head));
+    // The head's lines, each its label and value, in the order shown.
+    std::vector<std::pair<QString, QString>> infos{
+        {t.counted(), t.countedShort(counted, int(lines.size()))},
+        {t.blindTitle(), count.blind ? t.blindHidden() : t.visible()}};
+    QString shape = u"cb"_s;
+    if (const auto& comment = count.comment) {
+        infos.emplace_back(t.commentField(), *comment);
+        shape += u'm';
     }
-    if (const auto& document = count.adjustmentDocumentId) {
-        const QString id = *document;
-        auto* open = new TabroButton({.label = t.adjustmentDocument(),
-                                      .action =
-                                          [this, id] {
-                                              BusinessController* c = &controller();
-                                              spawn(openFullPage(this, u"stockDocument"_s,
-                                                                 [c, id](QWidget*) {
-                                                                     return static_cast<QWidget*>(
-                                                                         new DocumentScreen(*c, id));
-                                                                 }),
-                                                    u"adjustment document"_s);
-                                          },
-                                      .kind = TabroButtonKind::secondary,
-                                      .compact = true,
-                                      .key = u"adjustment"_s},
-                                     _head);
-        _headLayout->addWidget(open, 0, Qt::AlignLeft);
+    if (const auto& reason = count.cancelReason) {
+        infos.emplace_back(t.cancelReason(), *reason);
+        shape += u'x';
+    }
+    if (const auto& reason = count.notCountedReason) {
+        infos.emplace_back(t.notRecounted(), t.notRecountedLine(left));
+        infos.emplace_back(t.notRecountedWhy(), *reason);
+        shape += u'n';
+    }
+    const std::optional<QString>& document = count.adjustmentDocumentId;
+    shape += u'|' + document.value_or(QString());
+    const QString status = t.inventoryStatus(_status()).value_or(t.count());
+    // The same lines (a new language, a count or a load that changed none of them): their words
+    // are set again in place.
+    if (shape == _headShape && _headLayout->count() == int(infos.size()) + 1 + (document ? 1 : 0)) {
+        static_cast<QLabel*>(_headLayout->itemAt(0)->widget())->setText(status);
+        for (int i = 0; i < int(infos.size()); ++i)
+            static_cast<InfoLine*>(_headLayout->itemAt(i + 1)->widget())->setTexts(infos[size_t(i)].first,
+                                                                                infos[size_t(i)].second);
+        if (document)
+            static_cast<TabroButton*>(_headLayout->itemAt(int(infos.size()) + 1)->widget())
+                ->setLabel(t.adjustmentDocument());
+    } else {
+        _headShape = shape;
+        while (QLayoutItem* item = _headLayout->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        auto* step = plainLabel(_head, status);
+        step->setObjectName(u"countStep"_s);
+        tabroStyleLabel(step, 15, QFont::Bold, theme().neutrals.text);
+        _headLayout->addWidget(step);
+        for (const auto& [label, value] : infos) {
+            auto* info = new InfoLine(label, value, _head);
+            if (_headLayout->count() == 1)
+                info->setObjectName(u"countedNumber"_s);
+            _headLayout->addWidget(info);
+        }
+        if (document) {
+            const QString id = *document;
+            auto* open = new TabroButton({.label = t.adjustmentDocument(),
+                                          .action =
+                                              [this, id] {
+                                                  BusinessController* c = &controller();
+                                                  spawn(openFullPage(this, u"stockDocument"_s,
+                                                                     [c, id](QWidget*) {
+                                                                         return static_cast<QWidget*>(
+                                                                             new DocumentScreen(*c, id));
+                                                                     }),
+                                                        u"adjustment document"_s);
+                                              },
+                                          .kind = TabroButtonKind::secondary,
+                                          .compact = true,
+                                          .key = u"adjustment"_s},
+                                         _head);
+            _headLayout->addWidget(open, 0, Qt::AlignLeft);
+        }
     }
     const CountStepPlan plan = _step0(count);
     _hint->setText(plan.hint.value_or(QString()));

@@ -199,6 +199,8 @@ private:
     // The blocks that outlive a new frame.
     QWidget* _head = nullptr;
     QVBoxLayout* _headLayout = nullptr;
+    // Which lines the head holds, so that new words for the same lines are set in place.
+    QString _headShape;
     // The hint and the note sit in one block: the frame shows every block it is given.
     QWidget* _notes = nullptr;
     QLabel* _hint = nullptr;

@@ -278,19 +278,16 @@ void ItemPicker::rebuildBox() {
     const qsizetype shown = std::min<qsizetype>(found.size(), kShown);
     for (qsizetype i = 0; i < shown; ++i)
         list->addWidget(suggestionRow(found[i], i + 1 == shown && found.size() <= kShown && !offerCreate));
-    const TabroTheme& t = theme();
     if (found.isEmpty() && !_params.canCreate) {
         QLabel* nothing = texts.text(tabroMakeLabel(inner, QString()), &MenuTexts::nothingFound);
         nothing->setObjectName(QStringLiteral("pickerNothing"));
         nothing->setContentsMargins(12, 10, 12, 10);
-        tabroStyleLabel(nothing, 14, QFont::Normal, t.neutrals.muted);
         list->addWidget(nothing);
     }
     if (found.size() > kShown) {
         QLabel* more = texts.text(tabroMakeLabel(inner, QString()), &MenuTexts::typeMoreLetters);
         more->setObjectName(QStringLiteral("pickerMore"));
         more->setContentsMargins(12, 8, 12, 8);
-        tabroStyleLabel(more, 12, QFont::Normal, t.neutrals.muted);
         list->addWidget(more);
     }
     if (offerCreate) {
@@ -317,6 +314,17 @@ void ItemPicker::rebuildBox() {
     _column->insertWidget(_column->indexOf(_note) + 1, box);
     box->show();
     _box = box;
+    _styleBox(theme());
+}
+
+// The box's own lines; its rows, button and card are kit controls that take a theme themselves.
+void ItemPicker::_styleBox(const TabroTheme& t) {
+    if (!_box)
+        return;
+    if (auto* nothing = _box->findChild<QLabel*>(QStringLiteral("pickerNothing")))
+        tabroStyleLabel(nothing, 14, QFont::Normal, t.neutrals.muted);
+    if (auto* more = _box->findChild<QLabel*>(QStringLiteral("pickerMore")))
+        tabroStyleLabel(more, 12, QFont::Normal, t.neutrals.muted);
 }
 
 void ItemPicker::_wordNote(const Strings& s) {
@@ -330,7 +338,7 @@ void ItemPicker::restyle() {
     tabroStyleLabel(_noteText, 14, QFont::DemiBold, t.neutrals.text);
     tabroSetBox(_note, {.fill = t.attention.background, .radius = 10});
     _plus->setIcon(TabroIcon::named(u"add").toIcon(t.neutrals.muted));
-    rebuildBox();
+    _styleBox(t);
 }
 
 void ItemPicker::firstShow() {

@@ -67,6 +67,7 @@ private:
     void pick(const InventoryItem& item);
     void openForm(bool open);
     void rebuildBox();
+    void _styleBox(const TabroTheme& theme);
     void _wordNote(const Strings& s);
     QWidget* suggestionRow(qsizetype index, bool last);
 

@@ -12,6 +12,7 @@
 #include "state/menu/menu_api.h"
 #include "state/stock/inventory_item_records.h"
 #include "state/stock/stock_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
 #include "ui/common/report_export.h"
@@ -85,7 +86,7 @@ ItemsRegisterPage::ItemsRegisterPage(BusinessController& controller, Warehouse w
         this);
     _search->setObjectName(QStringLiteral("registerSearch"));
     _search->hide();
-    retranslate();
+    _rebuild();
     spawn(load(), QStringLiteral("register load"));
     if (controller.hasFocus(QStringLiteral("inventory_item")))
         afterFirstShow(this, [this] { spawn(openCards(), QStringLiteral("register cards")); });
@@ -109,8 +110,6 @@ QString ItemsRegisterPage::_category(const InventoryItem& line) const {
     const QString code = line.category.value_or(QString());
     return code.isEmpty() ? QString() : itemGroupName(_categories, code);
 }
-
-void ItemsRegisterPage::retranslate() { _rebuild(); }
 
 void ItemsRegisterPage::widthChanged(WidthClass) {
     if (int(wideWidth()) != _builtWide)
@@ -142,11 +141,10 @@ QCoro::Task<void> ItemsRegisterPage::load() {
 
 void ItemsRegisterPage::_rebuild() {
     // The search is taken out of the old body and put into the new one: typing narrows the rows
-    // and keeps the focus where it types.
+    // and keeps the focus where it types. Every text is bound where it is made, so a change of
+    // language words this body in place.
     const KeepFocus focus(this);
-    const Strings& s = Strings::of(this);
-    const GoodsTexts& g = s.goods();
-    const StockTexts& t = s.stock();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& theme = TabroTheme::of(this);
     const bool wide = wideWidth();
     _builtWide = int(wide);
@@ -164,7 +162,9 @@ void ItemsRegisterPage::_rebuild() {
         old->deleteLater();
     }
     if (!_lines) {
-        _scroll->setWidget(loadingNote(t.loadingItems()));
+        QWidget* note = loadingNote(QString());
+        texts.text(note->findChild<QLabel*>(), &StockTexts::loadingItems);
+        _scroll->setWidget(note);
         return;
     }
     auto* body = new QWidget;
@@ -173,7 +173,7 @@ void ItemsRegisterPage::_rebuild() {
     column->setContentsMargins(pagePadding(this));
     column->setSpacing(12);
     if (cost) {
-        QLabel* hint = tabroMakeLabel(body, g.semisHint());
+        QLabel* hint = texts.text(tabroMakeLabel(body, QString()), &GoodsTexts::semisHint);
         hint->setObjectName(QStringLiteral("semisHint"));
         tabroStyleLabel(hint, 13, 400, theme.neutrals.muted);
         column->addWidget(hint);
@@ -193,29 +193,29 @@ void ItemsRegisterPage::_rebuild() {
     }
     std::sort(codes.begin(), codes.end());
     if (codes.size() >= 2) {
-        std::vector<std::pair<QVariant, QString>> options{{QVariant(QString()), g.allCategories()}};
-        for (const QString& code : codes)
-            options.emplace_back(QVariant(code), itemGroupName(_categories, code));
-        auto* select = new TabroSelect({.value = QVariant(_chosenCategory.value_or(QString())),
-                                        .options = options,
-                                        .onChanged =
-                                            [this](const QVariant& v) {
-                                                const QString code = v.toString();
-                                                _chosenCategory = code.isEmpty()
-                                                                      ? std::nullopt
-                                                                      : std::optional<QString>(code);
-                                                QMetaObject::invokeMethod(
-                                                    this, [this] { _rebuild(); }, Qt::QueuedConnection);
-                                            },
-                                        .label = g.colFolder()},
-                                       body);
+        auto* select = new TabroSelect({}, body);
         select->setObjectName(QStringLiteral("registerCategory"));
         select->setMaximumWidth(260);
+        texts.bind(select, [this, select, codes](const Strings& s) {
+            const GoodsTexts& g = s.goods();
+            std::vector<std::pair<QVariant, QString>> options{{QVariant(QString()), g.allCategories()}};
+            for (const QString& code : codes)
+                options.emplace_back(QVariant(code), itemGroupName(_categories, code));
+            select->setParams({.value = QVariant(_chosenCategory.value_or(QString())),
+                               .options = options,
+                               .onChanged =
+                                   [this](const QVariant& v) {
+                                       const QString code = v.toString();
+                                       _chosenCategory =
+                                           code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+                                       QMetaObject::invokeMethod(this, [this] { _rebuild(); }, Qt::QueuedConnection);
+                                   },
+                               .label = g.colFolder()});
+        });
         controls->addWidget(select);
     }
-    controls->addWidget(
-        new TabroButton({.label = (_deleted ? QStringLiteral("✓ ") : QString()) + g.showDeleted(),
-                         .action =
+    controls->addWidget(texts.text(
+        new TabroButton({.action =
                              [this] {
                                  _deleted = !_deleted;
                                  _lines.reset();
@@ -226,26 +226,29 @@ void ItemsRegisterPage::_rebuild() {
                          .kind = TabroButtonKind::secondary,
                          .compact = true,
                          .key = QStringLiteral("showDeleted")},
-                        body));
+                        body),
+        [deleted = _deleted](const Strings& s) -> QString {
+            return (deleted ? QStringLiteral("✓ ") : QString()) + s.goods().showDeleted();
+        }));
     const QList<InventoryItem> shown = matching();
-    controls->addWidget(
-        new TabroButton({.label = g.excel(),
-                         .action = shown.isEmpty() ? std::function<void()>() : std::function<void()>([this] {
+    controls->addWidget(texts.text(
+        new TabroButton({.action = shown.isEmpty() ? std::function<void()>() : std::function<void()>([this] {
                              spawn(excel(), QStringLiteral("register excel"));
                          }),
                          .glyph = TabroIcon::named(u"download"),
                          .kind = TabroButtonKind::secondary,
                          .compact = true,
                          .key = QStringLiteral("registerExcel")},
-                        body));
+                        body),
+        &GoodsTexts::excel));
     const bool edit = _allows(QStringLiteral("recipe/edit"));
-    controls->addWidget(
-        new TabroButton({.label = edit ? g.addAndChange() : g.cards(),
-                         .action = [this] { spawn(openCards(), QStringLiteral("register cards")); },
+    controls->addWidget(texts.text(
+        new TabroButton({.action = [this] { spawn(openCards(), QStringLiteral("register cards")); },
                          .glyph = TabroIcon::named(u"chevron_right"),
                          .compact = true,
                          .key = QStringLiteral("registerCards")},
-                        body));
+                        body),
+        edit ? &GoodsTexts::addAndChange : &GoodsTexts::cards));
     if (_chooser) {
         controls->addWidget(_chooser);
         _chooser->show();
@@ -253,66 +256,25 @@ void ItemsRegisterPage::_rebuild() {
     controls->addStretch(1);
     column->addLayout(controls);
 
-    const auto status = [&g](const InventoryItem& line) {
-        return line.active ? g.statusActive() : g.statusDeleted();
-    };
     if (shown.isEmpty()) {
         auto* none = new QFrame(body);
         none->setFrameShape(QFrame::StyledPanel);
         auto* box = new QVBoxLayout(none);
-        QLabel* text = tabroMakeLabel(none, _lines->isEmpty() ? g.noItems() : t.nothingFound());
+        QLabel* text = tabroMakeLabel(none, QString());
+        if (_lines->isEmpty())
+            texts.text(text, &GoodsTexts::noItems);
+        else
+            texts.text(text, &StockTexts::nothingFound);
         text->setObjectName(QStringLiteral("registerEmpty"));
         text->setAlignment(Qt::AlignCenter);
         tabroStyleLabel(text, 14, 400, theme.neutrals.muted);
         box->addWidget(text);
         column->addWidget(none);
     } else if (wide) {
-        std::vector<TabroTableColumn> columns{{.caption = g.colName(), .share = 2.2},
-                                              {.caption = g.colArticle(), .share = 1},
-                                              {.caption = g.colFolder(), .share = 1.2},
-                                              {.caption = g.colUnit(), .share = 0.7},
-                                              {.caption = g.colBalance(), .share = 1.1, .numeric = true},
-                                              {.caption = g.colYield(), .share = 1, .numeric = true}};
-        if (cost) {
-            columns.push_back({.caption = g.colRecipeCost(), .share = 1.1, .numeric = true});
-            columns.push_back({.caption = g.colUnitCost(), .share = 1.1, .numeric = true});
-        }
-        columns.push_back({.caption = g.colStatus(), .share = 1});
-        std::vector<TabroTableRow> rows;
-        for (const InventoryItem& line : shown) {
-            const QString& id = line.id;
-            const QString& unit = line.baseUnit;
-            const QtyParts onHand = qtyParts(t, line.onHand, unit);
-            const std::optional<QString>& yield = line.recipeOutputQty;
-            const QtyParts yieldParts = qtyParts(t, yield, unit);
-            const TabroTableCellStyle muted{.color = theme.neutrals.muted};
-            TabroTableCellStyle onHandStyle{.weight = 700, .detail = onHand.second.value_or(QString())};
-            if (onHand.main.contains(QChar(0x2212)))
-                onHandStyle.color = theme.problem.foreground;
-            TabroTableRow row{
-                .cells = {line.name, line.article.value_or(QString()), _category(line), t.unit(unit),
-                          onHand.main, yield ? yieldParts.main : g.noRecipe()},
-                .onTap = [this, id] { spawn(openCards(id), QStringLiteral("register cards")); },
-                .key = QStringLiteral("register-") + id,
-                .styles = {{.weight = 600},
-                           muted,
-                           muted,
-                           {},
-                           onHandStyle,
-                           yield ? TabroTableCellStyle{.detail = yieldParts.second.value_or(QString())}
-                                 : muted}};
-            if (cost) {
-                row.cells << (line.recipeCost ? stockTengeWhole(*line.recipeCost) : QString());
-                row.cells << (line.recipeUnitCost ? unitCostText(t, line.recipeUnitCost, unit) : QString());
-                row.styles.push_back({});
-                row.styles.push_back({});
-            }
-            row.cells << status(line);
-            row.styles.push_back({.badge = line.active ? TabroStatus::success : TabroStatus::neutral});
-            rows.push_back(std::move(row));
-        }
-        auto* table = new TabroTable({.columns = columns, .rows = std::move(rows), .spacing = 10, .fitRows = true}, body);
+        auto* table = new TabroTable({}, body);
         table->setObjectName(QStringLiteral("registerTable"));
+        // The table's lines hold their words: made again, into the same table, in a new language.
+        texts.bind(table, [this, table, shown, cost](const Strings& s) { table->setParams(_tableParams(s, shown, cost)); });
         column->addWidget(table);
     } else {
         auto* card = new QWidget(body);
@@ -323,33 +285,89 @@ void ItemsRegisterPage::_rebuild() {
         for (qsizetype i = 0; i < shown.size(); ++i) {
             const InventoryItem& line = shown[i];
             const QString& id = line.id;
-            const QString& unit = line.baseUnit;
-            QStringList first{line.article.value_or(QString()), _category(line)};
-            first.removeAll(QString());
-            QStringList lines{first.join(QStringLiteral(" · ")),
-                              g.onHandLine(qtyText(t, line.onHand, unit), registerWhere(line))};
-            if (line.recipeOutputQty)
-                lines << g.yieldLine(qtyText(t, line.recipeOutputQty, unit));
-            if (cost && line.recipeCost)
-                lines << g.recipeCostLine(moneyWhole(line.recipeCost),
-                                          unitCostText(t, line.recipeUnitCost, unit));
-            lines.removeAll(QString());
-            QWidget* trailing =
-                line.active ? nullptr : new TabroChip(g.statusDeleted(), TabroStatus::neutral);
+            TabroChip* trailing = line.active ? nullptr : new TabroChip(QString(), TabroStatus::neutral);
             auto* row = new TabroListRow(
                 {.title = line.name,
-                 .subtitle = lines.join(u'\n'),
+                 .subtitle = QString(),
                  .trailing = trailing,
                  .onTap = [this, id] { spawn(openCards(id), QStringLiteral("register cards")); },
                  .last = i == shown.size() - 1},
                 card);
             row->setObjectName(QStringLiteral("register-") + id);
+            if (trailing)
+                texts.text(trailing, &GoodsTexts::statusDeleted);
+            texts.bind(row, [this, row, line, cost](const Strings& s) {
+                const GoodsTexts& g = s.goods();
+                const StockTexts& t = s.stock();
+                const QString& unit = line.baseUnit;
+                QStringList first{line.article.value_or(QString()), _category(line)};
+                first.removeAll(QString());
+                QStringList lines{first.join(QStringLiteral(" · ")),
+                                  g.onHandLine(qtyText(t, line.onHand, unit), registerWhere(line))};
+                if (line.recipeOutputQty)
+                    lines << g.yieldLine(qtyText(t, line.recipeOutputQty, unit));
+                if (cost && line.recipeCost)
+                    lines << g.recipeCostLine(moneyWhole(line.recipeCost), unitCostText(t, line.recipeUnitCost, unit));
+                lines.removeAll(QString());
+                row->setTexts(line.name, lines.join(u'\n'));
+            });
             box->addWidget(row);
         }
         column->addWidget(card);
     }
     column->addStretch(1);
     _scroll->setWidget(body);
+}
+
+TabroTable::Params ItemsRegisterPage::_tableParams(const Strings& s, const QList<InventoryItem>& shown,
+                                                   bool cost) {
+    const GoodsTexts& g = s.goods();
+    const StockTexts& t = s.stock();
+    const TabroTheme& theme = TabroTheme::of(this);
+    std::vector<TabroTableColumn> columns{{.caption = g.colName(), .share = 2.2},
+                                          {.caption = g.colArticle(), .share = 1},
+                                          {.caption = g.colFolder(), .share = 1.2},
+                                          {.caption = g.colUnit(), .share = 0.7},
+                                          {.caption = g.colBalance(), .share = 1.1, .numeric = true},
+                                          {.caption = g.colYield(), .share = 1, .numeric = true}};
+    if (cost) {
+        columns.push_back({.caption = g.colRecipeCost(), .share = 1.1, .numeric = true});
+        columns.push_back({.caption = g.colUnitCost(), .share = 1.1, .numeric = true});
+    }
+    columns.push_back({.caption = g.colStatus(), .share = 1});
+    std::vector<TabroTableRow> rows;
+    for (const InventoryItem& line : shown) {
+        const QString& id = line.id;
+        const QString& unit = line.baseUnit;
+        const QtyParts onHand = qtyParts(t, line.onHand, unit);
+        const std::optional<QString>& yield = line.recipeOutputQty;
+        const QtyParts yieldParts = qtyParts(t, yield, unit);
+        const TabroTableCellStyle muted{.color = theme.neutrals.muted};
+        TabroTableCellStyle onHandStyle{.weight = 700, .detail = onHand.second.value_or(QString())};
+        if (onHand.main.contains(QChar(0x2212)))
+            onHandStyle.color = theme.problem.foreground;
+        TabroTableRow row{
+            .cells = {line.name, line.article.value_or(QString()), _category(line), t.unit(unit),
+                      onHand.main, yield ? yieldParts.main : g.noRecipe()},
+            .onTap = [this, id] { spawn(openCards(id), QStringLiteral("register cards")); },
+            .key = QStringLiteral("register-") + id,
+            .styles = {{.weight = 600},
+                       muted,
+                       muted,
+                       {},
+                       onHandStyle,
+                       yield ? TabroTableCellStyle{.detail = yieldParts.second.value_or(QString())} : muted}};
+        if (cost) {
+            row.cells << (line.recipeCost ? stockTengeWhole(*line.recipeCost) : QString());
+            row.cells << (line.recipeUnitCost ? unitCostText(t, line.recipeUnitCost, unit) : QString());
+            row.styles.push_back({});
+            row.styles.push_back({});
+        }
+        row.cells << (line.active ? g.statusActive() : g.statusDeleted());
+        row.styles.push_back({.badge = line.active ? TabroStatus::success : TabroStatus::neutral});
+        rows.push_back(std::move(row));
+    }
+    return {.columns = columns, .rows = std::move(rows), .spacing = 10, .fitRows = true};
 }
 
 QCoro::Task<void> ItemsRegisterPage::excel() {

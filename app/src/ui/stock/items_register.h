@@ -7,6 +7,7 @@
 #include "state/stock/inventory_item_records.h"
 #include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
+#include "widgets/table.h"
 
 #include <QList>
 #include <QPointer>
@@ -18,6 +19,7 @@
 
 class QScrollArea;
 class SearchField;
+class Strings;
 
 // Whether a line passes the category (none: all) and the query (trimmed, lower-cased).
 bool registerLineMatches(const InventoryItem& line, const std::optional<QString>& category,
@@ -38,11 +40,12 @@ public:
     QList<InventoryItem> matching() const;
 
 protected:
-    void retranslate() override;
     void widthChanged(WidthClass now) override;
 
 private:
     void _rebuild();
+    // The wide table's columns and lines in a language.
+    TabroTable::Params _tableParams(const Strings& s, const QList<InventoryItem>& shown, bool cost);
     QString _category(const InventoryItem& line) const;
     bool _allows(const QString& action) const;
 

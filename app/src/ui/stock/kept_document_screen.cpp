@@ -5,6 +5,7 @@
 #include "i18n/stock/stock_docs_texts.h"
 #include "state/stock/stock_api.h"
 #include "state/stock/stock_queue.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
 #include "ui/common/windows/floating_windows.h"
@@ -23,8 +24,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel* text(const QString& shown, const QColor& color, const QString& key) {
-    auto* l = new QLabel(shown);
+// Its words bound in the owner's texts.
+QLabel* text(QWidget* owner, TextOf shown, const QColor& color, const QString& key) {
+    auto* l = new QLabel;
+    boundTexts(owner).text(l, std::move(shown));
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     l->setObjectName(key);
@@ -32,9 +35,10 @@ QLabel* text(const QString& shown, const QColor& color, const QString& key) {
     return l;
 }
 
-TabroButton* textButton(const QString& label, const QString& key, std::function<void()> action) {
-    return new TabroButton(
-        {.label = label, .action = std::move(action), .kind = TabroButtonKind::text, .compact = true, .key = key});
+TabroButton* textButton(QWidget* owner, TextOf label, const QString& key, std::function<void()> action) {
+    return boundTexts(owner).text(
+        new TabroButton({.action = std::move(action), .kind = TabroButtonKind::text, .compact = true, .key = key}),
+        std::move(label));
 }
 
 QWidget* gap() {
@@ -73,19 +77,14 @@ const BranchClock& KeptDocumentScreen::_clock() const {
     return *_branchClock;
 }
 
-void KeptDocumentScreen::retranslate() {
-    if (_body && !_replaced)
-        _build();
-}
-
 void KeptDocumentScreen::_changed() {
     if (!_replaced)
         _build();
 }
 
+// Every text is bound where it is made: a change of language words the screen in place.
 void KeptDocumentScreen::_build() {
-    const Strings& s = Strings::of(this);
-    const StockTexts& st = s.stock();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& t = theme();
     const StockQueue& queue = controller().stockQueue();
     const std::optional<StockPress> press = queue.press(_pressId);
@@ -97,36 +96,39 @@ void KeptDocumentScreen::_build() {
     const std::optional<KeptStockDocument> kept =
         press ? std::optional(KeptStockDocument::fromPress(press->first, press->body, press->view)) : std::nullopt;
     const QString type = kept ? kept->type : u"WRITE_OFF"_s;
-    const QString title = s.docs().kind(type).value_or(st.documentType(type));
+    const auto titleOf = [type](const Strings& s) { return s.docs().kind(type).value_or(s.stock().documentType(type)); };
     if (_bar)
-        _bar->title()->setText(title);
+        texts.text(_bar->title(), titleOf);
 
     // The buttons are the screen's; a replaced frame is hidden until it is deleted.
     std::vector<QWidget*> notes;
     if (!press) {
-        notes.push_back(
-            text(sentId ? st.documentSent() : st.keptDocument(), t.neutrals.muted, u"keptGone"_s));
+        notes.push_back(text(this, sentId ? &StockTexts::documentSent : &StockTexts::keptDocument, t.neutrals.muted,
+                             u"keptGone"_s));
     } else if (queue.inMemory(press->id)) {
-        notes.push_back(text(st.pressInMemory(), t.neutrals.muted, u"keptInMemory"_s));
+        notes.push_back(text(this, &StockTexts::pressInMemory, t.neutrals.muted, u"keptInMemory"_s));
     } else if (press->waiting()) {
-        notes.push_back(text(st.keptDocumentNote(), t.neutrals.muted, u"keptWaits"_s));
+        notes.push_back(text(this, &StockTexts::keptDocumentNote, t.neutrals.muted, u"keptWaits"_s));
     } else {
-        notes.push_back(
-            text(st.notSent(press->refusal.value_or(QString())), t.problem.foreground, u"keptRefused"_s));
-        notes.push_back(textButton(st.understood(), u"keptRefusedRead"_s, [this, id = press->id] {
+        notes.push_back(text(
+            this, [why = press->refusal.value_or(QString())](const Strings& s) { return s.stock().notSent(why); },
+            t.problem.foreground, u"keptRefused"_s));
+        notes.push_back(textButton(this, &StockTexts::understood, u"keptRefusedRead"_s, [this, id = press->id] {
             spawn(_read(id, true), u"reading a refused kept document"_s);
         }));
     }
     if (post && post->waiting()) {
         notes.push_back(gap());
-        auto* badge = new StatusBadge(TabroStatus::info, st.postWaits());
+        auto* badge = new StatusBadge(TabroStatus::info, QString());
         badge->setObjectName(u"postWaits"_s);
+        texts.text(badge->label(), &StockTexts::postWaits);
         notes.push_back(badge);
     } else if (post) {
         notes.push_back(gap());
-        notes.push_back(
-            text(st.notSent(post->refusal.value_or(QString())), t.problem.foreground, u"postRefused"_s));
-        notes.push_back(textButton(st.understood(), u"postRefusedRead"_s,
+        notes.push_back(text(
+            this, [why = post->refusal.value_or(QString())](const Strings& s) { return s.stock().notSent(why); },
+            t.problem.foreground, u"postRefused"_s));
+        notes.push_back(textButton(this, &StockTexts::understood, u"postRefusedRead"_s,
                                    [this, id = post->id] { spawn(_read(id), u"reading a refused kept posting"_s); }));
     }
 
@@ -138,13 +140,18 @@ void KeptDocumentScreen::_build() {
         auto* factColumn = new QVBoxLayout(facts);
         factColumn->setContentsMargins(0, 0, 0, 0);
         factColumn->setSpacing(8);
-        factColumn->addWidget(new InfoLine(st.whenWas(), when));
+        const auto info = [&](QString (StockTexts::*label)() const, const QString& value) {
+            auto* line = new InfoLine(QString(), value);
+            texts.bind(line, [line, label, value](const Strings& s) { line->setTexts((s.stock().*label)(), value); });
+            factColumn->addWidget(line);
+        };
+        info(&StockTexts::whenWas, when);
         if (kept->reason)
-            factColumn->addWidget(new InfoLine(st.reasonLabel(), *kept->reason));
+            info(&StockTexts::reasonLabel, *kept->reason);
         if (kept->supplierName)
-            factColumn->addWidget(new InfoLine(st.supplier(), *kept->supplierName));
+            info(&StockTexts::supplier, *kept->supplierName);
         if (kept->comment)
-            factColumn->addWidget(new InfoLine(st.commentLabel(), *kept->comment));
+            info(&StockTexts::commentLabel, *kept->comment);
         auto* factsPanel = new TabroPanel(TabroPanel::Params{.child = facts});
         factsPanel->setObjectName(u"keptFacts"_s);
         blocks.push_back(factsPanel);
@@ -158,30 +165,34 @@ void KeptDocumentScreen::_build() {
             const KeptStockDocument::Line& line = lines.at(i);
             const QString name = line.name.value_or(QString());
             const QString qty = line.qty.value_or(QString());
-            const QString shown = (name.isEmpty() ? st.itemFallback() : name) + u": "_s +
-                                  (qty.isEmpty() ? st.noValue() : qtyText(st, qty, line.unit.value_or(QString())));
-            lineColumn->addWidget(text(shown, t.neutrals.text, u"keptLine-"_s + QString::number(i)));
+            const QString unit = line.unit.value_or(QString());
+            const auto shown = [name, qty, unit](const Strings& s) -> QString {
+                const StockTexts& st = s.stock();
+                return (name.isEmpty() ? st.itemFallback() : name) + u": "_s +
+                       (qty.isEmpty() ? st.noValue() : qtyText(st, qty, unit));
+            };
+            lineColumn->addWidget(text(this, shown, t.neutrals.text, u"keptLine-"_s + QString::number(i)));
         }
-        auto* linesPanel =
-            new TabroPanel(TabroPanel::Params{.title = st.linesTitle(int(lines.size())), .child = lineBox});
+        auto* linesPanel = new TabroPanel(TabroPanel::Params{.child = lineBox});
         linesPanel->setObjectName(u"keptLines"_s);
+        texts.text(linesPanel, [n = int(lines.size())](const Strings& s) { return s.stock().linesTitle(n); });
         blocks.push_back(linesPanel);
-        history.append({when, s.docs().keptHere()});
+        history.append({when, Strings::of(this).docs().keptHere()});
     }
 
     std::vector<QWidget*> actions;
     if (sentId) {
-        actions.push_back(new TabroButton(TabroButtonParams{.label = st.openDocument(),
-                                                            .action = [this, id = *sentId] { _open(id); },
-                                                            .compact = true,
-                                                            .key = u"openSentDocument"_s}));
+        actions.push_back(texts.text(new TabroButton(TabroButtonParams{.action = [this, id = *sentId] { _open(id); },
+                                                                       .compact = true,
+                                                                       .key = u"openSentDocument"_s}),
+                                     &StockTexts::openDocument));
     } else if (press && press->waiting() && !post && canPostStock(controller(), type)) {
-        actions.push_back(new TabroButton(
-            TabroButtonParams{.label = st.post(),
-                              .action = [this] { spawn(_post(), u"posting a kept document"_s); },
-                              .glyph = TabroIcon::named(u"check"),
-                              .compact = true,
-                              .key = u"postKept"_s}));
+        actions.push_back(texts.text(
+            new TabroButton(TabroButtonParams{.action = [this] { spawn(_post(), u"posting a kept document"_s); },
+                                              .glyph = TabroIcon::named(u"check"),
+                                              .compact = true,
+                                              .key = u"postKept"_s}),
+            &StockTexts::post));
     }
 
     if (_content) {
@@ -189,7 +200,7 @@ void KeptDocumentScreen::_build() {
         _content->setParent(nullptr);
         _content->deleteLater();
     }
-    _frame = new DocFrame(DocFrameParams{.title = title,
+    _frame = new DocFrame(DocFrameParams{.title = titleOf(Strings::of(this)),
                                          .state = !press             ? DocState::inWork
                                                   : press->waiting() ? DocState::waiting
                                                                      : DocState::refused,
@@ -201,6 +212,17 @@ void KeptDocumentScreen::_build() {
                                          .historyFirst = false});
     _content = _frame;
     _body->addWidget(_frame, 1);
+    // The frame's title and history: worded again by the frame itself, in another language only.
+    texts.bind(_frame, [frame = _frame, titleOf, when = history.isEmpty() ? std::optional<QString>() : std::optional(history.first().caption),
+                        madeIn = Strings::of(this).langCode()](const Strings& s) mutable {
+        if (s.langCode() == madeIn)
+            return;
+        madeIn = s.langCode();
+        QList<DocHistoryEntry> words;
+        if (when)
+            words.append({*when, s.docs().keptHere()});
+        frame->setWords(titleOf(s), std::nullopt, words, {});
+    });
 }
 
 QCoro::Task<void> KeptDocumentScreen::_post() {

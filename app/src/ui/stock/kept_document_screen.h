@@ -41,9 +41,6 @@ public:
     QCoro::Task<void> _read(QString pressId, bool leave = false);
     void _changed();
 
-protected:
-    void retranslate() override;
-
 private:
     const BranchClock& _clock() const;
     void _build();

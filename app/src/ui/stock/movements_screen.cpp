@@ -7,6 +7,7 @@
 #include "state/common/business_controller.h"
 #include "state/stock/inventory_item_records.h"
 #include "state/stock/stock_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/value_texts.h"
@@ -226,14 +227,15 @@ QStringList MovementsScreen::subtitleOf(const StockMovement& m) const {
 QWidget* MovementsScreen::_lotsBlock() {
     if (_lots.isEmpty())
         return nullptr;
-    const StockTexts& texts = Strings::of(this).stock();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& th = theme();
+    const QString unit = _unit();
     auto* block = new QWidget;
     block->setObjectName(u"movementLots"_s);
     auto* v = new QVBoxLayout(block);
     v->setContentsMargins(0, 8, 0, 8);
     v->setSpacing(6);
-    v->addWidget(styled(block, texts.lotsTitle(), 14, 600, th.neutrals.text));
+    v->addWidget(texts.text(styled(block, QString(), 14, 600, th.neutrals.text), &StockTexts::lotsTitle));
     for (const StockLot& lot : _lots) {
         auto* line = new QWidget(block);
         line->setObjectName(u"lot-"_s + lot.id);
@@ -242,32 +244,35 @@ QWidget* MovementsScreen::_lotsBlock() {
         auto* left = new QVBoxLayout;
         left->setSpacing(0);
         auto* top = new QHBoxLayout;
-        QString expiry;
-        if (lot.expiresAt)
-            expiry = texts.goodUntil(_clock.format(*lot.expiresAt));
-        else if (lot.expiryDate)
-            expiry = texts.goodUntil(dateText(*lot.expiryDate));
-        else
-            expiry = texts.noExpiry();
-        auto* expiryLabel = styled(line, expiry, 14, 400, th.neutrals.text, false);
+        // The moment in the branch's zone, or the day, does not change with the language.
+        const std::optional<QString> until = lot.expiresAt    ? std::optional(_clock.format(*lot.expiresAt))
+                                             : lot.expiryDate ? std::optional(dateText(*lot.expiryDate))
+                                                              : std::nullopt;
+        auto* expiryLabel = texts.text(styled(line, QString(), 14, 400, th.neutrals.text, false),
+                                       [until](const Strings& s) -> QString {
+                                           return until ? s.stock().goodUntil(*until) : s.stock().noExpiry();
+                                       });
         expiryLabel->setObjectName(u"lotExpiry"_s);
         top->addWidget(expiryLabel);
         const QString& state = lot.state;
         if (state == u"EXPIRED" || state == u"EXPIRING") {
-            auto* chip = new TabroChip(state == u"EXPIRED" ? texts.expired() : texts.expiring(),
-                                       state == u"EXPIRED" ? TabroStatus::problem : TabroStatus::attention, line);
+            auto* chip = new TabroChip(QString(), state == u"EXPIRED" ? TabroStatus::problem : TabroStatus::attention,
+                                       line);
+            texts.text(chip, state == u"EXPIRED" ? &StockTexts::expired : &StockTexts::expiring);
             chip->setObjectName(u"lotState"_s);
             top->addWidget(chip);
         }
         top->addStretch(1);
         left->addLayout(top);
         if (const std::optional<QString>& no = lot.lotNo) {
-            auto* noLabel = styled(line, texts.lot(*no), 12, 400, th.neutrals.muted, false);
+            auto* noLabel = texts.text(styled(line, QString(), 12, 400, th.neutrals.muted, false),
+                                       [no = *no](const Strings& s) { return s.stock().lot(no); });
             noLabel->setObjectName(u"lotNo"_s);
             left->addWidget(noLabel);
         }
         h->addLayout(left, 1);
-        auto* qty = styled(line, qtyParts(texts, lot.onHand, _unit()).main, 14, 600, th.neutrals.text, false);
+        auto* qty = texts.text(styled(line, QString(), 14, 600, th.neutrals.text, false),
+                               [onHand = lot.onHand, unit](const Strings& s) { return qtyParts(s.stock(), onHand, unit).main; });
         qty->setObjectName(u"lotQty"_s);
         h->addWidget(qty);
         v->addWidget(line);
@@ -276,7 +281,7 @@ QWidget* MovementsScreen::_lotsBlock() {
 }
 
 QWidget* MovementsScreen::_reports() {
-    const StockTexts& texts = Strings::of(this).stock();
+    BoundTexts& texts = boundTexts(this);
     auto* row = new QWidget;
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 4, 0, 4);
@@ -284,8 +289,7 @@ QWidget* MovementsScreen::_reports() {
     BusinessController* c = &controller();
     const Warehouse scope = _warehouse;
     const StockBalance item = _item;
-    auto* card = new TabroButton({.label = texts.itemReport(),
-                                  .action =
+    auto* card = new TabroButton({.action =
                                       [this, c, scope, item] {
                                           spawn(openItemCard(this, *c, scope, item), u"item card"_s);
                                       },
@@ -294,10 +298,10 @@ QWidget* MovementsScreen::_reports() {
                                   .key = u"openItemCard"_s},
                                  row);
     card->setObjectName(u"openItemCard"_s);
+    texts.text(card, &StockTexts::itemReport);
     h->addWidget(card);
     if (StockApi(controller()).canSeeUsage()) {
-        auto* usage = new TabroButton({.label = texts.whereUsed(),
-                                       .action =
+        auto* usage = new TabroButton({.action =
                                            [this, c, id = _item.itemId, name = _item.itemName] {
                                                pushReportPage(this, Strings::of(this).stock().whereUsed(),
                                                               [c, id, name](QWidget*) -> QWidget* {
@@ -309,6 +313,7 @@ QWidget* MovementsScreen::_reports() {
                                        .key = u"openUsage"_s},
                                       row);
         usage->setObjectName(u"openUsage"_s);
+        texts.text(usage, &StockTexts::whereUsed);
         h->addWidget(usage);
     }
     h->addStretch(1);
@@ -316,20 +321,20 @@ QWidget* MovementsScreen::_reports() {
 }
 
 QWidget* MovementsScreen::_summary() {
-    const StockTexts& texts = Strings::of(this).stock();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& th = theme();
+    const QString unit = _unit();
     auto* box = new QWidget;
     box->setObjectName(u"movementsSummary"_s);
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(8);
     auto* head = new QHBoxLayout;
-    head->addWidget(styled(box, texts.movementsNewestFirst(), 13, 500, th.neutrals.muted), 1);
+    head->addWidget(texts.text(styled(box, QString(), 13, 500, th.neutrals.muted), &StockTexts::movementsNewestFirst), 1);
     BusinessController* c = &controller();
     const Warehouse warehouse = _warehouse;
     const StockBalance item = _item;
-    auto* all = new TabroButton({.label = texts.allMovements(),
-                                 .action =
+    auto* all = new TabroButton({.action =
                                      [this, c, warehouse, item, name = _item.itemName] {
                                          pushReportPage(this, name,
                                                         [c, warehouse, item](QWidget* window) -> QWidget* {
@@ -342,57 +347,76 @@ QWidget* MovementsScreen::_summary() {
                                  .key = u"openMovements"_s},
                                 box);
     all->setObjectName(u"openMovements"_s);
+    texts.text(all, &StockTexts::allMovements);
     head->addWidget(all);
     v->addLayout(head);
     v->addWidget(styled(box, _item.itemName, 20, 700, th.neutrals.text));
     auto* tiles = new QHBoxLayout;
     tiles->setSpacing(10);
-    auto tile = [&](const QString& caption, const QString& value, const std::optional<QString>& second,
-                    const QString& key) {
+    // A tile's quantity, with its kilogram or litre form under it where it has one.
+    auto tile = [&](QString (StockTexts::*caption)() const, const std::optional<QString>& qty, const QString& key,
+                    const std::optional<QString>& money = std::nullopt) {
         auto* t = new QWidget(box);
         t->setObjectName(key);
         auto* tv = new QVBoxLayout(t);
         tv->setContentsMargins(0, 0, 0, 0);
         tv->setSpacing(0);
-        tv->addWidget(styled(t, caption, 12, 400, th.neutrals.muted, false));
-        tv->addWidget(styled(t, value, 16, 700, th.neutrals.text, false));
-        if (second)
-            tv->addWidget(styled(t, *second, 12, 400, th.neutrals.muted, false));
+        tv->addWidget(texts.text(styled(t, QString(), 12, 400, th.neutrals.muted, false), caption));
+        QLabel* value = styled(t, QString(), 16, 700, th.neutrals.text, false);
+        tv->addWidget(value);
+        if (money) {
+            value->setText(*money);
+        } else {
+            QLabel* second = styled(t, QString(), 12, 400, th.neutrals.muted, false);
+            tv->addWidget(second);
+            texts.bind(value, [value, second, qty, unit](const Strings& s) {
+                const QtyParts parts = qtyParts(s.stock(), qty, unit);
+                value->setText(parts.main);
+                second->setText(parts.second.value_or(QString()));
+                second->setVisible(parts.second.has_value());
+            });
+        }
         tv->addStretch(1);
         tiles->addWidget(t, 1, Qt::AlignTop);
     };
-    const QtyParts onHand = qtyParts(texts, _item.onHand, _unit());
-    const QtyParts free = qtyParts(texts, _item.available, _unit());
-    tile(texts.balanceWord(), onHand.main, onHand.second, u"tileOnHand"_s);
-    tile(texts.freeQty(), free.main, free.second, u"tileAvailable"_s);
+    tile(&StockTexts::balanceWord, _item.onHand, u"tileOnHand"_s);
+    tile(&StockTexts::freeQty, _item.available, u"tileAvailable"_s);
     if (const std::optional<QString>& value = _item.value)
-        tile(texts.value(), moneyWhole(value), std::nullopt, u"tileValue"_s);
+        tile(&StockTexts::value, std::nullopt, u"tileValue"_s, moneyWhole(value));
     v->addLayout(tiles);
     return box;
 }
 
 QWidget* MovementsScreen::_rows(int most, bool full) {
     Q_UNUSED(full);
-    std::vector<StockListRow> rows;
-    const int n = std::min<int>(most, int(_movements->size()));
-    rows.reserve(size_t(n));
-    for (int i = 0; i < n; ++i) {
-        const StockMovement& m = _movements->at(i);
-        const QString documentId = m.documentId;
-        rows.push_back({.key = u"movement-"_s + m.id,
-                        .title = titleOf(m),
-                        .subtitle = subtitleOf(m),
-                        .onTap = [this, documentId] { openStockDocument(this, controller(), documentId); },
-                        .divider = i + 1 < n});
-    }
-    auto* list = new StockRowList(std::move(rows));
+    auto* list = new StockRowList(std::vector<StockListRow>());
     list->setObjectName(u"movementRows"_s);
+    // The rows are worded from the movements: made again, into the same list, in a new language.
+    boundTexts(this).bind(list, [this, list, most](const Strings&) {
+        // A list of an earlier load can still be waiting to go.
+        if (!_movements)
+            return;
+        std::vector<StockListRow> rows;
+        const int n = std::min<int>(most, int(_movements->size()));
+        rows.reserve(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            const StockMovement& m = _movements->at(i);
+            const QString documentId = m.documentId;
+            rows.push_back({.key = u"movement-"_s + m.id,
+                            .title = titleOf(m),
+                            .subtitle = subtitleOf(m),
+                            .onTap = [this, documentId] { openStockDocument(this, controller(), documentId); },
+                            .divider = i + 1 < n});
+        }
+        list->setRows(std::move(rows));
+    });
     return list;
 }
 
 void MovementsScreen::_rebuild() {
-    const StockTexts& texts = Strings::of(this).stock();
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& th = theme();
+    const QString unit = _unit();
     int keepScroll = 0;
     if (_body) {
         if (auto* old = qobject_cast<StockReportScroll*>(_body))
@@ -403,8 +427,9 @@ void MovementsScreen::_rebuild() {
         _body = nullptr;
     }
     if (!_movements) {
-        _body = loadingNote(texts.loadingMovements());
+        _body = loadingNote(QString());
         _body->setObjectName(u"movementsLoading"_s);
+        texts.text(_body->findChild<QLabel*>(), &StockTexts::loadingMovements);
         _root->addWidget(_body, _embedded ? 0 : 1);
         return;
     }
@@ -419,45 +444,60 @@ void MovementsScreen::_rebuild() {
         if (QWidget* lots = _lotsBlock())
             column->addWidget(lots);
         if (_movements->isEmpty())
-            column->addWidget(styled(scroll->widget(), texts.noMovements(), 14, 400, th.neutrals.muted));
+            column->addWidget(
+                texts.text(styled(scroll->widget(), QString(), 14, 400, th.neutrals.muted), &StockTexts::noMovements));
         else
             column->addWidget(_rows(3, false));
         column->addStretch(1);
     } else {
-        column->addWidget(new InfoLine(texts.warehouse(), _warehouse.name));
-        column->addWidget(new InfoLine(texts.balanceWord(), qtyText(texts, _item.onHand, _unit())));
+        const auto info = [&](std::function<std::pair<QString, QString>(const StockTexts&)> words) {
+            auto* line = new InfoLine(QString(), QString());
+            texts.bind(line, [line, words](const Strings& s) {
+                const auto [label, value] = words(s.stock());
+                line->setTexts(label, value);
+            });
+            column->addWidget(line);
+        };
+        info([name = _warehouse.name](const StockTexts& t) { return std::pair(t.warehouse(), name); });
+        info([onHand = _item.onHand, unit](const StockTexts& t) {
+            return std::pair(t.balanceWord(), qtyText(t, onHand, unit));
+        });
         if (const std::optional<QString>& cost = _item.avgUnitCost)
-            column->addWidget(new InfoLine(texts.cost(), unitCostText(texts, cost, _unit())));
+            info([cost, unit](const StockTexts& t) { return std::pair(t.cost(), unitCostText(t, cost, unit)); });
         if (const std::optional<QString>& value = _item.value)
-            column->addWidget(new InfoLine(texts.balanceValue(), moneyWhole(value)));
+            info([money = moneyWhole(value)](const StockTexts& t) { return std::pair(t.balanceValue(), money); });
         column->addWidget(_reports());
         if (QWidget* lots = _lotsBlock())
             column->addWidget(lots);
-        column->addWidget(styled(scroll->widget(), texts.movementsRule(), 13, 400, th.neutrals.muted));
+        column->addWidget(
+            texts.text(styled(scroll->widget(), QString(), 13, 400, th.neutrals.muted), &StockTexts::movementsRule));
         auto* periodRow = new QHBoxLayout;
         periodRow->setSpacing(8);
         auto* period = new TabroButton(
-            {.label = _period ? dayText(_period->first) + u" · "_s + dayText(_period->second) : texts.allTime(),
-             .action = [this] { spawn(_pickPeriod(), u"movements period"_s); },
+            {.action = [this] { spawn(_pickPeriod(), u"movements period"_s); },
              .kind = TabroButtonKind::secondary,
              .compact = true,
              .key = u"movementPeriod"_s});
         period->setObjectName(u"movementPeriod"_s);
+        if (_period)
+            period->setLabel(dayText(_period->first) + u" · "_s + dayText(_period->second));
+        else
+            texts.text(period, &StockTexts::allTime);
         periodRow->addWidget(period);
         if (_period) {
-            auto* all = new TabroButton({.label = texts.allTime(),
-                                         .action = [this] { _allTime(); },
+            auto* all = new TabroButton({.action = [this] { _allTime(); },
                                          .kind = TabroButtonKind::row,
                                          .compact = true,
                                          .key = u"movementAllTime"_s});
             all->setObjectName(u"movementAllTime"_s);
+            texts.text(all, &StockTexts::allTime);
             periodRow->addWidget(all);
         }
         periodRow->addStretch(1);
         column->addLayout(periodRow);
         if (_movements->isEmpty()) {
-            auto* empty = styled(scroll->widget(), _period ? texts.noMovementsInPeriod() : texts.noMovements(), 14,
-                                 400, th.neutrals.muted);
+            auto* empty = texts.text(styled(scroll->widget(), QString(), 14, 400, th.neutrals.muted),
+                                     _period ? &StockTexts::noMovementsInPeriod : &StockTexts::noMovements);
             empty->setObjectName(u"movementsEmpty"_s);
             column->addWidget(empty);
         } else {
@@ -465,8 +505,7 @@ void MovementsScreen::_rebuild() {
                                               .padding = QMargins(0, 4, 0, 4)}));
         }
         if (_cursor) {
-            auto* more = new TabroButton({.label = _moreLoading ? texts.loading() : texts.showMore(),
-                                          .action = _moreLoading ? std::function<void()>()
+            auto* more = new TabroButton({.action = _moreLoading ? std::function<void()>()
                                                                  : std::function<void()>([this] {
                                                                        spawn(_more(), u"movements page"_s);
                                                                    }),
@@ -474,10 +513,11 @@ void MovementsScreen::_rebuild() {
                                           .fullWidth = true,
                                           .key = u"moreMovements"_s});
             more->setObjectName(u"moreMovements"_s);
+            texts.text(more, _moreLoading ? &StockTexts::loading : &StockTexts::showMore);
             column->addWidget(more);
         } else if (!_movements->isEmpty()) {
-            auto* end = styled(scroll->widget(), _period ? texts.allPeriodMovements() : texts.allItemMovements(), 13,
-                               400, th.neutrals.muted);
+            auto* end = texts.text(styled(scroll->widget(), QString(), 13, 400, th.neutrals.muted),
+                                   _period ? &StockTexts::allPeriodMovements : &StockTexts::allItemMovements);
             end->setObjectName(u"movementsEnd"_s);
             column->addWidget(end);
         }

@@ -47,9 +47,6 @@ public:
     QStringList subtitleOf(const StockMovement& movement) const;
     QString titleOf(const StockMovement& movement) const;
 
-protected:
-    void retranslate() override { _rebuild(); }
-
 private:
     QCoro::Task<std::optional<StockMovementPage>> _page(std::optional<QString> cursor);
     void _rebuild();

@@ -106,11 +106,6 @@ QString NegativesReport::_periodNote(const Strings& s) const {
     return s.stock().negativesNote(_period.text());
 }
 
-void NegativesReport::retranslate() {
-    if (auto* list = _scroll->findChild<StockRowList*>(u"negativesRows"_s))
-        list->setRows(_rows());
-}
-
 std::vector<StockListRow> NegativesReport::_rows() {
     std::vector<StockListRow> rows;
     const QList<NegativeItem>& items = _answer->items;
@@ -166,8 +161,10 @@ void NegativesReport::_rebuild() {
         column->addWidget(cut);
     }
     column->addSpacing(10);
-    auto* list = new StockRowList(_rows());
+    // The rows are worded from the answer: made again, into the same list, in a new language.
+    auto* list = new StockRowList(std::vector<StockListRow>());
     list->setObjectName(u"negativesRows"_s);
+    texts.bind(list, [this, list](const Strings&) { list->setRows(_rows()); });
     auto* card = new TabroPanel({.child = list, .padding = QMargins(0, 4, 0, 4)});
     card->setObjectName(u"negativesCard"_s);
     column->addWidget(card);

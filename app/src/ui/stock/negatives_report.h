@@ -28,10 +28,6 @@ public:
     const StockPeriod& period() const { return _period; }
     const QSet<QString>& expanded() const { return _expanded; }
 
-protected:
-    // The rows are worded from the answer: made again, into the same list.
-    void retranslate() override;
-
 private:
     void _rebuild();
     std::vector<StockListRow> _rows();

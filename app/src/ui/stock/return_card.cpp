@@ -141,11 +141,6 @@ void ReturnScreen::showEvent(QShowEvent* event) {
         _build();
 }
 
-void ReturnScreen::retranslate() {
-    if (_body)
-        _build();
-}
-
 QCoro::Task<void> ReturnScreen::load() {
     return calls().runAwaited(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto loadCall =
@@ -198,9 +193,9 @@ void ReturnScreen::_openStockDocument() {
     pushWindowPage(this, new DocumentScreen(controller(), *_return->stockDocumentId));
 }
 
+// Every text is bound where it is made: a change of language words the card in place.
 void ReturnScreen::_build() {
-    const Strings& s = Strings::of(this);
-    const StockTexts& st = s.stock();
+    BoundTexts& texts = boundTexts(this);
     _builtWide = wide();
     if (_content) {
         // Gone from the tree at once; deleted later, since a press inside it may be what built anew.
@@ -210,7 +205,8 @@ void ReturnScreen::_build() {
     }
     _frame = nullptr;
     if (!_return) {
-        _content = emptyNote(st.loadingReturn(), u"returnLoading"_s);
+        _content = emptyNote(QString(), u"returnLoading"_s);
+        texts.text(_content->findChild<QLabel*>(), &StockTexts::loadingReturn);
         _body->addWidget(_content, 1);
         return;
     }
@@ -220,61 +216,74 @@ void ReturnScreen::_build() {
     const bool mayFix = RightsTable::allowsAction(controller(), u"receipt/post"_s);
     // The buttons and the frame are the card's: they never outlive it.
     std::vector<QWidget*> buttons;
-    const auto button = [&](const QString& label, const QString& key, std::function<void()> run,
-                            bool main = false) {
-        buttons.push_back(new TabroButton(TabroButtonParams{
-            .label = label,
-            .action = std::move(run),
-            .kind = main ? TabroButtonKind::main : TabroButtonKind::secondary,
-            .compact = true,
-            .key = key}));
+    const auto button = [&](TextOf label, const QString& key, std::function<void()> run, bool main = false) {
+        buttons.push_back(texts.text(new TabroButton(TabroButtonParams{
+                                         .action = std::move(run),
+                                         .kind = main ? TabroButtonKind::main : TabroButtonKind::secondary,
+                                         .compact = true,
+                                         .key = key}),
+                                     std::move(label)));
     };
     if (r.correctedByReturnId)
-        button(st.chActs(), u"correctedReturn"_s, [this, id = *r.correctedByReturnId] { _open(id); });
+        button(&StockTexts::chActs, u"correctedReturn"_s, [this, id = *r.correctedByReturnId] { _open(id); });
     if (r.correctionOfReturnId)
-        button(st.chVersion(1), u"correctionOfReturn"_s, [this, id = *r.correctionOfReturnId] { _open(id); });
+        button([](const Strings& s) { return s.stock().chVersion(1); }, u"correctionOfReturn"_s,
+               [this, id = *r.correctionOfReturnId] { _open(id); });
     if (r.stockDocumentId)
-        button(st.stockDocument(), u"returnDocument"_s, [this] { act(u"moves"_s); });
+        button(&StockTexts::stockDocument, u"returnDocument"_s, [this] { act(u"moves"_s); });
     if (status == u"DRAFT" && mayReturn)
-        button(st.cancelDraft(), u"cancelReturn"_s, [this] { act(u"cancel"_s); });
+        button(&StockTexts::cancelDraft, u"cancelReturn"_s, [this] { act(u"cancel"_s); });
     if (status == u"POSTED" && !r.correctedByReturnId && mayFix)
-        button(st.fix(), u"fixReturn"_s, [this] { act(u"fix"_s); });
+        button(&StockTexts::fix, u"fixReturn"_s, [this] { act(u"fix"_s); });
     if (status == u"DRAFT" && mayReturn)
         button(
-            st.post(), u"postReturn"_s, [this] { act(u"post"_s); }, true);
+            &StockTexts::post, u"postReturn"_s, [this] { act(u"post"_s); }, true);
 
-    QList<DocHistoryEntry> history;
-    const DocsTexts& d = s.docs();
-    const bool named = r.createdByName && !r.createdByName->isEmpty();
-    history << DocHistoryEntry{.caption = momentText(_clock(), r.createdAt),
-                               .text = d.created(named ? *r.createdByName : st.notSpecified())};
-    if (r.postedAt)
-        history << DocHistoryEntry{.caption = momentText(_clock(), r.postedAt),
-                                   .text = d.postedBy(r.postedByName.value_or(QString()))};
-    if (r.correctedByReturnId)
-        history << DocHistoryEntry{.caption = QString(), .text = d.reversedPlain()};
-
-    const QString title = _title();
-    auto print = [this, title] {
-        if (!_return)
-            return;
-        const Strings& strings = Strings::of(this);
-        const bool sums = FinanceApi(controller()).has(u"stock.cost.view"_s);
-        const DocRow row =
-            returnRow(strings, *_return, _clock(), ReturnRowOf{.fullDate = true, .wholeTotal = false});
-        spawn(printDocs(this, controller(), title, {row}, sums), u"return print"_s);
+    // The frame's words in a language: its title, history and menu.
+    const auto history = [this, r](const Strings& s) {
+        const StockTexts& st = s.stock();
+        const DocsTexts& d = s.docs();
+        QList<DocHistoryEntry> entries;
+        const bool named = r.createdByName && !r.createdByName->isEmpty();
+        entries << DocHistoryEntry{.caption = momentText(_clock(), r.createdAt),
+                                   .text = d.created(named ? *r.createdByName : st.notSpecified())};
+        if (r.postedAt)
+            entries << DocHistoryEntry{.caption = momentText(_clock(), r.postedAt),
+                                       .text = d.postedBy(r.postedByName.value_or(QString()))};
+        if (r.correctedByReturnId)
+            entries << DocHistoryEntry{.caption = QString(), .text = d.reversedPlain()};
+        return entries;
     };
-    auto onAct = [this](const QString& key) { act(key); };
+    const auto menu = [this, r] {
+        auto print = [this, title = _title()] {
+            if (!_return)
+                return;
+            const Strings& strings = Strings::of(this);
+            const bool sums = FinanceApi(controller()).has(u"stock.cost.view"_s);
+            const DocRow row =
+                returnRow(strings, *_return, _clock(), ReturnRowOf{.fullDate = true, .wholeTotal = false});
+            spawn(printDocs(this, controller(), title, {row}, sums), u"return print"_s);
+        };
+        auto onAct = [this](const QString& key) { act(key); };
+        return docMenu(this, returnActs(this, controller(), r), onAct, print, false);
+    };
     const QString frameKey = u"frame-"_s + (_historyFirst ? u"true"_s : u"false"_s);
-    _frame = new DocFrame(
-        DocFrameParams{.title = title,
-                       .state = returnStateOf(r),
-                       .actions = buttons,
-                       .moreItems = docMenu(this, returnActs(this, controller(), r), onAct, print, false),
-                       .blocks = {_head(r, _builtWide), _lines(r, _builtWide)},
-                       .history = history,
-                       .listKey = u"supplierReturn"_s,
-                       .historyFirst = _historyFirst});
+    _frame = new DocFrame(DocFrameParams{.title = _title(),
+                                         .state = returnStateOf(r),
+                                         .actions = buttons,
+                                         .moreItems = menu(),
+                                         .blocks = {_head(r, _builtWide), _lines(r, _builtWide)},
+                                         .history = history(Strings::of(this)),
+                                         .listKey = u"supplierReturn"_s,
+                                         .historyFirst = _historyFirst});
+    texts.bind(_frame, [this, frame = _frame, history, menu, madeIn = Strings::of(this).langCode()](
+                           const Strings& s) mutable {
+        // Made in these words already: only another language words it again.
+        if (s.langCode() == madeIn)
+            return;
+        madeIn = s.langCode();
+        frame->setWords(_title(), std::nullopt, history(s), menu());
+    });
     _content = new QWidget;
     _content->setObjectName(frameKey);
     auto* holder = new QVBoxLayout(_content);
@@ -284,8 +293,7 @@ void ReturnScreen::_build() {
 }
 
 QWidget* ReturnScreen::_head(const SupplierReturn& r, bool wideCard) {
-    const Strings& s = Strings::of(this);
-    const StockTexts& st = s.stock();
+    BoundTexts& texts = boundTexts(this);
     auto* head = new QWidget;
     head->setObjectName(u"returnHead"_s);
     // Wide: facts 300 wide side by side; narrow: one fact to a line.
@@ -293,28 +301,28 @@ QWidget* ReturnScreen::_head(const SupplierReturn& r, bool wideCard) {
                              : static_cast<QLayout*>(new QVBoxLayout(head));
     wrap->setContentsMargins(0, 0, 0, 0);
     wrap->setSpacing(12);
-    const auto fact = [&](const QString& label, const QString& value) {
-        auto* f = new DocFact(label, value, head);
+    const auto fact = [&](QString (StockTexts::*label)() const, const QString& value) {
+        auto* f = new DocFact(QString(), value, head);
+        texts.text(f->findChild<QLabel*>(u"factLabel"_s), label);
         if (wideCard)
             f->setFixedWidth(300);
         wrap->addWidget(f);
     };
-    fact(st.supplier(), r.supplierName);
-    fact(st.reasonLabel(), r.reason);
-    fact(st.created(), momentText(_clock(), r.createdAt));
+    fact(&StockTexts::supplier, r.supplierName);
+    fact(&StockTexts::reasonLabel, r.reason);
+    fact(&StockTexts::created, momentText(_clock(), r.createdAt));
     if (r.postedAt)
-        fact(st.postedAt(), momentText(_clock(), r.postedAt));
+        fact(&StockTexts::postedAt, momentText(_clock(), r.postedAt));
     if (r.amount)
-        fact(st.leftWorth(), money(r.amount));
+        fact(&StockTexts::leftWorth, money(r.amount));
     auto* panel = new TabroPanel(TabroPanel::Params{.child = head});
     return panel;
 }
 
 QWidget* ReturnScreen::_lines(const SupplierReturn& r, bool wideCard) {
-    const Strings& s = Strings::of(this);
-    const StockTexts& st = s.stock();
+    BoundTexts& texts = boundTexts(this);
     const QList<SupplierReturnLine>& lines = r.lines;
-    const auto why = [&](const SupplierReturnLine& line, bool withComment) {
+    const auto why = [](const StockTexts& st, const SupplierReturnLine& line, bool withComment) {
         QString text = st.returnReason(line.reasonCode.value_or(QString()));
         if (withComment && line.comment)
             text += u": "_s + *line.comment;
@@ -322,20 +330,24 @@ QWidget* ReturnScreen::_lines(const SupplierReturn& r, bool wideCard) {
     };
     QWidget* child = nullptr;
     if (wideCard) {
-        std::vector<TabroTableColumn> columns{{.caption = st.colItem(), .share = 3},
-                                              {.caption = st.colQty(), .share = 1.6, .numeric = true},
-                                              {.caption = st.why(), .share = 2.4}};
-        std::vector<TabroTableRow> rows;
-        for (const SupplierReturnLine& line : lines) {
-            const QtyParts parts = qtyParts(st, line.qty, line.baseUnit);
-            TabroTableRow row{.cells = {line.itemName, parts.main, why(line, true)},
-                              .key = u"returnRow-"_s + line.id};
-            row.styles = {{.weight = 500}, {.detail = parts.second.value_or(QString())}};
-            rows.push_back(std::move(row));
-        }
-        auto* table = new TabroTable(
-            TabroTable::Params{.columns = std::move(columns), .rows = std::move(rows), .fitRows = true});
+        auto* table = new TabroTable(TabroTable::Params{});
         table->setObjectName(u"returnTable"_s);
+        // The lines hold their words: given again, to the same table, in a new language.
+        texts.bind(table, [table, lines, why](const Strings& s) {
+            const StockTexts& st = s.stock();
+            std::vector<TabroTableColumn> columns{{.caption = st.colItem(), .share = 3},
+                                                  {.caption = st.colQty(), .share = 1.6, .numeric = true},
+                                                  {.caption = st.why(), .share = 2.4}};
+            std::vector<TabroTableRow> rows;
+            for (const SupplierReturnLine& line : lines) {
+                const QtyParts parts = qtyParts(st, line.qty, line.baseUnit);
+                TabroTableRow row{.cells = {line.itemName, parts.main, why(st, line, true)},
+                                  .key = u"returnRow-"_s + line.id};
+                row.styles = {{.weight = 500}, {.detail = parts.second.value_or(QString())}};
+                rows.push_back(std::move(row));
+            }
+            table->setParams(TabroTable::Params{.columns = std::move(columns), .rows = std::move(rows), .fitRows = true});
+        });
         child = table;
     } else {
         auto* column = new QWidget;
@@ -350,14 +362,17 @@ QWidget* ReturnScreen::_lines(const SupplierReturn& r, bool wideCard) {
             v->setContentsMargins(0, 0, 0, 0);
             v->setSpacing(2);
             v->addWidget(stockLabel(line.itemName, 14, 600, t.neutrals.text));
-            v->addWidget(stockLabel(lineQtyText(st, line) + u" · "_s + why(line, false), 12, 400,
-                                    t.neutrals.muted, u"returnLineText"_s));
+            v->addWidget(texts.text(stockLabel(QString(), 12, 400, t.neutrals.muted, u"returnLineText"_s),
+                                    [line, why](const Strings& s) -> QString {
+                                        return lineQtyText(s.stock(), line) + u" · "_s + why(s.stock(), line, false);
+                                    }));
             col->addWidget(box);
         }
         child = column;
     }
-    auto* panel = new TabroPanel(TabroPanel::Params{.title = st.linesTitle(int(lines.size())), .child = child});
+    auto* panel = new TabroPanel(TabroPanel::Params{.child = child});
     panel->setObjectName(u"returnLines"_s);
+    texts.text(panel, [n = int(lines.size())](const Strings& s) { return s.stock().linesTitle(n); });
     return panel;
 }
 

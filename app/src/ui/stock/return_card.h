@@ -57,7 +57,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void retranslate() override;
 
 private:
     QCoro::Task<void> _post(TabroCallTicket& ticket);

@@ -3,6 +3,7 @@
 #include "i18n/common/strings.h"
 #include "state/common/branch_records.h"
 #include "state/common/money.h"
+#include "ui/common/bound_texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -299,15 +300,13 @@ QtyCell::QtyCell(QtyCellParams params, QWidget* parent) : TabroControl(parent), 
     QVBoxLayout* column = cellColumn(this);
     _main = cellLabel(this, column, QStringLiteral("qtyMain"));
     _second = cellLabel(this, column, QStringLiteral("qtySecond"));
-    retranslate();
+    boundTexts(this).bind(this, [this](const Strings& s) {
+        const QtyParts parts = qtyParts(s.stock(), _params.qty, _params.baseUnit);
+        _main->setText(parts.main);
+        _second->setText(parts.second.value_or(QString()));
+        _second->setVisible(parts.second.has_value());
+    });
     restyle();
-}
-
-void QtyCell::retranslate() {
-    const QtyParts parts = qtyParts(Strings::of(this).stock(), _params.qty, _params.baseUnit);
-    _main->setText(parts.main);
-    _second->setText(parts.second.value_or(QString()));
-    _second->setVisible(parts.second.has_value());
 }
 
 void QtyCell::restyle() {
@@ -325,21 +324,18 @@ UnitCostCell::UnitCostCell(UnitCostCellParams params, QWidget* parent)
     QVBoxLayout* column = cellColumn(this);
     _money = cellLabel(this, column, QStringLiteral("costMoney"));
     _unit = cellLabel(this, column, QStringLiteral("costUnit"));
-    retranslate();
-    restyle();
-}
-
-void UnitCostCell::retranslate() {
-    const StockTexts& texts = Strings::of(this).stock();
-    if (!_params.cost) {
-        _money->setText(texts.noValue());
+    BoundTexts& texts = boundTexts(this);
+    if (const std::optional<QString> cost = _params.cost) {
+        texts.bind(this, [this, cost = *cost](const Strings& s) {
+            const UnitCostParts parts = unitCostParts(s.stock(), cost, _params.baseUnit);
+            _money->setText(parts.money);
+            _unit->setText(s.stock().perUnit(parts.unitWord));
+        });
+    } else {
+        texts.text(_money, &StockTexts::noValue);
         _unit->hide();
-        return;
     }
-    const UnitCostParts parts = unitCostParts(texts, *_params.cost, _params.baseUnit);
-    _money->setText(parts.money);
-    _unit->setText(texts.perUnit(parts.unitWord));
-    _unit->show();
+    restyle();
 }
 
 void UnitCostCell::restyle() {

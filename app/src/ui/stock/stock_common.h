@@ -109,7 +109,6 @@ public:
 
 protected:
     void restyle() override;
-    void retranslate() override;
 
 private:
     QtyCellParams _params;
@@ -132,7 +131,6 @@ public:
 
 protected:
     void restyle() override;
-    void retranslate() override;
 
 private:
     UnitCostCellParams _params;

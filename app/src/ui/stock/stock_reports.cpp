@@ -69,8 +69,10 @@ QWidget* panelWith(QWidget* child, const QString& key, QMargins padding = QMargi
     return panel;
 }
 
-QWidget* textPanel(QWidget* parent, const QString& text, const QString& key) {
-    auto* l = label(parent, text, 14, 400, TabroTheme::of(parent).neutrals.muted);
+// Its text bound in the owner's texts.
+QWidget* textPanel(QWidget* owner, QWidget* parent, TextOf text, const QString& key) {
+    auto* l = label(parent, QString(), 14, 400, TabroTheme::of(parent).neutrals.muted);
+    boundTexts(owner).text(l, std::move(text));
     l->setObjectName(key + u"Text"_s);
     return panelWith(l, key);
 }
@@ -232,22 +234,20 @@ QtyMoneyCell::QtyMoneyCell(QtyMoneyCellParams params, QWidget* parent)
         column->addWidget(l);
     }
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    retranslate();
+    boundTexts(this).bind(this, [this](const Strings& s) {
+        const StockTexts& texts = s.stock();
+        const QtyMoneyTexts t = qtyMoneyTexts(texts, _params.qty, _params.amount, _params.baseUnit);
+        if (t.empty()) {
+            _qty->setText(texts.noValue());
+            _money->hide();
+            return;
+        }
+        _qty->setVisible(bool(t.qty));
+        _qty->setText(t.qty.value_or(QString()));
+        _money->setVisible(bool(t.money));
+        _money->setText(t.money.value_or(QString()));
+    });
     restyle();
-}
-
-void QtyMoneyCell::retranslate() {
-    const StockTexts& texts = Strings::of(this).stock();
-    const QtyMoneyTexts t = qtyMoneyTexts(texts, _params.qty, _params.amount, _params.baseUnit);
-    if (t.empty()) {
-        _qty->setText(texts.noValue());
-        _money->hide();
-        return;
-    }
-    _qty->setVisible(bool(t.qty));
-    _qty->setText(t.qty.value_or(QString()));
-    _money->setVisible(bool(t.money));
-    _money->setText(t.money.value_or(QString()));
 }
 
 void QtyMoneyCell::restyle() {
@@ -327,6 +327,11 @@ StockRowList::StockRowList(int count, std::function<StockRowShape(int)> shape,
                            std::function<StockListRow(int)> make, QWidget* parent)
     : TabroPaintedList(parent), _count(count), _shape(std::move(shape)), _make(std::move(make)) {
     setObjectName(u"stockRows"_s);
+    rowsChanged();
+}
+
+void StockRowList::forgetMade() {
+    _made.clear();
     rowsChanged();
 }
 
@@ -489,8 +494,10 @@ void clearFrom(QVBoxLayout* column, int keep) {
     }
 }
 
-QWidget* loadingFrame(QWidget* owner, const QString& note) {
-    auto* frame = new PageLoading(owner, loadingNote(note));
+QWidget* loadingFrame(QWidget* owner, TextOf note) {
+    QWidget* words = loadingNote(QString());
+    boundTexts(owner).text(words->findChild<QLabel*>(), std::move(note));
+    auto* frame = new PageLoading(owner, words);
     frame->setObjectName(u"reportLoading"_s);
     frame->setMinimumHeight(200);
     return frame;
@@ -683,6 +690,14 @@ void TurnoverTab::_rebuild() {
             auto* scope = new TabroSelect(_scopeParams);
             _scopeSelect = scope;
             scope->setObjectName(u"turnoverScope"_s);
+            boundTexts(this).bind(scope, [this, scope](const Strings& s) {
+                _scopeParams.options.back().second = s.stock().wholeBranch();
+                _scopeParams.label = s.stock().warehouse();
+                if (_scope.id == u"*branch")
+                    _scope.name = s.stock().wholeBranch();
+                _scopeParams.value = _scope.id;
+                scope->setParams(_scopeParams);
+            });
             filters.push_back(scope);
         }
         std::vector<std::pair<QVariant, QString>> types{{QString(), texts.allItems()}};
@@ -703,6 +718,14 @@ void TurnoverTab::_rebuild() {
         auto* type = new TabroSelect(_typeParams);
         _typeSelect = type;
         type->setObjectName(u"turnoverType"_s);
+        boundTexts(this).bind(type, [this, type](const Strings& s) {
+            _typeParams.options.front().second = s.stock().allItems();
+            for (auto& [value, words] : _typeParams.options)
+                if (!value.toString().isEmpty())
+                    words = s.stock().itemType(value.toString());
+            _typeParams.value = _type.value_or(QString());
+            type->setParams(_typeParams);
+        });
         filters.push_back(type);
         auto* search = new SearchField([this](const QString& text) {
             if (text == _search)
@@ -722,6 +745,7 @@ void TurnoverTab::_rebuild() {
         column->addSpacing(8);
         _note = label(_scroll->widget(), QString(), 13, 400, theme().neutrals.muted);
         _note->setObjectName(u"turnoverPeriod"_s);
+        boundTexts(this).text(_note, [this](const Strings& s) { return s.stock().turnoverPeriod(_period.text()); });
         column->addWidget(_note);
     }
     _bar->setPeriod(_period);
@@ -745,10 +769,9 @@ void TurnoverTab::_body() {
     clearFrom(column, 3);
     _tableHit = {};
     _tableViewport = nullptr;
-    const StockTexts& texts = Strings::of(this).stock();
     column->addSpacing(12);
     if (!_report) {
-        column->addWidget(loadingFrame(this, texts.countingTurnover()));
+        column->addWidget(loadingFrame(this, &StockTexts::countingTurnover));
         column->addStretch(1);
         return;
     }
@@ -756,7 +779,8 @@ void TurnoverTab::_body() {
     column->addSpacing(12);
     if (_shownIndexes.empty()) {
         column->addWidget(
-            textPanel(this, _search.isEmpty() ? texts.noTurnover() : texts.nothingFound(), u"turnoverEmpty"_s));
+            textPanel(this, this, _search.isEmpty() ? &StockTexts::noTurnover : &StockTexts::nothingFound,
+                      u"turnoverEmpty"_s));
     } else if (reportWide(this)) {
         column->addWidget(panelWith(_table(), u"turnoverTable"_s));
     } else {
@@ -796,6 +820,11 @@ void TurnoverTab::_body() {
                 return made[line];
             });
         list->setObjectName(u"turnoverCards"_s);
+        // Another language: the same list, its lines worded again as they come into view.
+        boundTexts(this).bind(list, [this, list](const Strings& s) {
+            if (_forgetWords(s))
+                list->forgetMade();
+        });
         column->addWidget(panelWith(list, u"turnoverCardsPanel"_s, QMargins(0, 4, 0, 4)));
     }
     column->addSpacing(24);
@@ -803,13 +832,12 @@ void TurnoverTab::_body() {
 }
 
 QWidget* TurnoverTab::_totals() {
-    const StockTexts& texts = Strings::of(this).stock();
     const TurnoverTotals& totals = _report->totals;
-    const std::vector<std::tuple<QString, QString, const std::optional<QString>*>> tiles{
-        {u"opening"_s, texts.opening(), &totals.opening},
-        {u"in"_s, texts.income(), &totals.totalIn},
-        {u"out"_s, texts.outgo(), &totals.totalOut},
-        {u"closing"_s, texts.closing(), &totals.closing}};
+    const std::vector<std::tuple<QString, QString (StockTexts::*)() const, const std::optional<QString>*>> tiles{
+        {u"opening"_s, &StockTexts::opening, &totals.opening},
+        {u"in"_s, &StockTexts::income, &totals.totalIn},
+        {u"out"_s, &StockTexts::outgo, &totals.totalOut},
+        {u"closing"_s, &StockTexts::closing, &totals.closing}};
     auto* box = new QWidget;
     box->setObjectName(u"turnoverTotals"_s);
     auto* grid = new QGridLayout(box);
@@ -825,7 +853,7 @@ QWidget* TurnoverTab::_totals() {
         auto* v = new QVBoxLayout(tile);
         v->setContentsMargins(14, 10, 14, 10);
         v->setSpacing(2);
-        v->addWidget(label(tile, caption, 13, 400, th.neutrals.muted, false));
+        v->addWidget(boundTexts(this).text(label(tile, QString(), 13, 400, th.neutrals.muted, false), caption));
         auto* value = label(tile, moneyWhole(*amount), 18, 700, th.neutrals.text, false);
         value->setObjectName(u"turnoverTotalValue-"_s + id);
         v->addWidget(value);
@@ -835,8 +863,58 @@ QWidget* TurnoverTab::_totals() {
 }
 
 QWidget* TurnoverTab::_table() {
-    const StockTexts& texts = Strings::of(this).stock();
     const auto [incoming, outgoing] = _shownKinds();
+    if (_wideKinds != incoming + outgoing || _wideLines.size() != size_t(_all.size())) {
+        _wideLines.assign(size_t(_all.size()), std::nullopt);
+        _wideKinds = incoming + outgoing;
+    }
+    auto* table = new TabroTable({});
+    table->setObjectName(u"turnoverGrid"_s);
+    // Another language: the same table, its columns and lines worded again.
+    boundTexts(this).bind(table, [this, table, incoming = QStringList(incoming),
+                                  outgoing = QStringList(outgoing)](const Strings& s) {
+        _forgetWords(s);
+        table->setParams(_tableParams(incoming, outgoing));
+    });
+    // The item cell opens the card, a kind cell the movements of that kind.
+    const int kindsFrom = 2;
+    const QStringList kindOrder = incoming + outgoing;
+    const int incomingCount = int(incoming.size());
+    table->viewport()->installEventFilter(this);
+    _tableHit = [this, table, kindsFrom, kindOrder, incomingCount](const QPoint& pos) {
+        const int r = table->rowAt(pos);
+        const int col = table->columnAt(pos.x());
+        if (r < 0 || size_t(r) >= _shownIndexes.size() || col < 0)
+            return;
+        const TurnoverRow row = _all.at(_shownIndexes[size_t(r)]);
+        if (col == 0) {
+            _card(row);
+            return;
+        }
+        const int k = col - kindsFrom;
+        if (k < 0 || k >= kindOrder.size())
+            return;
+        const TurnoverSide side = k < incomingCount ? TurnoverSide::incoming : TurnoverSide::outgoing;
+        if (_cell(row, side, kindOrder[k]))
+            _drill(row, kindOrder[k]);
+    };
+    _tableViewport = table->viewport();
+    return table;
+}
+
+bool TurnoverTab::_forgetWords(const Strings& s) {
+    if (s.langCode() == _wordsIn)
+        return false;
+    _wordsIn = s.langCode();
+    for (std::optional<TabroTableRow>& line : _wideLines)
+        line.reset();
+    for (std::vector<StockListRow>& lines : _narrowLines)
+        lines.clear();
+    return true;
+}
+
+TabroTable::Params TurnoverTab::_tableParams(const QStringList& incoming, const QStringList& outgoing) {
+    const StockTexts& texts = Strings::of(this).stock();
     std::vector<TabroTableColumn> columns{{.caption = texts.colItem(), .share = 2.2},
                                           {.caption = texts.opening(), .share = 1, .numeric = true}};
     for (const QString& k : incoming)
@@ -844,10 +922,6 @@ QWidget* TurnoverTab::_table() {
     for (const QString& k : outgoing)
         columns.push_back({.caption = texts.outgoingKind(k), .share = 1, .group = texts.outgo(), .numeric = true});
     columns.push_back({.caption = texts.closing(), .share = 1, .numeric = true});
-    if (_wideKinds != incoming + outgoing || _wideLines.size() != size_t(_all.size())) {
-        _wideLines.assign(size_t(_all.size()), std::nullopt);
-        _wideKinds = incoming + outgoing;
-    }
     // A row's line is made when it first comes into view and kept for the report (for the kind
     // columns it was made for): a report may hold tens of thousands of items.
     const auto makeLine = [this, incoming = QStringList(incoming), outgoing = QStringList(outgoing),
@@ -888,38 +962,13 @@ QWidget* TurnoverTab::_table() {
         return line;
     };
     // Every line has the item's kind under its name.
-    auto* table = new TabroTable({.columns = std::move(columns),
-                                  .rows = {},
-                                  .spacing = 8,
-                                  .fitRows = true,
-                                  .rowCount = int(_shownIndexes.size()),
-                                  .makeRow = makeLine,
-                                  .twoLines = true});
-    table->setObjectName(u"turnoverGrid"_s);
-    // The item cell opens the card, a kind cell the movements of that kind.
-    const int kindsFrom = 2;
-    const QStringList kindOrder = incoming + outgoing;
-    const int incomingCount = int(incoming.size());
-    table->viewport()->installEventFilter(this);
-    _tableHit = [this, table, kindsFrom, kindOrder, incomingCount](const QPoint& pos) {
-        const int r = table->rowAt(pos);
-        const int col = table->columnAt(pos.x());
-        if (r < 0 || size_t(r) >= _shownIndexes.size() || col < 0)
-            return;
-        const TurnoverRow row = _all.at(_shownIndexes[size_t(r)]);
-        if (col == 0) {
-            _card(row);
-            return;
-        }
-        const int k = col - kindsFrom;
-        if (k < 0 || k >= kindOrder.size())
-            return;
-        const TurnoverSide side = k < incomingCount ? TurnoverSide::incoming : TurnoverSide::outgoing;
-        if (_cell(row, side, kindOrder[k]))
-            _drill(row, kindOrder[k]);
-    };
-    _tableViewport = table->viewport();
-    return table;
+    return {.columns = std::move(columns),
+            .rows = {},
+            .spacing = 8,
+            .fitRows = true,
+            .rowCount = int(_shownIndexes.size()),
+            .makeRow = makeLine,
+            .twoLines = true};
 }
 
 bool TurnoverTab::eventFilter(QObject* watched, QEvent* event) {
@@ -1133,7 +1182,7 @@ void ItemCardScreen::_rebuild() {
     _builtWide = int(reportWide(this));
     column->addSpacing(12);
     if (!_card) {
-        column->addWidget(loadingFrame(this, texts.loadingMovements()));
+        column->addWidget(loadingFrame(this, &StockTexts::loadingMovements));
         column->addStretch(1);
         return;
     }
@@ -1261,7 +1310,7 @@ QWidget* ItemCardScreen::_narrow() {
     v->addWidget(edge(texts.opening(), u"itemCardOpening"_s, _card->opening));
     const ItemCardRows rows = _card->rows;
     if (rows.isEmpty()) {
-        v->addWidget(textPanel(box, texts.noMovementsForPeriod(), u"itemCardEmpty"_s));
+        v->addWidget(textPanel(this, box, &StockTexts::noMovementsForPeriod, u"itemCardEmpty"_s));
     } else {
         // A movement's line is made when it first comes into view; whether it moved stock (a
         // line of its cost) lays the list out.
@@ -1349,8 +1398,12 @@ KindMovementsScreen::KindMovementsScreen(BusinessController& controller, Warehou
     _root = new QVBoxLayout(this);
     _root->setContentsMargins(0, 0, 0, 0);
     _root->setSpacing(0);
-    _titleBar = new TitledBar(QString());
+    auto* bar = new TitledBar(QString());
+    _titleBar = bar;
     _titleBar->setObjectName(u"kindMovementsBar"_s);
+    boundTexts(this).text(bar->title(), [this](const Strings& s) -> QString {
+        return _line.itemName + u": "_s + s.stock().reportKind(_kind).toLower();
+    });
     _root->addWidget(_titleBar);
     _rebuild();
     spawn(_load(), u"kind movements"_s);
@@ -1377,18 +1430,17 @@ QCoro::Task<void> KindMovementsScreen::_load() {
     });
 }
 
+// Every text is bound where it is made: a change of language words the page in place.
 void KindMovementsScreen::_rebuild() {
-    const StockTexts& texts = Strings::of(this).stock();
-    const QString unit = _line.baseUnit;
-    if (auto* bar = qobject_cast<TitledBar*>(_titleBar))
-        bar->title()->setText(_line.itemName + u": "_s + texts.reportKind(_kind).toLower());
+    BoundTexts& texts = boundTexts(this);
     if (_bodyWidget) {
         _root->removeWidget(_bodyWidget);
         _bodyWidget->deleteLater();
         _bodyWidget->hide();
     }
     if (!_movements) {
-        _bodyWidget = emptyNote(texts.loadingMovements(), u"kindMovementsLoading"_s);
+        _bodyWidget = emptyNote(QString(), u"kindMovementsLoading"_s);
+        texts.text(_bodyWidget->findChild<QLabel*>(), &StockTexts::loadingMovements);
         _root->addWidget(_bodyWidget, 1);
         return;
     }
@@ -1398,47 +1450,57 @@ void KindMovementsScreen::_rebuild() {
     _root->addWidget(scroll, 1);
     QVBoxLayout* column = scroll->column();
     const TabroTheme& th = theme();
-    auto* note = label(scroll->widget(), _period.text() + u" · "_s + _scope.name, 13, 400, th.neutrals.muted);
+    auto* note = texts.text(label(scroll->widget(), QString(), 13, 400, th.neutrals.muted),
+                            [this](const Strings&) -> QString { return _period.text() + u" · "_s + _scope.name; });
     note->setObjectName(u"kindMovementsNote"_s);
     column->addWidget(note);
     column->addSpacing(12);
     if (_cut) {
-        auto* cut = label(scroll->widget(), texts.negativesTruncated(), 13, 500, th.attention.foreground);
+        auto* cut = texts.text(label(scroll->widget(), QString(), 13, 500, th.attention.foreground),
+                               &StockTexts::negativesTruncated);
         cut->setObjectName(u"kindMovementsTruncated"_s);
         column->addWidget(cut);
         column->addSpacing(8);
     }
     if (_movements->isEmpty()) {
-        column->addWidget(textPanel(scroll->widget(), texts.noMovementsShort(), u"kindMovementsEmpty"_s));
+        column->addWidget(textPanel(this, scroll->widget(), &StockTexts::noMovementsShort, u"kindMovementsEmpty"_s));
     } else {
-        std::vector<StockListRow> rows;
-        rows.reserve(size_t(_movements->size()));
-        MomentTexts moments(_clock);
-        for (int i = 0; i < _movements->size(); ++i) {
-            const StockMovement& m = _movements->at(i);
-            const QString type = texts.documentType(m.documentType);
-            const std::optional<QString>& no = m.documentExternalNo;
-            QStringList first{moments.of(m.occurredAt)};
-            if (m.type == u"REVERSAL")
-                first << texts.reversalLower();
-            if (m.actorName && !m.actorName->isEmpty())
-                first << *m.actorName;
-            QStringList sub{first.join(u" · "_s)};
-            const bool moved = _nonZero(m.quantity);
-            const QString amount = signedMoney(m.amount.value_or(QString()));
-            if (moved)
-                sub << texts.worthCap(amount);
-            const QString documentId = m.documentId;
-            rows.push_back(
-                {.key = u"kindMovement-"_s + m.id,
-                 .title = no && !no->isEmpty() ? texts.docWithInvoice(type, *no) : type,
-                 .subtitle = sub,
-                 .trailing = moved ? signedQty(texts, m.quantity, unit) : std::optional(amount),
-                 .onTap = [this, documentId] { openStockDocument(this, controller(), documentId); },
-                 .divider = i + 1 < _movements->size()});
-        }
-        auto* list = new StockRowList(std::move(rows));
+        auto* list = new StockRowList(std::vector<StockListRow>());
         list->setObjectName(u"kindMovementRows"_s);
+        // The rows are worded from the movements: made again, into the same list, in a new language.
+        texts.bind(list, [this, list](const Strings& s) {
+            if (!_movements)
+                return;
+            const StockTexts& texts = s.stock();
+            const QString unit = _line.baseUnit;
+            std::vector<StockListRow> rows;
+            rows.reserve(size_t(_movements->size()));
+            MomentTexts moments(_clock);
+            for (int i = 0; i < _movements->size(); ++i) {
+                const StockMovement& m = _movements->at(i);
+                const QString type = texts.documentType(m.documentType);
+                const std::optional<QString>& no = m.documentExternalNo;
+                QStringList first{moments.of(m.occurredAt)};
+                if (m.type == u"REVERSAL")
+                    first << texts.reversalLower();
+                if (m.actorName && !m.actorName->isEmpty())
+                    first << *m.actorName;
+                QStringList sub{first.join(u" · "_s)};
+                const bool moved = _nonZero(m.quantity);
+                const QString amount = signedMoney(m.amount.value_or(QString()));
+                if (moved)
+                    sub << texts.worthCap(amount);
+                const QString documentId = m.documentId;
+                rows.push_back(
+                    {.key = u"kindMovement-"_s + m.id,
+                     .title = no && !no->isEmpty() ? texts.docWithInvoice(type, *no) : type,
+                     .subtitle = sub,
+                     .trailing = moved ? signedQty(texts, m.quantity, unit) : std::optional(amount),
+                     .onTap = [this, documentId] { openStockDocument(this, controller(), documentId); },
+                     .divider = i + 1 < _movements->size()});
+            }
+            list->setRows(std::move(rows));
+        });
         column->addWidget(panelWith(list, u"kindMovementsCard"_s, QMargins(0, 4, 0, 4)));
     }
     column->addSpacing(24);

@@ -34,6 +34,7 @@ class QLabel;
 class QVBoxLayout;
 class ReportBarButton;
 class StockTexts;
+class Strings;
 class TabroTable;
 class TabroSegmented;
 
@@ -119,7 +120,6 @@ public:
 
 protected:
     void restyle() override;
-    void retranslate() override;
 
 private:
     QtyMoneyCellParams _params;
@@ -168,6 +168,8 @@ public:
                  QWidget* parent = nullptr);
     // New rows in place of the old: the same list, its scroll kept (the words of a new language).
     void setRows(std::vector<StockListRow> rows);
+    // The rows made when painted are made again, from the same count and shapes (in a new language).
+    void forgetMade();
     const StockListRow& row(int index) const;
     int indexOf(const QString& key) const;
     static int heightOf(const StockRowShape& shape);
@@ -234,10 +236,6 @@ public:
     static const QStringList& outgoingKinds();
 
 protected:
-    void retranslate() override {
-        _dropLines();
-        _rebuild();
-    }
     void widthChanged(WidthClass now) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -246,6 +244,9 @@ private:
     void _body();
     QWidget* _totals();
     QWidget* _table();
+    TabroTable::Params _tableParams(const QStringList& incoming, const QStringList& outgoing);
+    // Lines worded in another language than s are forgotten, to be made again; true when they were.
+    bool _forgetWords(const Strings& s);
     void _card2(std::vector<StockListRow>& lines, const TurnoverRow& row);
     // The shapes of a row's card lines, in the order _card2 makes them, without their texts.
     static std::vector<StockRowShape> _cardShapes(const TurnoverRow& row);
@@ -286,6 +287,8 @@ private:
     QStringList _wideKinds;
     std::vector<std::vector<StockListRow>> _narrowLines;
     std::vector<std::vector<StockRowShape>> _narrowShapes;
+    // The language the kept lines are worded in.
+    QString _wordsIn;
 };
 
 // ---- Item card ------------------------------------------------------------------------------
@@ -346,9 +349,6 @@ public:
     QCoro::Task<void> _load();
     const std::optional<QList<StockMovement>>& movements() const { return _movements; }
     bool cut() const { return _cut; }
-
-protected:
-    void retranslate() override { _rebuild(); }
 
 private:
     void _rebuild();
