@@ -431,6 +431,13 @@ void TabroMetricCard::setTexts(Texts texts) {
     placeIcons();
 }
 
+void TabroMetricCard::setTone(std::optional<TabroStatus> tone) {
+    if (_params.tone == tone)
+        return;
+    _params.tone = tone;
+    restyle();
+}
+
 void TabroMetricCard::retranslate() {
     if (_open) {
         const QString hint = _params.tapHint.isEmpty() ? TabroStrings::of(this).openToOperations() : _params.tapHint;

@@ -123,6 +123,8 @@ public:
         QString tapHint{};
     };
     void setTexts(Texts texts);
+    // A new tone in place (a count that came to need attention); the card and its texts stay.
+    void setTone(std::optional<TabroStatus> tone);
     // True when the icons stand in the label's row, false when they moved under the note.
     bool iconsBesideLabel() const { return _beside; }
     QColor valueColor() const;

@@ -2,6 +2,7 @@
 // list page's cases and the line of cases not sent, where each case leads, the categories a
 // transaction may take, classifying on the spot, and the language reload that keeps the cards.
 #include "approvals_fixture.h"
+#include "kit_test_theme.h"
 #include "format/display_forms.h"
 #include "i18n/common/strings.h"
 #include "i18n/finance/accountant_texts.h"
@@ -87,6 +88,24 @@ private Q_SLOTS:
         QVERIFY(p.x.find(u"accountantAllClear"_s));
         QCOMPARE(p.x.find<QLabel>(u"accountantAllClearText"_s)->text(), u"Всё сходится на 15.03.2026"_s);
         QVERIFY(!p.x.find(u"accountantDayNote"_s));
+    }
+
+    // A change of theme re-colours the block in place: its card and rows stay, its texts take
+    // the new theme's colours.
+    void aThemeChangeKeepsTheBlock() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        DayPage p;
+        p.block(Obj{{"today", "2026-03-15"},
+                    {"counters", Arr{Obj{{"code", "PENDING"}, {"title", "Ждут проведения"}, {"count", 3}}}}});
+        const QPointer<QLabel> title = p.x.find<QLabel>(u"accountantDayTitle"_s);
+        const QPointer<QWidget> row = p.x.find<TabroListRow>(u"accountantCounter-PENDING"_s);
+        QVERIFY(title && row);
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(title && row);
+        QCOMPARE(p.x.find<QLabel>(u"accountantDayTitle"_s), title.data());
+        QCOMPARE(title->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
+        QCOMPARE(p.x.find<QLabel>(u"accountantDayNote"_s)->palette().color(QPalette::WindowText),
+                 TabroTheme::of().neutrals.muted);
     }
 
     void counterRows() {

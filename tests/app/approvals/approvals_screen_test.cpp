@@ -6,6 +6,7 @@
 #include "format/display_forms.h"
 #include "i18n/common/strings.h"
 #include "i18n/tabro_language.h"
+#include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/common/announcers.h"
 #include "ui/common/page.h"
@@ -355,6 +356,31 @@ private Q_SLOTS:
         QVERIFY(queuedWorkDone());
         QCOMPARE(p.x.gets(kReloadPath), loads);
         QCOMPARE(p.x.gets(u"/payroll-periods"_s), periods);
+    }
+
+    // A change of theme re-colours the cards in place: they stay, with the focused button, and
+    // their texts take the new theme's colours.
+    void themeSwitch() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        ApprovalsPage p;
+        p.loaded();
+        const QPointer<QWidget> card = p.x.find(u"approval-expense-tx1"_s);
+        const QPointer<QWidget> list = p.x.find(u"approvalsList"_s);
+        QWidget* face = p.x.find<TabroButton>(u"approve-expense-tx1"_s)->face();
+        face->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(face->hasFocus());
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(card && list);
+        QCOMPARE(p.x.find(u"approval-expense-tx1"_s), card.data());
+        QCOMPARE(p.x.find(u"approvalsList"_s), list.data());
+        QVERIFY(face->hasFocus());
+        const auto colour = [&](const QString& name) {
+            return card->findChild<QLabel*>(name)->palette().color(QPalette::WindowText);
+        };
+        QCOMPARE(colour(u"approvalKind"_s), TabroTheme::of().neutrals.muted);
+        QCOMPARE(colour(u"approvalAmount"_s), TabroTheme::of().neutrals.text);
+        QCOMPARE(p.x.find<QLabel>(u"approvalsCount"_s)->palette().color(QPalette::WindowText),
+                 TabroTheme::of().neutrals.muted);
     }
 
     // Overlapping loads: the newest one's list is shown, the older answer is dropped.

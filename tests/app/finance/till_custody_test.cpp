@@ -5,6 +5,8 @@
 // while their requests run.
 #include "../till/till_fixture.h"
 #include "app_language.h"
+#include "kit_test_theme.h"
+#include "layout_check.h"
 #include "shown_texts.h"
 #include "async/spawn.h"
 #include "test_main.h"
@@ -125,6 +127,16 @@ struct Card {
     void fill(const QString& amount, const QString& reason) {
         s.ui.need<QLineEdit>("custodyFixAmount")->setText(amount);
         s.ui.need<QPlainTextEdit>("custodyFixReason")->setPlainText(reason);
+    }
+    // Loaded, with the form open and filled as the user does.
+    bool openFilled() {
+        if (!loaded())
+            return false;
+        s.ui.press("custodyFix");
+        if (!tabroWaitFor([this] { return s.ui.shows("custodyFixAmount"); }, kTabroTestWaitMs))
+            return false;
+        fill(QStringLiteral("150"), QStringLiteral("Пересчёт"));
+        return true;
     }
 };
 
@@ -604,22 +616,49 @@ private Q_SLOTS:
     // form with what was typed stay, and it reads as a card made in that language reads.
     void wordsFollowALanguageChange() {
         Card shown(kAdjust, {});
-        QVERIFY(shown.loaded());
-        shown.s.ui.press("custodyFix");
-        QTRY_VERIFY(shown.s.ui.shows("custodyFixAmount"));
-        shown.fill(QStringLiteral("150"), QStringLiteral("Пересчёт"));
+        QVERIFY(shown.openFilled());
         const QPointer<QWidget> body = shown.s.ui.find("custodyCard");
         const QPointer<QLineEdit> amount = shown.s.ui.find<QLineEdit>("custodyFixAmount");
         QVERIFY(body && amount);
         const auto back = switchAppLanguage(u"kk"_qs);
         Card made(kAdjust, {});
-        QVERIFY(made.loaded());
-        made.s.ui.press("custodyFix");
-        QTRY_VERIFY(made.s.ui.shows("custodyFixAmount"));
-        made.fill(QStringLiteral("150"), QStringLiteral("Пересчёт"));
+        QVERIFY(made.openFilled());
         QVERIFY(body && body == shown.s.ui.find("custodyCard"));
         QVERIFY(amount && amount->text() == u"150"_qs);
         QCOMPARE(shownTexts(shown.card), shownTexts(made.card));
+        QVERIFY(shownTexts(shown.card).contains(stringsFor(u"kk"_qs).finance().cuAmountNote()));
+    }
+
+    // A change of theme re-colours the card in place, a change of language re-words it: the body,
+    // the open form with what was typed and its focus stay, and no text keeps the old theme's colour.
+    void aThemeOrLanguageChangeKeepsTheForm() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        Card shown(kAdjust, {});
+        QVERIFY(shown.openFilled());
+        const QPointer<QWidget> body = shown.s.ui.find("custodyCard");
+        const QPointer<QLineEdit> amount = shown.s.ui.find<QLineEdit>("custodyFixAmount");
+        QVERIFY(body && amount);
+        shown.card->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown.card->window()));
+        amount->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(amount->hasFocus());
+
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(body && body == shown.s.ui.find("custodyCard"));
+        QVERIFY(amount && amount->text() == u"150"_qs && amount->hasFocus());
+        QCOMPARE(shown.s.ui.need<QLabel>("custodyAmount")->palette().color(QPalette::WindowText),
+                 TabroTheme::of().neutrals.text);
+        QCOMPARE(shown.s.ui.need<QLabel>("custodyFactTill")->palette().color(QPalette::WindowText),
+                 TabroTheme::of().neutrals.text);
+        QStringList contrast;
+        for (const LayoutFault& fault : layoutFaults(shown.card))
+            if (fault.kind == u"contrast")
+                contrast << fault.where + u": "_qs + fault.detail;
+        QCOMPARE(contrast, QStringList());
+
+        const auto back = switchAppLanguage(u"kk"_qs);
+        QVERIFY(body && body == shown.s.ui.find("custodyCard"));
+        QVERIFY(amount && amount->text() == u"150"_qs && amount->hasFocus());
         QVERIFY(shownTexts(shown.card).contains(stringsFor(u"kk"_qs).finance().cuAmountNote()));
     }
 

@@ -3,6 +3,7 @@
 // on its own, where rows lead, and a page closed while its reads wait.
 #include "app_language.h"
 #include "home_fixture.h"
+#include "kit_test_theme.h"
 #include "i18n/finance/finance_texts.h"
 #include "i18n/common/strings.h"
 #include "test_main.h"
@@ -161,6 +162,33 @@ private Q_SLOTS:
         QVERIFY(words(p.x.find(u"inboxPayroll"_s)).contains(kk.inboxPayroll()));
         QVERIFY(words(row).contains(u"Март · "_s + kk.payrollStatuses().value(u"DRAFT"_s).value_or(QString())));
         QCOMPARE(p.x.f->server.requests().size(), sent);
+    }
+
+    // A new theme re-colours the page where it stands: the tiles, titles and rows stay, the
+    // overdue tile's accent and the titles take the new theme's colours.
+    void aThemeSwitchKeepsThePage() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        Page p;
+        p.loaded();
+        auto* tile = p.x.find<StatTile>(u"tileOverdue"_s);
+        const QPointer<QWidget> kept = tile;
+        const QPointer<QWidget> row = p.x.find(u"payroll-p1"_s);
+        const QPointer<QWidget> list = p.x.find(u"inboxList"_s);
+        QVERIFY(tile && row && list);
+        tile->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(tile->hasFocus());
+        const QColor lightProblem = TabroTheme::of().problem.foreground;
+        QCOMPARE(tile->valueLabel()->palette().color(QPalette::WindowText), lightProblem);
+
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(kept && tile->hasFocus());
+        QCOMPARE(p.x.find<StatTile>(u"tileOverdue"_s), tile);
+        QCOMPARE(p.x.find(u"payroll-p1"_s), row.data());
+        QCOMPARE(p.x.find(u"inboxList"_s), list.data());
+        QVERIFY(TabroTheme::of().problem.foreground != lightProblem);
+        QCOMPARE(tile->valueLabel()->palette().color(QPalette::WindowText), TabroTheme::of().problem.foreground);
+        const QLabel* title = p.x.find(u"inboxPayroll"_s)->findChild<QWidget*>(u"sectionTitle"_s)->findChild<QLabel*>();
+        QCOMPARE(title->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
     }
 
     void gapAndIssuesAccent() {

@@ -4,6 +4,7 @@
 // closing the screen mid-step or with a dialog open.
 #include "goods_receipt_fixture.h"
 #include "app_language.h"
+#include "kit_test_theme.h"
 #include "shown_texts.h"
 #include "test_main.h"
 #include "ui/stock/document_screen.h"
@@ -351,6 +352,31 @@ private Q_SLOTS:
         ReceiptWindow fresh(receipt, {.width = width});
         QCOMPARE(switched, read(fresh));
         QVERIFY(switched != russian);
+    }
+
+    // A change of theme re-colours the receipt in place: the focused step button stays, the
+    // facts and the lines take the new theme's colours.
+    void aThemeSwitchKeepsTheFocus() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        ReceiptWindow w(receiptJson(u"DRAFT"_s, Arr{lineJson(1), lineJson(2, Obj{{"receivedQty", "8"}})}));
+        auto* check = w.need<TabroButton>(u"checkReceipt"_s);
+        check->face()->setFocus();
+        QCOMPARE(w.window.focusWidget(), check->face());
+        const QPointer<TabroTable> table = w.table();
+        QVERIFY(table);
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QCOMPARE(w.need<TabroButton>(u"checkReceipt"_s), check);
+        QCOMPARE(w.window.focusWidget(), check->face());
+        QCOMPARE(w.table(), table.data());
+        const QList<QLabel*> fact = w.need<QWidget>(u"factWarehouse"_s)->findChildren<QLabel*>();
+        QCOMPARE(fact.size(), 2);
+        QCOMPARE(fact[0]->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.muted);
+        QCOMPARE(fact[1]->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
+        for (int i = 0; i < table->rowCount(); ++i)
+            for (const TabroTableCellStyle& style : table->row(i).styles)
+                if (style.color)
+                    QVERIFY(*style.color == TabroTheme::of().neutrals.muted ||
+                            *style.color == TabroTheme::of().attention.foreground);
     }
 
     // Told after a reload of a receipt already shown, never after the first load.

@@ -6,6 +6,7 @@
 #include "app_language.h"
 #include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
+#include "kit_test_theme.h"
 #include "native/tabro_clipboard.h"
 #include "screen_harness.h"
 #include "shown_texts.h"
@@ -14,6 +15,7 @@
 #include "ui/common/page.h"
 #include "ui/purchase/purchase_screen.h"
 #include "widgets/charts.h"
+#include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/kit_widget.h"
 #include "widgets/painted_list.h"
@@ -26,6 +28,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -184,6 +188,24 @@ private Q_SLOTS:
         QVERIFY(tabroWaitFor([&] { return w.f->server.count("GET", kBase + "/purchase-orders") >= 2; }));
         QVERIFY(w.tab->changedByHand());
         QCOMPARE(w.tab->selection(), marked);
+    }
+
+    // A reload that changes a counter's tone changes it on the tile as it stands.
+    void aReloadRetonesTheTilesInPlace() {
+        NeedWindow w;
+        const QPointer<TabroMetricCard> none = w.need<TabroMetricCard>(u"needStat-none"_s);
+        QCOMPARE(none->borderColor(), TabroTheme::of().problem.foreground);
+        for (const auto& [rows, value, border] :
+             {std::tuple{Arr{}, u"0"_s, TabroTheme::of().neutrals.border},
+              std::tuple{sampleRows(), u"1"_s, TabroTheme::of().problem.foreground}}) {
+            w.f->server.on("GET", kBase + "/supply-dashboard", FakeResponse::json(Obj{{"rows", rows}}));
+            const int reads = w.f->server.count("GET", kBase + "/supply-dashboard");
+            w.tab->_load();
+            QVERIFY(tabroWaitFor([&] { return w.f->server.count("GET", kBase + "/supply-dashboard") > reads; }));
+            QTRY_COMPARE(w.tile(u"none"_s), value);
+            QVERIFY(none && none == w.find<TabroMetricCard>(u"needStat-none"_s));
+            QCOMPARE(none->borderColor(), border);
+        }
     }
 
     void branchAndSearchChangeTheButtonNotTheCounters() {
@@ -591,6 +613,37 @@ private Q_SLOTS:
         OrderWindow fresh(order);
         QCOMPARE(switched, read(fresh));
         QVERIFY(switched != russian);
+    }
+
+    // A change of theme re-colours the open page in place and a change of language re-words it:
+    // the page, its parts and the focused button stay.
+    void aThemeOrLanguageSwitchKeepsThePage() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        OrderWindow w(orderJson("po1", "SENT", linesLeft("4")));
+        QWidget* page = w.need<QScrollArea>(u"orderPage"_s)->widget();
+        const QPointer<QLabel> facts = w.need<QLabel>(u"orderFacts"_s);
+        const QPointer<TabroTable> lines = w.need<TabroTable>(u"orderLines"_s);
+        const QPointer<QWidget> face = w.need<TabroButton>(u"copyMessage"_s)->face();
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        face->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(face->hasFocus());
+        const QColor lightAttention = TabroTheme::of().attention.foreground;
+        QCOMPARE(lines->row(0).styles[4].color, std::optional(lightAttention));
+
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QCOMPARE(w.need<QScrollArea>(u"orderPage"_s)->widget(), page);
+        QVERIFY(facts && lines && face && face->hasFocus());
+        QCOMPARE(facts->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.muted);
+        QVERIFY(TabroTheme::of().attention.foreground != lightAttention);
+        QCOMPARE(lines->row(0).styles[4].color, std::optional(TabroTheme::of().attention.foreground));
+
+        const QString russianFacts = facts->text();
+        const auto language = switchAppLanguage(u"kk"_s);
+        QCOMPARE(w.need<QScrollArea>(u"orderPage"_s)->widget(), page);
+        QVERIFY(facts && lines && face && face->hasFocus());
+        QVERIFY(facts->text() != russianFacts);
+        QCOMPARE(lines->row(0).styles[4].color, std::optional(TabroTheme::of().attention.foreground));
     }
 
     // A package code reads in its words, a supplier's own unit text as it came.

@@ -78,6 +78,24 @@ private Q_SLOTS:
         QCOMPARE(page.gets("/reconciliations").last().query.queryItemValue("status"), u"ISSUE"_s);
     }
 
+    // A change of theme re-colours the page in place: the day's panel, its chips and the history
+    // stay, and their texts take the new theme's colours.
+    void aThemeChangeKeepsThePage() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        RecPage page([](FakeServer& s) { threeDays(s); });
+        QVERIFY(page.loaded());
+        const QPointer<QWidget> panel = page.need<QWidget>(u"recPanel"_s);
+        const QPointer<QWidget> chip = page.need<QWidget>(u"rec-r2"_s);
+        const QPointer<QWidget> history = page.need<QWidget>(u"recTableAll"_s);
+        const QPointer<QLabel> title = page.need<QLabel>(u"recTitle"_s);
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(panel && chip && history && title);
+        QCOMPARE(page.need<QWidget>(u"recPanel"_s), panel.data());
+        QCOMPARE(title->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
+        QCOMPARE(page.need<QLabel>(u"recTotals"_s)->palette().color(QPalette::WindowText),
+                 TabroTheme::of().neutrals.muted);
+    }
+
     void everyDayClosedShowsTheOpeningHint() {
         RecPage page([](FakeServer& s) {
             s.on("GET", b + "/reconciliations",

@@ -7,6 +7,7 @@
 
 #include "async/awaiters.h"
 #include "async/spawn.h"
+#include "app_language.h"
 #include "i18n/common/strings.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
@@ -223,6 +224,35 @@ private Q_SLOTS:
         QCOMPARE(w.bodiesTo(u"/posted/save"_s).last(), body);
         QTRY_COMPARE(said(w), u"Документ перепроведён: версия 2"_s);
         QVERIFY(!w.screen->revising());
+    }
+
+    // A change of theme re-colours the page in place and a change of language re-words it: the
+    // line's field with what was typed and its focus stay.
+    void aSwitchKeepsWhatWasTyped() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        DocumentPage w({kManage}, u"draft"_s);
+        QVERIFY(w.shows(u"draft"_s));
+        const QPointer<QLineEdit> amount = qobject_cast<QLineEdit*>(w.find(u"openingAmount-0"_s));
+        const QPointer<QLabel> name = qobject_cast<QLabel*>(w.find(u"openingName-0"_s));
+        QVERIFY(amount && name);
+        w.type(u"openingAmount-0"_s, u"1 200"_s);
+        amount->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(amount->window()));
+        amount->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(amount->hasFocus());
+
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(amount && name && amount->hasFocus());
+        QCOMPARE(amount->text(), u"1 200"_s);
+        QCOMPARE(name->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
+
+        const QString russianTitle = w.screen->findChild<QLabel*>(u"openingDebtTitle"_s)->text();
+        const auto language = switchAppLanguage(u"kk"_s);
+        QVERIFY(amount && name && amount->hasFocus());
+        QCOMPARE(amount->text(), u"1 200"_s);
+        QCOMPARE(w.screen->findChild<QLabel*>(u"openingDebtTitle"_s)->text(),
+                 stringsFor(u"kk"_s).suppliers().openingTitle(1));
+        QVERIFY(w.screen->findChild<QLabel*>(u"openingDebtTitle"_s)->text() != russianTitle);
     }
 
     // With every line removed the revision cannot be saved; the page stays in revising mode.

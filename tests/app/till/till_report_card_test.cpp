@@ -2,6 +2,7 @@
 // and the types decide is shown, enabled and sent; the allocations of a type; the keys of its
 // confirmation; bulk confirmation; split lines; receipts; an acceptance already recorded; and
 // the card closed while its requests run.
+#include "kit_test_theme.h"
 #include "state/common/rights_table.h"
 #include "test_main.h"
 #include "till_fixture.h"
@@ -415,6 +416,33 @@ private Q_SLOTS:
         QCOMPARE(c.s.ui.text("trSplitAmount-t1-1"), QStringLiteral("500"));
         QVERIFY(c.s.ui.shows("trSplitAmount-t1-8"));
         QVERIFY(!c.s.ui.find("trSplitAmount-t1-9"));
+    }
+
+    // A change of theme re-colours the card in place: the split being typed, its focus and the
+    // sections stay; what is left to lay out keeps its problem colour, in the new theme's.
+    void aThemeChangeKeepsTheSplit() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        const QJsonArray one{payType("t1", "10000.00", kBank)};
+        Card c(kFull, record("CASH_ACCEPTED", one));
+        c.s.ui.press("trSplit-t1");
+        c.s.ui.type("trSplitAmount-t1-0", "4000");
+        const QPointer<QLineEdit> amount = c.s.ui.need<QLineEdit>("trSplitAmount-t1-0");
+        const QPointer<QWidget> header = c.s.ui.find("trHeader");
+        const QPointer<QLabel> left = c.s.ui.need<QLabel>("trSplitLeft-t1");
+        amount->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(amount->window()));
+        amount->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(amount->hasFocus());
+        QCOMPARE(left->palette().color(QPalette::WindowText), TabroTheme::of().problem.foreground);
+        const QString typed = amount->text();
+
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(amount && header && left);
+        QVERIFY(amount->hasFocus());
+        QCOMPARE(amount->text(), typed);
+        QCOMPARE(left->palette().color(QPalette::WindowText), TabroTheme::of().problem.foreground);
+        QCOMPARE(c.s.ui.need<QLabel>("trTypeName-t1")->palette().color(QPalette::WindowText),
+                 TabroTheme::of().neutrals.text);
     }
 
     // One row from 480 times the text scale.

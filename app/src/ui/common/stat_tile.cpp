@@ -62,6 +62,14 @@ void StatTile::setTexts(const StatTileParams& texts) {
     fitValue();
 }
 
+void StatTile::setAccent(std::optional<QColor> accent) {
+    if (_params.accent == accent)
+        return;
+    _params.accent = std::move(accent);
+    fitValue();
+    update();
+}
+
 void StatTile::restyle() {
     const TabroTheme& t = theme();
     tabroStyleLabel(_name, 12, 400, t.neutrals.muted);

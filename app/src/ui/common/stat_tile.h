@@ -32,6 +32,8 @@ public:
     // The words in a new language: name, value, hint and note (a tile made without a note keeps
     // none); the tile, its tap and accent stay.
     void setTexts(const StatTileParams& texts);
+    // A new accent in place (the same in the new theme's colours, or a count that came to need it).
+    void setAccent(std::optional<QColor> accent);
     QLabel* valueLabel() const { return _value; }
 
 protected:

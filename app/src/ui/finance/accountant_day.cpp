@@ -16,6 +16,7 @@
 #include "ui/common/page.h"
 #include "ui/common/pick_field.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/restyle_on_theme.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/till/finance_windows.h"
@@ -64,9 +65,14 @@ QCoro::Task<void> classifyOne(BusinessController* c, QString id, QString categor
     co_await std::move(classifyCall);
 }
 
-QWidget* arrow(const TabroTheme& theme) {
+// The arrow of a card that opens, in the icon colour of the theme in force.
+QWidget* arrow() {
     auto* mark = new QLabel;
-    mark->setPixmap(TabroIcon::named(u"chevron_right").toIcon(theme.neutrals.icon).pixmap(20, 20));
+    const auto paint = [mark](const TabroTheme& theme) {
+        mark->setPixmap(TabroIcon::named(u"chevron_right").toIcon(theme.neutrals.icon).pixmap(20, 20));
+    };
+    paint(TabroTheme::of());
+    restyleOnTheme(mark, paint);
     mark->setFixedSize(20, 20);
     return mark;
 }
@@ -110,7 +116,7 @@ void AccountantDayBlock::_redraw() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    QLabel* heading = tabroPlainLabel(QString(), 17, 600, th.neutrals.text, u"accountantDayTitle"_s);
+    QLabel* heading = themedLabel(QString(), 17, 600, textInk, u"accountantDayTitle"_s);
     texts.bind(heading, [heading](const Strings& s) {
         heading->setText(s.accountant().dayTitle());
         heading->setAccessibleName(s.accountant().dayTitle());
@@ -126,9 +132,12 @@ void AccountantDayBlock::_redraw() {
         row->setSpacing(8);
         auto* mark = new QLabel;
         mark->setPixmap(TabroIcon::named(u"check_circle").toIcon(th.success.foreground).pixmap(20, 20));
+        restyleOnTheme(mark, [mark](const TabroTheme& theme) {
+            mark->setPixmap(TabroIcon::named(u"check_circle").toIcon(theme.success.foreground).pixmap(20, 20));
+        });
         mark->setFixedSize(20, 20);
         row->addWidget(mark);
-        QLabel* clear = tabroPlainLabel(QString(), 14, 400, th.neutrals.text, u"accountantAllClearText"_s);
+        QLabel* clear = themedLabel(QString(), 14, 400, textInk, u"accountantAllClearText"_s);
         texts.text(clear, [day = dmy(QVariant(_day.today))](const Strings& s) {
             return s.accountant().allClear(day);
         });
@@ -136,7 +145,7 @@ void AccountantDayBlock::_redraw() {
         column->addWidget(line);
     } else {
         column->addWidget(
-            texts.text(tabroPlainLabel(QString(), 13, 400, th.neutrals.muted, u"accountantDayNote"_s),
+            texts.text(themedLabel(QString(), 13, 400, mutedInk, u"accountantDayNote"_s),
                        &AccountantTexts::dayNote));
         for (const AccountantCounter& counter : counters) {
             QWidget* chip = nullptr;
@@ -185,14 +194,13 @@ AccountantDayListPage::AccountantDayListPage(BusinessController& controller, Acc
 }
 
 QWidget* AccountantDayListPage::_itemCard(const AccountantCase& item) {
-    const TabroTheme& th = theme();
     auto* body = new QWidget;
     auto* row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(tabroPlainLabel(item.title, 15, 500, th.neutrals.text, u"accountantItemTitle"_s));
+    texts->addWidget(themedLabel(item.title, 15, 500, textInk, u"accountantItemTitle"_s));
     QStringList under;
     if (!item.day.isEmpty())
         under << dmy(item.day);
@@ -200,17 +208,17 @@ QWidget* AccountantDayListPage::_itemCard(const AccountantCase& item) {
         under << item.note;
     if (!under.isEmpty())
         texts->addWidget(
-            tabroPlainLabel(under.join(u", "_s), 13, 400, th.neutrals.muted, u"accountantItemNote"_s));
+            themedLabel(under.join(u", "_s), 13, 400, mutedInk, u"accountantItemNote"_s));
     row->addLayout(texts, 1);
     if (const std::optional<QString>& amount = item.amount) {
         const bool negative = amount->startsWith(u'-');
         auto* figure =
-            tabroPlainLabel(tenge(*amount), 15, 600, negative ? th.problem.foreground : th.neutrals.text,
+            themedLabel(tenge(*amount), 15, 600, negative ? statusInk(TabroStatus::problem) : ThemeInk(textInk),
                             u"accountantItemAmount"_s);
         figure->setWordWrap(false);
         row->addWidget(figure, 0, Qt::AlignVCenter);
     }
-    row->addWidget(arrow(th), 0, Qt::AlignVCenter);
+    row->addWidget(arrow(), 0, Qt::AlignVCenter);
     auto* card = new TabroCard({.child = body, .onTap = [this, item] { _open(item); }});
     card->setObjectName(u"accountantItem-"_s + item.key());
     return card;
@@ -228,12 +236,12 @@ void AccountantDayListPage::_redraw() {
     column->setContentsMargins(pagePadding(this));
     column->setSpacing(10);
     column->addWidget(
-        tabroPlainLabel(_counter.title, 22, 600, theme().neutrals.text, u"accountantListTitle"_s));
+        themedLabel(_counter.title, 22, 600, textInk, u"accountantListTitle"_s));
     for (const AccountantCase& item : std::as_const(_items))
         column->addWidget(_itemCard(item));
     if (*_notSent > 0)
         column->addWidget(boundTexts(this).text(
-            tabroPlainLabel(QString(), 14, 400, theme().neutrals.muted, u"accountantMore"_s),
+            themedLabel(QString(), 14, 400, mutedInk, u"accountantMore"_s),
             [n = *_notSent](const Strings& s) { return s.accountant().more(n); }));
     column->addStretch(1);
     _content = detailScroll(body, u"accountantList"_s);

@@ -32,9 +32,6 @@ public:
     QCoro::Task<void> _open(AccountantCounter counter);
     const AccountantDay& day() const { return _day; }
 
-protected:
-    void restyle() override { _redraw(); }
-
 private:
     void _redraw();
 
@@ -63,9 +60,6 @@ public:
     const QList<AccountantCase>& items() const { return _items; }
     int notSent() const { return _notSent.value_or(0); }
     const QList<MoneyCategory>& categories() const { return _categories; }
-
-protected:
-    void restyle() override { _redraw(); }
 
 private:
     void _redraw();

@@ -32,6 +32,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/restyle_on_theme.h"
 #include "ui/common/retext.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -360,11 +361,12 @@ QCoro::Task<bool> rejectFor(TabroCallTicket& ticket, QWidget* host, std::functio
 // The figure of a card: as large as it fits the card's width, from 26 down to 14 px.
 class FitFigure : public QLabel {
 public:
-    FitFigure(const QString& text, QColor color) : _color(std::move(color)) {
+    explicit FitFigure(const QString& text) {
         setObjectName(u"approvalAmount"_s);
         setTextFormat(Qt::PlainText);
         setText(text);
         fit(26);
+        restyleOnTheme(this, [this](const TabroTheme&) { fit(font().pixelSize()); });
     }
 
 protected:
@@ -384,8 +386,7 @@ protected:
     QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
 
 private:
-    void fit(int size) { tabroStyleLabel(this, size, 700, _color); }
-    QColor _color;
+    void fit(int size) { tabroStyleLabel(this, size, 700, TabroTheme::of(this).neutrals.text); }
 };
 
 } // namespace
@@ -700,7 +701,6 @@ bool ApprovalsScreen::eventFilter(QObject* watched, QEvent* event) {
 
 QWidget* ApprovalsScreen::_card(const Approval& item) {
     const FinanceTexts& t = Strings::of(this).finance();
-    const TabroTheme& th = theme();
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
@@ -708,7 +708,7 @@ QWidget* ApprovalsScreen::_card(const Approval& item) {
 
     auto* head = new QHBoxLayout;
     head->setContentsMargins(0, 0, 0, 0);
-    QLabel* kind = tabroPlainLabel(t.approvalKind(item.kind), 12, 400, th.neutrals.muted, u"approvalKind"_s);
+    QLabel* kind = themedLabel(t.approvalKind(item.kind), 12, 400, mutedInk, u"approvalKind"_s);
     head->addWidget(kind, 1);
     auto* chip = new TabroChip(item.obstacle ? t.hasObstacle() : t.waitsDecision(),
                                item.obstacle ? TabroStatus::problem : TabroStatus::attention);
@@ -718,20 +718,20 @@ QWidget* ApprovalsScreen::_card(const Approval& item) {
 
     QLabel* title = nullptr;
     if (const QString text = item.title(t); !text.isEmpty()) {
-        title = tabroPlainLabel(text, 15, 600, th.neutrals.text, u"approvalTitle"_s);
+        title = themedLabel(text, 15, 600, textInk, u"approvalTitle"_s);
         column->addWidget(title);
     }
-    QLabel* amount = new FitFigure(item.amount(t), th.neutrals.text);
+    QLabel* amount = new FitFigure(item.amount(t));
     column->addWidget(amount);
     QLabel* details = nullptr;
     if (const QString text = item.details(t); !text.isEmpty()) {
-        details = tabroPlainLabel(text, 13, 400, th.neutrals.muted, u"approvalDetails"_s);
+        details = themedLabel(text, 13, 400, mutedInk, u"approvalDetails"_s);
         column->addWidget(details);
     }
     QLabel* blocked = nullptr;
     if (item.obstacle) {
-        blocked = tabroPlainLabel(t.blockedNote((*item.obstacle)(t)), 13, 400, th.problem.foreground,
-                                  u"approvalBlocked"_s);
+        blocked = themedLabel(t.blockedNote((*item.obstacle)(t)), 13, 400, statusInk(TabroStatus::problem),
+                              u"approvalBlocked"_s);
         column->addWidget(blocked);
     }
 
@@ -853,7 +853,7 @@ void ApprovalsScreen::_redraw() {
     column->setSpacing(12);
     // The words only follow a language: the cards word themselves, and the cards, the scroll and
     // a focused button stay.
-    auto* count = tabroPlainLabel(QString(), 14, 400, theme().neutrals.muted, u"approvalsCount"_s);
+    auto* count = themedLabel(QString(), 14, 400, mutedInk, u"approvalsCount"_s);
     boundTexts(this).text(count, [n = int(_items->size())](const Strings& s) {
         return n == 0 ? s.finance().nothingWaits() : s.finance().waitingCount(n);
     });

@@ -157,7 +157,6 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void restyle() override { _redraw(); }
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

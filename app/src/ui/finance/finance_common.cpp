@@ -6,6 +6,7 @@
 #include "state/common/branch_records.h"
 #include "state/common/money.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/restyle_on_theme.h"
 #include "widgets/kit_control.h"
 
 #include <QLabel>
@@ -57,6 +58,7 @@ QWidget* sectionTitle(const QString& text) {
     layout->setContentsMargins(0, 16, 0, 6);
     QLabel* label = tabroMakeLabel(box, text);
     tabroStyleLabel(label, 16, 600, TabroTheme::of(box).neutrals.text);
+    followTheme(label, 16, 600, textInk);
     layout->addWidget(label);
     return box;
 }

@@ -95,7 +95,8 @@ QWidget* iconRow(const QString& key, const TabroIcon& icon, const QColor& iconCo
     return row;
 }
 
-// The tiles of a section; on a re-text only their words change and no row of them is made.
+// The tiles of a section; on a re-text only their words and colours change and no row of them
+// is made.
 QWidget* tileFlow(DrawnParts& parts, const std::vector<std::pair<QString, StatTileParams>>& tiles,
                   const QString& key) {
     QWidget* flow = parts.retexting() ? nullptr : new QWidget;
@@ -114,7 +115,10 @@ QWidget* tileFlow(DrawnParts& parts, const std::vector<std::pair<QString, StatTi
                 made->setFixedWidth(kTileWidth);
                 return made;
             },
-            [&](StatTile* kept) { kept->setTexts(params); });
+            [&](StatTile* kept) {
+                kept->setTexts(params);
+                kept->setAccent(params.accent);
+            });
         if (wrap)
             wrap->addWidget(tile);
     }
@@ -129,12 +133,19 @@ QWidget* titlePart(DrawnParts& parts, const QString& text) {
 QWidget* rowPart(DrawnParts& parts, const QString& key, const TabroIcon& icon, const QColor& iconColor,
                  const QString& title, const QString& subtitle, std::function<void()> onTap) {
     return parts.part<QWidget>([&] { return iconRow(key, icon, iconColor, title, subtitle, std::move(onTap)); },
-                               [&](QWidget* row) { row->findChild<TabroListRow*>()->setTexts(title, subtitle); });
+                               [&](QWidget* row) {
+                                   row->findChild<TabroListRow*>()->setTexts(title, subtitle);
+                                   row->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly)
+                                       ->setPixmap(icon.toIcon(iconColor).pixmap(20, 20));
+                               });
 }
 
 QLabel* notePart(DrawnParts& parts, const QString& text, const QColor& color, const QString& key) {
     return parts.part<QLabel>([&] { return tabroPlainLabel(text, 14, 400, color, key); },
-                              [&](QLabel* label) { label->setText(text); });
+                              [&](QLabel* label) {
+                                  label->setText(text);
+                                  tabroStyleLabel(label, 14, 400, color);
+                              });
 }
 
 QWidget* column(const QString& key) {
@@ -392,8 +403,9 @@ void InboxScreen::_drawSections(QWidget* body) {
     addTo(body, _signals());
 }
 
-void InboxScreen::retranslate() {
-    // The words only: the tiles, rows and the scroll stay; the scope bar re-texts itself.
+void InboxScreen::_redrawInPlace() {
+    // The words and colours only: the tiles, rows and the scroll stay; the scope bar re-texts and
+    // re-colours itself.
     if (!_parts.retext([this] { _drawSections(nullptr); }))
         _redraw();
 }

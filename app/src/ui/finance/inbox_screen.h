@@ -56,11 +56,12 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override;
-    void restyle() override { _redraw(); }
+    void retranslate() override { _redrawInPlace(); }
+    void restyle() override { _redrawInPlace(); }
 
 private:
     void _redraw();
+    void _redrawInPlace();
     void _drawSections(QWidget* body);
     QWidget* _skeleton();
     QWidget* _money();

@@ -23,6 +23,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/restyle_on_theme.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -338,12 +339,6 @@ void GoodsReceiptScreen::apply() {
         button->setAction(_busy ? std::function<void()>() : run);
 }
 
-void GoodsReceiptScreen::restyle() {
-    AppScreen::restyle();
-    if (_receipt)
-        _redraw();
-}
-
 void GoodsReceiptScreen::widthChanged(WidthClass) {
     if (_receipt && _shownWide != wide())
         _redraw();
@@ -354,8 +349,8 @@ void GoodsReceiptScreen::_redraw() {
         _stack->setCurrentWidget(_loadingNote);
         return;
     }
-    // Made anew for each answer: every part shows the receipt as it now is. Its texts are bound,
-    // so a change of language re-words it in place.
+    // Made anew for each answer: every part shows the receipt as it now is. Its texts and colours
+    // are bound, so a change of language or theme re-words and re-colours it in place.
     _shownWide = wide();
     _stepButtons.clear();
     QWidget* head = _head();
@@ -401,12 +396,11 @@ void GoodsReceiptScreen::_redraw() {
 }
 
 QWidget* GoodsReceiptScreen::_fact(TextOf label, const QString& value) {
-    const TabroTheme& th = theme();
     auto* fact = column(2);
-    QLabel* caption = tabroPlainLabel({}, 12, 400, th.neutrals.muted);
+    QLabel* caption = themedLabel({}, 12, 400, mutedInk);
     caption->setWordWrap(true);
     boundTexts(this).text(caption, std::move(label));
-    QLabel* shown = tabroPlainLabel(value, 14, 500, th.neutrals.text);
+    QLabel* shown = themedLabel(value, 14, 500, textInk);
     shown->setWordWrap(true);
     fact->layout()->addWidget(caption);
     fact->layout()->addWidget(shown);
@@ -508,7 +502,7 @@ QWidget* GoodsReceiptScreen::_actions() {
         box->layout()->addWidget(row);
     }
     if (note) {
-        QLabel* noteLabel = tabroPlainLabel({}, 13, 400, theme().neutrals.muted, u"receiptNote"_s);
+        QLabel* noteLabel = themedLabel({}, 13, 400, mutedInk, u"receiptNote"_s);
         noteLabel->setWordWrap(true);
         bound.text(noteLabel, [status = r.status()](const Strings& s) { return s.menu().receiptNote(status).value_or(QString()); });
         box->layout()->addWidget(noteLabel);
@@ -519,7 +513,6 @@ QWidget* GoodsReceiptScreen::_actions() {
 QWidget* GoodsReceiptScreen::_lines() {
     const MenuTexts& t = texts(this);
     BoundTexts& bound = boundTexts(this);
-    const TabroTheme& th = theme();
     const GoodsReceiptRecord& r = *_receipt;
     const bool editable = statusLook(r.status()).editable;
     const auto tapOf = [this, editable](const GoodsReceiptLine& line) -> std::function<void()> {
@@ -530,9 +523,11 @@ QWidget* GoodsReceiptScreen::_lines() {
     if (wide()) {
         auto* table = new TabroTable({.fitRows = true});
         table->setObjectName(u"receiptLinesTable"_s);
-        bound.bind(table, [table, lines = r.lines, tapOf, muted = th.neutrals.muted,
-                           attention = th.attention.foreground](const Strings& s) {
+        const auto setLines = [table, lines = r.lines, tapOf](const Strings& s) {
             const MenuTexts& t = s.menu();
+            const TabroTheme& th = TabroTheme::of(table);
+            const QColor muted = th.neutrals.muted;
+            const QColor attention = th.attention.foreground;
             std::vector<TabroTableRow> rows;
             for (const GoodsReceiptLine& line : lines) {
                 TabroTableRow row;
@@ -573,7 +568,9 @@ QWidget* GoodsReceiptScreen::_lines() {
                                           {.caption = t.expiry(), .share = 1.2}},
                               .rows = std::move(rows),
                               .fitRows = true});
-        });
+        };
+        bound.bind(table, setLines);
+        restyleOnTheme(table, [table, setLines](const TabroTheme&) { setLines(Strings::of(table)); });
         auto* panel = new TabroPanel({.title = t.receiptLinesTitle(), .child = table});
         panel->setObjectName(u"receiptLines"_s);
         bound.text(panel, &MenuTexts::receiptLinesTitle);
@@ -581,7 +578,7 @@ QWidget* GoodsReceiptScreen::_lines() {
     }
     auto* list = column(8);
     list->setObjectName(u"receiptLines"_s);
-    QLabel* title = tabroPlainLabel({}, 16, 600, th.neutrals.text, u"receiptLinesTitle"_s);
+    QLabel* title = themedLabel({}, 16, 600, textInk, u"receiptLinesTitle"_s);
     title->setWordWrap(true);
     bound.text(title, &MenuTexts::receiptLinesTitle);
     list->layout()->addWidget(title);

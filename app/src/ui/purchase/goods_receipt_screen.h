@@ -66,7 +66,6 @@ public:
 
 protected:
     void apply() override;
-    void restyle() override;
     void widthChanged(WidthClass now) override;
 
 private:

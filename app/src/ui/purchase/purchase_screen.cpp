@@ -23,6 +23,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/restyle_on_theme.h"
 #include "ui/common/section_tabs.h"
 #include "ui/purchase/suppliers_tab.h"
 #include "ui/common/windows/floating_windows.h"
@@ -289,6 +290,12 @@ NeedTab::NeedTab(BusinessController& controller, std::function<void(const QStrin
     auto* grid = new QGridLayout(_counters);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(8);
+    for (const QString& name : {u"lines"_s, u"onWay"_s, u"choose"_s, u"none"_s}) {
+        auto* card = new TabroMetricCard({}, _counters);
+        card->setObjectName(u"needStat-"_s + name);
+        grid->addWidget(card, int(_tiles.size()) / 2, int(_tiles.size()) % 2);
+        _tiles.push_back(card);
+    }
 
     auto* awaitedBody = new QWidget;
     auto* awaitedColumn = columnOf(awaitedBody, 4);
@@ -745,32 +752,16 @@ void NeedTab::apply() {
                           {u"onWay"_s, onWay, t.metricOnWay(), std::nullopt},
                           {u"choose"_s, choose, t.metricChoose(), choose ? std::optional(TabroStatus::attention) : std::nullopt},
                           {u"none"_s, none, t.metricNone(), none ? std::optional(TabroStatus::problem) : std::nullopt}};
-    auto* grid = static_cast<QGridLayout*>(_counters->layout());
+    // The tiles are made with the tab; new words, counts and tones go into them as they stand.
     for (int i = 0; i < 4; ++i) {
         const Tile& tile = tiles[i];
-        TabroMetricCard* old = i < int(_tiles.size()) ? _tiles[size_t(i)] : nullptr;
+        TabroMetricCard* card = _tiles[size_t(i)];
         const QString value = QString::number(tile.value);
-        const int tone = tile.tone ? int(*tile.tone) : -1;
-        // New words and counts go into the tile as it stands; only a new tone makes another.
         const QString shown = value + u'|' + tile.label;
-        if (old && old->property("tone").toInt() == tone) {
-            if (old->property("shown").toString() != shown) {
-                old->setTexts({.label = tile.label, .value = value, .note = QString()});
-                old->setProperty("shown", shown);
-            }
-            continue;
-        }
-        auto* card = new TabroMetricCard({.label = tile.label, .value = value, .tone = tile.tone}, _counters);
-        card->setObjectName(u"needStat-"_s + tile.name);
-        card->setProperty("tone", tone);
-        card->setProperty("shown", shown);
-        grid->addWidget(card, i / 2, i % 2);
-        if (old) {
-            old->hide();
-            old->deleteLater();
-            _tiles[size_t(i)] = card;
-        } else {
-            _tiles.push_back(card);
+        card->setTone(tile.tone);
+        if (card->property("shown").toString() != shown) {
+            card->setTexts({.label = tile.label, .value = value, .note = QString()});
+            card->setProperty("shown", shown);
         }
     }
 
@@ -1150,14 +1141,14 @@ void PurchaseOrderView::widthChanged(WidthClass) {
 
 void PurchaseOrderView::_build() {
     // The page is made anew for each answer: every part of it shows the order as it now is. Its
-    // texts are bound, so a change of language re-words it in place.
+    // texts and colours are bound, so a change of language or theme re-words and re-colours it
+    // in place.
     if (!_order)
         return;
     const PurchaseOrder& order = *_order;
     const bool wide = _wideOf(this);
     _shownWide = wide;
     BoundTexts& bound = boundTexts(this);
-    const TabroTheme& th = theme();
     auto* content = new QWidget;
     auto* column = columnOf(content, 16);
 
@@ -1166,7 +1157,7 @@ void PurchaseOrderView::_build() {
     auto* headerColumn = columnOf(header, 6);
     auto* titleLine = new QHBoxLayout;
     titleLine->setSpacing(10);
-    QLabel* title = tabroPlainLabel({}, 22, 700, th.neutrals.text, u"orderTitle"_s);
+    QLabel* title = themedLabel({}, 22, 700, textInk, u"orderTitle"_s);
     title->setWordWrap(true);
     bound.text(title, [number = order.number](const Strings& s) { return s.menu().orderTitle(number); });
     titleLine->addWidget(title);
@@ -1176,7 +1167,7 @@ void PurchaseOrderView::_build() {
     titleLine->addWidget(chip);
     titleLine->addStretch(1);
     headerColumn->addLayout(titleLine);
-    QLabel* factsLabel = tabroPlainLabel({}, 13, 400, th.neutrals.muted, u"orderFacts"_s);
+    QLabel* factsLabel = themedLabel({}, 13, 400, mutedInk, u"orderFacts"_s);
     factsLabel->setWordWrap(true);
     bound.text(factsLabel, [supplier = order.supplierName, warehouse = order.warehouseName,
                             expected = order.expectedAt ? std::optional<QString>(_dm(*order.expectedAt)) : std::nullopt](
@@ -1254,13 +1245,14 @@ void PurchaseOrderView::_build() {
     auto* linesBody = new QWidget;
     auto* linesColumn = columnOf(linesBody, 8);
     const bool draft = order.status == u"DRAFT";
-    const QColor attention = th.attention.foreground;
+    const ThemeInk attention = statusInk(TabroStatus::attention);
     // A package code ("pack") in its words; a supplier's own text stays as written.
     if (wide) {
         auto* table = new TabroTable({.fitRows = true});
         table->setObjectName(u"orderLines"_s);
-        bound.bind(table, [table, lines = order.lines, draft, attention](const Strings& s) {
+        const auto setLines = [table, lines = order.lines, draft](const Strings& s) {
             const MenuTexts& t = s.menu();
+            const QColor attention = TabroTheme::of(table).attention.foreground;
             std::vector<TabroTableRow> rows;
             for (const PurchaseOrderLine& line : lines) {
                 TabroTableRow row;
@@ -1283,7 +1275,9 @@ void PurchaseOrderView::_build() {
                                           {.caption = t.priceColumn(), .share = 1.1, .numeric = true}},
                               .rows = std::move(rows),
                               .fitRows = true});
-        });
+        };
+        bound.bind(table, setLines);
+        restyleOnTheme(table, [table, setLines](const TabroTheme&) { setLines(Strings::of(table)); });
         linesColumn->addWidget(table);
     } else {
         auto* list = new TabroRowList;
@@ -1308,17 +1302,17 @@ void PurchaseOrderView::_build() {
     }
     linesColumn->addWidget(new TabroDivider);
     auto* totalLine = new QHBoxLayout;
-    totalLine->addWidget(bound.text(tabroPlainLabel({}, 14, 700, th.neutrals.text), &MenuTexts::orderTotal), 1);
-    totalLine->addWidget(bound.text(tabroPlainLabel({}, 14, 700, th.neutrals.text, u"orderTotal"_s),
+    totalLine->addWidget(bound.text(themedLabel({}, 14, 700, textInk), &MenuTexts::orderTotal), 1);
+    totalLine->addWidget(bound.text(themedLabel({}, 14, 700, textInk, u"orderTotal"_s),
                                     [total = order.total](const Strings& s) { return money(total, s.menu()); }));
     linesColumn->addLayout(totalLine);
     for (const QString& warning : order.warnings) {
-        QLabel* w = tabroPlainLabel({}, 12, 400, attention, u"orderWarning"_s);
+        QLabel* w = themedLabel({}, 12, 400, attention, u"orderWarning"_s);
         w->setWordWrap(true);
         bound.text(w, [warning](const Strings& s) { return s.menu().orderWarning(warning); });
         linesColumn->addWidget(w);
     }
-    QLabel* stockNote = tabroPlainLabel({}, 12, 400, th.neutrals.muted);
+    QLabel* stockNote = themedLabel({}, 12, 400, mutedInk);
     stockNote->setWordWrap(true);
     bound.text(stockNote, &MenuTexts::stockNetNote);
     linesColumn->addWidget(stockNote);
@@ -1329,7 +1323,7 @@ void PurchaseOrderView::_build() {
     if (_receiptsFailed) {
         auto* body = new QWidget;
         auto* bodyColumn = columnOf(body, 8);
-        QLabel* failed = tabroPlainLabel({}, 13, 400, attention, u"receiptsNotLoaded"_s);
+        QLabel* failed = themedLabel({}, 13, 400, attention, u"receiptsNotLoaded"_s);
         failed->setWordWrap(true);
         bound.text(failed, &MenuTexts::receiptsNotLoaded);
         bodyColumn->addWidget(failed);
@@ -1360,8 +1354,8 @@ void PurchaseOrderView::_build() {
     auto* boxInner = new QWidget;
     auto* box = new TabroCard({.child = boxInner, .padding = QMargins(12, 10, 12, 10)});
     auto* boxColumn = columnOf(boxInner);
-    QLabel* text = tabroPlainLabel(_message.text.value_or(QString()), 13, 400,
-                                   _message.text ? th.neutrals.text : th.neutrals.muted, u"orderMessage"_s);
+    QLabel* text = themedLabel(_message.text.value_or(QString()), 13, 400, _message.text ? textInk : mutedInk,
+                               u"orderMessage"_s);
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (!_message.text)
@@ -1395,7 +1389,7 @@ void PurchaseOrderView::_build() {
         copyButton(u"copyWhatsapp"_s, &MenuTexts::whatsappLink, TabroIcon::named(u"chat"), *_message.whatsappUrl,
                    &MenuTexts::linkCopied);
     messageColumn->addLayout(copies);
-    QLabel* whatsappNote = tabroPlainLabel({}, 12, 400, th.neutrals.muted);
+    QLabel* whatsappNote = themedLabel({}, 12, 400, mutedInk);
     whatsappNote->setWordWrap(true);
     bound.text(whatsappNote, &MenuTexts::whatsappNote);
     messageColumn->addWidget(whatsappNote);
@@ -1464,11 +1458,6 @@ void PurchaseOrderView::apply() {
     // While a step runs every step button is off; the page itself stays as it is.
     for (const auto& [button, run] : _actions)
         button->setAction(_busy ? std::function<void()>() : run);
-}
-
-void PurchaseOrderView::restyle() {
-    AppScreen::restyle();
-    _build();
 }
 
 void PurchaseOrderView::_act(const QString& key, std::function<QCoro::Task<void>(PurchaseApi)> action,

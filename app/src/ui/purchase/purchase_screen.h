@@ -195,7 +195,6 @@ public:
 
 protected:
     void apply() override;
-    void restyle() override;
     void widthChanged(WidthClass now) override;
 
 private:

@@ -19,6 +19,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/restyle_on_theme.h"
 #include "ui/common/tab_frame.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
@@ -53,16 +54,15 @@ QWidget* fixedWidth(QWidget* widget, int width) {
 }
 
 // A caption over a field, with a hint line under it when given.
-QWidget* fieldWithCaption(const QString& caption, QLineEdit* field, const std::optional<QString>& hint,
-                          const TabroTheme& theme) {
+QWidget* fieldWithCaption(BoundTexts& texts, TextOf caption, QLineEdit* field, TextOf hint = {}) {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(tabroPlainLabel(caption, 12, 400, theme.neutrals.muted));
+    column->addWidget(texts.text(themedLabel({}, 12, 400, mutedInk), std::move(caption)));
     column->addWidget(field);
     if (hint)
-        column->addWidget(tabroPlainLabel(*hint, 12, 400, theme.neutrals.muted));
+        column->addWidget(texts.text(themedLabel({}, 12, 400, mutedInk), std::move(hint)));
     return box;
 }
 
@@ -98,16 +98,27 @@ OpeningDebtPage::OpeningDebtPage(BusinessController& controller, std::optional<Q
 
 QWidget* OpeningDebtPage::_bar() {
     auto* back = new TabroRoundButton(
-        TabroRoundButton::Glyph::back, Strings::of(this).common().back(),
+        TabroRoundButton::Glyph::back, QString(),
         [this] {
             if (TabroRoute* route = TabroRoute::of(this))
                 route->dismiss();
         },
         false, this);
     back->setObjectName(u"back"_s);
+    boundTexts(this).tip(back, [](const Strings& s) { return s.common().back(); });
     auto* bar = new TitledBar(QString(), {}, back, u"openingDebtTitle"_s, this);
     _title = bar->title();
+    // The title follows the document shown: set again by each drawing, and on a new language.
+    boundTexts(this).text(_title, [this](const Strings& s) { return _titleText(s); });
     return bar;
+}
+
+QString OpeningDebtPage::_titleText(const Strings& s) const {
+    return _document ? s.suppliers().openingTitle(int(_document->number)) : s.suppliers().newOpening();
+}
+
+QString OpeningDebtPage::_reasonErrorText(const Strings& s) const {
+    return _reasonShort ? s.suppliers().odReasonShort() : QString();
 }
 
 bool OpeningDebtPage::busy() const {
@@ -277,7 +288,7 @@ void OpeningDebtPage::saveRevision() {
     }
     const QString reason = _reason.trimmed();
     if (reason.size() == 1 || reason.size() == 2) {
-        _reasonError = t.odReasonShort();
+        _reasonShort = true;
         apply();
         return;
     }
@@ -296,7 +307,7 @@ void OpeningDebtPage::saveRevision() {
             co_return;
         _revising = false;
         _reason.clear();
-        _reasonError.reset();
+        _reasonShort = false;
         showInfo(this, Strings::of(this).suppliers().odDone(int(revised->revisionNo)));
         _show(*revised);
     });
@@ -347,8 +358,8 @@ void OpeningDebtPage::setComment(int line, const QString& text) {
 
 void OpeningDebtPage::setReason(const QString& text) {
     _reason = text;
-    if (_reasonError) {
-        _reasonError.reset();
+    if (_reasonShort) {
+        _reasonShort = false;
         apply();
     }
 }
@@ -415,10 +426,6 @@ void OpeningDebtPage::_more() {
 
 // ---- Drawing -------------------------------------------------------------------------------
 
-void OpeningDebtPage::retranslate() {
-    _redraw();
-}
-
 void OpeningDebtPage::apply() {
     const bool free = !busy();
     const bool some = !_lines.empty();
@@ -429,15 +436,15 @@ void OpeningDebtPage::apply() {
     if (_reviseButton)
         _reviseButton->setAction(free && some ? std::function<void()>([this] { saveRevision(); }) : nullptr);
     if (_reasonErrorLabel) {
-        _reasonErrorLabel->setText(_reasonError.value_or(QString()));
-        _reasonErrorLabel->setVisible(_reasonError.has_value());
+        _reasonErrorLabel->setText(_reasonErrorText(Strings::of(this)));
+        _reasonErrorLabel->setVisible(_reasonShort);
     }
 }
 
 void OpeningDebtPage::_redraw() {
-    const Strings& s = Strings::of(this);
-    const SupplierTexts& t = s.suppliers();
-    _title->setText(_document ? t.openingTitle(int(_document->number)) : t.newOpening());
+    // Drawn for what the document and its lines now are; texts and colours are bound, so a new
+    // language or theme changes them in place.
+    _title->setText(_titleText(Strings::of(this)));
     // What the user was typing in keeps its focus across the redraw.
     QString focused;
     int caret = -1;
@@ -480,8 +487,9 @@ void OpeningDebtPage::_redraw() {
             column->addWidget(_lineCard(i));
         if (_document) {
             column->addSpacing(4 - column->spacing());
-            auto* total = new SumLine(t.total(), _document->total, true);
+            auto* total = new SumLine(QString(), _document->total, true);
             total->setObjectName(u"openingTotal"_s);
+            boundTexts(this).text(total->caption(), &SupplierTexts::total);
             column->addWidget(total);
         }
         if (QWidget* buttons = _buttons()) {
@@ -507,28 +515,29 @@ void OpeningDebtPage::_redraw() {
 }
 
 QWidget* OpeningDebtPage::_notice(const OpeningDebt& d) {
-    const SupplierTexts& t = Strings::of(this).suppliers();
+    BoundTexts& texts = boundTexts(this);
+    const auto notice = [&texts](TabroNoticeParams params, QString (SupplierTexts::*title)() const) {
+        params.title = u" "_s; // a notice made with a title takes new ones
+        auto* made = new TabroNotice(std::move(params));
+        texts.bind(made, [made, title](const Strings& s) { made->setTexts((s.suppliers().*title)()); });
+        return made;
+    };
     if (!d.current()) {
         auto* open = new TabroButton(
-            {.label = t.openLatest(),
-             .action = [this, id = *d.latestRevisionId] { spawn(_load(id), u"opening debt"_s); },
+            {.action = [this, id = *d.latestRevisionId] { spawn(_load(id), u"opening debt"_s); },
              .kind = TabroButtonKind::text,
              .compact = true,
              .key = u"openLatest"_s});
-        return new TabroNotice({.tone = TabroStatus::info,
-                                .title = t.oldVersionNote(),
-                                .trailing = open,
-                                .key = u"oldVersion"_s});
+        texts.text(open, &SupplierTexts::openLatest);
+        return notice({.tone = TabroStatus::info, .trailing = open, .key = u"oldVersion"_s},
+                      &SupplierTexts::oldVersionNote);
     }
     if (d.deleted)
-        return new TabroNotice(
-            {.tone = TabroStatus::neutral, .title = t.odDeletedBanner(), .key = u"deletedDocument"_s});
+        return notice({.tone = TabroStatus::neutral, .key = u"deletedDocument"_s}, &SupplierTexts::odDeletedBanner);
     if (d.reversedBy)
-        return new TabroNotice(
-            {.tone = TabroStatus::neutral, .title = t.alreadyReversed(), .key = u"reversedDocument"_s});
+        return notice({.tone = TabroStatus::neutral, .key = u"reversedDocument"_s}, &SupplierTexts::alreadyReversed);
     if (d.reversalOf)
-        return new TabroNotice(
-            {.tone = TabroStatus::neutral, .title = t.isReversal(), .key = u"reversalDocument"_s});
+        return notice({.tone = TabroStatus::neutral, .key = u"reversalDocument"_s}, &SupplierTexts::isReversal);
     return nullptr;
 }
 
@@ -543,44 +552,42 @@ bool allowed(const OpeningActs& acts, const QString& key) {
 } // namespace
 
 QWidget* OpeningDebtPage::_actionRow(const OpeningDebt& d) {
-    const Strings& s = Strings::of(this);
-    const SupplierTexts& t = s.suppliers();
-    const DocsTexts& docs = s.docs();
-    const OpeningActs acts = openingActs(controller(), t, d);
+    BoundTexts& texts = boundTexts(this);
+    const OpeningActs acts = openingActs(controller(), Strings::of(this).suppliers(), d);
     auto* row = new QWidget;
     row->setObjectName(u"openingActions"_s);
     auto* wrap = new WrapLayout(row, 8, true);
     wrap->setContentsMargins(0, 0, 0, 0);
     if (acts.contains(u"edit"_s)) {
-        auto* edit = new TabroButton({.label = docs.edit(),
-                                      .glyph = TabroIcon::named(u"edit"),
+        auto* edit = new TabroButton({.glyph = TabroIcon::named(u"edit"),
                                       .kind = TabroButtonKind::secondary,
                                       .key = u"reviseDocument"_s});
+        texts.text(edit, &DocsTexts::edit);
         if (allowed(acts, u"edit"_s))
             edit->setAction([this] { act(u"edit"_s); });
         wrap->addWidget(edit);
     }
     if (acts.contains(u"restore"_s)) {
-        auto* restore = new TabroButton({.label = docs.restore(),
-                                         .glyph = TabroIcon::named(u"restore"),
+        auto* restore = new TabroButton({.glyph = TabroIcon::named(u"restore"),
                                          .kind = TabroButtonKind::secondary,
                                          .key = u"restoreDocument"_s});
+        texts.text(restore, &DocsTexts::restore);
         if (allowed(acts, u"restore"_s))
             restore->setAction([this] { act(u"restore"_s); });
         wrap->addWidget(restore);
     }
     if (allowed(acts, u"reverse"_s))
-        wrap->addWidget(new TabroButton({.label = t.reverseLabel(),
-                                         .action = [this] { reverse(); },
-                                         .glyph = TabroIcon::named(u"undo"),
-                                         .kind = TabroButtonKind::secondary,
-                                         .key = u"openingReverse"_s}));
+        wrap->addWidget(texts.text(new TabroButton({.action = [this] { reverse(); },
+                                                    .glyph = TabroIcon::named(u"undo"),
+                                                    .kind = TabroButtonKind::secondary,
+                                                    .key = u"openingReverse"_s}),
+                                   &SupplierTexts::reverseLabel));
     if (acts.contains(u"unpost"_s) || acts.contains(u"versions"_s) || acts.contains(u"delete"_s)) {
-        _moreButton = new TabroButton({.label = docs.more(),
-                                       .action = [this] { _more(); },
+        _moreButton = new TabroButton({.action = [this] { _more(); },
                                        .kind = TabroButtonKind::secondary,
                                        .compact = true,
                                        .key = u"openingMore"_s});
+        texts.text(_moreButton.data(), &DocsTexts::more);
         wrap->addWidget(_moreButton);
     }
     if (wrap->count() == 0) {
@@ -591,32 +598,31 @@ QWidget* OpeningDebtPage::_actionRow(const OpeningDebt& d) {
 }
 
 QWidget* OpeningDebtPage::_reviseBlock() {
-    const SupplierTexts& t = Strings::of(this).suppliers();
-    const TabroTheme& th = theme();
+    BoundTexts& texts = boundTexts(this);
     auto* box = new QWidget;
     box->setObjectName(u"reviseBlock"_s);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(tabroPlainLabel(t.odReviseNote(), 13, 400, th.neutrals.muted, u"reviseNote"_s));
+    column->addWidget(texts.text(themedLabel({}, 13, 400, mutedInk, u"reviseNote"_s), &SupplierTexts::odReviseNote));
     auto* field = new QLineEdit(_reason);
     field->setObjectName(u"reviseReason"_s);
     field->setMaxLength(500);
     connect(field, &QLineEdit::textEdited, this, [this](const QString& text) { setReason(text); });
-    column->addWidget(fieldWithCaption(t.odReason(), field, t.odReasonHelp(), th));
-    QLabel* error = tabroPlainLabel(QString(), 12, 400, th.problem.foreground, u"reviseReasonError"_s);
+    column->addWidget(fieldWithCaption(texts, &SupplierTexts::odReason, field, &SupplierTexts::odReasonHelp));
+    QLabel* error = themedLabel(QString(), 12, 400, statusInk(TabroStatus::problem), u"reviseReasonError"_s);
+    texts.text(error, [this](const Strings& s) { return _reasonErrorText(s); });
     _reasonErrorLabel = error;
     column->addWidget(error);
     return box;
 }
 
 QWidget* OpeningDebtPage::_dayRow() {
-    const SupplierTexts& t = Strings::of(this).suppliers();
     auto* row = new QWidget;
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(12);
-    line->addWidget(tabroPlainLabel(t.asOfLabel(), 14, 500, theme().neutrals.text));
+    line->addWidget(boundTexts(this).text(themedLabel({}, 14, 500, textInk), &SupplierTexts::asOfLabel));
     std::function<void()> pick;
     if (editable())
         pick = [this] { pickAsOf(); };
@@ -626,8 +632,7 @@ QWidget* OpeningDebtPage::_dayRow() {
 }
 
 QWidget* OpeningDebtPage::_lineCard(int index) {
-    const SupplierTexts& t = Strings::of(this).suppliers();
-    const TabroTheme& th = theme();
+    BoundTexts& texts = boundTexts(this);
     const Line& l = _lines[size_t(index)];
     const bool edits = editable();
     const QString n = QString::number(index);
@@ -635,7 +640,7 @@ QWidget* OpeningDebtPage::_lineCard(int index) {
     auto* wrap = new WrapLayout(content, 12, true);
     wrap->setContentsMargins(0, 0, 0, 0);
     wrap->addWidget(
-        fixedWidth(tabroPlainLabel(l.supplierName, 14, 600, th.neutrals.text, u"openingName-"_s + n), 260));
+        fixedWidth(themedLabel(l.supplierName, 14, 600, textInk, u"openingName-"_s + n), 260));
     if (edits) {
         auto* amount = new QLineEdit(l.amount);
         amount->setObjectName(u"openingAmount-"_s + n);
@@ -644,16 +649,18 @@ QWidget* OpeningDebtPage::_lineCard(int index) {
         amount->setMaxLength(32);
         connect(amount, &QLineEdit::textEdited, this,
                 [this, index](const QString& text) { setAmount(index, text); });
-        wrap->addWidget(fixedWidth(fieldWithCaption(t.amountLabel(), amount, t.amountHint(), th), 180));
+        wrap->addWidget(
+            fixedWidth(fieldWithCaption(texts, &SupplierTexts::amountLabel, amount, &SupplierTexts::amountHint), 180));
         auto* comment = new QLineEdit(l.comment);
         comment->setObjectName(u"openingComment-"_s + n);
         comment->setMaxLength(500);
         connect(comment, &QLineEdit::textEdited, this,
                 [this, index](const QString& text) { setComment(index, text); });
-        wrap->addWidget(fixedWidth(fieldWithCaption(t.lineComment(), comment, std::nullopt, th), 260));
-        auto* remove = new TabroRoundButton(TabroRoundButton::Glyph::close, t.removeLine(),
+        wrap->addWidget(fixedWidth(fieldWithCaption(texts, &SupplierTexts::lineComment, comment), 260));
+        auto* remove = new TabroRoundButton(TabroRoundButton::Glyph::close, QString(),
                                             [this, index] { removeLine(index); });
         remove->setObjectName(u"openingRemove-"_s + n);
+        texts.tip(remove, &SupplierTexts::removeLine);
         wrap->addWidget(remove);
     } else {
         auto* sum = new SumCell(l.amount.isEmpty() ? SupplierMoney() : SupplierMoney(l.amount), true);
@@ -661,7 +668,7 @@ QWidget* OpeningDebtPage::_lineCard(int index) {
         wrap->addWidget(fixedWidth(sum, 180));
         if (!l.comment.isEmpty())
             wrap->addWidget(fixedWidth(
-                tabroPlainLabel(l.comment, 13, 400, th.neutrals.muted, u"openingNote-"_s + n), 260));
+                themedLabel(l.comment, 13, 400, mutedInk, u"openingNote-"_s + n), 260));
     }
     auto* card = new TabroCard({.child = content});
     card->setObjectName(u"openingLine-"_s + n);
@@ -671,24 +678,24 @@ QWidget* OpeningDebtPage::_lineCard(int index) {
 QWidget* OpeningDebtPage::_buttons() {
     if (!editable())
         return nullptr;
-    const SupplierTexts& t = Strings::of(this).suppliers();
+    BoundTexts& texts = boundTexts(this);
     auto* row = new QWidget;
     row->setObjectName(u"openingButtons"_s);
     auto* wrap = new WrapLayout(row, 8, true);
     wrap->setContentsMargins(0, 0, 0, 0);
-    wrap->addWidget(new TabroButton({.label = t.addLine(),
-                                     .action = [this] { addSupplier(); },
-                                     .glyph = TabroIcon::named(u"add"),
-                                     .kind = TabroButtonKind::secondary,
-                                     .key = u"openingAddLine"_s}));
+    wrap->addWidget(texts.text(new TabroButton({.action = [this] { addSupplier(); },
+                                                .glyph = TabroIcon::named(u"add"),
+                                                .kind = TabroButtonKind::secondary,
+                                                .key = u"openingAddLine"_s}),
+                               &SupplierTexts::addLine));
     if (_revising) {
-        _reviseButton = new TabroButton({.label = t.saveLabel(), .key = u"openingRevise"_s});
+        _reviseButton = texts.text(new TabroButton({.key = u"openingRevise"_s}), &SupplierTexts::saveLabel);
         wrap->addWidget(_reviseButton);
     } else {
-        _saveButton = new TabroButton(
-            {.label = t.saveLabel(), .kind = TabroButtonKind::secondary, .key = u"openingSave"_s});
+        _saveButton = texts.text(new TabroButton({.kind = TabroButtonKind::secondary, .key = u"openingSave"_s}),
+                                 &SupplierTexts::saveLabel);
         wrap->addWidget(_saveButton);
-        _postButton = new TabroButton({.label = t.postLabel(), .key = u"openingPost"_s});
+        _postButton = texts.text(new TabroButton({.key = u"openingPost"_s}), &SupplierTexts::postLabel);
         wrap->addWidget(_postButton);
     }
     return row;
@@ -717,14 +724,12 @@ QStringList OpeningDebtPage::diff(const Strings& s, const OpeningDebtRevision& r
 }
 
 QWidget* OpeningDebtPage::_revisionsBlock() {
-    const Strings& s = Strings::of(this);
-    const StockTexts& st = s.stock();
-    const TabroTheme& th = theme();
+    BoundTexts& texts = boundTexts(this);
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    layout->addWidget(tabroPlainLabel(st.hvTitle(), 15, 700, th.neutrals.text, u"revisionsTitle"_s));
+    layout->addWidget(texts.text(themedLabel({}, 15, 700, textInk, u"revisionsTitle"_s), &StockTexts::hvTitle));
     for (auto it = _history.crbegin(); it != _history.crend(); ++it) {
         const OpeningDebtRevision& r = *it;
         auto* entry = new QWidget;
@@ -733,17 +738,20 @@ QWidget* OpeningDebtPage::_revisionsBlock() {
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(2);
         const bool own = _document && r.versionId == _document->id;
-        lines->addWidget(tabroPlainLabel(st.hvHead(r.revisionNo, st.hvAction(r.action)), 14, own ? 700 : 500,
-                                         th.neutrals.text, u"revisionHead"_s));
+        lines->addWidget(texts.text(themedLabel({}, 14, own ? 700 : 500, textInk, u"revisionHead"_s),
+                                    [r](const Strings& s) { return s.stock().hvHead(r.revisionNo, s.stock().hvAction(r.action)); }));
         QStringList when{dmy(r.createdAt)};
         if (r.actorName)
             when << personShort(r.actorName);
-        lines->addWidget(tabroPlainLabel(when.join(u" · "_s), 13, 400, th.neutrals.muted, u"revisionWhen"_s));
+        lines->addWidget(themedLabel(when.join(u" · "_s), 13, 400, mutedInk, u"revisionWhen"_s));
         if (r.reason)
-            lines->addWidget(
-                tabroPlainLabel(st.hvReason(*r.reason), 13, 400, th.neutrals.muted, u"revisionReason"_s));
-        for (const QString& change : diff(s, r))
-            lines->addWidget(tabroPlainLabel(change, 13, 400, th.neutrals.muted, u"revisionChange"_s));
+            lines->addWidget(texts.text(themedLabel({}, 13, 400, mutedInk, u"revisionReason"_s),
+                                        [reason = *r.reason](const Strings& s) { return s.stock().hvReason(reason); }));
+        // As many lines in every language: the words of each follow it.
+        const qsizetype changes = diff(Strings::of(this), r).size();
+        for (qsizetype i = 0; i < changes; ++i)
+            lines->addWidget(texts.text(themedLabel({}, 13, 400, mutedInk, u"revisionChange"_s),
+                                        [r, i](const Strings& s) { return diff(s, r).value(i); }));
         layout->addWidget(entry);
     }
     auto* panel = new TabroPanel({.child = column});

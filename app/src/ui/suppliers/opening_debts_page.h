@@ -73,7 +73,6 @@ Q_SIGNALS:
 
 protected:
     void apply() override;
-    void retranslate() override;
 
 private:
     QCoro::Task<void> _load(QString id);
@@ -84,6 +83,8 @@ private:
     QCoro::Task<std::optional<OpeningDebt>> _save(TabroCallTicket& ticket);
     bool _draft() const;
     void _redraw();
+    QString _titleText(const Strings& s) const;
+    QString _reasonErrorText(const Strings& s) const;
     void _more();
     QWidget* _bar();
     QWidget* _notice(const OpeningDebt& d);
@@ -103,7 +104,8 @@ private:
     std::shared_ptr<CallerKey> _pageKey = std::make_shared<CallerKey>();
     bool _revising;
     QString _reason;
-    std::optional<QString> _reasonError;
+    // The reason typed is too short to send.
+    bool _reasonShort = false;
     QList<OpeningDebtRevision> _history;
 
     QLabel* _title = nullptr;

@@ -21,6 +21,7 @@
 #include "ui/common/page.h"
 #include "ui/common/period_bar.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/restyle_on_theme.h"
 #include "ui/common/retext.h"
 #include "ui/common/stat_tile.h"
 #include "ui/common/tile_grid.h"
@@ -109,8 +110,8 @@ QVariant dayValue(const std::optional<QString>& businessDate) {
     return businessDate ? QVariant(*businessDate) : QVariant();
 }
 
-QLabel* line(const QString& text, double size, int weight, const QColor& color, const QString& key = {}) {
-    QLabel* label = tabroPlainLabel(text, size, weight, color, key);
+QLabel* line(const QString& text, double size, int weight, const ThemeInk& ink, const QString& key = {}) {
+    QLabel* label = themedLabel(text, size, weight, ink, key);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -197,9 +198,9 @@ private:
 // soft fill marks it on).
 class RecChip : public TabroPressable {
 public:
-    RecChip(QString text, std::optional<QColor> color, bool marked, bool filled, std::function<void()> onTap,
+    RecChip(QString text, std::optional<TabroStatus> tone, bool marked, bool filled, std::function<void()> onTap,
             QWidget* parent = nullptr)
-        : TabroPressable(parent, 16), _text(std::move(text)), _color(std::move(color)), _marked(marked),
+        : TabroPressable(parent, 16), _text(std::move(text)), _tone(tone), _marked(marked),
           _filled(filled) {
         setOnTap(std::move(onTap));
         setAccessibleName(_text);
@@ -221,7 +222,7 @@ protected:
         p.setBrush(_filled ? t.palette.soft : t.neutrals.surface);
         p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
         p.setFont(chipFont());
-        p.setPen(_color.value_or(_filled ? t.palette.onSoft : t.neutrals.text));
+        p.setPen(_tone ? t.status(*_tone).foreground : _filled ? t.palette.onSoft : t.neutrals.text);
         p.drawText(rect(), Qt::AlignCenter, _text);
     }
 
@@ -232,7 +233,7 @@ private:
         return f;
     }
     QString _text;
-    std::optional<QColor> _color;
+    std::optional<TabroStatus> _tone;
     bool _marked;
     bool _filled;
 };
@@ -381,9 +382,9 @@ void ReconciliationScreen::retranslate() {
 }
 
 void ReconciliationScreen::restyle() {
-    // The page's texts carry the theme's colours from when they were made.
-    _historyBuilt.clear();
-    _rebuild();
+    // The page's parts re-colour themselves; the history's rows carry the colour of a variance.
+    if (_historyTable)
+        _historyTable->setRows(_historyRows(_list ? _list->mid(0, _shownCount) : QList<Reconciliation>()));
     AppScreen::restyle();
 }
 
@@ -680,21 +681,20 @@ QWidget* ReconciliationFindings::make(const ReconciliationAccountLine& lineRecor
                                       const VarianceInvestigation& investigation, bool open,
                                       std::function<void()> explain) {
     const FinanceTexts& f = Strings::of().finance();
-    const TabroTheme& t = TabroTheme::of();
     auto* holder = new QWidget;
     holder->setObjectName(u"investigation"_s);
     auto* box = new QVBoxLayout(holder);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(4);
-    box->addWidget(line(f.findReason(), 12, 400, t.neutrals.muted));
-    box->addWidget(line(lineRecord.account.name, 20, 700, t.neutrals.text, u"investigationAccount"_s));
+    box->addWidget(line(f.findReason(), 12, 400, mutedInk));
+    box->addWidget(line(lineRecord.account.name, 20, 700, textInk, u"investigationAccount"_s));
     if (const std::optional<QString>& variance = lineRecord.variance)
-        box->addWidget(line(ReconciliationScreen::_shortText(*variance, f), 14, 600, t.problem.foreground,
+        box->addWidget(line(ReconciliationScreen::_shortText(*variance, f), 14, 600, statusInk(TabroStatus::problem),
                             u"investigationVariance"_s));
     if (const QString& comment = lineRecord.actualComment; !comment.isEmpty())
-        box->addWidget(line(f.factComment(comment), 13, 400, t.neutrals.muted, u"investigationFactComment"_s));
+        box->addWidget(line(f.factComment(comment), 13, 400, mutedInk, u"investigationFactComment"_s));
     box->addSpacing(8);
-    box->addWidget(line(f.whatWasChecked(), 12, 400, t.neutrals.muted));
+    box->addWidget(line(f.whatWasChecked(), 12, 400, mutedInk));
 
     int checkNo = 0;
     const auto check = [&](const QString& title, const QString& text, bool found) {
@@ -706,12 +706,12 @@ QWidget* ReconciliationFindings::make(const ReconciliationAccountLine& lineRecor
         inner->setContentsMargins(12, 12, 12, 12);
         inner->setSpacing(4);
         auto* head = new QHBoxLayout;
-        head->addWidget(line(title, 14, 600, t.neutrals.text, u"checkTitle"_s), 1);
-        head->addWidget(found ? line(f.looksLikeIt(), 13, 600, t.info.foreground, u"checkMark"_s)
-                              : line(f.trChecked(), 13, 400, t.neutrals.muted, u"checkMark"_s),
+        head->addWidget(line(title, 14, 600, textInk, u"checkTitle"_s), 1);
+        head->addWidget(found ? line(f.looksLikeIt(), 13, 600, statusInk(TabroStatus::info), u"checkMark"_s)
+                              : line(f.trChecked(), 13, 400, mutedInk, u"checkMark"_s),
                         0, Qt::AlignTop);
         inner->addLayout(head);
-        inner->addWidget(line(text, 13, 400, t.neutrals.muted, u"checkText"_s));
+        inner->addWidget(line(text, 13, 400, mutedInk, u"checkText"_s));
         box->addSpacing(8);
         box->addWidget(card);
     };
@@ -739,19 +739,19 @@ QWidget* ReconciliationFindings::make(const ReconciliationAccountLine& lineRecor
           !pending.isEmpty());
 
     box->addSpacing(12);
-    box->addWidget(line(f.dayOperations(money(investigation.openingBalance, &f)), 12, 400, t.neutrals.muted,
+    box->addWidget(line(f.dayOperations(money(investigation.openingBalance, &f)), 12, 400, mutedInk,
                         u"dayOperations"_s));
     const QList<InvestigatedOperation>& operations = investigation.operations;
     if (operations.isEmpty())
-        box->addWidget(line(f.noDayOperations(), 13, 400, t.neutrals.muted, u"noDayOperations"_s));
+        box->addWidget(line(f.noDayOperations(), 13, 400, mutedInk, u"noDayOperations"_s));
     for (const InvestigatedOperation& op : operations) {
         auto* row = new QWidget;
         row->setObjectName(u"operation-"_s + op.transactionId);
         auto* rowBox = new QHBoxLayout(row);
         rowBox->setContentsMargins(0, 4, 0, 4);
         const QString type = codeWords::transactionTypes.of(f, op.type);
-        rowBox->addWidget(line(type + u" · "_s + op.label, 13, 400, t.neutrals.text), 1);
-        rowBox->addWidget(line(money(op.amount, &f), 13, 600, t.neutrals.text), 0, Qt::AlignTop);
+        rowBox->addWidget(line(type + u" · "_s + op.label, 13, 400, textInk), 1);
+        rowBox->addWidget(line(money(op.amount, &f), 13, 600, textInk), 0, Qt::AlignTop);
         box->addWidget(row);
     }
     if (open) {
@@ -1162,7 +1162,7 @@ void ReconciliationScreen::_rebuild() {
     if (_shown) {
         _contentBox->addWidget(_recPanel(*_shown, closed, isWide, mainWidth));
     } else if (_list) {
-        auto* hint = line(_s().openReconciliationHint(), 13, 400, theme().neutrals.muted, u"openReconciliationHint"_s);
+        auto* hint = line(_s().openReconciliationHint(), 13, 400, mutedInk, u"openReconciliationHint"_s);
         auto* panel = new TabroPanel({.child = hint});
         panel->setObjectName(u"recPanel"_s);
         _contentBox->addWidget(panel);
@@ -1222,14 +1222,13 @@ QWidget* ReconciliationScreen::_headerControls(bool isWide) {
 }
 
 QWidget* ReconciliationScreen::_recentChips(bool oneLineHint) {
-    const TabroTheme& t = theme();
     if (!_list) {
         auto* spinner = new TabroSpinner(20);
         spinner->setObjectName(u"recLoading"_s);
         return spinner;
     }
     if (_list->isEmpty())
-        return line(_s().noReconciliations(), 13, 400, t.neutrals.muted, u"recChipsEmpty"_s);
+        return line(_s().noReconciliations(), 13, 400, mutedInk, u"recChipsEmpty"_s);
     auto* holder = new QWidget;
     holder->setObjectName(u"recChips"_s);
     auto* box = new WrapLayout(holder, 8, true);
@@ -1239,7 +1238,7 @@ QWidget* ReconciliationScreen::_recentChips(bool oneLineHint) {
         const QString id = summary.id;
         const QString& status = summary.status;
         const QString text = dmy(dayValue(summary.businessDate)).left(5) + u" · "_s + statusLabel(status, _s());
-        auto* chip = new RecChip(text, status == kIssue ? std::optional(t.problem.foreground) : std::nullopt,
+        auto* chip = new RecChip(text, status == kIssue ? std::optional(TabroStatus::problem) : std::nullopt,
                                  id == shownId, false, [this, id] { _show(id); });
         chip->setObjectName(u"rec-"_s + id);
         chip->setProperty("marked", id == shownId);
@@ -1274,17 +1273,16 @@ QWidget* ReconciliationScreen::_phoneBanner(const Reconciliation& record) {
     if (record.status != kIssue || !nonZero(variance))
         return nullptr;
     const FinanceTexts& f = _s();
-    const TabroTheme& t = theme();
     auto* banner = new FillBox([](const TabroTheme& theme) { return theme.problem.background; }, 12);
     banner->setObjectName(u"phoneBanner"_s);
     auto* box = new QVBoxLayout(banner);
     box->setContentsMargins(16, 12, 16, 12);
     box->setSpacing(4);
     box->addWidget(line(f.reconciliationOfDay(_day(record.businessDate.value_or(QString()))), 12, 400,
-                        t.problem.foreground,
+                        statusInk(TabroStatus::problem),
                         u"phoneBannerDay"_s));
-    box->addWidget(line(_shortText(*variance, f), 20, 700, t.problem.foreground, u"phoneBannerAmount"_s));
-    box->addWidget(line(f.findReasonHint(), 12, 400, t.problem.foreground));
+    box->addWidget(line(_shortText(*variance, f), 20, 700, statusInk(TabroStatus::problem), u"phoneBannerAmount"_s));
+    box->addWidget(line(f.findReasonHint(), 12, 400, statusInk(TabroStatus::problem)));
     return banner;
 }
 
@@ -1301,7 +1299,7 @@ QWidget* ReconciliationScreen::_recPanel(const Reconciliation& record, bool clos
     const QString& restaurant = record.restaurantName;
     const QString place = restaurant.isEmpty() ? f.companyAccountsLower() : restaurant;
     head->addWidget(line(f.reconciliationTitle(_day(record.businessDate.value_or(QString())), place), 16, 600,
-                         t.neutrals.text, u"recTitle"_s),
+                         textInk, u"recTitle"_s),
                     1);
     const QString& status = record.status;
     auto* chip = new TabroChip(statusLabel(status, f), statusTone(status));
@@ -1316,8 +1314,8 @@ QWidget* ReconciliationScreen::_recPanel(const Reconciliation& record, bool clos
     box->addWidget(_linesOf(record.lines, closed, !(isWide && panelWidth >= kTableFrom)));
     box->addWidget(line(f.recTotals(moneyWhole(record.totalSystem, &f), moneyWhole(record.totalActual, &f),
                                     moneyWhole(record.totalVariance, &f)),
-                        13, 400, t.neutrals.muted, u"recTotals"_s));
-    box->addWidget(line(f.systemNote(), 12, 400, t.neutrals.muted, u"recNote"_s));
+                        13, 400, mutedInk, u"recTotals"_s));
+    box->addWidget(line(f.systemNote(), 12, 400, mutedInk, u"recNote"_s));
     auto* panel = new TabroPanel({.child = content});
     panel->setObjectName(u"recPanel"_s);
     return panel;
@@ -1549,7 +1547,6 @@ void ReconciliationScreen::_placeMore() {
 
 QWidget* ReconciliationScreen::_history(bool isWide) {
     const FinanceTexts& f = _s();
-    const TabroTheme& t = theme();
     auto* content = new QWidget;
     auto* box = new QVBoxLayout(content);
     box->setContentsMargins(0, 0, 0, 0);
@@ -1560,7 +1557,7 @@ QWidget* ReconciliationScreen::_history(bool isWide) {
     const QPointer<ReconciliationScreen> page(this);
     if (shownList.isEmpty()) {
         box->addWidget(
-            line(_issuesOnly ? f.noIssues() : f.noReconciliations(), 13, 400, t.neutrals.muted, u"recHistoryEmpty"_s));
+            line(_issuesOnly ? f.noIssues() : f.noReconciliations(), 13, 400, mutedInk, u"recHistoryEmpty"_s));
     } else if (isWide) {
         std::vector<TabroTableColumn> columns{{.caption = f.day(), .share = 1.0}};
         if (_network)

@@ -20,6 +20,7 @@
 #include "ui/common/kept_notice.h"
 #include "ui/common/message_area.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/restyle_on_theme.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/finance_common.h"
@@ -58,25 +59,25 @@ constexpr int kPad = 10;
 constexpr int kLongLedger = 40;
 constexpr int kLineGap = 2;
 
-QLabel* styled(QWidget* parent, double size, int weight, const QColor& color, const QString& key = {}) {
+// A plain label in the tone, re-coloured when the theme changes.
+QLabel* styled(QWidget* parent, double size, int weight, const ThemeInk& tone, const QString& key = {}) {
     QLabel* label = tabroMakeLabel(parent, QString());
     label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, size, weight, color);
+    tabroStyleLabel(label, size, weight, tone(TabroTheme::of(parent)));
     if (!key.isEmpty())
         label->setObjectName(key);
-    return label;
+    return followTheme(label, size, weight, tone);
 }
 
 // A fact of the head: a small muted label over a 15 px semibold value, both in the language
 // shown now.
 QWidget* fact(QWidget* parent, BoundTexts& texts, TextOf caption, TextOf value, const QString& key) {
-    const TabroTheme& t = TabroTheme::of(parent);
     auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    QLabel* top = texts.text(styled(box, 12, 400, t.neutrals.muted), std::move(caption));
-    QLabel* shown = texts.text(styled(box, 15, 600, t.neutrals.text, key), std::move(value));
+    QLabel* top = texts.text(styled(box, 12, 400, mutedInk), std::move(caption));
+    QLabel* shown = texts.text(styled(box, 15, 600, textInk, key), std::move(value));
     column->addWidget(top);
     column->addWidget(shown);
     return box;
@@ -494,7 +495,6 @@ QCoro::Task<void> CustodyCard::load() {
 }
 
 void CustodyCard::_buildForm() {
-    const TabroTheme& th = theme();
     _form = new QWidget(this);
     _form->setObjectName(u"custodyFormBody"_s);
     auto* column = new QVBoxLayout(_form);
@@ -515,8 +515,8 @@ void CustodyCard::_buildForm() {
     _sign->setObjectName(u"custodyFixSign"_s);
     column->addWidget(_sign);
 
-    const auto under = [&th](QWidget* parent, const QString& key, bool error) {
-        QLabel* l = styled(parent, 12, 400, error ? th.problem.foreground : th.neutrals.muted, key);
+    const auto under = [](QWidget* parent, const QString& key, bool error) {
+        QLabel* l = styled(parent, 12, 400, error ? statusInk(TabroStatus::problem) : ThemeInk(mutedInk), key);
         l->setWordWrap(true);
         return l;
     };
@@ -527,7 +527,7 @@ void CustodyCard::_buildForm() {
         auto* lines = new QVBoxLayout(box);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(4);
-        QLabel* caption = texts.text(styled(box, 12, 400, th.neutrals.muted), std::move(captionText));
+        QLabel* caption = texts.text(styled(box, 12, 400, mutedInk), std::move(captionText));
         lines->addWidget(caption);
         control->setParent(box);
         lines->addWidget(control);
@@ -587,13 +587,16 @@ void CustodyCard::_buildForm() {
 }
 
 void CustodyCard::_buildEntries() {
-    const TabroTheme& th = theme();
     _entriesBody = new QWidget(this);
     _entriesBody->setObjectName(u"custodyEntriesBody"_s);
     auto* column = new QVBoxLayout(_entriesBody);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    _entriesLine = styled(_entriesBody, 14, 400, th.neutrals.muted, u"custodyEntriesLine"_s);
+    // The failure to read the entries in the problem colour, their absence muted.
+    _entriesLine = styled(
+        _entriesBody, 14, 400,
+        [this](const TabroTheme& th) { return _entries ? th.neutrals.muted : th.problem.foreground; },
+        u"custodyEntriesLine"_s);
     column->addWidget(_entriesLine);
     BoundTexts& texts = boundTexts(this);
     _retry = texts.text(
@@ -626,15 +629,14 @@ void CustodyCard::_buildEntries() {
 QWidget* CustodyCard::_head() {
     const FinanceTexts& t = Strings::of(this).finance();
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& th = theme();
     const TillCustodyRow& row = _listed;
     const bool responsible = row.responsible;
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(texts.text(styled(body, 13, 400, th.neutrals.muted), &FinanceTexts::cuOnCashier));
-    column->addWidget(texts.text(styled(body, 24, 700, th.neutrals.text, u"custodyAmount"_s),
+    column->addWidget(texts.text(styled(body, 13, 400, mutedInk), &FinanceTexts::cuOnCashier));
+    column->addWidget(texts.text(styled(body, 24, 700, textInk, u"custodyAmount"_s),
                                  [amount = row.amount](const Strings& s) { return money(amount, &s.finance()); }));
     column->addSpacing(8);
     const auto data = [](const std::optional<QString>& value) {

@@ -17,6 +17,7 @@
 #include "ui/common/form_errors.h"
 #include "ui/common/message_area.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/restyle_on_theme.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -62,14 +63,15 @@ constexpr int kCommentMost = 1000;
 constexpr int kSplitLineRow = 480;
 constexpr int kFooterRow = 460;
 
-QLabel* label(const QString& text, double size, int weight, const QColor& color, const QString& key = {}) {
+// A plain wrapping label in the ink, re-coloured when the theme changes.
+QLabel* label(const QString& text, double size, int weight, const ThemeInk& ink, const QString& key = {}) {
     QLabel* made = tabroMakeLabel(nullptr, text);
     made->setTextFormat(Qt::PlainText);
     made->setWordWrap(true);
-    tabroStyleLabel(made, size, weight, color);
+    tabroStyleLabel(made, size, weight, ink(TabroTheme::of()));
     if (!key.isEmpty())
         made->setObjectName(key);
-    return made;
+    return followTheme(made, size, weight, ink);
 }
 
 QWidget* column(const QList<QWidget*>& parts, int spacing) {
@@ -84,10 +86,9 @@ QWidget* column(const QList<QWidget*>& parts, int spacing) {
 }
 
 // A muted caption over a value, as the card's facts stand.
-QWidget* fact(const QString& caption, const QString& value, const TabroTheme& theme, bool strong = true,
-              const QString& key = {}) {
-    QWidget* box = column({label(caption, 13, 400, theme.neutrals.muted),
-                           label(value, 15, strong ? 600 : 400, theme.neutrals.text, key.isEmpty() ? QString() : key)},
+QWidget* fact(const QString& caption, const QString& value, bool strong = true, const QString& key = {}) {
+    QWidget* box = column({label(caption, 13, 400, mutedInk),
+                           label(value, 15, strong ? 600 : 400, textInk, key.isEmpty() ? QString() : key)},
                           2);
     return box;
 }
@@ -898,8 +899,8 @@ void TillReportCard::showEvent(QShowEvent* event) {
 }
 
 void TillReportCard::restyle() {
-    if (_report || _loadError)
-        _show();
+    // The parts re-colour themselves; what the totals colour by their state is coloured again.
+    _refreshTotals();
 }
 
 // ---- The sections made apart from the card's state
@@ -980,7 +981,6 @@ QString splitLeftText(const FinanceTexts& t, const TillTypeLine& type, const Mon
 
 QWidget* TillShiftFacts::header(const FinanceTexts& t, const QString& branch,
                                 std::function<void()> fullReport) const {
-    const TabroTheme& theme = TabroTheme::of();
     const TillShift& record = _record;
     const std::optional<QString>& zone = _zone;
     const QString& status = record.status;
@@ -994,12 +994,12 @@ QWidget* TillShiftFacts::header(const FinanceTexts& t, const QString& branch,
                                                    .key = u"trFullReport"_s});
     const std::optional<QString> salesNet = record.report ? record.report->salesNet : std::nullopt;
     auto* grid = new FieldGrid(
-        {fact(t.branch(), branch, theme), fact(t.date(), dmy(record.businessDate), theme),
-         fact(t.trOpened(), dayTime(record.openedAt, zone), theme),
-         fact(t.trClosed(), record.closedAt ? dayTime(record.closedAt, zone) : t.trStillOpen(), theme, true,
+        {fact(t.branch(), branch), fact(t.date(), dmy(record.businessDate)),
+         fact(t.trOpened(), dayTime(record.openedAt, zone)),
+         fact(t.trClosed(), record.closedAt ? dayTime(record.closedAt, zone) : t.trStillOpen(), true,
               u"trClosedAt"_s),
-         fact(t.trCashier(), personShort(record.cashierName), theme),
-         fact(t.trRevenue(), salesNet ? money(salesNet, &t) : t.none(), theme, true, u"trRevenue"_s)},
+         fact(t.trCashier(), personShort(record.cashierName)),
+         fact(t.trRevenue(), salesNet ? money(salesNet, &t) : t.none(), true, u"trRevenue"_s)},
         150);
     std::optional<QString> note;
     if (status == u"ACCEPTED" && record.acceptedByName)
@@ -1017,24 +1017,23 @@ QWidget* TillShiftFacts::header(const FinanceTexts& t, const QString& branch,
 }
 
 QWidget* TillShiftFacts::handover(const FinanceTexts& t, const TillHandover& handover, bool opened) const {
-    const TabroTheme& theme = TabroTheme::of();
     const std::optional<QString>& zone = _zone;
     const QString time = dayTime(handover.at(), zone);
     const std::optional<QString>& difference = handover.difference;
     const QString id = handover.id.value_or(QString());
     std::vector<QWidget*> facts{
-        fact(t.trHandoverFrom(), personShort(handover.fromName), theme),
-        fact(t.trHandoverTo(), personShort(handover.toName), theme),
-        fact(t.trHandoverFromCounted(), money(handover.fromCounted, &t), theme),
-        fact(t.trHandoverToCounted(), money(handover.toCounted, &t), theme),
+        fact(t.trHandoverFrom(), personShort(handover.fromName)),
+        fact(t.trHandoverTo(), personShort(handover.toName)),
+        fact(t.trHandoverFromCounted(), money(handover.fromCounted, &t)),
+        fact(t.trHandoverToCounted(), money(handover.toCounted, &t)),
         fact(t.trHandoverDifference(),
-             tillNonZero(difference) ? tillSignedMoney(difference) : t.trHandoverNoDifference(), theme, true,
+             tillNonZero(difference) ? tillSignedMoney(difference) : t.trHandoverNoDifference(), true,
              u"trHandoverDiff-"_s + id)};
     if (handover.reason)
-        facts.push_back(fact(t.trHandoverReason(), *handover.reason, theme, false));
+        facts.push_back(fact(t.trHandoverReason(), *handover.reason, false));
     if (handover.fromComment)
-        facts.push_back(fact(t.trHandoverComment(), *handover.fromComment, theme, false));
-    QWidget* body = column({label(opened ? t.trHandoverOpened(time) : t.trHandoverClosed(time), 13, 400, theme.neutrals.muted),
+        facts.push_back(fact(t.trHandoverComment(), *handover.fromComment, false));
+    QWidget* body = column({label(opened ? t.trHandoverOpened(time) : t.trHandoverClosed(time), 13, 400, mutedInk),
                             new FieldGrid(facts, 150)},
                            10);
     auto* section = new CardSection(CardSection::Params{.title = t.cuHandover(), .body = body});
@@ -1095,7 +1094,6 @@ QWidget* TillCardSteps::nav(const FinanceTexts& t) const {
 }
 
 QWidget* TillTypesSection::make(const FinanceTexts& t) const {
-    const TabroTheme& theme = TabroTheme::of(&_card);
     const TillShift& record = _in.record;
     const TillCardFlags& f = _in.flags;
     const QString& status = record.status;
@@ -1106,10 +1104,10 @@ QWidget* TillTypesSection::make(const FinanceTexts& t) const {
         qint64 payments = 0;
         for (const TillTypeLine& type : types)
             payments += type.payments.value_or(0);
-        parts << label(t.trTotal(money(salesNet, &t), int(payments)), 14, 400, theme.neutrals.muted, u"trTotal"_s);
+        parts << label(t.trTotal(money(salesNet, &t), int(payments)), 14, 400, mutedInk, u"trTotal"_s);
     }
     if (types.isEmpty())
-        parts << label(t.trNoSales(), 14, 400, theme.neutrals.muted, u"trNoSales"_s);
+        parts << label(t.trNoSales(), 14, 400, mutedInk, u"trNoSales"_s);
     if (f.reviewable && creates && f.unconfirmed > 1) {
         auto* all = new TabroButton(TabroButtonParams{
             .label = t.trCheckAll(),
@@ -1173,9 +1171,9 @@ QWidget* TillTypesSection::_group(const FinanceTexts& t, const TillTypeLine& typ
                          [card = &_card, id](bool on) { card->setSelected(id, on); });
         topRow->addWidget(box, 0, Qt::AlignTop);
     }
-    topRow->addWidget(label(type.title(), 16, 600, theme.neutrals.text, u"trTypeName-"_s + id), 1,
+    topRow->addWidget(label(type.title(), 16, 600, textInk, u"trTypeName-"_s + id), 1,
                       Qt::AlignTop);
-    QList<QWidget*> right{label(money(type.net, &t), 16, 700, theme.neutrals.text, u"trNet-"_s + id)};
+    QList<QWidget*> right{label(money(type.net, &t), 16, 700, textInk, u"trNet-"_s + id)};
     if (check) {
         auto* chip = new TabroChip(t.trChecked(), TabroStatus::success);
         chip->setObjectName(u"trVerified-"_s + id);
@@ -1196,13 +1194,13 @@ QWidget* TillTypesSection::_group(const FinanceTexts& t, const TillTypeLine& typ
             shown = shown.mid(1);
         counts += u" · "_s + t.refunds(money(shown, &t));
     }
-    parts << label(counts, 13, 400, theme.neutrals.muted, u"trCounts-"_s + id);
+    parts << label(counts, 13, 400, mutedInk, u"trCounts-"_s + id);
     if (accounts.size() == 1 && !check)
-        parts << label(t.trDefaultAccount(accounts.first().accountName), 13, 400, theme.neutrals.muted,
+        parts << label(t.trDefaultAccount(accounts.first().accountName), 13, 400, mutedInk,
                        u"trDefault-"_s + id);
     if (check) {
         parts << label(t.trCheckedBy(personShort(check->confirmedByName), dayTime(check->confirmedAt, zone)),
-                       13, 400, theme.neutrals.muted, u"trCheckedBy-"_s + id);
+                       13, 400, mutedInk, u"trCheckedBy-"_s + id);
         int n = 0;
         for (const TillCheckAllocation& allocation : check->allocations) {
             auto* row = new QWidget;
@@ -1211,14 +1209,16 @@ QWidget* TillTypesSection::_group(const FinanceTexts& t, const TillTypeLine& typ
             line->setContentsMargins(0, 0, 0, 0);
             line->setSpacing(8);
             auto* icon = new QLabel;
-            icon->setPixmap((allocation.transactionId ? TabroIcon::named(u"swap_horiz")
-                                                      : TabroIcon::named(u"account_balance"))
-                                .toIcon(theme.neutrals.icon)
-                                .pixmap(18, 18));
+            const TabroIcon glyph =
+                allocation.transactionId ? TabroIcon::named(u"swap_horiz") : TabroIcon::named(u"account_balance");
+            icon->setPixmap(glyph.toIcon(theme.neutrals.icon).pixmap(18, 18));
+            restyleOnTheme(icon, [icon, glyph](const TabroTheme& th) {
+                icon->setPixmap(glyph.toIcon(th.neutrals.icon).pixmap(18, 18));
+            });
             line->addWidget(icon);
-            line->addWidget(label(allocation.accountName, 14, 400, theme.neutrals.text), 1);
+            line->addWidget(label(allocation.accountName, 14, 400, textInk), 1);
             const std::optional<QString>& amount = allocation.amount;
-            QLabel* value = label(amount ? tenge(*amount) : t.none(), 14, 600, theme.neutrals.text);
+            QLabel* value = label(amount ? tenge(*amount) : t.none(), 14, 600, textInk);
             value->setWordWrap(false);
             line->addWidget(value);
             parts << row;
@@ -1230,12 +1230,12 @@ QWidget* TillTypesSection::_group(const FinanceTexts& t, const TillTypeLine& typ
             note = t.trCashStays();
         else if (accounts.size() == 1)
             note = t.trStaysOn(accounts.first().accountName);
-        parts << label(note, 13, 400, theme.neutrals.muted, u"trStays-"_s + id);
+        parts << label(note, 13, 400, mutedInk, u"trStays-"_s + id);
     }
     if (editable && choosable)
         parts << _choice(t, type, d);
     if (d.error)
-        parts << label(*d.error, 13, 400, theme.problem.foreground, u"trError-"_s + id);
+        parts << label(*d.error, 13, 400, statusInk(TabroStatus::problem), u"trError-"_s + id);
 
     auto* actions = new QWidget;
     auto* wrap = new WrapLayout(actions, 8, true);
@@ -1272,7 +1272,6 @@ QWidget* TillTypesSection::_group(const FinanceTexts& t, const TillTypeLine& typ
 
 QWidget* TillTypesSection::_choice(const FinanceTexts& t, const TillTypeLine& type,
                                    TillReportCard::TypeDraft& d) const {
-    const TabroTheme& theme = TabroTheme::of(&_card);
     const QString& id = type.paymentTypeId;
     std::vector<std::pair<QVariant, QString>> options;
     bool listed = false;
@@ -1304,8 +1303,8 @@ QWidget* TillTypesSection::_choice(const FinanceTexts& t, const TillTypeLine& ty
             .label = t.trToAccount()});
         select->setObjectName(u"trAccount-"_s + id);
         narrowable(select);
-        parts << label(t.trToAccount(), 13, 500, theme.neutrals.text) << select;
-        QLabel* hint = label(t.trToAccountHint(), 12, 400, theme.neutrals.muted, u"trAccountHint-"_s + id);
+        parts << label(t.trToAccount(), 13, 500, textInk) << select;
+        QLabel* hint = label(t.trToAccountHint(), 12, 400, mutedInk, u"trAccountHint-"_s + id);
         hint->setMaximumHeight(hint->fontMetrics().lineSpacing() * 5 + 2);
         parts << hint;
         auto* split =
@@ -1359,8 +1358,9 @@ QWidget* TillTypesSection::_choice(const FinanceTexts& t, const TillTypeLine& ty
         line->setObjectName(u"trSplitLine-"_s + suffix);
         parts << line;
     }
-    QLabel* left =
-        label(splitLeftText(t, type, _in.laid(type)), 13, 400, theme.neutrals.muted, u"trSplitLeft-"_s + id);
+    // Coloured by what is left to lay out, again on a change of theme (the card's totals).
+    QLabel* left = tabroPlainLabel(splitLeftText(t, type, _in.laid(type)), 13, 400, TabroTheme::of().neutrals.muted,
+                                   u"trSplitLeft-"_s + id);
     _in.splitLeft->insert(id, left);
     parts << left;
     auto* buttons = new QWidget;
@@ -1389,10 +1389,9 @@ QWidget* TillTypesSection::_choice(const FinanceTexts& t, const TillTypeLine& ty
 
 QWidget* TillTypesSection::_receiptList(const FinanceTexts& t, const TillTypeLine& type,
                                         const TillReportCard::TypeDraft& d) const {
-    const TabroTheme& theme = TabroTheme::of(&_card);
     const QString& id = type.paymentTypeId;
     if (d.receiptsFailed)
-        return label(t.trReceiptsFailed(), 13, 400, theme.problem.foreground, u"trReceiptsFailed-"_s + id);
+        return label(t.trReceiptsFailed(), 13, 400, statusInk(TabroStatus::problem), u"trReceiptsFailed-"_s + id);
     if (!d.receipts) {
         auto* bar = new QProgressBar;
         bar->setObjectName(u"trReceiptsLoading-"_s + id);
@@ -1430,10 +1429,9 @@ QWidget* TillTypesSection::_receiptList(const FinanceTexts& t, const TillTypeLin
 }
 
 QWidget* TillTypesSection::_bulkBar(const FinanceTexts& t, int count) const {
-    const TabroTheme& theme = TabroTheme::of(&_card);
     auto* inner = new QWidget;
     auto* wrap = new WrapLayout(inner, 10, true);
-    QLabel* selected = label(t.trSelected(count), 14, 600, theme.palette.onSoft, u"trBulkCount"_s);
+    QLabel* selected = label(t.trSelected(count), 14, 600, [](const TabroTheme& th) { return th.palette.onSoft; }, u"trBulkCount"_s);
     selected->setWordWrap(false);
     wrap->addWidget(selected);
     std::vector<std::pair<QVariant, QString>> options;
@@ -1637,25 +1635,23 @@ QWidget* TillReportCard::_cashSection(const FinanceTexts& t, const TillCardFlags
 }
 
 QWidget* TillReportCard::_commentSection(const FinanceTexts& t, const TillCardFlags& f) {
-    const TabroTheme& theme = this->theme();
     _comment->setPlaceholderText(t.comment());
     const bool enabled = f.reviewable && f.fullAcceptor;
     _comment->setReadOnly(!enabled);
     _comment->setEnabled(enabled);
-    QLabel* hint = label(t.trShiftCommentHint(), 12, 400, theme.neutrals.muted);
+    QLabel* hint = label(t.trShiftCommentHint(), 12, 400, mutedInk);
     hint->setMaximumHeight(hint->fontMetrics().lineSpacing() * 5 + 2);
-    QWidget* body = column({label(t.comment(), 13, 500, theme.neutrals.text), _comment, hint}, 4);
+    QWidget* body = column({label(t.comment(), 13, 500, textInk), _comment, hint}, 4);
     auto* section = new CardSection(CardSection::Params{.title = t.trShiftComment(), .body = body});
     section->setObjectName(u"trCommentSection"_s);
     return section;
 }
 
 QWidget* TillReportCard::_footer(const FinanceTexts& t, const TillCardFlags& f) {
-    const TabroTheme& theme = this->theme();
-    _allocated = label(QString(), 14, 600, theme.neutrals.text, u"trAllocated"_s);
-    _difference = label(QString(), 13, 400, theme.neutrals.muted, u"trDifference"_s);
+    _allocated = label(QString(), 14, 600, textInk, u"trAllocated"_s);
+    _difference = label(QString(), 13, 400, mutedInk, u"trDifference"_s);
     _difference->setTextFormat(Qt::RichText);
-    _acceptErrorLine = label(QString(), 13, 400, theme.problem.foreground, u"trAcceptError"_s);
+    _acceptErrorLine = label(QString(), 13, 400, statusInk(TabroStatus::problem), u"trAcceptError"_s);
     QList<QWidget*> texts{_allocated.data(), _difference.data(), _acceptErrorLine.data()};
     QWidget* textColumn = column(texts, 4);
     QWidget* footer = textColumn;
