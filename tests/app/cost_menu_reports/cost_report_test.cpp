@@ -19,6 +19,16 @@
 
 namespace {
 
+// The loaded report's spreadsheet button, focused as the user would; none if it never came.
+QWidget* focusedExcel(const Shown<CostReport>& s) {
+    QWidget* excel = nullptr;
+    if (!tabroWaitFor([&] { return s.loaded() && (excel = s.find(u"reportExcel"_s)) && excel->isVisible(); },
+                      kTabroTestWaitMs))
+        return nullptr;
+    excel->setFocus(Qt::TabFocusReason);
+    return tabroWaitFor([excel] { return excel->hasFocus(); }, kTabroTestWaitMs) ? excel : nullptr;
+}
+
 QJsonObject withTotal(QJsonObject answer, const QJsonValue& share, const QString& max) {
     QJsonObject total = answer.value("total").toObject();
     total.insert("foodCostPct", share);
@@ -287,11 +297,8 @@ private Q_SLOTS:
         auto f = analyticsFixture();
         f->server.on("GET", "/api/v1/analytics/cost", FakeResponse::json(standInAnswer("cost")));
         Shown<CostReport> s(*f->controller);
-        QTRY_VERIFY(s.loaded());
-        QWidget* excel = nullptr;
-        QTRY_VERIFY((excel = s.find(u"reportExcel"_s)) && excel->isVisible());
-        excel->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(excel->hasFocus());
+        QWidget* excel = focusedExcel(s);
+        QVERIFY(excel);
         const QPointer<ReportTable> causes = s.table(u"costCauses"_s);
         const QPointer<QWidget> tile = s.find(u"costShare"_s);
         QVERIFY(causes && tile);
@@ -320,11 +327,8 @@ private Q_SLOTS:
         auto f = analyticsFixture();
         f->server.on("GET", "/api/v1/analytics/cost", FakeResponse::json(standInAnswer("cost")));
         Shown<CostReport> s(*f->controller);
-        QTRY_VERIFY(s.loaded());
-        QWidget* excel = nullptr;
-        QTRY_VERIFY((excel = s.find(u"reportExcel"_s)) && excel->isVisible());
-        excel->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(excel->hasFocus());
+        QWidget* excel = focusedExcel(s);
+        QVERIFY(excel);
         QScrollBar* scroll = s.report->findChild<ReportPage*>()->scrollArea()->verticalScrollBar();
         QTRY_VERIFY(scroll->maximum() > 0);
         scroll->setValue(scroll->maximum() / 2);
