@@ -3,6 +3,7 @@
 #include "app_language.h"
 #include "cost_menu_fixture.h"
 #include "i18n/reports/reports_texts.h"
+#include "kit_test_theme.h"
 #include "state/reports/report_count.h"
 #include "test_main.h"
 #include "ui/common/report_cells.h"
@@ -13,8 +14,20 @@
 #include "widgets/overlay.h"
 
 #include <QAbstractButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
+
+// The loaded report's spreadsheet button, focused as the user would; none if it never came.
+QWidget* focusedExcel(const Shown<CostReport>& s) {
+    QWidget* excel = nullptr;
+    if (!tabroWaitFor([&] { return s.loaded() && (excel = s.find(u"reportExcel"_s)) && excel->isVisible(); },
+                      kTabroTestWaitMs))
+        return nullptr;
+    excel->setFocus(Qt::TabFocusReason);
+    return tabroWaitFor([excel] { return excel->hasFocus(); }, kTabroTestWaitMs) ? excel : nullptr;
+}
 
 QJsonObject withTotal(QJsonObject answer, const QJsonValue& share, const QString& max) {
     QJsonObject total = answer.value("total").toObject();
@@ -284,11 +297,8 @@ private Q_SLOTS:
         auto f = analyticsFixture();
         f->server.on("GET", "/api/v1/analytics/cost", FakeResponse::json(standInAnswer("cost")));
         Shown<CostReport> s(*f->controller);
-        QTRY_VERIFY(s.loaded());
-        QWidget* excel = nullptr;
-        QTRY_VERIFY((excel = s.find(u"reportExcel"_s)) && excel->isVisible());
-        excel->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(excel->hasFocus());
+        QWidget* excel = focusedExcel(s);
+        QVERIFY(excel);
         const QPointer<ReportTable> causes = s.table(u"costCauses"_s);
         const QPointer<QWidget> tile = s.find(u"costShare"_s);
         QVERIFY(causes && tile);
@@ -307,6 +317,42 @@ private Q_SLOTS:
         for (const QLabel* label : tile->findChildren<QLabel*>())
             words << label->text();
         QVERIFY2(words.contains(kk.costShare()), qPrintable(words.join(u'|')));
+        QCOMPARE(f->server.requests().size(), sent);
+    }
+
+    // A switch to the dark theme re-colours the report where it stands: the bar, the tiles and
+    // tables are the same widgets, the focus and the page's scroll stay, the coloured cells take
+    // the new theme's colours, nothing is read.
+    void aThemeSwitchKeepsTheReport() {
+        auto f = analyticsFixture();
+        f->server.on("GET", "/api/v1/analytics/cost", FakeResponse::json(standInAnswer("cost")));
+        Shown<CostReport> s(*f->controller);
+        QWidget* excel = focusedExcel(s);
+        QVERIFY(excel);
+        QScrollBar* scroll = s.report->findChild<ReportPage*>()->scrollArea()->verticalScrollBar();
+        QTRY_VERIFY(scroll->maximum() > 0);
+        scroll->setValue(scroll->maximum() / 2);
+        const int scrolled = scroll->value();
+        const QPointer<ReportTable> causes = s.table(u"costCauses"_s);
+        const QPointer<QWidget> tile = s.find(u"costShare"_s);
+        const QPointer<QWidget> bar = s.find(u"reportFilterBar"_s);
+        const QPointer<QWidget> day = s.find(u"costDay-2026-03-05"_s);
+        QVERIFY(causes && tile && bar && day);
+        const std::optional<QColor> effect = causes->params().rows[0].cells[3].color;
+        QVERIFY(effect);
+        const qsizetype sent = f->server.requests().size();
+
+        const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(causes && tile && bar && day);
+        QCOMPARE(s.table(u"costCauses"_s), causes.data());
+        QCOMPARE(s.find(u"costShare"_s), tile.data());
+        QCOMPARE(s.find(u"reportFilterBar"_s), bar.data());
+        QCOMPARE(s.find(u"costDay-2026-03-05"_s), day.data());
+        QVERIFY(excel->hasFocus());
+        QCOMPARE(scroll->value(), scrolled);
+        QVERIFY(causes->params().rows[0].cells[3].color);
+        QVERIFY(*causes->params().rows[0].cells[3].color != *effect);
         QCOMPARE(f->server.requests().size(), sent);
     }
 

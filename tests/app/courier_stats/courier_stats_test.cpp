@@ -3,6 +3,7 @@
 // screen or a sheet while a request is out.
 #include "stats_fixture.h"
 #include "app_language.h"
+#include "kit_test_theme.h"
 #include "test_main.h"
 
 #include "ui/common/chosen_branch_zone.h"
@@ -304,10 +305,10 @@ private Q_SLOTS:
         QVERIFY(visibleNamed(u"figure-main-u-courier-1-2"_s));
     }
 
-    // A new language: the sections take their words in place, wide and narrow; the focused table
-    // keeps the focus and nothing is read again.
-    void aLanguageSwitchKeepsTheSections_data() { wideAndNarrow_data(); }
-    void aLanguageSwitchKeepsTheSections() {
+    // A new language or theme: the sections take their words and colours in place, wide and
+    // narrow; the focused table keeps the focus and nothing is read again.
+    void aLanguageOrThemeSwitchKeepsTheSections_data() { wideAndNarrow_data(); }
+    void aLanguageOrThemeSwitchKeepsTheSections() {
         QFETCH(int, width);
         Stats s(FakeResponse::json(sampleReport()), width);
         QVERIFY(s.settled());
@@ -351,6 +352,13 @@ private Q_SLOTS:
             QVERIFY(!subtitle.isEmpty());
             QVERIFY(list->line(0).subtitle.value_or(QString()) != subtitle);
         }
+        QCOMPARE(s.server().requests().size(), sent);
+
+        const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(table && heading);
+        QCOMPARE(visibleNamed(u"statsSection-MAIN"_s), heading.data());
+        QCOMPARE(QApplication::focusWidget(), focused);
         QCOMPARE(s.server().requests().size(), sent);
     }
 

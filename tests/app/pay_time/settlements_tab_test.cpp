@@ -5,6 +5,7 @@
 #include "app_language.h"
 #include "i18n/common/strings.h"
 #include "i18n/staff/staff_texts.h"
+#include "kit_test_theme.h"
 #include "native/tabro_clipboard.h"
 #include "page_message.h"
 #include "screen_harness.h"
@@ -214,13 +215,13 @@ private Q_SLOTS:
 
     // A new language re-texts the tab where it stands: the focused date keeps its focus, the
     // tiles, the table or rows are the same widgets with the new words, nothing is read.
-    void aLanguageSwitchKeepsTheTab_data() {
+    void aLanguageOrThemeSwitchKeepsTheTab_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("list");
         QTest::newRow("wide") << 1280 << u"settlementsTable"_s;
         QTest::newRow("narrow") << 700 << u"settlement-e1"_s;
     }
-    void aLanguageSwitchKeepsTheTab() {
+    void aLanguageOrThemeSwitchKeepsTheTab() {
         QFETCH(int, width);
         QFETCH(QString, list);
         Tab t;
@@ -254,6 +255,14 @@ private Q_SLOTS:
             QVERIFY2(shown.contains(kk.paidOutLower(QString()).trimmed()), qPrintable(shown));
             QVERIFY2(!shown.contains(stringsFor(u"ru"_s).staff().paidOutLower(QString()).trimmed()), qPrintable(shown));
         }
+        QCOMPARE(t.f->server.requests().size(), sent);
+
+        // A theme switch re-colours the same parts.
+        const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(field->hasFocus());
+        QCOMPARE(t.find(list), rows.data());
+        QCOMPARE(t.find(u"settlementTotal-accrued"_s), tile.data());
         QCOMPARE(t.f->server.requests().size(), sent);
     }
 

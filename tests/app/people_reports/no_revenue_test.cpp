@@ -4,9 +4,13 @@
 #include "people_fixture.h"
 #include "test_main.h"
 #include "ui/common/stat_tile.h"
+#include "ui/reports/report_filter_bar.h"
 #include "ui/reports/order_receipt.h"
 #include "widgets/components.h"
 #include "widgets/table.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace people;
 
@@ -173,6 +177,70 @@ private Q_SLOTS:
             words << label->text();
         QVERIFY2(words.contains(kk.orderNo(u"12"_s)), qPrintable(words.join(u'|')));
         QCOMPARE(row->accessibleName(), kk.orderNo(u"12"_s));
+    }
+
+    // A switch of language or theme re-words and re-colours the report in place: the bar, the
+    // tiles, the grouping choice and the table stay the same widgets, with the chosen grouping and
+    // the page's scroll.
+    void languageAndThemeKeepTheReport() {
+        Shown<NoRevenueReport> s(withAnswer(noRevenueAnswer()));
+        s.window->resize(1280, 260);
+        QVERIFY(s.loaded());
+        s.screen->setGroup(u"byProduct"_s);
+        QScrollArea* scroll = s.screen->findChild<ReportPage*>()->scrollArea();
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        // Half way, so that a longer or shorter text in the other language leaves the place in range.
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum() / 2);
+        const int scrolled = scroll->verticalScrollBar()->value();
+        const QList<QPointer<QWidget>> parts{
+            s.screen->findChild<ReportFilterBar*>(), s.screen->findChild<StatTile*>(u"noRevenueCost"_s),
+            s.screen->findChild<TabroSegmented*>(u"noRevenueGroup"_s), s.screen->table(),
+            s.screen->table()->table()};
+        for (const QPointer<QWidget>& part : parts)
+            QVERIFY(part);
+        const auto same = [&] {
+            for (const QPointer<QWidget>& part : parts)
+                if (!part)
+                    return false;
+            return s.screen->findChild<ReportFilterBar*>() == parts[0] &&
+                   s.screen->findChild<StatTile*>(u"noRevenueCost"_s) == parts[1] &&
+                   s.screen->findChild<TabroSegmented*>(u"noRevenueGroup"_s) == parts[2] &&
+                   s.screen->table() == parts[3] && s.screen->table()->table() == parts[4];
+        };
+
+        const ReportsTexts& kk = stringsFor(u"kk"_s).reports();
+        {
+            const auto russianAgain = switchAppLanguage(u"kk"_s);
+            QVERIFY(queuedWorkDone());
+            QVERIFY(same());
+            QCOMPARE(s.screen->group(), u"byProduct"_s);
+            QCOMPARE(scroll->verticalScrollBar()->value(), scrolled);
+            QStringList tileWords;
+            for (const QLabel* label : parts[1]->findChildren<QLabel*>())
+                tileWords << label->text();
+            QVERIFY2(tileWords.contains(kk.noRevenueCost()), qPrintable(tileWords.join(u'|')));
+            QCOMPARE(static_cast<TabroSegmented*>(parts[2].data())->params().segments[2].label,
+                     kk.noRevenueGroup(u"byProduct"_s));
+            QCOMPARE(labels(s.screen->table()->params().columns), labels(NoRevenueReport::columns(u"byProduct"_s, kk)));
+            QCOMPARE(s.rows(s.screen->table())[0].subtitle,
+                     NoRevenueReport::lines(*s.screen->loader()->data(), u"byProduct"_s, kk)[0].subtitle);
+            QVERIFY(s.screen->findChild<QLabel*>(u"reportPeriodText"_s)->text().endsWith(kk.noRevenueNote()));
+        }
+        QVERIFY(queuedWorkDone());
+        QVERIFY(same());
+        QVERIFY(s.screen->findChild<QLabel*>(u"reportPeriodText"_s)->text().endsWith(
+            stringsFor(u"ru"_s).reports().noRevenueNote()));
+
+        {
+            const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
+            QVERIFY(queuedWorkDone());
+            QVERIFY(same());
+            QCOMPARE(s.screen->group(), u"byProduct"_s);
+            QCOMPARE(scroll->verticalScrollBar()->value(), scrolled);
+        }
+        QVERIFY(queuedWorkDone());
+        QVERIFY(same());
+        QCOMPARE(scroll->verticalScrollBar()->value(), scrolled);
     }
 
     void idsMatchingNothing() {

@@ -3,6 +3,7 @@
 // a change of language in place, and the page closed while its calls are out.
 #include "pivot_report_fixture.h"
 #include "app_language.h"
+#include "i18n/reports/reports_texts.h"
 #include "test_main.h"
 
 #include "../reports/export_fixture.h"
@@ -396,7 +397,8 @@ private Q_SLOTS:
 
     // Closed while its table, a silent refresh or a save is out: the answers reach nothing.
     // A new language re-texts the report where it stands: the setup panel (and, narrow, its
-    // focused setup button) stays, its title and labels read in the new language, nothing is read.
+    // focused setup button) and the result stay, their words in the new language, nothing is read;
+    // a theme switch keeps them too.
     void aLanguageSwitchKeepsTheSetup_data() {
         QTest::addColumn<int>("width");
         QTest::newRow("wide") << 1200;
@@ -416,6 +418,9 @@ private Q_SLOTS:
             QTRY_VERIFY(setup->hasFocus());
         }
         const QString title = panel->findChild<QLabel*>()->text();
+        const QPointer<QWidget> result = h.report->grid() ? static_cast<QWidget*>(h.report->grid())
+                                                          : static_cast<QWidget*>(h.report->cards());
+        QVERIFY(result);
         const qsizetype sent = h.server().requests().size();
 
         const auto russianAgain = switchAppLanguage(u"kk"_qs);
@@ -426,6 +431,24 @@ private Q_SLOTS:
             QVERIFY(setup && setup->hasFocus());
             QCOMPARE(setup->params().label, Strings::of(setup).reports().setupButton());
         }
+        const ReportsTexts& kk = stringsFor(u"kk"_qs).reports();
+        QVERIFY(result);
+        if (h.report->grid()) {
+            QCOMPARE(h.report->grid(), result.data());
+            QCOMPARE(h.report->grid()->model().measureLabels.first(),
+                     kk.pivotMeasure(h.report->grid()->model().measures.first()));
+        } else {
+            QCOMPARE(h.report->cards(), result.data());
+            QCOMPARE(h.report->cards()->cards().back().title, kk.pivotTotal());
+        }
+        QCOMPARE(h.server().requests().size(), sent);
+
+        const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(h.find<TabroPanel>(u"pivotSetupPanel"_s), panel.data());
+        QVERIFY(result);
+        QCOMPARE(h.report->grid() ? static_cast<QWidget*>(h.report->grid()) : static_cast<QWidget*>(h.report->cards()),
+                 result.data());
         QCOMPARE(h.server().requests().size(), sent);
     }
 

@@ -1,6 +1,8 @@
 // The value filter sheet over the fake server: the one read it makes, the search above eight
 // values, ticking, select-all under a search and clear-all, the footer, a failed load keeping
 // the earlier choice, and a sheet closed while its read is in flight.
+#include "app_language.h"
+#include "i18n/reports/reports_texts.h"
 #include "pivot_fixture.h"
 #include "test_main.h"
 
@@ -161,6 +163,36 @@ private Q_SLOTS:
         QCOMPARE(s.footer(), u"Без этого фильтра"_s);
         QCOMPARE(s.answered(), QStringList{});
         QVERIFY(s.task.result().has_value());
+    }
+
+    // A new language re-words the sheet where it stands: the list, the typed search and the ticks
+    // stay; the hint, the buttons and the footer read in the new language; nothing is read.
+    void aLanguageSwitchKeepsTheSearchAndTicks() {
+        Host h;
+        h.show(1000);
+        h.server().on("GET", kPivot, FakeResponse::json(valuesAnswer(numbered(12))));
+        Sheet s(h, u"item"_s);
+        QVERIFY(s.loaded());
+        s.tap(u"d5"_s);
+        h.type(u"filterSearch"_s, u"блюдо 1"_s);
+        QTRY_COMPARE(s.rows().size(), 4);
+        const QPointer<ValueList> list = s.list();
+        const QPointer<QLineEdit> search = qobject_cast<QLineEdit*>(visibleNamed(u"filterSearch"_s));
+        QVERIFY(list && search);
+        const QStringList rows = s.rows();
+        const qsizetype sent = h.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        const ReportsTexts& kk = stringsFor(u"kk"_s).reports();
+        QCOMPARE(s.list(), list.data());
+        QCOMPARE(visibleNamed(u"filterSearch"_s), search.data());
+        QCOMPARE(search->text(), u"блюдо 1"_s);
+        QCOMPARE(search->placeholderText(), kk.valueSearch());
+        QCOMPARE(s.rows(), rows);
+        QCOMPARE(qobject_cast<TabroButton*>(visibleNamed(u"filterNone"_s))->params().label, kk.clearAll());
+        QCOMPARE(s.footer(), kk.filterApply(1));
+        QCOMPARE(h.server().requests().size(), sent);
     }
 
     // A failed read shows the notice and no list; the footer answers the earlier choice.

@@ -4,6 +4,8 @@
 #include "risk_fixture.h"
 #include "app_language.h"
 #include "test_main.h"
+#include "i18n/reports/reports_texts.h"
+#include "kit_test_theme.h"
 #include "ui/reports/report_filter_bar.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -174,15 +176,19 @@ private Q_SLOTS:
     }
 
     // Without an online map: no such line on screen or in the spreadsheet.
-    // A new language keeps the filter bar where it stands, its texts in the new language; the
-    // tables are drawn again from the answer, nothing is read.
-    void aLanguageSwitchKeepsTheBar() {
+    // A new language or theme keeps the filter bar and the tables where they stand, their texts
+    // in the new language, their rows made again from the answer; nothing is read.
+    void aLanguageOrThemeSwitchKeepsTheReport() {
         Exceptions r;
         ExceptionsReport* report = r.open();
         QTRY_VERIFY(report->loader()->data());
         QVERIFY(r.answered());
         const QPointer<ReportFilterBar> bar = report->findChild<ReportFilterBar*>();
         QVERIFY(bar);
+        QTRY_VERIFY(r.employees());
+        const QPointer<ReportTable> employees = r.employees();
+        const QPointer<ReportTable> approvers = report->findChild<ReportTable*>(u"approversTable"_s);
+        QVERIFY(approvers);
         const auto texts = [&] {
             QStringList out;
             for (const QLabel* label : bar->findChildren<QLabel*>())
@@ -196,6 +202,24 @@ private Q_SLOTS:
         QCOMPARE(report->findChild<ReportFilterBar*>(), bar.data());
         QVERIFY2(texts() != before, qPrintable(before.join(u" | ")));
         QVERIFY(r.employees());
+        QCOMPARE(r.employees(), employees.data());
+        QCOMPARE(report->findChild<ReportTable*>(u"approversTable"_s), approvers.data());
+        const ReportsTexts& kk = stringsFor(u"kk"_s).reports();
+        QCOMPARE(employees->params().columns[0].label, kk.colEmployee());
+        QCOMPARE(approvers->params().columns[0].label, kk.colWhoApproved());
+        QStringList headings;
+        for (const ReportHeading* heading : report->findChildren<ReportHeading*>())
+            for (const QLabel* label : heading->findChildren<QLabel*>())
+                headings << label->text();
+        QVERIFY2(headings.contains(kk.whoApproved()) && headings.contains(kk.exceptionsTitle()),
+                 qPrintable(headings.join(u'|')));
+        QCOMPARE(r.server().requests().size(), sent);
+
+        const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(report->findChild<ReportFilterBar*>(), bar.data());
+        QCOMPARE(r.employees(), employees.data());
+        QCOMPARE(report->findChild<ReportTable*>(u"approversTable"_s), approvers.data());
         QCOMPARE(r.server().requests().size(), sent);
     }
 

@@ -3,6 +3,7 @@
 // wide threshold and the receipt, the narrow pages, discounts, the spreadsheet, and a change of
 // language that sets the words again on the parts shown.
 #include "app_language.h"
+#include "kit_test_theme.h"
 #include "sales_report_fixture.h"
 #include "test_main.h"
 #include "widgets/components.h"
@@ -554,6 +555,17 @@ private Q_SLOTS:
             QVERIFY2(words(shown[i]) != before[i], qPrintable(parts[i] + u": "_s + before[i]));
         }
         QVERIFY(focused->hasFocus());
+        QCOMPARE(r.server().requests().size(), sent);
+
+        // A theme switch re-colours the same parts; the muted period takes the dark theme's colour.
+        const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            QVERIFY2(shown[i] && visibleNamed(parts[i]) == shown[i].data(), qPrintable(parts[i] + u" was made anew"_s));
+        QVERIFY(focused->hasFocus());
+        auto* period = qobject_cast<QLabel*>(visibleNamed(u"salesPeriod"_s));
+        QVERIFY(period);
+        QCOMPARE(period->palette().color(QPalette::WindowText), TabroTheme::of(period).neutrals.muted);
         QCOMPARE(r.server().requests().size(), sent);
     }
 

@@ -6,6 +6,7 @@
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
 #include "i18n/staff/staff_texts.h"
+#include "kit_test_theme.h"
 #include "screen_harness.h"
 #include "staff_tab_fixture.h"
 #include "test_main.h"
@@ -15,6 +16,8 @@
 #include "widgets/components.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -218,13 +221,21 @@ private Q_SLOTS:
 
     // A new language re-texts the tab where it stands: the typed search and its focus stay, the
     // tiles and panels are the same widgets with the new words, nothing is read again.
-    void aLanguageSwitchKeepsTheSearchTilesAndPanels() {
+    void aLanguageOrThemeSwitchKeepsTheSearchTilesPanelsAndScroll() {
         StaffTabWindow w;
         QTRY_VERIFY(w.find(u"needAttention"_s));
         auto* search = w.find<QLineEdit>(u"staffSearch"_s);
         w.search(u"мар"_s);
         search->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(search->hasFocus());
+        // A low window, so that the list scrolls: half way, which a longer or shorter text in the
+        // other language leaves in range.
+        w.window.resize(1280, 360);
+        w.tab->resize(w.window.size());
+        QScrollBar* scroll = w.find<QScrollArea>(u"staff"_s)->verticalScrollBar();
+        QTRY_VERIFY(scroll->maximum() > 0);
+        scroll->setValue(scroll->maximum() / 2);
+        const int scrolled = scroll->value();
         const QPointer<QWidget> tile = w.find(u"staffStat-onShift"_s);
         const QPointer<QWidget> panel = w.find(u"needAttention"_s);
         const QPointer<QWidget> rows = w.find(u"attentionRows"_s);
@@ -254,6 +265,19 @@ private Q_SLOTS:
         // The problem's words are the catalogue's too.
         const QString problem = static_cast<StaffProblems*>(rows.data())->rows()[1].problem;
         QVERIFY(!problem.isEmpty() && problem != u"Не закрыл смену, с 09:30"_s);
+        QCOMPARE(scroll->value(), scrolled);
+        QCOMPARE(w.f->server.requests().size(), sent);
+
+        // A theme switch re-colours what is there.
+        const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(w.find(u"staffStat-onShift"_s), tile.data());
+        QCOMPARE(w.find(u"needAttention"_s), panel.data());
+        QCOMPARE(w.find(u"attentionRows"_s), rows.data());
+        QCOMPARE(w.rowKeys(), keys);
+        QCOMPARE(search->text(), u"мар"_s);
+        QVERIFY(search->hasFocus());
+        QCOMPARE(scroll->value(), scrolled);
         QCOMPARE(w.f->server.requests().size(), sent);
     }
 

@@ -4,6 +4,7 @@
 #include "i18n/common/strings.h"
 #include "i18n/reports/reports_texts.h"
 #include "state/control/receipts_control_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/guard.h"
@@ -44,11 +45,14 @@ CancellationsReport::CancellationsReport(BusinessController& controller, QWidget
 }
 
 ReportFilterBarParams CancellationsReport::bar() {
-    ReportFilterBarParams params{
-        .controller = &controller(), .channels = false, .note = Strings::of(this).reports().cancelsNote()};
+    ReportFilterBarParams params{.controller = &controller(), .channels = false};
     if (_answer)
         params.onExcel = [this] { _excel(); };
     return params;
+}
+
+std::optional<QString> CancellationsReport::note(const Strings& s) const {
+    return s.reports().cancelsNote();
 }
 
 void CancellationsReport::take(const std::optional<CancelReport>& answer) {
@@ -92,21 +96,27 @@ std::vector<ReportRow> CancellationsReport::lines(const CancelReport& data, cons
 void CancellationsReport::body(QVBoxLayout* box) {
     if (!_answer)
         return;
-    const CancelReport& data = *_answer;
-    const ReportsTexts& t = Strings::of(this).reports();
+    BoundTexts& texts = boundTexts(this);
     // The count as the server sent it, for the heading's own rule.
-    box->addWidget(new ReportHeading(t.cancelsTitle(),
-                                     t.cancelsTotal(data.orders.value_or(u"0"_s), moneyWhole(data.amount))));
-    _table = new ReportTable({.columns = {{t.colReason(), 2.4, false},
-                                          {t.colProducts(), 1.4, false},
-                                          {t.colOrders(), 0.7, true},
-                                          {t.colSum(), 1, true}},
-                              .rows = lines(data, t, theme().status(TabroStatus::problem).foreground,
-                                            theme().neutrals.muted, this),
-                              .gap = 10,
-                              .emptyText = t.noCancels()});
+    auto* heading = new ReportHeading(QString(), QString());
+    texts.bind(heading, [heading, orders = _answer->orders.value_or(u"0"_s),
+                         amount = _answer->amount](const Strings& s) {
+        heading->setTexts(s.reports().cancelsTitle(), s.reports().cancelsTotal(orders, moneyWhole(amount)));
+    });
+    box->addWidget(heading);
+    _table = wordedTable([this](const Strings& s) { return _tableParams(s.reports()); });
     _table->setObjectName(u"cancellationsTable"_s);
     box->addWidget(new TabroPanel({.child = _table, .padding = QMargins(16, 6, 16, 8)}));
+}
+
+ReportTableParams CancellationsReport::_tableParams(const ReportsTexts& t) {
+    return {.columns = {{t.colReason(), 2.4, false},
+                        {t.colProducts(), 1.4, false},
+                        {t.colOrders(), 0.7, true},
+                        {t.colSum(), 1, true}},
+            .rows = lines(*_answer, t, theme().status(TabroStatus::problem).foreground, theme().neutrals.muted, this),
+            .gap = 10,
+            .emptyText = t.noCancels()};
 }
 
 void CancellationsReport::_orders(const CancelReason& row) {

@@ -35,11 +35,14 @@ public:
 
 protected:
     ReportFilterBarParams bar() override;
+    std::optional<QString> note(const Strings& s) const override;
     void take(const std::optional<CancelReport>& answer) override;
     void body(QVBoxLayout* box) override;
     void forgetBody() override { _table = nullptr; }
 
 private:
+    ReportTableParams _tableParams(const ReportsTexts& t);
+
     // The loader's answer, read once when it comes.
     std::optional<CancelReport> _answer;
     ReportTable* _table = nullptr;

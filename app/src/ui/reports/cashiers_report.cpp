@@ -5,6 +5,7 @@
 #include "i18n/reports/reports_texts.h"
 #include "state/common/money.h"
 #include "state/reports/analytics_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/report_cells.h"
 #include "ui/common/report_export.h"
@@ -126,31 +127,32 @@ std::vector<ReportRow> CashiersReport::lines(const CashiersAnswer& data, const Q
 void CashiersReport::body(QVBoxLayout* box) {
     if (!_answer)
         return;
-    const CashiersAnswer& data = *_answer;
-    const ReportsTexts& t = Strings::of(this).reports();
-    box->addWidget(new ReportHeading(t.cashiersTitle(), t.cashiersNote(moneyWhole(data.avgCheckTarget))));
-    _table = new ReportTable(
-        {.columns = {{t.colEmployeeAndShift(), 2.4, false},
-                     {t.colOrders(), 0.7, true},
-                     {t.colRevenue(), 1, true},
-                     {t.colAvgCheck(), 1, true},
-                     {t.colDiscounts(), 1, true}},
-         .rows = lines(data, _open, t, theme().status(TabroStatus::attention).foreground, this),
-         .gap = 10,
-         .emptyText = t.noTillOrders()});
+    BoundTexts& texts = boundTexts(this);
+    auto* heading = new ReportHeading(QString(), QString());
+    texts.bind(heading, [heading, target = _answer->avgCheckTarget](const Strings& s) {
+        heading->setTexts(s.reports().cashiersTitle(), s.reports().cashiersNote(moneyWhole(target)));
+    });
+    box->addWidget(heading);
+    _table = wordedTable([this](const Strings& s) { return _tableParams(s.reports()); });
     _table->setObjectName(u"cashiersTable"_s);
     box->addWidget(new TabroPanel({.child = _table, .padding = QMargins(16, 6, 16, 8)}));
+}
+
+ReportTableParams CashiersReport::_tableParams(const ReportsTexts& t) {
+    return {.columns = {{t.colEmployeeAndShift(), 2.4, false},
+                        {t.colOrders(), 0.7, true},
+                        {t.colRevenue(), 1, true},
+                        {t.colAvgCheck(), 1, true},
+                        {t.colDiscounts(), 1, true}},
+            .rows = lines(*_answer, _open, t, theme().status(TabroStatus::attention).foreground, this),
+            .gap = 10,
+            .emptyText = t.noTillOrders()};
 }
 
 void CashiersReport::toggle(const QString& userId) {
     if (!_open.remove(userId))
         _open.insert(userId);
-    if (!_table || !_answer)
-        return;
-    ReportTableParams params = _table->params();
-    params.rows = lines(*_answer, _open, Strings::of(this).reports(),
-                        theme().status(TabroStatus::attention).foreground, this);
-    _table->setParams(std::move(params));
+    retable();
 }
 
 void CashiersReport::_shiftOrders(const QString& userId, const QString& name, const CashierShift& shift) {

@@ -41,6 +41,7 @@ protected:
     void forgetBody() override { _table = nullptr; }
 
 private:
+    ReportTableParams _tableParams(const ReportsTexts& t);
     void _shiftOrders(const QString& userId, const QString& name, const CashierShift& shift);
 
     // The loader's answer, read once when it comes.

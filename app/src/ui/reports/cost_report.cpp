@@ -284,6 +284,16 @@ void CostReport::_redraw() {
 void CostReport::retranslate() {
     // The words only: the bar and the chart re-text themselves, the tiles, headings and tables
     // keep their widgets (focus, scroll).
+    _reword();
+}
+
+void CostReport::restyle() {
+    // The same pass gives the tables' coloured cells and the plain labels the new theme's colours
+    // in place; the bar, tiles, headings and the chart re-colour themselves.
+    _reword();
+}
+
+void CostReport::_reword() {
     if (_answer && !_parts.retext([this] { _drawBody(); }))
         _redraw();
 }
@@ -297,7 +307,10 @@ void CostReport::_drawBody() {
     if (data.days.isEmpty()) {
         add(_parts.part<QLabel>(
             [&] { return tabroPlainLabel(t.noSales(), 14, 400, theme().neutrals.muted, u"costNoDays"_s); },
-            [&](QLabel* kept) { kept->setText(t.noSales()); }));
+            [&](QLabel* kept) {
+                kept->setText(t.noSales());
+                tabroStyleLabel(kept, 14, 400, theme().neutrals.muted);
+            }));
     } else if (!_parts.retexting()) {
         auto* chart =
             new CostShareChart(data.days, data.targetMinPct, data.targetMaxPct, [this](const CostDay& day) {
@@ -354,7 +367,10 @@ QWidget* CostReport::_causes(const CostReportAnswer& data) {
     if (data.products.isEmpty() && data.recipes.isEmpty()) {
         QLabel* none = _parts.part<QLabel>(
             [&] { return tabroPlainLabel(t.noCauses(), 14, 400, th.neutrals.muted, u"noCauses"_s); },
-            [&](QLabel* kept) { kept->setText(t.noCauses()); });
+            [&](QLabel* kept) {
+                kept->setText(t.noCauses());
+                tabroStyleLabel(kept, 14, 400, th.neutrals.muted);
+            });
         return _parts.retexting() ? nullptr : new TabroPanel({.child = none});
     }
     const auto effectCell = [&th](const std::optional<QString>& effect) {

@@ -88,12 +88,14 @@ public:
 
 protected:
     void retranslate() override;
-    void restyle() override { _redraw(); }
+    void restyle() override;
     void widthChanged(WidthClass now) override;
 
 private:
     void _redraw();
     void _drawBody();
+    // Words and colours of the body again, on the parts it has.
+    void _reword();
     QWidget* _tiles(const CostReportAnswer& data);
     QWidget* _causes(const CostReportAnswer& data);
     QWidget* _categories(const CostReportAnswer& data);

@@ -172,7 +172,10 @@ void ForecastReport::_retextHeader() {
 }
 void ForecastReport::restyle() {
     tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
-    _redraw();
+    // The body's parts take the new theme's colours in place (the charts and tables through their
+    // parameters, the plain labels restyled); the header's buttons re-colour themselves.
+    if (!_parts.retext([this] { _drawBody(); }))
+        _redraw();
 }
 
 void ForecastReport::widthChanged(WidthClass) {
@@ -237,7 +240,10 @@ void ForecastReport::_drawBody() {
     if (_branchId.isEmpty() && controller().branches().isEmpty()) {
         auto* none = _parts.part<QLabel>(
             [&] { return tabroPlainLabel(s.noBranches(), 14, 400, theme().neutrals.muted, u"forecastNoBranches"_s); },
-            [&](QLabel* label) { label->setText(s.noBranches()); });
+            [&](QLabel* label) {
+                label->setText(s.noBranches());
+                tabroStyleLabel(label, 14, 400, theme().neutrals.muted);
+            });
         _parts.place(_body, [none] { return none; });
         return;
     }

@@ -1,7 +1,9 @@
 #include "ui/reports/loaded_report.h"
 
+#include "i18n/common/strings.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_pressable.h"
+#include "ui/common/bound_texts.h"
 #include "ui/reports/report_page.h"
 #include "widgets/kit_control.h"
 
@@ -18,17 +20,16 @@ namespace {
 class BackFace : public TabroControl {
     Q_OBJECT
 public:
-    explicit BackFace(const QString& text) {
+    explicit BackFace(const TextOf& text) {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(4, 6, 8, 6);
         row->setSpacing(6);
         _arrow = tabroMakeLabel(this, QStringLiteral("\u2190"), false);
-        _words = tabroMakeLabel(this, text, false);
+        _words = boundTexts(this).text(tabroMakeLabel(this, QString(), false), text);
         row->addWidget(_arrow);
         row->addWidget(_words);
         restyle();
     }
-    void setText(const QString& text) { _words->setText(text); }
 
 protected:
     void restyle() override {
@@ -71,11 +72,38 @@ void LoadedReport::follow(ReportLoader* loader) {
 
 void LoadedReport::redraw() {
     tabroEmptyLayout(_barBox);
-    _barBox->addWidget(new ReportFilterBar(bar()));
+    ReportFilterBarParams params = bar();
+    params.note = note(Strings::of(this));
+    auto* filterBar = new ReportFilterBar(std::move(params));
+    boundTexts(this).bind(filterBar, [this, filterBar](const Strings& s) { filterBar->setNote(note(s)); });
+    _barBox->addWidget(filterBar);
     forgetBody();
+    _tables.clear();
     tabroEmptyLayout(_bodyBox);
     if (_loader->loaded())
         body(_bodyBox);
+}
+
+ReportTable* LoadedReport::wordedTable(std::function<ReportTableParams(const Strings&)> params) {
+    auto* table = new ReportTable(params(Strings::of(this)));
+    _tables.push_back({.table = table, .params = std::move(params)});
+    // A table of a body that went (it is dropped later) is no longer made from this state.
+    boundTexts(this).bind(table, [this, table](const Strings& s) {
+        for (const WordedTable& kept : _tables)
+            if (kept.table == table)
+                table->setParams(kept.params(s));
+    });
+    return table;
+}
+
+void LoadedReport::retable() {
+    for (const WordedTable& kept : _tables)
+        if (kept.table)
+            kept.table->setParams(kept.params(Strings::of(this)));
+}
+
+void LoadedReport::restyle() {
+    retable();
 }
 
 QScrollArea* sheetScroll(QWidget* owner, const QString& key) {
@@ -101,16 +129,10 @@ QVBoxLayout* freshSheetColumn(QScrollArea* scroll) {
     return column;
 }
 
-QWidget* sheetBackButton(const QString& text, const QString& key, std::function<void()> onTap) {
+QWidget* sheetBackButton(const TextOf& text, const QString& key, std::function<void()> onTap) {
     auto* back = new TabroPressable(new BackFace(text), std::move(onTap), 8);
     back->setObjectName(key);
     return back;
-}
-
-void setSheetBackText(QWidget* button, const QString& text) {
-    for (QObject* child : button->children())
-        if (auto* face = qobject_cast<BackFace*>(child))
-            face->setText(text);
 }
 
 #include "loaded_report.moc"

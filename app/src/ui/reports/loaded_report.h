@@ -1,22 +1,29 @@
 #pragma once
 // The frame of a report screen that loads one answer through the report loader: the filter
-// bar, the loader's placeholder and the body made from the answer, all made again when the
-// answer, the language or the theme changes. Also the parts the report sheets share.
+// bar, the loader's placeholder and the body made from the answer, made again when the answer
+// changes; a change of language or theme re-words and re-colours them in place (the body binds
+// its texts where it makes them). Also the parts the report sheets share.
 
 #include "state/reports/report_filter.h"
+#include "ui/common/bound_texts.h"
 #include "ui/app_screen.h"
 #include "ui/reports/report_filter_bar.h"
 #include "ui/reports/report_loader.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QScrollArea;
+class Strings;
 class QVBoxLayout;
+class ReportTable;
+struct ReportTableParams;
 
 class LoadedReport : public AppScreen {
     Q_OBJECT
@@ -31,6 +38,8 @@ protected:
     void follow(ReportLoader* loader);
     // The bar for the current state; called on every redraw.
     virtual ReportFilterBarParams bar() = 0;
+    // The note after the period, bound to the bar (none: orders handed out or delivered).
+    virtual std::optional<QString> note(const Strings&) const { return std::nullopt; }
     // The loader's answer came or went.
     virtual void takeAnswer() = 0;
     // The body under the bar, made from the records only while an answer is there.
@@ -39,11 +48,20 @@ protected:
     virtual void forgetBody() = 0;
     // Makes bar and body again; a subclass calls it once at the end of its constructor.
     void redraw();
-    void retranslate() override { redraw(); }
-    void restyle() override { redraw(); }
+    // A table of the body whose rows are made from texts and colours: it takes them anew in place
+    // on a change of language or theme, and on retable().
+    ReportTable* wordedTable(std::function<ReportTableParams(const Strings&)> params);
+    // The body's tables take their rows anew (the state they are made from changed).
+    void retable();
+    void restyle() override;
 
 private:
+    struct WordedTable {
+        QPointer<ReportTable> table;
+        std::function<ReportTableParams(const Strings&)> params;
+    };
     ReportLoader* _loader = nullptr;
+    std::vector<WordedTable> _tables;
     QVBoxLayout* _barBox = nullptr;
     QVBoxLayout* _bodyBox = nullptr;
 };
@@ -74,7 +92,6 @@ private:
 QVBoxLayout* freshSheetColumn(QScrollArea* scroll);
 // The scroll area a sheet's column stands in, filling the owner.
 QScrollArea* sheetScroll(QWidget* owner, const QString& key = {});
-// The left-aligned text button with a back arrow that steps a sheet back one view.
-QWidget* sheetBackButton(const QString& text, const QString& key, std::function<void()> onTap);
-// The words of such a button again (a change of language).
-void setSheetBackText(QWidget* button, const QString& text);
+// The left-aligned text button with a back arrow that steps a sheet back one view; its words
+// are bound.
+QWidget* sheetBackButton(const TextOf& text, const QString& key, std::function<void()> onTap);

@@ -238,6 +238,16 @@ void MenuReport::_redraw() {
 void MenuReport::retranslate() {
     // The words only: the bar re-texts itself, the tiles, notices, choice and tables keep their
     // widgets (focus, scroll); the rows are made again in the new words.
+    _reword();
+}
+
+void MenuReport::restyle() {
+    // The rows are made again in the new theme's colours, on the tables there; the bar, tiles,
+    // notices and badges re-colour themselves.
+    _reword();
+}
+
+void MenuReport::_reword() {
     _built.clear();
     if (_answer && !_parts.retext([this] { _drawBody(); }))
         _redraw();

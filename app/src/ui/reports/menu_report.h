@@ -53,15 +53,14 @@ public:
 
 protected:
     void retranslate() override;
-    void restyle() override {
-        _built.clear();
-        _redraw();
-    }
+    void restyle() override;
     void widthChanged(WidthClass now) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _redraw();
+    // Words and colours of the body again, on the parts it has.
+    void _reword();
     void _drawBody();
     void _openRepeat(const MenuAbcRow& row);
     std::vector<size_t> _order() const;

@@ -5,6 +5,7 @@
 #include "i18n/common/strings.h"
 #include "i18n/reports/reports_texts.h"
 #include "state/finance/finance_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/report_cells.h"
 #include "ui/common/stat_tile.h"
 #include "ui/common/value_texts.h"
@@ -38,8 +39,11 @@ NoRevenueReport::NoRevenueReport(BusinessController& controller, QWidget* parent
 }
 
 ReportFilterBarParams NoRevenueReport::bar() {
-    return {
-        .controller = &controller(), .channels = false, .note = Strings::of(this).reports().noRevenueNote()};
+    return {.controller = &controller(), .channels = false};
+}
+
+std::optional<QString> NoRevenueReport::note(const Strings& s) const {
+    return s.reports().noRevenueNote();
 }
 
 void NoRevenueReport::take(const std::optional<NoRevenueAnswer>& answer) {
@@ -105,33 +109,48 @@ void NoRevenueReport::body(QVBoxLayout* box) {
     if (!_answer)
         return;
     const NoRevenueAnswer& data = *_answer;
-    const ReportsTexts& t = Strings::of(this).reports();
-    auto* costTile =
-        new StatTile({.name = t.noRevenueCost(), .value = money(data.cost), .hint = t.noRevenueCostHint()});
-    costTile->setObjectName(u"noRevenueCost"_s);
-    auto* ordersTile = new StatTile(
-        {.name = t.colOrdersCount(), .value = QString::number(data.orders), .hint = t.noRevenueOrdersHint()});
-    ordersTile->setObjectName(u"noRevenueOrdersTile"_s);
-    auto* priceTile = new StatTile({.name = t.byMenu(), .value = money(data.price), .hint = t.byMenuHint()});
-    priceTile->setObjectName(u"noRevenuePrice"_s);
+    BoundTexts& texts = boundTexts(this);
+    const auto tile = [&texts](const QString& key, const QString& value, auto words) {
+        auto* made = new StatTile({.value = value});
+        made->setObjectName(key);
+        texts.bind(made, [made, value, words](const Strings& s) {
+            const auto [name, hint] = words(s.reports());
+            made->setTexts({.name = name, .value = value, .hint = hint});
+        });
+        return made;
+    };
+    auto* costTile = tile(u"noRevenueCost"_s, money(data.cost), [](const ReportsTexts& t) {
+        return std::pair{t.noRevenueCost(), t.noRevenueCostHint()};
+    });
+    auto* ordersTile = tile(u"noRevenueOrdersTile"_s, QString::number(data.orders), [](const ReportsTexts& t) {
+        return std::pair{t.colOrdersCount(), t.noRevenueOrdersHint()};
+    });
+    auto* priceTile = tile(u"noRevenuePrice"_s, money(data.price), [](const ReportsTexts& t) {
+        return std::pair{t.byMenu(), t.byMenuHint()};
+    });
     box->addWidget(new ReportTiles({costTile, ordersTile, priceTile}));
     box->addSpacing(20);
-    std::vector<TabroSegment> segments;
-    for (const QString& code : kGroups)
-        segments.push_back({.value = code, .label = t.noRevenueGroup(code), .key = u"noRevenue-"_s + code});
-    auto* choice = new TabroSegmented({.segments = std::move(segments),
-                                       .selected = _group,
-                                       .onChanged = [this](const QVariant& v) { setGroup(v.toString()); },
-                                       .height = std::nullopt});
+    const auto choiceParams = [this](const ReportsTexts& t) {
+        std::vector<TabroSegment> segments;
+        for (const QString& code : kGroups)
+            segments.push_back({.value = code, .label = t.noRevenueGroup(code), .key = u"noRevenue-"_s + code});
+        return TabroSegmented::Params{.segments = std::move(segments),
+                                      .selected = _group,
+                                      .onChanged = [this](const QVariant& v) { setGroup(v.toString()); },
+                                      .height = std::nullopt};
+    };
+    auto* choice = new TabroSegmented(choiceParams(Strings::of(this).reports()));
     choice->setObjectName(u"noRevenueGroup"_s);
+    texts.bind(choice, [choice, choiceParams](const Strings& s) { choice->setParams(choiceParams(s.reports())); });
     box->addWidget(choice, 0, Qt::AlignLeft);
     box->addSpacing(12);
-    _table = new ReportTable({.columns = columns(_group, t),
-                              .rows = lines(data, _group, t, this),
-                              .gap = 10,
-                              .emptyText = t.noRevenueEmpty()});
+    _table = wordedTable([this](const Strings& s) { return _tableParams(s.reports()); });
     _table->setObjectName(u"noRevenueTable"_s);
     box->addWidget(_table);
+}
+
+ReportTableParams NoRevenueReport::_tableParams(const ReportsTexts& t) {
+    return {.columns = columns(_group, t), .rows = lines(*_answer, _group, t, this), .gap = 10, .emptyText = t.noRevenueEmpty()};
 }
 
 void NoRevenueReport::_orders(const NoRevenueGroup& entry) {
@@ -166,78 +185,57 @@ void NoRevenueOrders::select(std::optional<QString> orderId) {
     rebuild();
 }
 
-void NoRevenueOrders::retranslate() {
-    // The words only: the rows and an open receipt stay (the receipt re-texts itself, unread).
-    if (!_parts.retext([this] { _draw(nullptr); }))
-        rebuild();
-}
-
 void NoRevenueOrders::rebuild() {
     _styles = TabroLabelStyles();
     QVBoxLayout* column = freshSheetColumn(_scroll);
-    _parts.draw([this, column] { _draw(column); });
+    _draw(column);
     column->addStretch(1);
     restyle();
 }
 
+// The parts bind their words as they are made: a change of language keeps the rows, the scroll
+// and an open receipt (which re-words itself, unread).
 void NoRevenueOrders::_draw(QVBoxLayout* column) {
     QWidget* content = _scroll->widget();
-    const ReportsTexts& t = Strings::of(this).reports();
-    if (column) {
-        QLabel* title = _styles.make(content, 18, 700, TabroLabelStyles::Tone::text, u"noRevenueTitle"_s);
-        title->setText(_title);
-        column->addWidget(title);
-        column->addSpacing(4);
+    BoundTexts& texts = boundTexts(this);
+    QLabel* title = _styles.make(content, 18, 700, TabroLabelStyles::Tone::text, u"noRevenueTitle"_s);
+    title->setText(_title);
+    column->addWidget(title);
+    column->addSpacing(4);
+    QLabel* count = _styles.make(content, 13, 400, TabroLabelStyles::Tone::muted, u"noRevenueCount"_s);
+    texts.text(count, [n = _orders.size()](const Strings& s) { return s.reports().noRevenueOrders(n); });
+    column->addWidget(count);
+    column->addSpacing(12);
+    if (_selected) {
+        column->addWidget(sheetBackButton(&ReportsTexts::allOrders, u"noRevenueBack"_s, [this] { select(std::nullopt); }),
+                          0, Qt::AlignLeft);
+        column->addSpacing(8);
+        auto* receipt = new OrderReceipt(_c, *_selected);
+        receipt->setObjectName(u"orderReceipt"_s);
+        column->addWidget(receipt);
+        return;
     }
-    QLabel* count = _parts.part<QLabel>(
-        [&] { return _styles.make(content, 13, 400, TabroLabelStyles::Tone::muted, u"noRevenueCount"_s); },
-        [](QLabel*) {});
-    count->setText(t.noRevenueOrders(_orders.size()));
-    if (column) {
-        column->addWidget(count);
-        column->addSpacing(12);
-    }
-    if (!_selected) {
-        QWidget* body = column ? new QWidget : nullptr;
-        auto* rows = body ? new QVBoxLayout(body) : nullptr;
-        if (rows) {
-            rows->setContentsMargins(0, 0, 0, 0);
-            rows->setSpacing(0);
-        }
-        for (qsizetype i = 0; i < _orders.size(); ++i) {
-            const NoRevenueOrder& o = _orders[i];
-            const QString& id = o.orderId;
+    auto* body = new QWidget;
+    auto* rows = new QVBoxLayout(body);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    for (qsizetype i = 0; i < _orders.size(); ++i) {
+        const NoRevenueOrder& o = _orders[i];
+        const QString& id = o.orderId;
+        auto* row = new TabroListRow({.title = QString(),
+                                      .subtitle = QString(),
+                                      .value = money(o.cost),
+                                      .onTap = [this, id] { select(id); },
+                                      .last = i == _orders.size() - 1});
+        row->setObjectName(u"noRevenueOrder-"_s + id);
+        texts.bind(row, [row, o](const Strings& s) {
+            const ReportsTexts& t = s.reports();
             const QStringList sub{dmy(QVariant(o.date)), o.paymentTypeName, o.userName, t.reasonOf(o.reason)};
-            const QString title = t.orderNo(o.orderNo.value_or(QString()));
-            const QString subtitle = sub.join(u" \u00B7 "_s);
-            auto* row = _parts.part<TabroListRow>(
-                [&] {
-                    auto* made = new TabroListRow({.title = title,
-                                                   .subtitle = subtitle,
-                                                   .value = money(o.cost),
-                                                   .onTap = [this, id] { select(id); },
-                                                   .last = i == _orders.size() - 1});
-                    made->setObjectName(u"noRevenueOrder-"_s + id);
-                    return made;
-                },
-                [&](TabroListRow* kept) { kept->setTexts(title, subtitle); });
-            if (rows)
-                rows->addWidget(row);
-        }
-        if (column)
-            column->addWidget(new TabroCard({.child = body, .padding = QMargins()}));
-    } else {
-        QWidget* back = _parts.part<QWidget>(
-            [&] { return sheetBackButton(t.allOrders(), u"noRevenueBack"_s, [this] { select(std::nullopt); }); },
-            [&](QWidget* kept) { setSheetBackText(kept, t.allOrders()); });
-        if (column) {
-            column->addWidget(back, 0, Qt::AlignLeft);
-            column->addSpacing(8);
-            auto* receipt = new OrderReceipt(_c, *_selected);
-            receipt->setObjectName(u"orderReceipt"_s);
-            column->addWidget(receipt);
-        }
+            row->setTexts(t.orderNo(o.orderNo.value_or(QString())), sub.join(u" \u00B7 "_s));
+        });
+        rows->addWidget(row);
     }
+    column->addWidget(new TabroCard({.child = body, .padding = QMargins()}));
 }
 
 #include "moc_no_revenue_report.cpp"

@@ -4,7 +4,6 @@
 // receipt.
 
 #include "state/reports/no_revenue_records.h"
-#include "ui/common/retext.h"
 #include "ui/reports/loaded_report.h"
 #include "ui/reports/report_page.h"
 #include "widgets/kit_control.h"
@@ -38,11 +37,14 @@ public:
 
 protected:
     ReportFilterBarParams bar() override;
+    std::optional<QString> note(const Strings& s) const override;
     void take(const std::optional<NoRevenueAnswer>& answer) override;
     void body(QVBoxLayout* box) override;
     void forgetBody() override { _table = nullptr; }
 
 private:
+    ReportTableParams _tableParams(const ReportsTexts& t);
+
     // The loader's answer, read once when it comes.
     std::optional<NoRevenueAnswer> _answer;
     QString _group = QStringLiteral("byType");
@@ -59,7 +61,6 @@ public:
     void select(std::optional<QString> orderId);
 
 protected:
-    void retranslate() override;
     void restyle() override;
 
 private:
@@ -72,5 +73,4 @@ private:
     std::optional<QString> _selected;
     QScrollArea* _scroll;
     TabroLabelStyles _styles;
-    DrawnParts _parts;
 };

@@ -7,6 +7,7 @@
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/reports/pivot_setup_parts.h"
 #include "widgets/components.h"
@@ -152,6 +153,8 @@ FilterSheet::FilterSheet(TabroRoute* route, BusinessController& controller, Repo
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_sheet);
+    boundTexts(this).bind(_sheet, [this](const Strings& s) { _sheet->setTitle(s.reports().pivotField(_fieldKey)); });
+    boundTexts(this).bind(_apply, [this](const Strings&) { _refreshFooter(); });
     _draw();
     _load();
 }
@@ -192,17 +195,20 @@ void FilterSheet::_load() {
     });
 }
 
+// The parts bind their words as they are made: a change of language keeps the list, the typed
+// search and what the user picked.
 void FilterSheet::_draw() {
     const ReportsTexts& t = Strings::of(this).reports();
+    BoundTexts& bound = boundTexts(this);
     std::vector<QWidget*> children;
     _list = nullptr;
     _search = nullptr;
     _all = _none = nullptr;
     if (_error) {
-        children.push_back(new TabroNotice({.tone = TabroStatus::problem,
-                                            .title = t.valuesFailed(),
-                                            .text = *_error,
-                                            .key = u"filterFailed"_s}));
+        auto* failed = new TabroNotice(
+            {.tone = TabroStatus::problem, .title = t.valuesFailed(), .text = *_error, .key = u"filterFailed"_s});
+        bound.bind(failed, [failed, error = *_error](const Strings& s) { failed->setTexts(s.reports().valuesFailed(), error); });
+        children.push_back(failed);
     } else if (!_values) {
         auto* box = new QWidget;
         auto* row = new QHBoxLayout(box);
@@ -212,13 +218,13 @@ void FilterSheet::_draw() {
         row->addWidget(spinner, 0, Qt::AlignCenter);
         children.push_back(box);
     } else if (_values->isEmpty()) {
-        children.push_back(
-            tabroPlainLabel(t.noValues(), 14, 400, theme().neutrals.muted, u"filterNoValues"_s));
+        children.push_back(bound.text(tabroPlainLabel(t.noValues(), 14, 400, theme().neutrals.muted, u"filterNoValues"_s),
+                                      &ReportsTexts::noValues));
     } else {
         if (_values->size() > 8) {
             auto* search = new QLineEdit;
             search->setObjectName(u"filterSearch"_s);
-            search->setPlaceholderText(t.valueSearch());
+            bound.placeholder(search, &ReportsTexts::valueSearch);
             search->addAction(TabroIcon::named(u"search").toIcon(), QLineEdit::LeadingPosition);
             search->setMinimumHeight(40);
             search->setText(_query);
@@ -235,7 +241,7 @@ void FilterSheet::_draw() {
         auto* actions = new QWidget;
         auto* wrap = new WrapLayout(actions, 8);
         wrap->setContentsMargins(0, 0, 0, 4);
-        wrap->addWidget(_all = new TabroButton({.label = t.selectAll(),
+        wrap->addWidget(_all = new TabroButton({.label = QString(),
                                          .action =
                                              [this] {
                                                  for (const Value& v : _shown())
@@ -246,7 +252,8 @@ void FilterSheet::_draw() {
                                          .kind = TabroButtonKind::secondary,
                                          .compact = true,
                                          .key = u"filterAll"_s}));
-        wrap->addWidget(_none = new TabroButton({.label = t.clearAll(),
+        bound.text(_all, &ReportsTexts::selectAll);
+        wrap->addWidget(_none = new TabroButton({.label = QString(),
                                          .action =
                                              [this] {
                                                  _picked.clear();
@@ -255,8 +262,11 @@ void FilterSheet::_draw() {
                                          .kind = TabroButtonKind::secondary,
                                          .compact = true,
                                          .key = u"filterNone"_s}));
+        bound.text(_none, &ReportsTexts::clearAll);
         children.push_back(actions);
         _list = new ValueList([this](const QString& key) { _toggle(key); });
+        // A row's label may be a word of the catalogue (an empty value).
+        bound.bind(_list, [this](const Strings&) { _refreshList(); });
         children.push_back(_list);
     }
     _sheet->setChildren(std::move(children));
@@ -314,24 +324,6 @@ void FilterSheet::_toggle(const QString& key) {
 
 bool FilterSheet::_isPicked(const QString& key) const {
     return std::any_of(_picked.begin(), _picked.end(), [&key](const Value& v) { return v.first == key; });
-}
-
-void FilterSheet::retranslate() {
-    const ReportsTexts& t = Strings::of(this).reports();
-    _sheet->setTitle(t.pivotField(_fieldKey));
-    if (!_list) {
-        // A note or a spinner: nothing typed to keep.
-        _draw();
-        return;
-    }
-    // The list stays with its search and ticks; its rows and buttons take the new texts.
-    if (_search)
-        _search->setPlaceholderText(t.valueSearch());
-    if (_all)
-        _all->setLabel(t.selectAll());
-    if (_none)
-        _none->setLabel(t.clearAll());
-    _refreshList();
 }
 
 QCoro::Task<std::optional<QList<PivotFilterValue>>> _openFilterSheet(QWidget* context,

@@ -60,9 +60,6 @@ public:
     bool loaded() const { return _values.has_value(); }
     bool failed() const { return _error.has_value(); }
 
-protected:
-    void retranslate() override;
-
 private:
     using Value = std::pair<QString, QString>; // key, label
     void _load();

@@ -356,6 +356,14 @@ PivotGrid::PivotGrid(PivotGridModel model, QWidget* parent) : QWidget(parent), _
     row->addWidget(_fade, 1, Qt::AlignTop);
 }
 
+void PivotGrid::setTexts(PivotGridModel model) {
+    // The labels and values read the model where it is kept; its shape, and so their sizes, stay.
+    _model = std::move(model);
+    _byKey.clear();
+    _labels->update();
+    _values->update();
+}
+
 QStringList PivotGrid::blockTitles() const {
     QStringList out;
     for (const PivotGridModel::Block& b : _model.blocks)
@@ -395,6 +403,11 @@ PivotCards::PivotCards(Params params, QWidget* parent)
           int(QFontMetricsF(tabroKitFont(15, 600)).height() + QFontMetricsF(tabroKitFont(14, 400)).height()) +
           22) {
     setObjectName(u"pivotCards"_s);
+}
+
+void PivotCards::setParams(Params params) {
+    _p = std::move(params);
+    rowsChanged();
 }
 
 QString PivotCards::keyOf(const Card& card) {
@@ -797,7 +810,7 @@ void PivotReport::retranslate() {
     if (auto* setup = _setupPanel ? _setupPanel->findChild<TabroButton*>(u"pivotSetup"_s) : nullptr)
         setup->setLabel(t.setupButton());
     _refreshSetup();
-    _rebuildResult();
+    _rewordResult();
 }
 
 namespace {
@@ -822,7 +835,7 @@ void PivotReport::restyle() {
     if (!_setupSlot)
         return;
     _refreshSetup();
-    _rebuildResult();
+    _rewordResult();
 }
 
 void PivotReport::_rebuildSetup() {
@@ -985,6 +998,30 @@ void PivotReport::_rebuildResult() {
     _resultSlot->addWidget(_resultWidget);
 }
 
+void PivotReport::_rewordResult() {
+    if (!_answer || !_resultWidget)
+        return;
+    const PivotAnswer& l = *_answer;
+    const QColor muted = TabroTheme::of(this).neutrals.muted;
+    const auto mute = [&muted](QLabel* label) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, muted);
+        label->setPalette(pal);
+    };
+    if (auto* none = _resultWidget->findChild<QLabel*>(u"pivotEmpty"_s)) {
+        none->setText(Strings::of(this).reports().noSales());
+        mute(none);
+    }
+    if (auto* note = _resultWidget->findChild<QLabel*>(u"pivotBasis"_s)) {
+        note->setText(_basisNote(l));
+        mute(note);
+    }
+    if (_grid)
+        _grid->setTexts(_wideModel(l));
+    if (_cards)
+        _cards->setParams(_cardsParams(l));
+}
+
 QWidget* PivotReport::_result() {
     const ReportsTexts& t = Strings::of(this).reports();
     const PivotAnswer& l = *_answer;
@@ -1022,6 +1059,11 @@ QString PivotReport::_basisNote(const PivotAnswer& answer) const {
 }
 
 QWidget* PivotReport::_wideTable(const PivotAnswer& l) {
+    _grid = new PivotGrid(_wideModel(l));
+    return _grid;
+}
+
+PivotGridModel PivotReport::_wideModel(const PivotAnswer& l) {
     const ReportsTexts& t = Strings::of(this).reports();
     PivotGridModel m;
     QStringList rowFields;
@@ -1082,11 +1124,15 @@ QWidget* PivotReport::_wideTable(const PivotAnswer& l) {
         const std::optional<int> column = col >= 0 ? std::optional<int>(col) : std::nullopt;
         _cell(row < dataRows ? std::optional<int>(row) : std::nullopt, column);
     };
-    _grid = new PivotGrid(std::move(m));
-    return _grid;
+    return m;
 }
 
 QWidget* PivotReport::_narrowTable(const PivotAnswer& l) {
+    _cards = new PivotCards(_cardsParams(l));
+    return _cards;
+}
+
+PivotCards::Params PivotReport::_cardsParams(const PivotAnswer& l) {
     const ReportsTexts& t = Strings::of(this).reports();
     const QStringList& measures = _setup->measures();
     const bool hasColumns = !_setup->columns().isEmpty();
@@ -1121,8 +1167,7 @@ QWidget* PivotReport::_narrowTable(const PivotAnswer& l) {
     for (const QString& m : measures)
         totals.totals.push_back({t.pivotMeasure(m), _value(m, l.total.value(m), t)});
     p.cards.push_back(std::move(totals));
-    _cards = new PivotCards(std::move(p));
-    return _cards;
+    return p;
 }
 
 void PivotReport::_apply(PivotSetupPtr setup) {

@@ -80,6 +80,8 @@ public:
 
     explicit PivotGrid(PivotGridModel model, QWidget* parent = nullptr);
     const PivotGridModel& model() const { return _model; }
+    // The words of a model of the same shape (a change of language), in place.
+    void setTexts(PivotGridModel model);
     // The painted cell of a key, for tests and assistive reading; none when there is none.
     struct Found {
         int row = -1;
@@ -130,6 +132,8 @@ public:
         std::function<void(std::optional<int> row, std::optional<int> column)> onTap;
     };
     explicit PivotCards(Params params, QWidget* parent = nullptr);
+    // The cards anew, in place: the list and the page's scroll stay.
+    void setParams(Params params);
     const std::vector<Card>& cards() const { return _p.cards; }
     static QString keyOf(const Card& card);
     const Card* card(const QString& key) const;
@@ -216,11 +220,15 @@ private:
     void _refreshSetup();
     void _rebuildViewButtons();
     void _rebuildResult();
+    // The result's words and colours again, on the widgets it has.
+    void _rewordResult();
     QWidget* _viewButtons();
     QWidget* _summary();
     QWidget* _result();
     QWidget* _wideTable(const PivotAnswer& l);
+    pivot::PivotGridModel _wideModel(const PivotAnswer& l);
     QWidget* _narrowTable(const PivotAnswer& l);
+    pivot::PivotCards::Params _cardsParams(const PivotAnswer& l);
     QString _basisNote(const PivotAnswer& answer) const;
     void _applyExportButton();
 

@@ -136,7 +136,10 @@ TabroSegmented::Params PurchasesReport::_viewParams() {
             .compact = true};
 }
 void PurchasesReport::restyle() {
-    _redraw();
+    // The body's tables and tiles take the new theme's colours in place; the bar and the switches
+    // re-colour themselves.
+    if (!_parts.retext([this] { _drawBody(); }))
+        _redraw();
 }
 
 void PurchasesReport::widthChanged(WidthClass) {

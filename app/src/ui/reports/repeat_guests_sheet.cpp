@@ -193,8 +193,8 @@ void RepeatGuestsSheet::rebuild() {
         words(notice, [this, notice](const ReportsTexts& t) { notice->setTexts(t.guestsFailed(), _error); });
         column->addWidget(notice);
     } else if (_orderId) {
-        QWidget* back = sheetBackButton(t.guestOrders(), u"repeatOrderBack"_s, [this] { showOrder(std::nullopt); });
-        words(back, [back](const ReportsTexts& t) { setSheetBackText(back, t.guestOrders()); });
+        QWidget* back =
+            sheetBackButton(&ReportsTexts::guestOrders, u"repeatOrderBack"_s, [this] { showOrder(std::nullopt); });
         column->addWidget(back, 0, Qt::AlignLeft);
         column->addSpacing(8);
         auto* receipt = new OrderReceipt(_c, *_orderId);
@@ -317,8 +317,7 @@ QWidget* RepeatGuestsSheet::guestView(const RepeatGuest& guest) {
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    QWidget* back = sheetBackButton(t.allGuests(), u"repeatGuestBack"_s, [this] { showGuest(std::nullopt); });
-    retextOnLanguage(back, [this, back] { setSheetBackText(back, Strings::of(this).reports().allGuests()); });
+    QWidget* back = sheetBackButton(&ReportsTexts::allGuests, u"repeatGuestBack"_s, [this] { showGuest(std::nullopt); });
     column->addWidget(back, 0, Qt::AlignLeft);
     column->addSpacing(4);
     QLabel* who = _styles.make(view, 16, 700, TabroLabelStyles::Tone::text, u"repeatGuestName"_s);

@@ -87,6 +87,13 @@ ReportWaiting::ReportWaiting(std::function<void()> onRetry, QWidget* parent)
     _failureColumn = new QVBoxLayout(_failure);
     _failureColumn->setContentsMargins(0, 0, 0, 0);
     _failureColumn->setSpacing(10);
+    // Made with a text, so that it has the line the failure's words go in; shown with the failure.
+    _notice = new TabroNotice({.tone = TabroStatus::problem,
+                               .title = Strings::of(this).reports().reportFailed(),
+                               .text = QStringLiteral(" "),
+                               .key = QStringLiteral("reportError")});
+    boundTexts(this).bind(_notice, [this](const Strings& s) { _notice->setTexts(s.reports().reportFailed(), _failureText); });
+    _failureColumn->addWidget(_notice);
     auto* retry = new TabroButton({.action =
                                   [this] {
                                       if (_onRetry)
@@ -108,17 +115,7 @@ void ReportWaiting::showLoading() {
 
 void ReportWaiting::showFailure(const QString& text) {
     _failureText = text;
-    if (_notice) {
-        _notice->setTexts(Strings::of(this).reports().reportFailed(), _failureText);
-    } else {
-        // Made with its text: a notice made without one has no line to show it in.
-        _notice = new TabroNotice({.tone = TabroStatus::problem,
-                                   .title = Strings::of(this).reports().reportFailed(),
-                                   .text = text,
-                                   .key = QStringLiteral("reportError")});
-        boundTexts(this).bind(_notice, [this](const Strings& s) { _notice->setTexts(s.reports().reportFailed(), _failureText); });
-        _failureColumn->insertWidget(0, _notice);
-    }
+    _notice->setTexts(Strings::of(this).reports().reportFailed(), _failureText);
     _stack->setCurrentIndex(1);
 }
 

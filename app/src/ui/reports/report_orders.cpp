@@ -7,10 +7,12 @@
 #include "state/common/business_controller.h"
 #include "state/common/page_ref.h"
 #include "state/reports/analytics_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/report_cells.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
+#include "ui/reports/loaded_report.h"
 #include "ui/reports/order_receipt.h"
 #include "ui/reports/report_page.h"
 #include "ui/stock/document_screen.h"
@@ -108,15 +110,7 @@ ReportOrdersSheet::ReportOrdersSheet(BusinessController& c, ReportFilter filter,
 
 void ReportOrdersSheet::restyle() {
     _styles.restyle(theme());
-    styleBack();
     update();
-}
-
-void ReportOrdersSheet::styleBack() {
-    if (_back.size() != 2 || !_back[0] || !_back[1])
-        return;
-    tabroStyleLabel(_back[0], 18, 600, theme().action());
-    tabroStyleLabel(_back[1], 14, 600, theme().action());
 }
 
 void ReportOrdersSheet::_more() {
@@ -156,41 +150,31 @@ void ReportOrdersSheet::select(std::optional<QString> id, std::optional<QString>
     rebuild();
 }
 
-void ReportOrdersSheet::retranslate() {
-    // The words only: the rows, the scroll and an open receipt stay (the receipt re-texts
-    // itself and is not read again).
-    if (!_parts.retext([this] { _draw(nullptr); }))
-        rebuild();
-}
-
 void ReportOrdersSheet::rebuild() {
     _styles = TabroLabelStyles();
-    _back.clear();
     QVBoxLayout* column = freshContent(_scroll, _content);
-    _parts.draw([this, column] { _draw(column); });
+    _draw(column);
     column->addStretch(1);
 }
 
+// The parts bind their words as they are made: a change of language keeps the rows, the scroll
+// and an open receipt (which re-words itself and is not read again).
 void ReportOrdersSheet::_draw(QVBoxLayout* column) {
     const ReportsTexts& texts = Strings::of(this).reports();
-    if (column) {
-        QLabel* heading =
-            _styles.make(_content, 18, 700, TabroLabelStyles::Tone::text, QStringLiteral("ordersTitle"));
-        heading->setText(_title);
-        column->addWidget(heading);
-        column->addSpacing(4);
-    }
+    BoundTexts& bound = boundTexts(this);
+    QLabel* heading = _styles.make(_content, 18, 700, TabroLabelStyles::Tone::text, QStringLiteral("ordersTitle"));
+    heading->setText(_title);
+    column->addWidget(heading);
+    column->addSpacing(4);
     if (_page) {
-        const qint64 count = _page->count;
-        QLabel* total = _parts.part<QLabel>(
-            [&] { return _styles.make(_content, 13, 400, TabroLabelStyles::Tone::muted, QStringLiteral("ordersTotal")); },
-            [](QLabel*) {});
-        total->setText(texts.ordersTotal(grouped(count), count, moneyWhole(_page->totalRevenue),
-                                         moneyWhole(_page->totalCost)));
-        if (column)
-            column->addWidget(total);
+        QLabel* total = _styles.make(_content, 13, 400, TabroLabelStyles::Tone::muted, QStringLiteral("ordersTotal"));
+        bound.text(total, [count = _page->count, revenue = _page->totalRevenue,
+                           cost = _page->totalCost](const Strings& s) {
+            return s.reports().ordersTotal(grouped(count), count, moneyWhole(revenue), moneyWhole(cost));
+        });
+        column->addWidget(total);
     }
-    if (_options.action && column) {
+    if (_options.action) {
         column->addSpacing(10);
         auto* button = new ReportBarButton(ReportBarButtonParams{.label = _options.action->label,
                                                                  .onTap = _options.action->onTap,
@@ -198,111 +182,77 @@ void ReportOrdersSheet::_draw(QVBoxLayout* column) {
                                            _content);
         column->addWidget(button, 0, Qt::AlignLeft);
     }
-    if (column)
-        column->addSpacing(12);
+    column->addSpacing(12);
     if (_error) {
-        auto* failed = _parts.part<TabroNotice>(
-            [&] { return static_cast<TabroNotice*>(problemNotice(texts.ordersFailed(), *_error, QStringLiteral("ordersFailed"))); },
-            [&](TabroNotice* kept) { kept->setTexts(texts.ordersFailed(), *_error); });
-        if (column)
-            column->addWidget(failed);
+        auto* failed =
+            static_cast<TabroNotice*>(problemNotice(texts.ordersFailed(), *_error, QStringLiteral("ordersFailed")));
+        bound.bind(failed, [failed, error = *_error](const Strings& s) { failed->setTexts(s.reports().ordersFailed(), error); });
+        column->addWidget(failed);
     } else if (!_page) {
-        if (column)
-            column->addWidget(spinnerBlock(_content));
+        column->addWidget(spinnerBlock(_content));
     } else if (!_selectedId) {
-        QWidget* shown = list();
-        if (column)
-            column->addWidget(shown);
+        column->addWidget(list());
     } else {
-        QWidget* shown = receipt();
-        if (column)
-            column->addWidget(shown);
+        column->addWidget(receipt());
     }
 }
 
 QWidget* ReportOrdersSheet::list() {
-    const ReportsTexts& texts = Strings::of(this).reports();
-    QWidget* body = _parts.retexting() ? nullptr : new QWidget;
-    auto* rows = body ? new QVBoxLayout(body) : nullptr;
-    if (rows) {
-        rows->setContentsMargins(0, 0, 0, 0);
-        rows->setSpacing(0);
-    }
+    BoundTexts& bound = boundTexts(this);
+    auto* body = new QWidget;
+    auto* rows = new QVBoxLayout(body);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
     const qint64 count = _page->count;
     const bool items = _page->itemsBasis();
     const bool all = _orders.size() >= count;
     for (qsizetype i = 0; i < _orders.size(); ++i) {
         const AnalyticsOrder& order = _orders[i];
-        const QString number = order.orderNo.value_or(QString());
-        const bool staff = order.staffSale;
-        const QString& channel = order.channel;
-        QStringList pieces{order.restaurantName + QStringLiteral(" · ") + dateOf(order.businessDate) +
-                           QStringLiteral(" · ") + (channel.isEmpty() ? QString() : texts.channel(channel))};
-        pieces.append(texts.costOf(moneyWhole(order.cost)));
-        if (items && !staff)
-            pieces.append(texts.wholeOrder(moneyWhole(order.total)));
         const std::optional<QString>& id = order.id;
-        const QString title = staff ? texts.orderNoStaffSale(number) : texts.orderNo(number);
-        const QString subtitle = pieces.join(QStringLiteral(" · "));
-        auto* row = _parts.part<TabroListRow>(
-            [&] {
-                auto* made = new TabroListRow(TabroListRowParams{
-                    .title = title,
-                    .subtitle = subtitle,
-                    .value = moneyWhole(order.revenue),
-                    .onTap = [this, id,
-                              channel = channel.isEmpty()
-                                            ? std::nullopt
-                                            : std::optional<QString>(channel)] { select(id, channel); },
-                    .last = i == _orders.size() - 1 && all});
-                made->setObjectName(QStringLiteral("order-") + id.value_or(QString()));
-                return made;
+        const QString& channel = order.channel;
+        auto* row = new TabroListRow(TabroListRowParams{
+            .title = QString(),
+            .subtitle = QString(),
+            .value = moneyWhole(order.revenue),
+            .onTap = [this, id,
+                      channel = channel.isEmpty() ? std::nullopt : std::optional<QString>(channel)] {
+                select(id, channel);
             },
-            [&](TabroListRow* kept) { kept->setTexts(title, subtitle); });
-        if (rows)
-            rows->addWidget(row);
+            .last = i == _orders.size() - 1 && all});
+        row->setObjectName(QStringLiteral("order-") + id.value_or(QString()));
+        bound.bind(row, [row, order, items](const Strings& s) {
+            const ReportsTexts& texts = s.reports();
+            const QString number = order.orderNo.value_or(QString());
+            const bool staff = order.staffSale;
+            QStringList pieces{order.restaurantName + QStringLiteral(" · ") + dateOf(order.businessDate) +
+                               QStringLiteral(" · ") + (order.channel.isEmpty() ? QString() : texts.channel(order.channel))};
+            pieces.append(texts.costOf(moneyWhole(order.cost)));
+            if (items && !staff)
+                pieces.append(texts.wholeOrder(moneyWhole(order.total)));
+            row->setTexts(staff ? texts.orderNoStaffSale(number) : texts.orderNo(number), pieces.join(QStringLiteral(" · ")));
+        });
+        rows->addWidget(row);
     }
     if (!all) {
-        const QString title = texts.showMore();
-        const QString subtitle = texts.shownOf(QString::number(_orders.size()), grouped(count));
-        auto* more = _parts.part<TabroListRow>(
-            [&] {
-                auto* made = new TabroListRow(
-                    TabroListRowParams{.title = title, .subtitle = subtitle, .onTap = [this] { _more(); }, .last = true});
-                made->setObjectName(QStringLiteral("ordersMore"));
-                return made;
-            },
-            [&](TabroListRow* kept) { kept->setTexts(title, subtitle); });
-        if (rows)
-            rows->addWidget(more);
+        auto* more = new TabroListRow(
+            TabroListRowParams{.title = QString(), .subtitle = QString(), .onTap = [this] { _more(); }, .last = true});
+        more->setObjectName(QStringLiteral("ordersMore"));
+        bound.bind(more, [more, shown = _orders.size(), count](const Strings& s) {
+            more->setTexts(s.reports().showMore(), s.reports().shownOf(QString::number(shown), grouped(count)));
+        });
+        rows->addWidget(more);
     }
-    return body ? new TabroCard(TabroCardParams{.child = body, .padding = QMargins()}) : nullptr;
+    return new TabroCard(TabroCardParams{.child = body, .padding = QMargins()});
 }
 
 QWidget* ReportOrdersSheet::receipt() {
-    if (_parts.retexting()) {
-        if (_back.size() == 2 && _back[1])
-            _back[1]->setText(Strings::of(this).reports().allOrders());
-        return nullptr;
-    }
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    // A text button: the back arrow and the words, in the action colour.
-    auto* face = new QWidget;
-    auto* words = new QHBoxLayout(face);
-    words->setContentsMargins(4, 6, 8, 6);
-    words->setSpacing(6);
-    _back = {tabroMakeLabel(face, QStringLiteral("\u2190"), false),
-             tabroMakeLabel(face, Strings::of(this).reports().allOrders(), false)};
-    styleBack();
-    for (QLabel* part : _back)
-        words->addWidget(part);
-    auto* back = new TabroPressable(
-        face, [this] { select(std::nullopt, std::nullopt); }, 8);
-    back->setObjectName(QStringLiteral("ordersBack"));
-    column->addWidget(back, 0, Qt::AlignLeft);
+    column->addWidget(sheetBackButton(&ReportsTexts::allOrders, QStringLiteral("ordersBack"),
+                                      [this] { select(std::nullopt, std::nullopt); }),
+                      0, Qt::AlignLeft);
     auto* receipt = new OrderReceipt(_c, *_selectedId, _selectedChannel, box);
     receipt->setObjectName(QStringLiteral("orderReceipt"));
     receipt->setProperty("receiptKey", *_selectedId);
@@ -353,61 +303,39 @@ void ReceiptLinesSheet::restyle() {
     update();
 }
 
-void ReceiptLinesSheet::retranslate() {
-    // The words only: the rows and the scroll stay.
-    if (!_parts.retext([this] { _draw(nullptr); }))
-        rebuild();
-}
-
 void ReceiptLinesSheet::rebuild() {
     _styles = TabroLabelStyles();
     QVBoxLayout* column = freshContent(_scroll, _content);
-    _parts.draw([this, column] { _draw(column); });
+    _draw(column);
     column->addStretch(1);
 }
 
+// The parts bind their words as they are made: a change of language keeps the rows and the scroll.
 void ReceiptLinesSheet::_draw(QVBoxLayout* column) {
     const ReportsTexts& texts = Strings::of(this).reports();
-    const auto add = [column](QWidget* part) {
-        if (column && part)
-            column->addWidget(part);
-    };
-    const auto label = [&](int size, int weight, TabroLabelStyles::Tone tone, const QString& key) {
-        return _parts.part<QLabel>([&] { return _styles.make(_content, size, weight, tone, key); }, [](QLabel*) {});
-    };
-    if (column) {
-        QLabel* heading =
-            _styles.make(_content, 18, 700, TabroLabelStyles::Tone::text, QStringLiteral("receiptsTitle"));
-        heading->setText(_title);
-        column->addWidget(heading);
-        column->addSpacing(4);
-    }
-    QLabel* note = label(13, 400, TabroLabelStyles::Tone::muted, QString());
-    note->setText(texts.receiptsNewest());
-    add(note);
-    if (column)
-        column->addSpacing(12);
+    BoundTexts& bound = boundTexts(this);
+    QLabel* heading = _styles.make(_content, 18, 700, TabroLabelStyles::Tone::text, QStringLiteral("receiptsTitle"));
+    heading->setText(_title);
+    column->addWidget(heading);
+    column->addSpacing(4);
+    column->addWidget(
+        bound.text(_styles.make(_content, 13, 400, TabroLabelStyles::Tone::muted), &ReportsTexts::receiptsNewest));
+    column->addSpacing(12);
     if (_error) {
-        add(_parts.part<TabroNotice>(
-            [&] {
-                return static_cast<TabroNotice*>(
-                    problemNotice(texts.receiptsFailed(), *_error, QStringLiteral("receiptsFailed")));
-            },
-            [&](TabroNotice* kept) { kept->setTexts(texts.receiptsFailed(), *_error); }));
+        auto* failed = static_cast<TabroNotice*>(
+            problemNotice(texts.receiptsFailed(), *_error, QStringLiteral("receiptsFailed")));
+        bound.bind(failed, [failed, error = *_error](const Strings& s) { failed->setTexts(s.reports().receiptsFailed(), error); });
+        column->addWidget(failed);
     } else if (!_answer) {
-        if (column)
-            column->addWidget(spinnerBlock(_content));
+        column->addWidget(spinnerBlock(_content));
     } else if (_answer->isEmpty()) {
-        QLabel* empty = label(14, 400, TabroLabelStyles::Tone::muted, QStringLiteral("noReceipts"));
-        empty->setText(texts.noReceipts());
-        add(empty);
+        column->addWidget(bound.text(_styles.make(_content, 14, 400, TabroLabelStyles::Tone::muted, QStringLiteral("noReceipts")),
+                                     &ReportsTexts::noReceipts));
     } else {
-        QWidget* body = column ? new QWidget : nullptr;
-        auto* rows = body ? new QVBoxLayout(body) : nullptr;
-        if (rows) {
-            rows->setContentsMargins(0, 0, 0, 0);
-            rows->setSpacing(0);
-        }
+        auto* body = new QWidget;
+        auto* rows = new QVBoxLayout(body);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(0);
         // Lines of one receipt share its id; the later ones are told apart by a number.
         QHash<QString, int> seen;
         for (qsizetype i = 0; i < _answer->size(); ++i) {
@@ -417,33 +345,27 @@ void ReceiptLinesSheet::_draw(QVBoxLayout* column) {
             QString key = QStringLiteral("receipt-") + receiptId;
             if (n > 1)
                 key += u'-' + QString::number(n);
-            const std::optional<QString>& quantity = line.quantity;
             const std::optional<QString>& document = line.stockDocumentId;
             std::function<void()> open;
             if (document && !document->isEmpty())
                 open = [this, id = *document] {
                     spawn(openStockDocument(this, _c, id), QStringLiteral("stock document"));
                 };
-            const QString title = dateOf(line.occurredAt) + QStringLiteral(" · ") + line.supplierName;
-            const QString subtitle =
-                texts.receiptLine(line.itemName, decimalText(quantity.value_or(QStringLiteral("0"))),
-                                  texts.unit(line.unit), moneyWhole(line.price), line.restaurantName);
-            auto* row = _parts.part<TabroListRow>(
-                [&] {
-                    auto* made = new TabroListRow(TabroListRowParams{.title = title,
-                                                                     .subtitle = subtitle,
-                                                                     .value = moneyWhole(line.amount),
-                                                                     .onTap = open,
-                                                                     .last = i == _answer->size() - 1});
-                    made->setObjectName(key);
-                    return made;
-                },
-                [&](TabroListRow* kept) { kept->setTexts(title, subtitle); });
-            if (rows)
-                rows->addWidget(row);
+            auto* row = new TabroListRow(TabroListRowParams{.title = dateOf(line.occurredAt) + QStringLiteral(" · ") + line.supplierName,
+                                                            .subtitle = QString(),
+                                                            .value = moneyWhole(line.amount),
+                                                            .onTap = open,
+                                                            .last = i == _answer->size() - 1});
+            row->setObjectName(key);
+            bound.bind(row, [row, line](const Strings& s) {
+                const ReportsTexts& texts = s.reports();
+                row->setTexts(dateOf(line.occurredAt) + QStringLiteral(" · ") + line.supplierName,
+                              texts.receiptLine(line.itemName, decimalText(line.quantity.value_or(QStringLiteral("0"))),
+                                                texts.unit(line.unit), moneyWhole(line.price), line.restaurantName));
+            });
+            rows->addWidget(row);
         }
-        if (column)
-            column->addWidget(new TabroCard(TabroCardParams{.child = body, .padding = QMargins()}));
+        column->addWidget(new TabroCard(TabroCardParams{.child = body, .padding = QMargins()}));
     }
 }
 

@@ -6,7 +6,6 @@
 #include "async/screen_calls.h"
 #include "state/reports/report_filter.h"
 #include "state/reports/report_orders_records.h"
-#include "ui/common/retext.h"
 #include "widgets/kit_control.h"
 
 #include <QPointer>
@@ -61,7 +60,6 @@ public:
     bool loading() const { return _loading; }
 
 protected:
-    void retranslate() override;
     void restyle() override;
 
 private:
@@ -72,7 +70,6 @@ private:
     QWidget* list();
     QWidget* receipt();
     void select(std::optional<QString> id, std::optional<QString> channel);
-    void styleBack();
 
     BusinessController& _c;
     ReportFilter _filter;
@@ -85,12 +82,10 @@ private:
     std::optional<QString> _selectedChannel;
     std::optional<QString> _error;
     bool _loading = false;
-    QList<QPointer<QLabel>> _back;
     QScrollArea* _scroll = nullptr;
     QWidget* _content = nullptr;
     TabroLabelStyles _styles;
     TabroScreenCalls _calls;
-    DrawnParts _parts;
 };
 
 // The receipt lines sheet's content: the request goes out when it is made.
@@ -102,7 +97,6 @@ public:
     bool loaded() const { return _answer.has_value() || _error.has_value(); }
 
 protected:
-    void retranslate() override;
     void restyle() override;
 
 private:
@@ -116,5 +110,5 @@ private:
     QScrollArea* _scroll = nullptr;
     QWidget* _content = nullptr;
     TabroLabelStyles _styles;
-    TabroScreenCalls _calls;    DrawnParts _parts;
+    TabroScreenCalls _calls;
 };

@@ -11,6 +11,7 @@
 #include "state/finance/finance_api.h"
 #include "state/finance/till_custody_records.h"
 #include "state/reports/report_filter.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/code_words.h"
 #include "ui/common/guard.h"
@@ -502,20 +503,6 @@ ReportRow RiskJournalReport::_eventRow(const RiskEvent& event, RowMaking& making
     return row;
 }
 
-void RiskJournalReport::retranslate() {
-    // The bar stays, so a focused pick keeps the focus; the table is made in the new language.
-    if (!_bar) {
-        _redraw();
-        return;
-    }
-    _bar->setNote(Strings::of(this).reports().riskNote());
-    if (_employees)
-        _employees->setPick(_employeesPick());
-    if (_kinds)
-        _kinds->setPick(_kindsPick());
-    _redrawBody();
-}
-
 RiskPickParams RiskJournalReport::_employeesPick() {
     return {.glyph = TabroIcon::named(u"person"),
             .title = Strings::of(this).reports().colEmployee(),
@@ -533,8 +520,11 @@ RiskPickParams RiskJournalReport::_kindsPick() {
             .onPick = [this](std::optional<QString> code) { chooseKind(std::move(code)); }};
 }
 
+// The bar, its picks, the heading and the panel re-colour themselves; the rows take the new
+// theme's colours in place.
 void RiskJournalReport::restyle() {
-    _redraw();
+    if (_table && _answer)
+        _table->setParams(_tableParams());
 }
 
 void RiskJournalReport::widthChanged(WidthClass) {
@@ -556,6 +546,11 @@ void RiskJournalReport::_redraw() {
     if (loaded)
         bar.onExcel = [this] { _excel(); };
     _bar = new ReportFilterBar(std::move(bar));
+    // The bar and its picks stay over a change of language (a focused pick keeps the focus).
+    BoundTexts& texts = boundTexts(this);
+    texts.bind(_bar, [bar = _bar.data()](const Strings& s) { bar->setNote(s.reports().riskNote()); });
+    texts.bind(employees, [this, employees](const Strings&) { employees->setPick(_employeesPick()); });
+    texts.bind(kinds, [this, kinds](const Strings&) { kinds->setPick(_kindsPick()); });
     _barBox->addWidget(_bar);
     _redrawBody();
 }
@@ -567,22 +562,37 @@ void RiskJournalReport::_redrawBody() {
     if (!_answer)
         return;
     _shownWide = reportWide(this);
+    BoundTexts& texts = boundTexts(this);
+    auto* heading = new ReportHeading(t.riskTitle(), t.riskSummary(_answer->size()));
+    texts.bind(heading, [heading, count = _answer->size()](const Strings& s) {
+        heading->setTexts(s.reports().riskTitle(), s.reports().riskSummary(count));
+    });
+    _body->addWidget(heading);
+    auto* table = new ReportTable(_tableParams());
+    table->setObjectName(u"riskTable"_s);
+    _table = table;
+    // The rows are made again in the new words, on the table there; a table of a body that went
+    // (it is dropped later) is left alone.
+    texts.bind(table, [this, table](const Strings&) {
+        if (_table == table && _answer)
+            table->setParams(_tableParams());
+    });
+    _body->addWidget(panelOf(table));
+}
+
+ReportTableParams RiskJournalReport::_tableParams() {
+    const ReportsTexts& t = Strings::of(this).reports();
     const RiskEvents events = *_answer;
     // Rows are made as the table first needs them: a journal may hold tens of thousands.
     auto making = std::make_shared<RowMaking>(RowMaking{.clock = BranchWallClock(chosenBranchClock())});
     bool twoLines = false;
     for (qsizetype i = 0; i < events.size() && !twoLines; ++i)
         twoLines = events.hasReason(i);
-    _body->addWidget(new ReportHeading(t.riskTitle(), t.riskSummary(events.size())));
-    auto* table = new ReportTable(
-        {.columns = _eventColumns(t),
-         .emptyText = t.noRisk(),
-         .rowCount = int(events.size()),
-         .makeRow = [this, making, events](int i) { return _eventRow(events.at(i), *making); },
-         .twoLines = twoLines});
-    table->setObjectName(u"riskTable"_s);
-    _table = table;
-    _body->addWidget(panelOf(table));
+    return {.columns = _eventColumns(t),
+            .emptyText = t.noRisk(),
+            .rowCount = int(events.size()),
+            .makeRow = [this, making, events](int i) { return _eventRow(events.at(i), *making); },
+            .twoLines = twoLines};
 }
 
 QStringList RiskJournalReport::excelHeader() const {
@@ -647,18 +657,10 @@ QString ExceptionsReport::headingText(const ExceptionsAnswer& answer, const Repo
                             decimalText(answer.factor.value_or(u"2"_s)));
 }
 
-void ExceptionsReport::retranslate() {
-    // The bar stays; the tables are made in the new language.
-    if (!_bar) {
-        _redraw();
-        return;
-    }
-    _bar->setNote(Strings::of(this).reports().exceptionsNote());
-    _redrawBody();
-}
-
+// The bar, the headings and the panels re-colour themselves; the rows take the new theme's
+// colours in place.
 void ExceptionsReport::restyle() {
-    _redraw();
+    _retable();
 }
 
 void ExceptionsReport::widthChanged(WidthClass) {
@@ -674,19 +676,18 @@ void ExceptionsReport::_redraw() {
     if (loaded)
         bar.onExcel = [this] { _excel(); };
     _bar = new ReportFilterBar(std::move(bar));
+    boundTexts(this).bind(_bar, [bar = _bar.data()](const Strings& s) { bar->setNote(s.reports().exceptionsNote()); });
     _barBox->addWidget(_bar);
     _redrawBody();
 }
 
-void ExceptionsReport::_redrawBody() {
+void ExceptionsReport::_makeRows() {
     const ReportsTexts& t = Strings::of(this).reports();
     const TabroTheme& th = theme();
-    tabroEmptyLayout(_body);
     _employeeRows.clear();
     _approverRows.clear();
     if (!_answer)
         return;
-    _shownWide = reportWide(this);
     const ExceptionsAnswer& data = *_answer;
     const ReportBadge above{.tone = TabroStatus::attention, .text = t.aboveAverage()};
     for (const ExceptionLine& line : data.employees) {
@@ -748,27 +749,70 @@ void ExceptionsReport::_redrawBody() {
                                  .value = sum,
                                  .onTap = [this, title, userId] { _operations(title, userId, true); }});
     }
+}
 
-    _body->addWidget(new ReportHeading(t.exceptionsTitle(), headingText(data, t)));
-    auto* employees = new ReportTable({.columns = {{.label = t.colEmployee(), .flex = 1.8},
-                                                   {.label = t.colOperations(), .flex = 2.4},
-                                                   {.label = t.colSum(), .flex = 1, .numeric = true},
-                                                   {.label = t.colRevenue(), .flex = 1, .numeric = true},
-                                                   {.label = t.colShare(), .flex = 0.8, .numeric = true}},
-                                       .rows = _employeeRows,
-                                       .emptyText = t.noExceptions()});
-    employees->setObjectName(u"exceptionsTable"_s);
-    _body->addWidget(panelOf(employees));
+ReportTableParams ExceptionsReport::_employeesParams(const ReportsTexts& t) const {
+    return {.columns = {{.label = t.colEmployee(), .flex = 1.8},
+                        {.label = t.colOperations(), .flex = 2.4},
+                        {.label = t.colSum(), .flex = 1, .numeric = true},
+                        {.label = t.colRevenue(), .flex = 1, .numeric = true},
+                        {.label = t.colShare(), .flex = 0.8, .numeric = true}},
+            .rows = _employeeRows,
+            .emptyText = t.noExceptions()};
+}
+
+ReportTableParams ExceptionsReport::_approversParams(const ReportsTexts& t) const {
+    return {.columns = {{.label = t.colWhoApproved(), .flex = 1.8},
+                        {.label = t.colOperations(), .flex = 2.4},
+                        {.label = t.allTotal(), .flex = 0.7, .numeric = true},
+                        {.label = t.colSum(), .flex = 1, .numeric = true}},
+            .rows = _approverRows,
+            .emptyText = t.noApprovals()};
+}
+
+void ExceptionsReport::_retable() {
+    if (!_employees || !_approvers)
+        return;
+    _makeRows();
+    const ReportsTexts& t = Strings::of(this).reports();
+    _employees->setParams(_employeesParams(t));
+    _approvers->setParams(_approversParams(t));
+}
+
+void ExceptionsReport::_redrawBody() {
+    tabroEmptyLayout(_body);
+    _employees.clear();
+    _approvers.clear();
+    _makeRows();
+    if (!_answer)
+        return;
+    _shownWide = reportWide(this);
+    const ExceptionsAnswer& data = *_answer;
+    const ReportsTexts& t = Strings::of(this).reports();
+    BoundTexts& texts = boundTexts(this);
+    auto* heading = new ReportHeading(t.exceptionsTitle(), headingText(data, t));
+    texts.bind(heading, [heading, data](const Strings& s) {
+        heading->setTexts(s.reports().exceptionsTitle(), headingText(data, s.reports()));
+    });
+    _body->addWidget(heading);
+    _employees = new ReportTable(_employeesParams(t));
+    _employees->setObjectName(u"exceptionsTable"_s);
+    // The rows are made again in the new words, on the tables there; tables of a body that went
+    // (dropped later) are left alone.
+    texts.bind(_employees, [this, table = _employees.data()](const Strings&) {
+        if (_employees == table)
+            _retable();
+    });
+    _body->addWidget(panelOf(_employees));
     _body->addWidget(gap(8));
-    _body->addWidget(new ReportHeading(t.whoApproved(), t.whoApprovedNote()));
-    auto* approvers = new ReportTable({.columns = {{.label = t.colWhoApproved(), .flex = 1.8},
-                                                   {.label = t.colOperations(), .flex = 2.4},
-                                                   {.label = t.allTotal(), .flex = 0.7, .numeric = true},
-                                                   {.label = t.colSum(), .flex = 1, .numeric = true}},
-                                       .rows = _approverRows,
-                                       .emptyText = t.noApprovals()});
-    approvers->setObjectName(u"approversTable"_s);
-    _body->addWidget(panelOf(approvers));
+    auto* approvedHeading = new ReportHeading(t.whoApproved(), t.whoApprovedNote());
+    texts.bind(approvedHeading, [approvedHeading](const Strings& s) {
+        approvedHeading->setTexts(s.reports().whoApproved(), s.reports().whoApprovedNote());
+    });
+    _body->addWidget(approvedHeading);
+    _approvers = new ReportTable(_approversParams(t));
+    _approvers->setObjectName(u"approversTable"_s);
+    _body->addWidget(panelOf(_approvers));
 }
 
 void ExceptionsReport::_operations(const QString& title, const QString& userId, bool approver) {

@@ -100,7 +100,6 @@ public:
     void _excel();
 
 protected:
-    void retranslate() override;
     void restyle() override;
     void widthChanged(WidthClass now) override;
 
@@ -114,6 +113,7 @@ private:
     void _learn();
     void _redraw();
     void _redrawBody();
+    ReportTableParams _tableParams();
     // The picks' choices, in the language in force.
     RiskPickParams _employeesPick();
     RiskPickParams _kindsPick();
@@ -153,22 +153,29 @@ public:
     void _excel();
 
 protected:
-    void retranslate() override;
     void restyle() override;
     void widthChanged(WidthClass now) override;
 
 private:
     void _redraw();
     void _redrawBody();
+    // The rows from the answer, in the words and colours in force.
+    void _makeRows();
+    ReportTableParams _employeesParams(const ReportsTexts& t) const;
+    ReportTableParams _approversParams(const ReportsTexts& t) const;
+    // The rows anew, on the tables there.
+    void _retable();
 
     ReportLoaderOf<ExceptionsAnswer>* _loader;
     QVBoxLayout* _barBox;
-    // The bar of the last redraw, re-texted in place on a change of language.
+    // The bar of the last redraw.
     QPointer<ReportFilterBar> _bar;
     QVBoxLayout* _body;
     // The loader's answer, read once when it comes.
     std::optional<ExceptionsAnswer> _answer;
     std::vector<ReportRow> _employeeRows;
     std::vector<ReportRow> _approverRows;
+    QPointer<ReportTable> _employees;
+    QPointer<ReportTable> _approvers;
     bool _shownWide = false;
 };

@@ -23,6 +23,7 @@
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/kit_widget.h"
 #include "widgets/screen_parts.h"
 #include "widgets/tabro_spinner.h"
 
@@ -681,6 +682,28 @@ void SalesReport::retranslate() {
         inputs.placeName = _levelName();
         _breakdown->setInputs(inputs);
     }
+}
+
+// The plain labels and the tree's rows take the new theme's colours in place; the panels, the
+// breakdown and the receipt re-colour themselves, and the tree keeps its scroll.
+void SalesReport::restyle() {
+    const TabroTheme& theme = TabroTheme::of(this);
+    const std::pair<QString, QColor> plain[] = {{u"salesTitle"_s, theme.neutrals.text},
+                                                {u"salesPeriod"_s, theme.neutrals.muted},
+                                                {u"salesNote"_s, theme.neutrals.muted},
+                                                {u"salesPickOrder"_s, theme.neutrals.muted},
+                                                // The narrow form's.
+                                                {u"salesSummaryLabel"_s, theme.neutrals.muted},
+                                                {u"salesSummaryNet"_s, theme.neutrals.text},
+                                                {u"salesSummaryOrders"_s, theme.neutrals.muted},
+                                                {u"salesEmpty"_s, theme.neutrals.muted},
+                                                {u"salesFailedLine"_s, theme.neutrals.muted}};
+    if (_content)
+        for (const auto& [key, colour] : plain)
+            for (QLabel* shown : _content->findChildren<QLabel*>(key))
+                tabroSetTextColor(shown, colour);
+    if (_built == Form::wide && _tree)
+        showRows();
 }
 
 void SalesReport::redraw(bool force) {

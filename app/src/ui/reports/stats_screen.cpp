@@ -358,6 +358,16 @@ void StatsScreen::widthChanged(WidthClass) {
 void StatsScreen::retranslate() {
     refreshBar();
     _bar->setNote(Strings::of(this).delivery().statsNote());
+    _reword();
+}
+
+void StatsScreen::restyle() {
+    // The same pass gives the sections' parts the new theme's colours in place; the bar, the
+    // headings and the tables re-colour themselves.
+    _reword();
+}
+
+void StatsScreen::_reword() {
     if (!_report)
         return;
     const bool wide = reportWide(this);
@@ -369,11 +379,6 @@ void StatsScreen::retranslate() {
     const bool earnings = _report->earningsVisible;
     if (!_parts.retext([&] { _drawSections(wide, earnings); }))
         _sections();
-}
-
-void StatsScreen::restyle() {
-    _builtWide.reset();
-    _sections();
 }
 
 void StatsScreen::_sections() {
@@ -413,7 +418,10 @@ void StatsScreen::_drawSections(bool wide, bool earnings) {
         _bodyColumn->addSpacing(12);
     QLabel* hint = _parts.part<QLabel>(
         [&] { return tabroPlainLabel(t.openFigure(), 13, 400, theme().neutrals.muted, u"statsHint"_s); },
-        [&](QLabel* kept) { kept->setText(t.openFigure()); });
+        [&](QLabel* kept) {
+            kept->setText(t.openFigure());
+            tabroStyleLabel(kept, 13, 400, theme().neutrals.muted);
+        });
     if (fresh)
         _bodyColumn->addWidget(hint);
     for (const StatsSection& section : _shown) {

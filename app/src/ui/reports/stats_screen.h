@@ -107,6 +107,8 @@ protected:
 
 private:
     void _sections();
+    // Words and colours of the sections again, on the parts they have.
+    void _reword();
     void _drawSections(bool wide, bool earnings);
     QWidget* sectionTable(const StatsSection& section, bool wide);
     // A figure of the wide table that opens its orders.

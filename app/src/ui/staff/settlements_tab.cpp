@@ -216,7 +216,12 @@ void SettlementsTab::retranslate() {
 }
 
 void SettlementsTab::restyle() {
-    _redraw();
+    // The same pass as a change of language gives the tables and the footnote the new theme's
+    // colours in place; the date field, tiles and notes re-colour themselves. The padding follows
+    // the theme's density.
+    _column->setContentsMargins(pagePadding(this));
+    if (_answer && !_parts.retext([this] { _drawBody(nullptr); }))
+        _redraw();
 }
 
 void SettlementsTab::setDate(const QString& day) {
@@ -430,7 +435,10 @@ void SettlementsTab::_drawBody(QVBoxLayout* column) {
     if (partial) {
         auto* footnote = _parts.part<QLabel>(
             [&] { return tabroPlainLabel(t.partialFootnote(), 13, 400, theme().neutrals.muted, u"partialFootnote"_s); },
-            [&](QLabel* kept) { kept->setText(t.partialFootnote()); });
+            [&](QLabel* kept) {
+                kept->setText(t.partialFootnote());
+                tabroStyleLabel(kept, 13, 400, theme().neutrals.muted);
+            });
         _parts.place(column, [footnote] { return footnote; });
     }
 }

@@ -343,8 +343,7 @@ StaffTab::StaffTab(BusinessController& controller, QWidget* parent) : AppScreen(
         _drawRows();
     });
     BoundTexts& bound = boundTexts(this);
-    bound.placeholder(_searchField, &StaffTexts::searchPeople);
-    bound.bind(_searchField, [field = _searchField](const Strings& s) { field->setAccessibleName(s.staff().searchPeople()); });
+    bound.hint(_searchField, &StaffTexts::searchPeople);
     column->addWidget(_searchField);
     _newEmployee = bound.text(
         new TabroButton({.glyph = TabroIcon::named(u"add"), .kind = TabroButtonKind::secondary, .key = u"newEmployee"_s},
@@ -407,12 +406,6 @@ StaffTab::StaffTab(BusinessController& controller, QWidget* parent) : AppScreen(
                                 .insets = pagePadding(this),
                                 .onClose = [this] { spawn(_select(std::nullopt), u"staff back"_s); }});
     _body = page.frame;
-    _placeholder = page.placeholder;
-    bound.bind(_body, [this](const Strings& s) {
-        if (auto* placeholder = qobject_cast<CardPlaceholder*>(_placeholder.data()))
-            placeholder->setTexts(s.staff().pickPerson(), s.staff().pickPersonText());
-        _body->setBackLabel(s.common().back());
-    });
     root->addWidget(_body, 1);
 
     // Leaving the section or the page while the card holds edits asks as another selection does.
@@ -504,13 +497,9 @@ const QList<TimesheetShift>& StaffTab::_shifts() const {
 
 void StaffTab::_index() {
     _byEmployee.clear();
-    _problemTexts.clear();
     const Strings& strings = Strings::of(this);
-    for (const TimesheetShift& s : _shifts()) {
+    for (const TimesheetShift& s : _shifts())
         _byEmployee[s.employeeId].append(s);
-        if (s.problemShift())
-            _problemTexts.insert(s.id, problemText(s, *_clock, strings));
-    }
     const StaffTexts& texts = strings.staff();
     _allRows.clear();
     _onShift.clear();
@@ -711,11 +700,11 @@ void StaffTab::_reinstate(const StaffEmployee& employee) {
 
 // ---- drawing
 
+// The rows' words are made with the rows (painted by the kit), so they are made again; the
+// tiles take their new words in place; the panels' words are bound where they are made.
 void StaffTab::retranslate() {
     _index();
-    // The words only: the tiles, panels and rows keep their widgets, the typed search and focus.
-    _drawTiles();
-    _retextPanels();
+    _retextTiles();
     _drawRows();
     _drawDismissed();
 }
@@ -752,12 +741,12 @@ void StaffTab::_redraw() {
     apply();
 }
 
-void StaffTab::_drawTiles() {
-    if (!_working) {
-        _tileCards.clear();
-        _tiles->setTiles({});
-        return;
-    }
+struct StaffTab::Tiles {
+    std::vector<std::pair<QString, TabroMetricCard::Params>> cards;
+    std::function<void()> toProblem;
+};
+
+StaffTab::Tiles StaffTab::_wantedTiles() {
     const StaffTexts& texts = Strings::of(this).staff();
     QSet<QString> onShift;
     for (const TimesheetShift& s : _shifts())
@@ -771,48 +760,68 @@ void StaffTab::_drawTiles() {
     }
     const std::optional<TabroStatus> problemTone =
         problems.isEmpty() ? std::nullopt : std::optional<TabroStatus>(TabroStatus::problem);
-    const std::vector<std::pair<QString, TabroMetricCard::Params>> wanted{
-        {u"onShift"_s,
-         {.label = texts.statOnShift(),
-          .value = QString::number(onShift.size()),
-          .onTap =
-              [this] {
-                  _onShiftOnly = !_onShiftOnly;
-                  _drawTiles();
-                  _drawRows();
-              },
-          .tapHint = _onShiftOnly ? texts.showAll() : texts.showOnShift()}},
-        {u"problems"_s,
-         {.label = texts.statProblems(),
-          .value = QString::number(problems.size()),
-          .tone = problemTone,
-          .onTap = toProblem,
-          .tapHint = texts.openTile()}},
-        {u"hours"_s,
-         {.label = texts.statHours(),
-          .value = hoursNumber(_week ? _week->totalHours : std::nullopt),
-          .onTap = [this] { _openTimesheet(); },
-          .tapHint = texts.openTile()}},
-        {u"people"_s, {.label = texts.statPeople(), .value = QString::number(_working->size())}},
-    };
-    // The cards stay while what they do stays (a problem to open, its tone): then only their
-    // words and figures change, so a focused or pressed tile keeps its place.
-    const bool kept = _tileCards.size() == wanted.size() && _tileProblems == bool(toProblem) &&
+    return {.cards = {
+                {u"onShift"_s,
+                 {.label = texts.statOnShift(),
+                  .value = QString::number(onShift.size()),
+                  .onTap =
+                      [this] {
+                          _onShiftOnly = !_onShiftOnly;
+                          _drawTiles();
+                          _drawRows();
+                      },
+                  .tapHint = _onShiftOnly ? texts.showAll() : texts.showOnShift()}},
+                {u"problems"_s,
+                 {.label = texts.statProblems(),
+                  .value = QString::number(problems.size()),
+                  .tone = problemTone,
+                  .onTap = toProblem,
+                  .tapHint = texts.openTile()}},
+                {u"hours"_s,
+                 {.label = texts.statHours(),
+                  .value = hoursNumber(_week ? _week->totalHours : std::nullopt),
+                  .onTap = [this] { _openTimesheet(); },
+                  .tapHint = texts.openTile()}},
+                {u"people"_s, {.label = texts.statPeople(), .value = QString::number(_working->size())}},
+            },
+            .toProblem = toProblem};
+}
+
+// The cards stay while what they do stays (a problem to open, its tone): then only their words
+// and figures change, so a focused or pressed tile keeps its place.
+bool StaffTab::_keepTiles(const Tiles& wanted) {
+    const bool kept = _tileCards.size() == wanted.cards.size() && _tileProblems == bool(wanted.toProblem) &&
                       std::all_of(_tileCards.begin(), _tileCards.end(), [](const auto& c) { return bool(c); });
-    if (kept) {
-        for (size_t i = 0; i < wanted.size(); ++i) {
-            const TabroMetricCard::Params& params = wanted[i].second;
-            _tileCards[i]->setTexts({.label = params.label, .value = params.value, .tapHint = params.tapHint});
-        }
-        // The first problem's person may have changed.
-        _tileProblemTap = toProblem;
+    if (!kept)
+        return false;
+    for (size_t i = 0; i < wanted.cards.size(); ++i) {
+        const TabroMetricCard::Params& params = wanted.cards[i].second;
+        _tileCards[i]->setTexts({.label = params.label, .value = params.value, .tapHint = params.tapHint});
+    }
+    // The first problem's person may have changed.
+    _tileProblemTap = wanted.toProblem;
+    return true;
+}
+
+void StaffTab::_retextTiles() {
+    if (_working)
+        _keepTiles(_wantedTiles());
+}
+
+void StaffTab::_drawTiles() {
+    if (!_working) {
+        _tileCards.clear();
+        _tiles->setTiles({});
         return;
     }
-    _tileProblems = bool(toProblem);
-    _tileProblemTap = toProblem;
+    Tiles wanted = _wantedTiles();
+    if (_keepTiles(wanted))
+        return;
+    _tileProblems = bool(wanted.toProblem);
+    _tileProblemTap = wanted.toProblem;
     _tileCards.clear();
     std::vector<QWidget*> tiles;
-    for (auto [key, params] : wanted) {
+    for (auto [key, params] : wanted.cards) {
         params.openKey = u"staffStatOpen-"_s + key;
         params.valueKey = u"staffStatValue-"_s + key;
         if (key == u"problems"_s && params.onTap)
@@ -833,8 +842,7 @@ void StaffTab::_drawPanels() {
         tabroDropLater(old);
     if (!_working)
         return;
-    const Strings& strings = Strings::of(this);
-    const StaffTexts& texts = strings.staff();
+    BoundTexts& bound = boundTexts(this);
     auto* panels = static_cast<QVBoxLayout*>(_panels->layout());
     const QList<TimesheetShift> problems = _problemShifts();
     if (!problems.isEmpty()) {
@@ -852,11 +860,16 @@ void StaffTab::_drawPanels() {
             },
             body);
         list->setObjectName(u"attentionRows"_s);
-        list->setRows(_problemRows(problems), texts.fixShift());
+        // A problem's words are made with its row (painted by the kit), in the language given.
+        bound.bind(list, [this, list, problems](const Strings& s) {
+            list->setRows(_problemRows(problems, s), s.staff().fixShift());
+        });
         column->addWidget(list);
-        column->addWidget(mutedLabel(body, texts.fixNote(), u"fixNote"_s));
-        auto* panel = new TabroPanel({.title = texts.needAttention(), .child = body}, _panels);
+        column->addWidget(bound.text(mutedLabel(body, QString(), u"fixNote"_s), &StaffTexts::fixNote));
+        // Made with its title, so that it keeps one for the bound words.
+        auto* panel = new TabroPanel({.title = Strings::of(this).staff().needAttention(), .child = body}, _panels);
         panel->setObjectName(u"needAttention"_s);
+        bound.text(panel, &StaffTexts::needAttention);
         panels->addWidget(panel);
     }
     const QList<StaffEmployee> without = _withoutPhone();
@@ -865,7 +878,7 @@ void StaffTab::_drawPanels() {
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(4);
-        column->addWidget(mutedLabel(body, texts.withoutPhoneNote(), u"withoutPhoneNote"_s));
+        column->addWidget(bound.text(mutedLabel(body, QString(), u"withoutPhoneNote"_s), &StaffTexts::withoutPhoneNote));
         for (const StaffEmployee& e : without) {
             const QString id = e.id;
             auto* row = new TabroMasterRow({.title = e.fullName,
@@ -875,13 +888,15 @@ void StaffTab::_drawPanels() {
             row->setObjectName(u"withoutPhone-"_s + id);
             column->addWidget(row);
         }
-        auto* panel = new TabroPanel({.title = texts.withoutPhoneTitle(), .child = body}, _panels);
+        auto* panel = new TabroPanel({.title = Strings::of(this).staff().withoutPhoneTitle(), .child = body}, _panels);
         panel->setObjectName(u"withoutPhone"_s);
+        bound.text(panel, &StaffTexts::withoutPhoneTitle);
         panels->addWidget(panel);
     }
 }
 
-std::vector<StaffProblems::Row> StaffTab::_problemRows(const QList<TimesheetShift>& problems) const {
+std::vector<StaffProblems::Row> StaffTab::_problemRows(const QList<TimesheetShift>& problems,
+                                                      const Strings& strings) const {
     const bool canCorrect = StaffApi::canCorrectShifts(controller());
     std::vector<StaffProblems::Row> rows;
     rows.reserve(size_t(problems.size()));
@@ -890,26 +905,9 @@ std::vector<StaffProblems::Row> StaffTab::_problemRows(const QList<TimesheetShif
         rows.push_back({.shiftId = shift.id,
                         .title = joined({shift.employeeName,
                                          shift.position ? shift.position->name.toLower() : QString()}),
-                        .problem = _problemTexts.value(shift.id),
+                        .problem = problemText(shift, *_clock, strings),
                         .fixable = canCorrect});
     return rows;
-}
-
-void StaffTab::_retextPanels() {
-    const StaffTexts& texts = Strings::of(this).staff();
-    if (auto* panel = _panels->findChild<TabroPanel*>(u"needAttention"_s, Qt::FindDirectChildrenOnly))
-        panel->setTitle(texts.needAttention());
-    if (auto* list = _panels->findChild<StaffProblems*>(u"attentionRows"_s))
-        list->setRows(_problemRows(_problemShifts()), texts.fixShift());
-    if (auto* note = _panels->findChild<QLabel*>(u"fixNote"_s))
-        note->setText(texts.fixNote());
-    if (auto* panel = _panels->findChild<TabroPanel*>(u"withoutPhone"_s, Qt::FindDirectChildrenOnly))
-        panel->setTitle(texts.withoutPhoneTitle());
-    if (auto* note = _panels->findChild<QLabel*>(u"withoutPhoneNote"_s))
-        note->setText(texts.withoutPhoneNote());
-    for (const StaffEmployee& e : _withoutPhone())
-        if (auto* row = _panels->findChild<TabroMasterRow*>(u"withoutPhone-"_s + e.id))
-            row->setTexts(e.fullName, e.positionName());
 }
 
 void StaffTab::_drawRows() {

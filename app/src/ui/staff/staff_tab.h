@@ -194,10 +194,15 @@ private:
                 QList<StaffUser> withoutPhone);
     void _index();
     void _redraw();
+    // The figure tiles as the data wants them, and the first problem to open.
+    struct Tiles;
+    Tiles _wantedTiles();
+    // The cards there take the wanted words and figures in place; false when they must be made.
+    bool _keepTiles(const Tiles& wanted);
+    void _retextTiles();
     void _drawTiles();
     void _drawPanels();
-    void _retextPanels();
-    std::vector<StaffProblems::Row> _problemRows(const QList<TimesheetShift>& problems) const;
+    std::vector<StaffProblems::Row> _problemRows(const QList<TimesheetShift>& problems, const Strings& strings) const;
     void _drawRows();
     void _drawDismissed();
     void _placeCard();
@@ -225,8 +230,6 @@ private:
     std::vector<bool> _onShift;
     TabroRowSearch _search;
     QHash<QString, QList<TimesheetShift>> _byEmployee;
-    // The problem shifts' texts, made with the rows.
-    QHash<QString, QString> _problemTexts;
 
     QWidget* _master = nullptr;
     QLineEdit* _searchField = nullptr;
@@ -244,7 +247,6 @@ private:
     StaffRows* _rows = nullptr;
     TabroButton* _fold = nullptr;
     StaffRows* _dismissedRows = nullptr;
-    QPointer<QWidget> _placeholder;
     TabroMasterDetail* _body = nullptr;
     QPointer<EmployeeCard> _card;
     QString _cardKey;
