@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces the guest card and its blocks share.
 
+#include "ui/common/theme_inks.h"
 #include "widgets/controls.h"
 
 #include <QString>
@@ -16,11 +17,7 @@ namespace GuestCard {
 // A label of server or user text: shown as plain text, wrapped.
 QLabel* label(QWidget* parent, const QString& text, double size, int weight, const QColor& color);
 
-// Runs the colouring now and again on every change of theme while the widget lives.
-void themed(QWidget* widget, std::function<void(const TabroTheme&)> colour);
-
-// The theme's inks a label of the card is written in.
-enum class Ink { text, muted, attention, problem };
+using Ink = LabelInk;
 // The same label in one of the theme's inks, coloured again when the theme changes, so a new
 // theme never makes the card again.
 QLabel* label(QWidget* parent, const QString& text, double size, int weight, Ink ink);

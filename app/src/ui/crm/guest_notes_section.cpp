@@ -213,7 +213,7 @@ void GuestNotesSection::_draw() {
         box->setProperty("kind", u"card"_s);
         if (hidden) {
             box->setAutoFillBackground(true);
-            GuestCard::themed(box, [box](const TabroTheme& th) {
+            followTheme(box, [box](const TabroTheme& th) {
                 QPalette palette = box->palette();
                 palette.setColor(QPalette::Window, th.neutral.background);
                 box->setPalette(palette);
@@ -237,7 +237,7 @@ void GuestNotesSection::_draw() {
                                           return s.crm().hiddenOn(CrmLabels::dmy(at, &s.crm()), reason);
                                       });
             // After the ink's own styling, which sets the plain font again on a new theme.
-            GuestCard::themed(line, [line](const TabroTheme&) {
+            followTheme(line, [line](const TabroTheme&) {
                 QFont italic = line->font();
                 italic.setItalic(true);
                 line->setFont(italic);
@@ -251,7 +251,7 @@ void GuestNotesSection::_draw() {
             texts.tip(hide, &CrmTexts::hideNote);
             hide->setAutoRaise(true);
             hide->setCursor(Qt::PointingHandCursor);
-            GuestCard::themed(hide, [hide](const TabroTheme& th) {
+            followTheme(hide, [hide](const TabroTheme& th) {
                 hide->setIcon(TabroIcon::named(u"visibility_off").toIcon(th.neutrals.icon));
             });
             connect(hide, &QToolButton::clicked, this, [this, id] { _hide(id); });
