@@ -137,16 +137,23 @@ class BannerPictureTile : public TabroControl {
     Q_OBJECT
 public:
     explicit BannerPictureTile(BannerPictureTileParams params, QWidget* parent = nullptr);
+    // New words for a tile that outlives a change of language; the buttons re-word themselves.
+    void setTexts(const QString& title, const QString& shortLine, const QString& hint,
+                  const std::optional<QString>& fileLine);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void restyle() override;
+    void retranslate() override;
 
 private:
     BannerPictureTileParams _params;
     QLabel* _title;
     QLabel* _short;
     QLabel* _file;
+    QWidget* _more;
+    class TabroButton* _upload = nullptr;
+    class TabroButton* _remove = nullptr;
 };
 
 // Groups of picture tiles: in one row each from a width of scaled 520, else one under another.
