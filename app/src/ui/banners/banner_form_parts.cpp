@@ -348,7 +348,7 @@ BannerPictureTile::BannerPictureTile(BannerPictureTileParams params, QWidget* pa
                                    .key = u"bannerUpload-"_s + slot},
                                   this);
         buttons->addWidget(_upload);
-        if (_params.onRemove) {
+        if (_params.onRemove || _params.removable) {
             _remove = new TabroButton({.label = t.removePicture(),
                                        .action = _params.onRemove,
                                        .kind = TabroButtonKind::text,
@@ -356,6 +356,7 @@ BannerPictureTile::BannerPictureTile(BannerPictureTileParams params, QWidget* pa
                                        .key = u"bannerRemove-"_s + slot},
                                       this);
             buttons->addWidget(_remove);
+            _remove->setVisible(bool(_params.onRemove));
         }
         buttons->addStretch(1);
         column->addLayout(buttons);
@@ -383,6 +384,17 @@ void BannerPictureTile::setTexts(const QString& title, const QString& shortLine,
     _more->setToolTip(hint);
     _more->setAccessibleName(hint);
     retranslate();
+}
+
+void BannerPictureTile::setActions(std::function<void()> onUpload, std::function<void()> onRemove) {
+    _params.onUpload = std::move(onUpload);
+    _params.onRemove = std::move(onRemove);
+    if (_upload)
+        _upload->setAction(_params.onUpload);
+    if (_remove) {
+        _remove->setAction(_params.onRemove);
+        _remove->setVisible(bool(_params.onRemove));
+    }
 }
 
 void BannerPictureTile::retranslate() {
