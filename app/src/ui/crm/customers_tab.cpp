@@ -546,8 +546,6 @@ void CustomersTab::retranslate() {
     _redraw();
 }
 
-void CustomersTab::apply() {}
-
 // Colours only: the rows are painted in the theme of the moment.
 void CustomersTab::restyle() {
     const TabroTheme& th = theme();
