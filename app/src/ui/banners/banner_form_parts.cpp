@@ -320,7 +320,6 @@ BannerPictureTile::BannerPictureTile(BannerPictureTileParams params, QWidget* pa
         false, this);
     more->setObjectName(moreKey);
     more->setAccessibleName(_params.hint);
-    _more = more;
     head->addWidget(more, 0, Qt::AlignTop);
     column->addLayout(head);
     column->addSpacing(2);
@@ -381,8 +380,10 @@ void BannerPictureTile::setTexts(const QString& title, const QString& shortLine,
     _params.fileLine = fileLine;
     _title->setText(title);
     _short->setText(shortLine);
-    _more->setToolTip(hint);
-    _more->setAccessibleName(hint);
+    if (auto* more = findChild<QWidget*>(u"bannerHintMore-"_s + _params.slot)) {
+        more->setToolTip(hint);
+        more->setAccessibleName(hint);
+    }
     retranslate();
 }
 

@@ -156,7 +156,6 @@ private:
     QLabel* _title;
     QLabel* _short;
     QLabel* _file;
-    QWidget* _more;
     class TabroButton* _upload = nullptr;
     class TabroButton* _remove = nullptr;
 };
