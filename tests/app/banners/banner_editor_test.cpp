@@ -721,6 +721,27 @@ private Q_SLOTS:
         QVERIFY(w.writes().filter(u"/site-banners"_s).isEmpty());
     }
 
+    // A save in flight rests the picture buttons in place: the sections stay.
+    void aSaveInFlightKeepsTheSections() {
+        EditorWindow w;
+        FakeHold gate;
+        w.f->server.on("PATCH", kBanners + u"/b1"_s, FakeResponse::json(record(u"DRAFT"_s)).held(gate));
+        w.open(record(u"DRAFT"_s));
+        QVERIFY(w.loaded());
+        const QPointer<QWidget> picture = w.need(u"bannerPicture-desktop"_s);
+        QVERIFY(w.enabled(u"bannerUpload-desktop"_s));
+        w.tap(u"bannerSave"_s);
+        QVERIFY(gate.waitForRequest());
+        QVERIFY(w.screen->busy());
+        const bool kept = picture && w.find(u"bannerPicture-desktop"_s) == picture;
+        const bool rests = !w.enabled(u"bannerUpload-desktop"_s);
+        gate.release();
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+        QVERIFY(kept);
+        QVERIFY(rests);
+        QTRY_VERIFY(w.enabled(u"bannerUpload-desktop"_s));
+    }
+
     void closedMidSave() {
         EditorWindow w;
         FakeHold gate;

@@ -657,10 +657,13 @@ private Q_SLOTS:
         QVERIFY(!w.message());
     }
 
-    // The fields and sections stay for the editor's life; their words follow a switch.
+    // The fields, sections, the picture and the status stay for the editor's life; their words
+    // follow a switch.
     void wordsFollowTheLanguage() {
         EditorWindow w;
         w.open(page(u"p1"_s));
+        const QPointer<QWidget> picture = w.need(u"bannerPicture-page"_s);
+        const QPointer<QWidget> status = w.need(u"infoPageStatus"_s);
         auto* title = w.need<QLineEdit>(u"infoPageTitleRu"_s);
         title->setText(u"Набрано"_s);
         const SitesTexts& ru = stringsFor(u"ru"_s).sites();
@@ -683,11 +686,14 @@ private Q_SLOTS:
                 shows(ruWords[i]))
                 wrong << ruWords[i];
         const bool kept = w.find<QLineEdit>(u"infoPageTitleRu"_s) == title && title->text() == u"Набрано"_s;
+        const bool partsKept = picture && status && w.find(u"bannerPicture-page"_s) == picture &&
+                               w.find(u"infoPageStatus"_s) == status;
         setAppStrings(stringsFor(u"ru"_s));
         awaitTask(w.f->controller->language().choose(u"ru"_s));
         tabroAnnounceLanguage();
         QCOMPARE(wrong, QStringList());
         QVERIFY(kept);
+        QVERIFY(partsKept);
     }
 
     void closedMidUpload() {

@@ -1,6 +1,8 @@
 // The guest card: what it shows of one answer by the user's rights, the window of its figures,
 // a merged guest's actions going to the surviving guest, the consents and the birth date.
+#include "app_language.h"
 #include "guest_card_fixture.h"
+#include "i18n/guests/crm_texts.h"
 #include "test_main.h"
 #include "widgets/components.h"
 
@@ -445,6 +447,60 @@ private Q_SLOTS:
         for (const QLabel* l : visibleNamed(u"consentHistory"_s)->findChildren<QLabel*>())
             texts << l->text();
         QVERIFY(texts.contains(u"Записей пока нет"_s));
+    }
+
+    // A new language and a new theme keep the card as it is, focus included: only the texts and
+    // the inks change, and nothing is read again.
+    void aNewLanguageOrThemeKeepsTheCard() {
+        CardWindow w(kManager, fullGuest(u"c1"_s));
+        QVERIFY(w.waitLoaded());
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        const QPointer<QWidget> content = w.need(u"customer360"_s);
+        const QPointer<QLabel> title = w.need<QLabel>(u"customerTitle"_s);
+        const QPointer<QLabel> phone = w.need<QLabel>(u"customerPhone"_s);
+        const QPointer<QWidget> sms = w.need(u"consent-SMS"_s);
+        const QPointer<TabroChip> active = w.need<TabroChip>(u"segment-ACTIVE"_s);
+        const QPointer<QComboBox> window = w.need<TabroSelect>(u"rfmWindow"_s)->combo();
+        window->setFocus();
+        QTRY_VERIFY(window->hasFocus());
+        const QString ruPhone = phone->text();
+        const CrmTexts& ru = stringsFor(u"ru"_s).crm();
+        const CrmTexts& kk = stringsFor(u"kk"_s).crm();
+        QVERIFY(kk.segment(u"ACTIVE"_s) != ru.segment(u"ACTIVE"_s));
+        QVERIFY(kk.windowDays(30) != ru.windowDays(30));
+        const auto kept = [&] {
+            return content && w.find(u"customer360"_s) == content && title && phone && sms && active && window &&
+                   w.find(u"consent-SMS"_s) == sms && w.find<TabroChip>(u"segment-ACTIVE"_s) == active;
+        };
+        {
+            const auto kazakh = switchAppLanguage(u"kk"_s);
+            QVERIFY(kept());
+            QCOMPARE(active->text(), kk.segment(u"ACTIVE"_s));
+            QCOMPARE(window->itemText(0), kk.windowDays(30));
+            QVERIFY(phone->text() != ruPhone);
+            QVERIFY(window->hasFocus());
+        }
+        QVERIFY(kept());
+        QCOMPARE(active->text(), ru.segment(u"ACTIVE"_s));
+        QCOMPARE(phone->text(), ruPhone);
+        QCOMPARE(window->itemText(0), ru.windowDays(30));
+
+        const TabroTheme before = TabroTheme::of();
+        const TabroTheme other = before.isDark() ? TabroTheme::light(before.palette) : TabroTheme::dark(before.palette);
+        QVERIFY(other.neutrals.text != before.neutrals.text && other.neutrals.muted != before.neutrals.muted);
+        TabroTheme::setCurrent(other);
+        const bool keptThroughTheTheme = kept();
+        const QColor titleInk = title ? title->palette().color(QPalette::WindowText) : QColor();
+        const QColor phoneInk = phone ? phone->palette().color(QPalette::WindowText) : QColor();
+        const bool focused = window && window->hasFocus();
+        TabroTheme::setCurrent(before);
+        QVERIFY(keptThroughTheTheme);
+        QCOMPARE(titleInk, other.neutrals.text);
+        QCOMPARE(phoneInk, other.neutrals.muted);
+        QVERIFY(focused);
+        QCOMPARE(title->palette().color(QPalette::WindowText), before.neutrals.text);
+        QCOMPARE(w.cardReads(), 1);
     }
 
     // The card closed while its answer is on the way: nothing touches it afterwards.

@@ -11,6 +11,7 @@
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -207,6 +208,38 @@ private Q_SLOTS:
         QCOMPARE(rows[0].badge, u"Ошибка"_s);
         QCOMPARE(rows[40].subtitle, u"Строка 42 · новый гость"_s);
         QCOMPARE(rows[40].badge, u"Создать"_s);
+    }
+
+    // A new theme re-colours the page in place: its parts and the focused drop-down stay.
+    void aThemeChangeKeepsThePage() {
+        QJsonObject answer = previewAnswer({{"rows", previewRows(305, {})}});
+        PreviewWindow w(u"GUESTS"_s, answer);
+        const QPointer<QWidget> mapping = w.need(u"guestImportMapping"_s);
+        const QPointer<QLabel> more = w.need<QLabel>(u"guestImportMore"_s);
+        const QPointer<QWidget> source = w.need(u"guestImportSource"_s);
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QComboBox* select = nullptr;
+        for (TabroSelect* each : mapping->findChildren<TabroSelect*>())
+            select = select ? select : each->combo();
+        QVERIFY(select);
+        const QPointer<QComboBox> focused = select;
+        focused->setFocus();
+        QTRY_VERIFY(focused->hasFocus());
+        const TabroTheme before = TabroTheme::of();
+        const TabroTheme other = before.isDark() ? TabroTheme::light(before.palette) : TabroTheme::dark(before.palette);
+        QVERIFY(other.neutrals.muted != before.neutrals.muted && other.neutrals.text != before.neutrals.text);
+        TabroTheme::setCurrent(other);
+        const bool kept = mapping && more && source && focused && w.find(u"guestImportMapping"_s) == mapping &&
+                          w.find<QLabel>(u"guestImportMore"_s) == more;
+        const bool stillFocused = focused && focused->hasFocus();
+        const QColor moreInk = more ? more->palette().color(QPalette::WindowText) : QColor();
+        const QColor sourceInk = source ? source->palette().color(QPalette::WindowText) : QColor();
+        TabroTheme::setCurrent(before);
+        QVERIFY(kept);
+        QVERIFY(stillFocused);
+        QCOMPARE(moreInk, other.neutrals.muted);
+        QCOMPARE(sourceInk, other.neutrals.text);
     }
 
     void rowsNoteByCount_data() {

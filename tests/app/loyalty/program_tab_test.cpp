@@ -447,6 +447,33 @@ private Q_SLOTS:
         QCOMPARE(w.text(u"lifetimeDays"_s), u"120"_s);
     }
 
+    // A new theme re-colours the tiers in place: the typed name, its field and the focus stay.
+    void aThemeChangeKeepsTheTiers() {
+        ProgramWindow w;
+        QVERIFY(w.loaded());
+        w.press(u"addTier"_s);
+        QTRY_VERIFY(w.find(u"tierName-2"_s));
+        w.type(u"tierName-2"_s, u"Платина"_s);
+        const QPointer<QLineEdit> name = w.need<QLineEdit>(u"tierName-2"_s);
+        const QPointer<QLabel> error = w.need<QLabel>(u"tierError-2"_s);
+        name->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(name->window()));
+        name->setFocus();
+        QTRY_VERIFY(name->hasFocus());
+        const TabroTheme before = TabroTheme::of();
+        const TabroTheme other = before.isDark() ? TabroTheme::light(before.palette) : TabroTheme::dark(before.palette);
+        QVERIFY(other.problem.foreground != before.problem.foreground);
+        TabroTheme::setCurrent(other);
+        const bool kept = name && error && w.find<QLineEdit>(u"tierName-2"_s) == name;
+        const bool focused = name && name->hasFocus();
+        const QColor ink = error ? error->palette().color(QPalette::WindowText) : QColor();
+        TabroTheme::setCurrent(before);
+        QVERIFY(kept);
+        QVERIFY(focused);
+        QCOMPARE(ink, other.problem.foreground);
+        QCOMPARE(name->text(), u"Платина"_s);
+    }
+
     void cancelRefillsFromTheCurrentVersion() {
         ProgramWindow w;
         QVERIFY(w.loaded());

@@ -669,6 +669,7 @@ void BannerEditorScreen::_draw() {
         });
     }
     clearBox(_bodyBox, _captions);
+    _pictureTiles.clear();
     if (_banner) {
         auto* status = new QWidget(_body);
         auto* row = new QHBoxLayout(status);
@@ -815,12 +816,16 @@ QWidget* BannerEditorScreen::_picturesPart(QWidget* parent) {
             .fileLine = fileLine,
             .readOnly = !editable,
         };
+        // The Russian pictures of a published banner are replaced, never removed.
+        const bool removable = editable && picture && (s.lang == u"kk"_s || !published());
+        params.removable = removable;
         if (editable && idle)
             params.onUpload = [this, slot = s.slot] { upload(slot); };
-        // The Russian pictures of a published banner are replaced, never removed.
-        if (editable && idle && picture && (s.lang == u"kk"_s || !published()))
+        if (idle && removable)
             params.onRemove = [this, slot = s.slot] { remove(slot); };
-        (s.lang == u"ru"_s ? russian : kazakh).push_back(new BannerPictureTile(std::move(params)));
+        auto* tile = new BannerPictureTile(std::move(params));
+        _pictureTiles.push_back({.tile = tile, .slot = s.slot, .editable = editable, .removable = removable});
+        (s.lang == u"ru"_s ? russian : kazakh).push_back(tile);
     }
     return new BannerPictureGrid({{t.inRussianRequired(), russian}, {t.inKazakhOptional(), kazakh}}, parent);
 }
@@ -1008,9 +1013,16 @@ void BannerEditorScreen::_applyActions() {
 void BannerEditorScreen::apply() {
     if (!_scaffold)
         return;
-    // Busy decides the actions and the picture buttons.
-    if (_choices)
-        _draw();
+    // Busy decides the actions and the picture buttons: set in place, the sections stay.
+    const bool idle = !busy();
+    for (const PictureTile& shown : _pictureTiles)
+        if (shown.tile)
+            shown.tile->setActions(
+                shown.editable && idle ? std::function<void()>([this, slot = shown.slot] { upload(slot); })
+                                       : std::function<void()>(),
+                shown.removable && idle ? std::function<void()>([this, slot = shown.slot] { remove(slot); })
+                                        : std::function<void()>());
+    _applyActions();
 }
 
 void BannerEditorScreen::retranslate() {

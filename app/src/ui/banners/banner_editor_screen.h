@@ -5,6 +5,7 @@
 
 #include "state/sites/banners_api.h"
 #include "ui/banners/banner_form_editor.h"
+#include "ui/banners/banner_form_parts.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
@@ -117,6 +118,14 @@ private:
     BannerForm _form;
     bool _changed = false;
     QDate _today;
+    // The picture tiles of the body as drawn, whose actions follow busy.
+    struct PictureTile {
+        QPointer<BannerPictureTile> tile;
+        QString slot;
+        bool editable = false;
+        bool removable = false;
+    };
+    std::vector<PictureTile> _pictureTiles;
     std::optional<int> _keptScroll; // where the page stood before a redraw, until it is restored
 
     QVBoxLayout* _root = nullptr;

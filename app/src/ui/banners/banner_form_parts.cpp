@@ -339,20 +339,24 @@ BannerPictureTile::BannerPictureTile(BannerPictureTileParams params, QWidget* pa
         column->addSpacing(10);
         auto* buttons = new QHBoxLayout;
         buttons->setSpacing(8);
-        buttons->addWidget(new TabroButton({.label = _params.fileLine ? t.replacePicture() : t.upload(),
-                                            .action = _params.onUpload,
-                                            .glyph = TabroIcon::named(u"upload"),
-                                            .kind = TabroButtonKind::secondary,
-                                            .compact = true,
-                                            .key = u"bannerUpload-"_s + slot},
-                                           this));
-        if (_params.onRemove)
-            buttons->addWidget(new TabroButton({.label = t.removePicture(),
-                                                .action = _params.onRemove,
-                                                .kind = TabroButtonKind::text,
-                                                .compact = true,
-                                                .key = u"bannerRemove-"_s + slot},
-                                               this));
+        _upload = new TabroButton({.label = _params.fileLine ? t.replacePicture() : t.upload(),
+                                   .action = _params.onUpload,
+                                   .glyph = TabroIcon::named(u"upload"),
+                                   .kind = TabroButtonKind::secondary,
+                                   .compact = true,
+                                   .key = u"bannerUpload-"_s + slot},
+                                  this);
+        buttons->addWidget(_upload);
+        if (_params.onRemove || _params.removable) {
+            _remove = new TabroButton({.label = t.removePicture(),
+                                       .action = _params.onRemove,
+                                       .kind = TabroButtonKind::text,
+                                       .compact = true,
+                                       .key = u"bannerRemove-"_s + slot},
+                                      this);
+            buttons->addWidget(_remove);
+            _remove->setVisible(bool(_params.onRemove));
+        }
         buttons->addStretch(1);
         column->addLayout(buttons);
     }
@@ -366,6 +370,41 @@ void BannerPictureTile::paintEvent(QPaintEvent*) {
     p.setPen(QPen(th.neutrals.border, 1));
     p.setBrush(th.neutrals.surface);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+}
+
+void BannerPictureTile::setTexts(const QString& title, const QString& shortLine, const QString& hint,
+                                 const std::optional<QString>& fileLine) {
+    _params.title = title;
+    _params.shortLine = shortLine;
+    _params.hint = hint;
+    _params.fileLine = fileLine;
+    _title->setText(title);
+    _short->setText(shortLine);
+    if (auto* more = findChild<QWidget*>(u"bannerHintMore-"_s + _params.slot)) {
+        more->setToolTip(hint);
+        more->setAccessibleName(hint);
+    }
+    retranslate();
+}
+
+void BannerPictureTile::setActions(std::function<void()> onUpload, std::function<void()> onRemove) {
+    _params.onUpload = std::move(onUpload);
+    _params.onRemove = std::move(onRemove);
+    if (_upload)
+        _upload->setAction(_params.onUpload);
+    if (_remove) {
+        _remove->setAction(_params.onRemove);
+        _remove->setVisible(bool(_params.onRemove));
+    }
+}
+
+void BannerPictureTile::retranslate() {
+    const SitesTexts& t = Strings::of(this).sites();
+    _file->setText(_params.fileLine.value_or(t.noPicture()));
+    if (_upload)
+        _upload->setLabel(_params.fileLine ? t.replacePicture() : t.upload());
+    if (_remove)
+        _remove->setLabel(t.removePicture());
 }
 
 void BannerPictureTile::restyle() {

@@ -113,6 +113,9 @@ struct BannerPictureTileParams {
     std::function<void()> onUpload{};
     std::function<void()> onRemove{};
     bool readOnly = false;
+    // The picture can be removed, though not while onRemove is none: its button is made and
+    // shown only with an action.
+    bool removable = false;
 };
 
 // The picture of a slot in a frame of its ratio: cropped to fill, the border colour when it
@@ -137,16 +140,24 @@ class BannerPictureTile : public TabroControl {
     Q_OBJECT
 public:
     explicit BannerPictureTile(BannerPictureTileParams params, QWidget* parent = nullptr);
+    // New words for a tile that outlives a change of language; the buttons re-word themselves.
+    void setTexts(const QString& title, const QString& shortLine, const QString& hint,
+                  const std::optional<QString>& fileLine);
+    // Other actions in place (none while busy): the upload rests, the remove button hides.
+    void setActions(std::function<void()> onUpload, std::function<void()> onRemove);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void restyle() override;
+    void retranslate() override;
 
 private:
     BannerPictureTileParams _params;
     QLabel* _title;
     QLabel* _short;
     QLabel* _file;
+    class TabroButton* _upload = nullptr;
+    class TabroButton* _remove = nullptr;
 };
 
 // Groups of picture tiles: in one row each from a width of scaled 520, else one under another.

@@ -9,10 +9,12 @@
 #include "ui/banners/banner_form_parts.h"
 #include "ui/banners/banner_labels.h"
 #include "ui/banners/banners_screen.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -72,6 +74,7 @@ InfoPageEditorScreen::InfoPageEditorScreen(BusinessController& c, std::optional<
                                       [this] { close(); });
     back->setObjectName(u"infoPageBack"_s);
     _bar = new TitledBar(t.pageTitle(), {}, back, u"infoPageEditorTitle"_s, this);
+    boundTexts(this).text(_bar->title(), &SitesTexts::pageTitle);
     root->addWidget(_bar);
 
     _top = new QWidget;
@@ -353,9 +356,11 @@ TabroRoute* InfoPageEditorScreen::_confirm(const QString& title, const QString& 
     return route;
 }
 
+// Made again for a new reading of the page or a change of it; a new language finds the words
+// bound to what was read, a new theme the labels following its inks.
 void InfoPageEditorScreen::_draw() {
     const SitesTexts& t = sitesOf(this);
-    const TabroTheme& th = theme();
+    BoundTexts& texts = boundTexts(this);
     tabroEmptyLayout(_topBox);
     if (_page) {
         auto* status = new QWidget(_top);
@@ -365,19 +370,18 @@ void InfoPageEditorScreen::_draw() {
         const auto [tone, label] = infoPageStatus(*_page, t);
         auto* badge = new StatusBadge(tone, label, {}, status);
         badge->setObjectName(u"infoPageStatus"_s);
+        texts.text(badge->label(), [page = *_page](const Strings& s) { return infoPageStatus(page, s.sites()).second; });
         row->addWidget(badge);
-        QString whose = t.pageOf(_page->cityName);
-        if (published() && !readOnly())
-            whose += u", "_s + t.changesSeenAtOnce();
-        QLabel* line = tabroMakeLabel(status, whose);
-        line->setObjectName(u"infoPageWhose"_s);
-        tabroStyleLabel(line, 13, 400, th.neutrals.muted);
+        QLabel* line = inkedLabel(status, QString(), 13, 400, LabelInk::muted, u"infoPageWhose"_s);
+        texts.text(line, [city = _page->cityName, atOnce = published() && !readOnly()](const Strings& s) {
+            const SitesTexts& words = s.sites();
+            return atOnce ? words.pageOf(city) + u", "_s + words.changesSeenAtOnce() : words.pageOf(city);
+        });
         row->addWidget(line, 1);
         _topBox->addWidget(status);
     }
     if (readOnly()) {
-        QLabel* note = tabroMakeLabel(nullptr, t.networkPageNote());
-        tabroStyleLabel(note, 14, 400, th.neutrals.text);
+        QLabel* note = texts.text(inkedLabel(nullptr, QString(), 14, 400, LabelInk::text), &SitesTexts::networkPageNote);
         auto* card = new TabroCard({.child = note}, _top);
         card->setObjectName(u"infoPageReadOnlyNote"_s);
         _topBox->addWidget(card);
@@ -396,17 +400,19 @@ void InfoPageEditorScreen::_draw() {
             auto* line = new QHBoxLayout(row);
             line->setContentsMargins(0, 0, 0, 0);
             line->setSpacing(12);
-            QLabel* alt = tabroMakeLabel(row, b.alt);
-            tabroStyleLabel(alt, 14, 400, th.neutrals.text);
-            line->addWidget(alt, 1);
+            line->addWidget(inkedLabel(row, b.alt, 14, 400, LabelInk::text), 1);
             auto* badge = new StatusBadge(b.status == u"PUBLISHED" ? TabroStatus::success : TabroStatus::neutral,
                                           t.pageBannerStatus(b.status), {}, row);
             badge->setObjectName(u"infoPageBanner-"_s + QString::number(n++));
+            texts.text(badge->label(), [status = b.status](const Strings& s) { return s.sites().pageBannerStatus(status); });
             line->addWidget(badge);
             column->addWidget(row);
         }
         auto* section = new BannerSection(t.whereOpens(), t.whereOpensNote(), rows, _where);
         section->setObjectName(u"infoPageWhere"_s);
+        texts.bind(section, [section](const Strings& s) {
+            section->setTexts(s.sites().whereOpens(), s.sites().whereOpensNote());
+        });
         _whereBox->addWidget(section);
     }
     _where->setVisible(_whereBox->count() > 0);
@@ -437,6 +443,13 @@ void InfoPageEditorScreen::_drawPicture() {
     if (editable && idle && picture)
         params.onRemove = [this] { remove(); };
     auto* tile = new BannerPictureTile(std::move(params));
+    boundTexts(this).bind(tile, [tile, picture](const Strings& s) {
+        const SitesTexts& words = s.sites();
+        tile->setTexts(words.pagePicture(), words.pagePictureShort(), words.pagePictureHint(),
+                       picture ? std::optional(words.pictureSize(picture->sourceWidth.value_or(0),
+                                                                 picture->sourceHeight.value_or(0)))
+                               : std::nullopt);
+    });
     _pictureBox->addWidget(new BannerField(tile, 420));
 }
 
@@ -474,9 +487,9 @@ void InfoPageEditorScreen::apply() {
     _main->setObjectName(published() ? u"infoPageWithdraw"_s : u"infoPagePublish"_s);
 }
 
+// The actions' words depend on the page's state.
 void InfoPageEditorScreen::retranslate() {
-    _bar->title()->setText(sitesOf(this).pageTitle());
-    _draw();
+    apply();
 }
 
 void InfoPageEditorScreen::close() {

@@ -4,9 +4,11 @@
 #include "i18n/common/strings.h"
 #include "i18n/control/control_texts.h"
 #include "i18n/tabro_strings.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/file_choice.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/message_area.h"
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/charts.h"
@@ -125,10 +127,6 @@ void ImportPreviewFrame::retranslate() {
     _redraw();
 }
 
-void ImportPreviewFrame::restyle() {
-    _redraw();
-}
-
 void ImportPreviewFrame::widthChanged(WidthClass) {
     if (wideLayout() != _drawnWide) {
         _drawnWide = wideLayout();
@@ -153,8 +151,8 @@ TabroButton* drawImportFootBar(QWidget* holder, QVBoxLayout* layout, const Impor
         return nullptr;
     }
     if (bar.summary.error > 0)
-        layout->addWidget(tabroPlainLabel(bar.errorNote, bar.errorNoteSize, 400,
-                                          TabroTheme::of(context).neutrals.muted, bar.errorNoteKey));
+        layout->addWidget(inkedLabel(nullptr, bar.errorNote, bar.errorNoteSize, 400, LabelInk::muted,
+                                     bar.errorNoteKey));
     auto* cancel = new TabroButton({.label = kit.cancel(),
                                     .action = [close = bar.close] { close(false); },
                                     .kind = TabroButtonKind::secondary,
@@ -170,13 +168,12 @@ TabroButton* drawImportFootBar(QWidget* holder, QVBoxLayout* layout, const Impor
 
 QWidget* importSourceLines(const QString& title, int titleSize, const QString& titleKey, const QString& facts,
                            const QString& factsKey, QWidget* parent) {
-    const TabroTheme& th = TabroTheme::of(parent);
     auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    column->addWidget(tabroPlainLabel(title, titleSize, 700, th.neutrals.text, titleKey));
-    column->addWidget(tabroPlainLabel(facts, 13, 400, th.neutrals.muted, factsKey));
+    column->addWidget(inkedLabel(nullptr, title, titleSize, 700, LabelInk::text, titleKey));
+    column->addWidget(inkedLabel(nullptr, facts, 13, 400, LabelInk::muted, factsKey));
     return box;
 }
 
@@ -350,6 +347,8 @@ ImportTabFrame::ImportTabFrame(BusinessController& c, Settings settings, QWidget
         _drawHistory();
         _loadHistory();
     });
+    // The uploads are painted rows, worded from the batches read in the language of the moment.
+    boundTexts(this).bind(_list->rows(), [this](const Strings&) { _drawHistory(); });
     scroll->setWidget(body);
     root->addWidget(scroll, 1);
 }
@@ -375,7 +374,6 @@ void ImportTabFrame::restyle() {
     const TabroTheme& th = theme();
     tabroStyleLabel(_intro, 13, 400, th.neutrals.muted);
     _list->restyle(th);
-    _drawHistory();
 }
 
 TabroRowList* ImportTabFrame::historyRows() const {

@@ -51,8 +51,8 @@ struct ImportPageKeys {
 
 // The ground of both preview pages: the title bar (with the back arrow where there is one), the
 // body in a scroll area and the foot bar under a divider, both centred at most 1180 wide; the
-// page is wide from 900 of the window's width (in text scale), and a change of language, theme
-// or that rule draws it anew.
+// page is wide from 900 of the window's width (in text scale), and a change of language or of
+// that rule draws it anew; a new theme re-colours it in place (its labels take the theme's inks).
 class ImportPreviewFrame : public AppScreen {
     Q_OBJECT
 public:
@@ -67,7 +67,6 @@ Q_SIGNALS:
 protected:
     ImportPreviewFrame(BusinessController& controller, const ImportPageKeys& keys, QWidget* parent = nullptr);
     void retranslate() override;
-    void restyle() override;
     void widthChanged(WidthClass now) override;
     virtual void _redraw() = 0;
 

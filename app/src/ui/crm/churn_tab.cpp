@@ -189,6 +189,7 @@ ChurnTab::ChurnTab(BusinessController& c, QWidget* parent)
         if (_answer)
             spawn(_load(), u"churn"_s);
     });
+    restyle();
     retranslate();
     apply();
     spawn(_load(), u"churn"_s);
@@ -287,8 +288,22 @@ void ChurnTab::_days(qint64 current) {
     });
 }
 
+// The figures, the rule and the list's row values are worded from the answer read: worded
+// again; the cards and the list stay.
 void ChurnTab::retranslate() {
     _redraw();
+}
+
+// Colours only: the list's rows are painted in the theme of the moment.
+void ChurnTab::restyle() {
+    const TabroTheme& th = theme();
+    _prev->setIcon(TabroIcon::named(u"chevron_left").toIcon(th.action()));
+    _next->setIcon(TabroIcon::named(u"chevron_right").toIcon(th.action()));
+    tabroStyleLabel(_monthTitle, 16, 600, th.neutrals.text);
+    tabroStyleLabel(_listTitle, 16, 600, th.neutrals.text);
+    tabroStyleLabel(_noLost, 14, 400, th.neutrals.muted);
+    tabroStyleLabel(_winBackSent, 13, 400, th.neutrals.muted);
+    tabroStyleLabel(_rule, 14, 400, th.neutrals.text);
 }
 
 void ChurnTab::apply() {
@@ -307,18 +322,14 @@ void ChurnTab::apply() {
 }
 
 void ChurnTab::_redraw() {
-    const TabroTheme& th = theme();
     const BonusTexts& b = Strings::of(this).bonus();
     _prev->setToolTip(b.prevMonth());
     _prev->setAccessibleName(b.prevMonth());
     _next->setToolTip(b.nextMonth());
     _next->setAccessibleName(b.nextMonth());
-    _prev->setIcon(TabroIcon::named(u"chevron_left").toIcon(th.action()));
-    _next->setIcon(TabroIcon::named(u"chevron_right").toIcon(th.action()));
     const QDate now = churnNow()().date();
     _next->setEnabled(!(_month.year() == now.year() && _month.month() == now.month()));
     _monthTitle->setText(b.monthTitle(_month.year(), _month.month()));
-    tabroStyleLabel(_monthTitle, 16, 600, th.neutrals.text);
     _shown->setVisible(_answer.has_value());
     _drawFigures();
     _drawWinBack();
@@ -353,17 +364,12 @@ void ChurnTab::_drawFigures() {
 }
 
 void ChurnTab::_drawWinBack() {
-    const TabroTheme& th = theme();
     const CrmTexts& t = Strings::of(this).crm();
     const BonusTexts& b = Strings::of(this).bonus();
     if (_changeDays)
         _changeDays->setLabel(b.edit());
     _listTitle->setText(b.churnList());
-    tabroStyleLabel(_listTitle, 16, 600, th.neutrals.text);
     _noLost->setText(b.noLost());
-    tabroStyleLabel(_noLost, 14, 400, th.neutrals.muted);
-    tabroStyleLabel(_winBackSent, 13, 400, th.neutrals.muted);
-    tabroStyleLabel(_rule, 14, 400, th.neutrals.text);
     if (!_answer)
         return;
     _winBackSent->setText(b.winBackSent(int(_answer->winBack.sentLast30Days)) + u". "_s + b.winBackOffer());

@@ -73,7 +73,7 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override { _redraw(); }
+    void restyle() override;
     void apply() override;
 
 private:

@@ -164,6 +164,7 @@ CrmDashboardTab::CrmDashboardTab(BusinessController& c, QWidget* parent) : AppSc
     auto* refresh = new QShortcut(QKeySequence::Refresh, this);
     refresh->setContext(Qt::WidgetWithChildrenShortcut);
     connect(refresh, &QShortcut::activated, this, [this] { spawn(_load(), u"crm dashboard"_s); });
+    restyle();
     _redraw();
     apply();
     spawn(_load(), u"crm dashboard"_s);
@@ -210,11 +211,18 @@ void CrmDashboardTab::apply() {
         _recount->setAction(calls().busy(kRefresh) ? std::function<void()>() : [this] { _refresh(); });
 }
 
-void CrmDashboardTab::_redraw() {
+// Colours only: the tiles and the table restyle themselves, the rest is re-coloured in place.
+void CrmDashboardTab::restyle() {
     const TabroTheme& th = theme();
     for (QLabel* title : {_checksTitle, _retentionTitle})
         tabroStyleLabel(title, 16, 600, th.neutrals.text);
     tabroStyleLabel(_period, 13, 400, th.neutrals.muted);
+    for (int i = 0; i < _checks->count(); ++i)
+        if (auto* line = qobject_cast<QLabel*>(_checks->itemAt(i)->widget()))
+            tabroStyleLabel(line, 14, 400, th.neutrals.text);
+}
+
+void CrmDashboardTab::_redraw() {
     _shown->setVisible(_answer.has_value());
     if (!_answer)
         return;

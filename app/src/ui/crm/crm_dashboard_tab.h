@@ -40,7 +40,7 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void restyle() override { _redraw(); }
+    void restyle() override;
     void apply() override;
 
 private:

@@ -285,6 +285,7 @@ CrmTasksTab::CrmTasksTab(BusinessController& c, QWidget* parent)
     if (c.canSeeCrm() || c.canManageCrmTasks()) {
         _mine = new TabroSwitchRow({}, this);
         _mine->setObjectName(u"mineOnly"_s);
+        boundTexts(this).bind(_mine, [this](const Strings&) { _drawSwitch(); });
         root->addWidget(_mine);
     }
     _list = new QScrollArea(this);
@@ -306,7 +307,8 @@ CrmTasksTab::CrmTasksTab(BusinessController& c, QWidget* parent)
 
     // The desktop's pull to refresh: the refresh key anywhere in the tab.
     addRefreshKey(this, [this] { spawn(_load(), u"crm tasks"_s); });
-    retranslate();
+    restyle();
+    _redraw();
     spawn(_load(), u"crm tasks"_s);
 }
 
@@ -407,10 +409,14 @@ void CrmTasksTab::_act(const QString& id, std::optional<Ask> ask, Change change)
     });
 }
 
+// The rows' values are worded from the tasks read: worded again, in place.
 void CrmTasksTab::retranslate() {
-    // The switch and the rows are worded from the tasks.
-    _drawSwitch();
     _redraw();
+}
+
+// Colours only: the rows are painted in the theme of the moment.
+void CrmTasksTab::restyle() {
+    tabroStyleLabel(_noTasks, 14, 400, theme().neutrals.muted);
 }
 
 void CrmTasksTab::_drawSwitch() {
@@ -435,8 +441,6 @@ void CrmTasksTab::_follow() {
 }
 
 void CrmTasksTab::_redraw() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_noTasks, 14, 400, th.neutrals.muted);
     _noTasks->setContentsMargins(0, 12, 0, 12);
     const bool answered = _tasks.has_value();
     _noTasks->setVisible(answered && _tasks->isEmpty());

@@ -107,7 +107,7 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override { _redraw(); }
+    void restyle() override;
     void widthChanged(WidthClass now) override;
 
 private:

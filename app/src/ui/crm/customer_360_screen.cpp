@@ -119,25 +119,39 @@ TabroStatus segmentTone(const QString& code) {
     return TabroStatus::neutral;
 }
 
+using GuestCard::Ink;
+
+// The card's labels: each text bound to the language over the view's bound texts, each in an
+// ink of the theme, so neither a new language nor a new theme makes the card again.
+struct Pen {
+    BoundTexts& texts;
+    QLabel* label(QWidget* parent, const TextOf& text, double size, int weight, Ink ink,
+                  const QString& key = {}) const {
+        QLabel* l = GuestCard::label(parent, QString(), size, weight, ink);
+        if (!key.isEmpty())
+            l->setObjectName(key);
+        texts.bind(l, [l, text](const Strings& s) { l->setText(text(s)); });
+        return l;
+    }
+};
+
 // One labelled line: the label and ": " muted, then the value.
-QWidget* line(const QString& caption, const QString& value, const TabroTheme& th, const QString& key = {}) {
+QWidget* line(const Pen& pen, const TextOf& caption, const TextOf& value, const QString& key = {}) {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    QLabel* c = label(row, caption + u": "_s, 14, 400, th.neutrals.muted);
+    QLabel* c = pen.label(row, [caption](const Strings& s) -> QString { return caption(s) + u": "_s; }, 14, 400,
+                          Ink::muted);
     c->setWordWrap(false);
     layout->addWidget(c, 0, Qt::AlignTop);
-    QLabel* v = label(row, value, 14, 400, th.neutrals.text);
-    if (!key.isEmpty())
-        v->setObjectName(key);
-    layout->addWidget(v, 1);
+    layout->addWidget(pen.label(row, value, 14, 400, Ink::text, key), 1);
     return row;
 }
 
 // A titled block; "нет" under the title when it has no content.
-QWidget* section(const QString& title, const QList<QWidget*>& parts, const TabroTheme& th,
-                 const QString& key = {}, QWidget* action = nullptr) {
+QWidget* section(const Pen& pen, const TextOf& title, const QList<QWidget*>& parts, const QString& key = {},
+                 QWidget* action = nullptr) {
     auto* box = new QWidget;
     if (!key.isEmpty())
         box->setObjectName(key);
@@ -145,25 +159,25 @@ QWidget* section(const QString& title, const QList<QWidget*>& parts, const Tabro
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     auto* head = new QHBoxLayout;
-    head->addWidget(label(box, title, 16, 700, th.neutrals.text), 1);
+    head->addWidget(pen.label(box, title, 16, 700, Ink::text), 1);
     if (action)
         head->addWidget(action);
     column->addLayout(head);
     if (parts.isEmpty())
-        column->addWidget(label(box, Strings::of(box).crm().none(), 14, 400, th.neutrals.muted));
+        column->addWidget(pen.label(box, &CrmTexts::none, 14, 400, Ink::muted));
     for (QWidget* part : parts)
         column->addWidget(part);
     return box;
 }
 
 // A row with a text at the left and a bold value at the right.
-QWidget* valueRow(QWidget* left, const QString& value, const TabroTheme& th) {
+QWidget* valueRow(const Pen& pen, QWidget* left, const TextOf& value) {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     layout->addWidget(left, 1);
-    QLabel* v = label(row, value, 14, 700, th.neutrals.text);
+    QLabel* v = pen.label(row, value, 14, 700, Ink::text);
     v->setWordWrap(false);
     layout->addWidget(v, 0, Qt::AlignTop);
     return row;
@@ -279,27 +293,25 @@ private:
     QList<QWidget*> _tiles;
 };
 
-QWidget* tile(const QString& caption, const QString& value, const TabroTheme& th,
-              const QString& valueKey = {}) {
+QWidget* tile(const Pen& pen, const TextOf& caption, const TextOf& value, const QString& valueKey = {}) {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    column->addWidget(label(box, caption, 12, 400, th.neutrals.muted));
-    QLabel* v = label(box, value, 15, 700, th.neutrals.text);
-    if (!valueKey.isEmpty())
-        v->setObjectName(valueKey);
-    column->addWidget(v);
+    column->addWidget(pen.label(box, caption, 12, 400, Ink::muted));
+    column->addWidget(pen.label(box, value, 15, 700, Ink::text, valueKey));
     return box;
 }
 
-// The window drop-down: the pick shows at once, the figures follow with the new answer.
-TabroSelectParams windowParams(TabroSelect* select, int days,
-                               const std::vector<std::pair<QVariant, QString>>& options,
-                               Customer360View* view) {
-    return {.value = days, .options = options, .onChanged = [select, options, view](const QVariant& v) {
+// The window drop-down in the language given: the pick shows at once, the figures follow with
+// the new answer.
+TabroSelectParams windowParams(TabroSelect* select, int days, const Strings& strings, Customer360View* view) {
+    std::vector<std::pair<QVariant, QString>> options;
+    for (const int d : Customer360View::kWindows)
+        options.emplace_back(d, strings.crm().windowDays(d));
+    return {.value = days, .options = std::move(options), .onChanged = [select, view](const QVariant& v) {
                 const int picked = v.toInt();
-                select->setParams(windowParams(select, picked, options, view));
+                select->setParams(windowParams(select, picked, Strings::of(select), view));
                 QMetaObject::invokeMethod(
                     view, [view, picked] { view->setWindowDays(picked); }, Qt::QueuedConnection);
             }};
@@ -418,10 +430,9 @@ void Customer360View::_consentHistory() {
         if (!items)
             co_return;
         const CrmTexts& t = Strings::of(this).crm();
-        const TabroTheme& th = theme();
         QList<QWidget*> rows;
         if (items->isEmpty())
-            rows << label(nullptr, t.consentHistoryEmpty(), 14, 400, th.neutrals.muted);
+            rows << label(nullptr, t.consentHistoryEmpty(), 14, 400, Ink::muted);
         for (const ConsentEvent& item : *items) {
             const std::optional<QString>& published = item.policyPublishedAt;
             const QString title = item.policy    ? t.policyAccepted(published ? std::optional(dmy(published, t))
@@ -437,8 +448,8 @@ void Customer360View::_consentHistory() {
             auto* column = new QVBoxLayout(row);
             column->setContentsMargins(0, 0, 0, 0);
             column->setSpacing(2);
-            column->addWidget(label(row, title, 14, 600, th.neutrals.text));
-            column->addWidget(label(row, parts.join(u", "_s), 13, 400, th.neutrals.muted));
+            column->addWidget(label(row, title, 14, 600, Ink::text));
+            column->addWidget(label(row, parts.join(u", "_s), 13, 400, Ink::muted));
             rows << row;
         }
         auto windowCall = listDialog(this, rows, u"consentHistory"_s, t.consentHistory());
@@ -513,71 +524,78 @@ void Customer360View::_newTask() {
 }
 
 QWidget* Customer360View::_consentsBlock() {
-    const CrmTexts& t = Strings::of(this).crm();
-    const TabroTheme& th = theme();
+    const Pen pen{boundTexts(this)};
     const bool manage = controller().canManageCrm();
     QList<QWidget*> parts;
     for (const Customer360Consent& consent : _answer->consents) {
         const QString channel = consent.channel;
         auto* row = new TabroSwitchRow({});
         row->setObjectName(u"consent-"_s + channel);
-        const TabroSwitchRowParams shown{.title = t.contactChannel(channel),
-                                         .note = consent.at ? t.consentSince(dmy(consent.at, t)) : t.noConsent(),
-                                         .value = consent.granted};
+        const auto shown = [channel, at = consent.at, granted = consent.granted](const Strings& s) {
+            const CrmTexts& t = s.crm();
+            return TabroSwitchRowParams{.title = t.contactChannel(channel),
+                                        .note = at ? t.consentSince(dmy(at, t)) : t.noConsent(),
+                                        .value = granted};
+        };
         if (!manage) {
-            row->setParams(shown);
+            pen.texts.bind(row, [row, shown](const Strings& s) { row->setParams(shown(s)); });
         } else {
             // The switch keeps the answer's position after a tap; the reload moves it.
-            const auto bind = std::make_shared<std::function<void()>>();
-            *bind = [this, row, shown, channel, later = std::weak_ptr(bind)] {
-                TabroSwitchRowParams params = shown;
+            const auto bind = std::make_shared<std::function<void(const Strings&)>>();
+            *bind = [this, row, shown, channel, later = std::weak_ptr(bind)](const Strings& s) {
+                TabroSwitchRowParams params = shown(s);
                 // The row keeps the binding alive; the binding refers to itself only weakly.
                 params.onChanged = [this, row, channel, again = later.lock()](bool on) {
                     QMetaObject::invokeMethod(
                         row,
-                        [this, channel, on, again] {
-                            (*again)();
+                        [this, row, channel, on, again] {
+                            (*again)(Strings::of(row));
                             _consent(channel, on);
                         },
                         Qt::QueuedConnection);
                 };
                 row->setParams(params);
             };
-            (*bind)();
+            pen.texts.bind(row, [bind](const Strings& s) { (*bind)(s); });
         }
         parts << row;
     }
-    auto* history = new TabroButton({.label = t.consentHistory(),
-                                     .action = [this] { _consentHistory(); },
+    auto* history = new TabroButton({.action = [this] { _consentHistory(); },
                                      .kind = TabroButtonKind::secondary,
                                      .compact = true,
                                      .key = u"consentHistoryOpen"_s});
+    pen.texts.text(history, &CrmTexts::consentHistory);
     auto* holder = new QWidget;
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(history);
     row->addStretch(1);
     parts << holder;
-    QWidget* action = manage ? textButton(t.unsubscribeAll(), u"unsubscribeAll"_s, TabroButtonInk::problem,
-                                          [this] { _unsubscribeAll(); })
-                                 : nullptr;
-    return section(t.consents(), parts, th, u"consentsSection"_s, action);
+    QWidget* action = manage ? pen.texts.text(textButton(QString(), u"unsubscribeAll"_s, TabroButtonInk::problem,
+                                                         [this] { _unsubscribeAll(); }),
+                                              &CrmTexts::unsubscribeAll)
+                             : nullptr;
+    return section(pen, &CrmTexts::consents, parts, u"consentsSection"_s, action);
 }
 
 QWidget* Customer360View::_birthDateBlock() {
-    const CrmTexts& t = Strings::of(this).crm();
-    const TabroTheme& th = theme();
-    const std::optional<QString>& date = _answer->birthDate;
+    const Pen pen{boundTexts(this)};
+    const std::optional<QString> date = _answer->birthDate;
     QWidget* action = controller().canManageCrm()
-                          ? textButton(date ? t.cardEdit() : t.setBirthDate(), u"editBirthDate"_s,
-                                       TabroButtonInk::action, [this] { _birthDate(); })
+                          ? pen.texts.text(textButton(QString(), u"editBirthDate"_s, TabroButtonInk::action,
+                                                      [this] { _birthDate(); }),
+                                           date ? &CrmTexts::cardEdit : &CrmTexts::setBirthDate)
                           : nullptr;
-    QLabel* value = label(nullptr, date ? birthDateText(*date) : t.birthDateNone(), 14, 600, th.neutrals.text);
-    value->setObjectName(u"birthDate"_s);
-    return section(t.birthDateTitle(), {value, label(nullptr, t.birthDateHint(), 12, 400, th.neutrals.muted)},
-                   th, u"birthDateSection"_s, action);
+    QLabel* value = pen.label(
+        nullptr, [date](const Strings& s) { return date ? birthDateText(*date) : s.crm().birthDateNone(); }, 14,
+        600, Ink::text, u"birthDate"_s);
+    return section(pen, &CrmTexts::birthDateTitle,
+                   {value, pen.label(nullptr, &CrmTexts::birthDateHint, 12, 400, Ink::muted)},
+                   u"birthDateSection"_s, action);
 }
 
+// Made again only for a new answer or another number of columns: a new language or theme
+// finds the texts bound and the labels' inks following the theme.
 void Customer360View::_draw() {
     if (!_answer)
         return;
@@ -587,9 +605,7 @@ void Customer360View::_draw() {
         _content->hide();
         _content->deleteLater();
     }
-    const CrmTexts& t = Strings::of(this).crm();
-    const TabroStrings& kit = TabroStrings::of(this);
-    const TabroTheme& th = theme();
+    const Pen pen{boundTexts(this)};
     const Customer360& a = *_answer;
     const QString id = _answerId();
     _twoColumns = widthClass() != WidthClass::narrow;
@@ -600,12 +616,14 @@ void Customer360View::_draw() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
 
-    if (a.requestedOther)
-        column->addWidget(new TabroNotice(
-            {.tone = TabroStatus::info, .title = t.mergedNotice(), .key = u"mergedNotice"_s}));
+    if (a.requestedOther) {
+        auto* merged = new TabroNotice({.tone = TabroStatus::info, .key = u"mergedNotice"_s});
+        pen.texts.bind(merged, [merged](const Strings& s) { merged->setTexts(s.crm().mergedNotice()); });
+        column->addWidget(merged);
+    }
 
     // The header.
-    const QString& name = a.name;
+    const QString name = a.name;
     auto* identity = new QWidget;
     auto* identityRow = new QHBoxLayout(identity);
     identityRow->setContentsMargins(0, 0, 0, 0);
@@ -613,46 +631,61 @@ void Customer360View::_draw() {
     identityRow->addWidget(new Avatar(_initials(name), identity), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    QLabel* title = label(identity, name.isEmpty() ? t.noName() : name, 20, 700, th.neutrals.text);
-    title->setObjectName(u"customerTitle"_s);
-    texts->addWidget(title);
-    QLabel* phone = label(identity,
-                          unbroken(TabroFormat::phone(a.phone)) + t.guestSince(dmy(a.createdAt, t)),
-                          14, 400, th.neutrals.muted);
-    phone->setObjectName(u"customerPhone"_s);
-    texts->addWidget(phone);
+    texts->addWidget(pen.label(
+        identity, [name](const Strings& s) { return name.isEmpty() ? s.crm().noName() : name; }, 20, 700,
+        Ink::text, u"customerTitle"_s));
+    texts->addWidget(pen.label(
+        identity,
+        [phone = a.phone, since = a.createdAt](const Strings& s) -> QString {
+            return unbroken(TabroFormat::phone(phone)) + s.crm().guestSince(dmy(since, s.crm()));
+        },
+        14, 400, Ink::muted, u"customerPhone"_s));
     auto* chips = new QWidget;
     chips->setObjectName(u"customerSegments"_s);
     auto* chipRow = new WrapLayout(chips, 6);
     for (const QString& code : a.segments) {
-        auto* chip = new TabroChip(t.segment(code), segmentTone(code), chips);
+        auto* chip = new TabroChip(QString(), segmentTone(code), chips);
         chip->setObjectName(u"segment-"_s + code);
+        pen.texts.text(chip, [code](const Strings& s) { return s.crm().segment(code); });
         chipRow->addWidget(chip);
     }
     texts->addWidget(chips);
     identityRow->addLayout(texts, 1);
     TabroButton* task = nullptr;
     if (RightsTable::allowsAction(controller(), u"guest/task"_s))
-        task = new TabroButton({.label = t.task(),
-                                .action = [this] { _newTask(); },
-                                .glyph = TabroIcon::named(u"add_task"),
-                                .compact = true,
-                                .key = u"newCrmTask"_s});
+        task = pen.texts.text(new TabroButton({.action = [this] { _newTask(); },
+                                               .glyph = TabroIcon::named(u"add_task"),
+                                               .compact = true,
+                                               .key = u"newCrmTask"_s}),
+                              &CrmTexts::task);
     auto* header = new Header(identity, task, content);
     header->setObjectName(u"customerHeader"_s);
     column->addWidget(header);
 
     // The figures.
-    const Customer360Metrics& m = a.metrics;
+    const Customer360Metrics m = a.metrics;
+    const auto none = [](const std::optional<QString>& value) {
+        return [value](const Strings& s) { return orNone(value, s.crm()); };
+    };
+    const auto amount = [](const std::optional<QString>& value) {
+        return [value](const Strings& s) { return money(value, s.crm()); };
+    };
+    const auto day = [](const std::optional<QString>& value) {
+        return [value](const Strings& s) { return dmy(value, s.crm()); };
+    };
     column->addWidget(new Tiles(
-        {tile(t.ordersColumn(), orNone(m.ordersCount, t), th, u"customerOrders"_s),
-         tile(t.revenue(), money(m.revenue, t), th), tile(t.avgCheck(), money(m.avgCheck, t), th),
-         tile(t.factFirstOrder(), dmy(m.firstOrderAt, t), th), tile(t.lastColumn(), dmy(m.lastOrderAt, t), th),
-         tile(t.factDaysSince(), orNone(m.daysSinceLastOrder, t), th),
-         tile(t.factAvgInterval(), orNone(m.avgIntervalDays, t), th),
-         tile(t.cardCity(), orNone(m.mainCity, t), th), tile(t.cardBranch(), orNone(m.mainRestaurant, t), th),
-         tile(t.factZone(), orNone(m.mainZone, t), th),
-         tile(t.channel(), m.preferredChannel ? kit.orderSource(*m.preferredChannel) : t.none(), th)},
+        {tile(pen, &CrmTexts::ordersColumn, none(m.ordersCount), u"customerOrders"_s),
+         tile(pen, &CrmTexts::revenue, amount(m.revenue)), tile(pen, &CrmTexts::avgCheck, amount(m.avgCheck)),
+         tile(pen, &CrmTexts::factFirstOrder, day(m.firstOrderAt)),
+         tile(pen, &CrmTexts::lastColumn, day(m.lastOrderAt)),
+         tile(pen, &CrmTexts::factDaysSince, none(m.daysSinceLastOrder)),
+         tile(pen, &CrmTexts::factAvgInterval, none(m.avgIntervalDays)),
+         tile(pen, &CrmTexts::cardCity, none(m.mainCity)), tile(pen, &CrmTexts::cardBranch, none(m.mainRestaurant)),
+         tile(pen, &CrmTexts::factZone, none(m.mainZone)),
+         tile(pen, &CrmTexts::channel,
+              [channel = m.preferredChannel](const Strings& s) {
+                  return channel ? s.common().orderSource(*channel) : s.crm().none();
+              })},
         content));
 
     // The notes keep themselves between answers of one guest.
@@ -680,33 +713,37 @@ void Customer360View::_draw() {
     }
 
     // What the guest likes.
-    const auto plain = [](const QString& s) { return s; };
-    QList<QWidget*> likes{
-        line(t.categories(), counted(a.favoriteCategories, plain, t), th),
-        line(t.cardProducts(), counted(a.favoriteProducts, plain, t), th),
-        line(t.cardModifiers(), counted(a.typicalModifiers, plain, t), th),
-        line(t.channels(),
-             counted(a.channels, [&kit](const QString& code) { return kit.orderSource(code); }, t), th,
-             u"customerChannels"_s),
-        line(t.discountsAndPromotions(), counted(a.discounts, plain, t), th)};
+    const auto tally = [](const QList<Customer360Tally>& list, bool sources = false) {
+        return [list, sources](const Strings& s) {
+            const TabroStrings& kit = s.common();
+            return counted(
+                list, [&kit, sources](const QString& code) { return sources ? kit.orderSource(code) : code; },
+                s.crm());
+        };
+    };
+    QList<QWidget*> likes{line(pen, &CrmTexts::categories, tally(a.favoriteCategories)),
+                          line(pen, &CrmTexts::cardProducts, tally(a.favoriteProducts)),
+                          line(pen, &CrmTexts::cardModifiers, tally(a.typicalModifiers)),
+                          line(pen, &CrmTexts::channels, tally(a.channels, true), u"customerChannels"_s),
+                          line(pen, &CrmTexts::discountsAndPromotions, tally(a.discounts))};
     auto* windowRow = new QWidget;
     auto* windowLayout = new QHBoxLayout(windowRow);
     windowLayout->setContentsMargins(0, 0, 0, 0);
-    windowLayout->addWidget(label(windowRow, t.rfmWindow(), 14, 400, th.neutrals.muted));
-    std::vector<std::pair<QVariant, QString>> options;
-    for (const int days : kWindows)
-        options.emplace_back(days, t.windowDays(days));
+    windowLayout->addWidget(pen.label(windowRow, &CrmTexts::rfmWindow, 14, 400, Ink::muted));
     auto* window = new TabroSelect({});
-    window->setParams(windowParams(window, _window, options, this));
     window->setObjectName(u"rfmWindow"_s);
+    pen.texts.bind(window, [window, this](const Strings& s) { window->setParams(windowParams(window, _window, s, this)); });
     windowLayout->addWidget(window);
     windowLayout->addStretch(1);
     likes << windowRow;
-    QLabel* rfmLine = label(nullptr, t.rfm(a.rfm.recency, orNone(a.rfm.frequency, t), money(a.rfm.monetary, t)),
-                            14, 400, th.neutrals.text);
-    rfmLine->setObjectName(u"rfm"_s);
-    likes << rfmLine;
-    QWidget* likesBlock = section(t.likes(), likes, th, u"likesSection"_s);
+    likes << pen.label(
+        nullptr,
+        [rfm = a.rfm](const Strings& s) {
+            const CrmTexts& t = s.crm();
+            return t.rfm(rfm.recency, orNone(rfm.frequency, t), money(rfm.monetary, t));
+        },
+        14, 400, Ink::text, u"rfm"_s);
+    QWidget* likesBlock = section(pen, &CrmTexts::likes, likes, u"likesSection"_s);
 
     // The last orders.
     QList<QWidget*> orders;
@@ -714,19 +751,22 @@ void Customer360View::_draw() {
         auto* left = new QWidget;
         auto* leftRow = new QHBoxLayout(left);
         leftRow->setContentsMargins(0, 0, 0, 0);
-        QLabel* no =
-            label(left, u"№\u00a0"_s + orNone(o.orderNo, t), 14, 700, th.neutrals.text);
+        QLabel* no = pen.label(
+            left, [no = o.orderNo](const Strings& s) -> QString { return u"№\u00a0"_s + orNone(no, s.crm()); }, 14,
+            700, Ink::text);
         no->setFixedWidth(72);
         no->setWordWrap(false);
         leftRow->addWidget(no, 0, Qt::AlignTop);
-        leftRow->addWidget(label(left,
-                                 dmy(o.createdAt, t) + u" · "_s + kit.orderSource(o.source) + u" · "_s +
-                                     o.restaurantName,
-                                 14, 400, th.neutrals.text),
+        leftRow->addWidget(pen.label(left,
+                                     [o](const Strings& s) -> QString {
+                                         return dmy(o.createdAt, s.crm()) + u" · "_s +
+                                                s.common().orderSource(o.source) + u" · "_s + o.restaurantName;
+                                     },
+                                     14, 400, Ink::text),
                            1);
-        orders << valueRow(left, money(o.total, t), th);
+        orders << valueRow(pen, left, amount(o.total));
     }
-    QWidget* ordersBlock = section(t.recentOrders(), orders, th, u"recentOrdersSection"_s);
+    QWidget* ordersBlock = section(pen, &CrmTexts::recentOrders, orders, u"recentOrdersSection"_s);
 
     const bool pii = a.piiVisible;
     QWidget* birthBlock = pii ? _birthDateBlock() : nullptr;
@@ -741,71 +781,91 @@ void Customer360View::_draw() {
         boxColumn->setContentsMargins(12, 10, 12, 10);
         boxColumn->setSpacing(4);
         auto* top = new QHBoxLayout;
-        const QString titleText = o.autoCause ? t.autoCause(*o.autoCause) : t.taskReason(o.reason);
-        top->addWidget(label(box, titleText, 14, 700, th.neutrals.text), 1);
-        const QString& status = o.status;
-        top->addWidget(new TabroChip(t.taskStatus(status),
-                                     status == u"DONE" ? TabroStatus::success : TabroStatus::neutral, box),
-                       0, Qt::AlignTop);
+        top->addWidget(pen.label(box,
+                                 [cause = o.autoCause, reason = o.reason](const Strings& s) {
+                                     return cause ? s.crm().autoCause(*cause) : s.crm().taskReason(reason);
+                                 },
+                                 14, 700, Ink::text),
+                       1);
+        const QString status = o.status;
+        auto* chip =
+            new TabroChip(QString(), status == u"DONE" ? TabroStatus::success : TabroStatus::neutral, box);
+        pen.texts.text(chip, [status](const Strings& s) { return s.crm().taskStatus(status); });
+        top->addWidget(chip, 0, Qt::AlignTop);
         boxColumn->addLayout(top);
-        boxColumn->addWidget(label(box, t.taskDue(o.assigneeName, dmy(o.dueAt, t)),
-                                   13, 400, th.neutrals.muted));
+        boxColumn->addWidget(pen.label(
+            box,
+            [who = o.assigneeName, due = o.dueAt](const Strings& s) {
+                return s.crm().taskDue(who, dmy(due, s.crm()));
+            },
+            13, 400, Ink::muted));
         tasks << box;
     }
-    QWidget* tasksBlock = section(t.cardTasks(), tasks, th, u"tasksSection"_s);
+    QWidget* tasksBlock = section(pen, &CrmTexts::cardTasks, tasks, u"tasksSection"_s);
 
     QWidget* addressesBlock = nullptr;
     if (pii) {
         QList<QWidget*> addresses;
         for (const Customer360Address& o : a.addresses)
-            addresses << label(nullptr, o.cityName + u", "_s + o.text, 14, 400, th.neutrals.text);
-        addressesBlock = section(t.addresses(), addresses, th, u"addressesSection"_s);
+            addresses << GuestCard::label(nullptr, o.cityName + u", "_s + o.text, 14, 400, Ink::text);
+        addressesBlock = section(pen, &CrmTexts::addresses, addresses, u"addressesSection"_s);
     }
 
     // The old site's archive, only with something in it.
     QWidget* archiveBlock = nullptr;
     if (a.archive && !a.archive->empty()) {
-        QList<QWidget*> parts{label(nullptr, t.archiveNote(), 13, 400, th.neutrals.muted)};
-        for (const Customer360ArchiveSummary& s : a.archive->summaries) {
-            QStringList bits{s.source == u"FOODPICASSO" ? u"Foodpicasso"_s : t.oldSystem()};
-            if (s.ordersCount)
-                bits << t.archiveOrders(*s.ordersCount);
-            if (s.ordersTotal)
-                bits << t.archiveTotal(money(s.ordersTotal, t));
-            if (s.firstOrderAt)
-                bits << t.archiveFirst(dmy(s.firstOrderAt, t));
-            if (s.lastOrderAt)
-                bits << t.lastOrderOn(dmy(s.lastOrderAt, t));
-            parts << label(nullptr, bits.join(u" · "_s), 14, 400, th.neutrals.text);
-        }
-        for (const Customer360ArchiveOrder& o : a.archive->orders) {
-            QStringList bits{dmy(o.orderedAt, t)};
-            if (o.externalNo)
-                bits << u"№ "_s + *o.externalNo;
-            if (o.items)
-                bits << *o.items;
-            parts << valueRow(label(nullptr, bits.join(u" · "_s), 14, 400, th.neutrals.text), money(o.total, t),
-                              th);
-        }
-        if (a.archive->orders.size() < a.archive->ordersInArchive) {
-            QLabel* count =
-                label(nullptr, t.archiveCount(int(a.archive->ordersInArchive)), 13, 400, th.neutrals.muted);
-            count->setObjectName(u"archiveCount"_s);
-            parts << count;
-        }
-        archiveBlock = section(t.archiveTitle(), parts, th, u"customerArchive"_s);
+        QList<QWidget*> parts{pen.label(nullptr, &CrmTexts::archiveNote, 13, 400, Ink::muted)};
+        for (const Customer360ArchiveSummary& summary : a.archive->summaries)
+            parts << pen.label(
+                nullptr,
+                [summary](const Strings& s) {
+                    const CrmTexts& t = s.crm();
+                    QStringList bits{summary.source == u"FOODPICASSO" ? u"Foodpicasso"_s : t.oldSystem()};
+                    if (summary.ordersCount)
+                        bits << t.archiveOrders(*summary.ordersCount);
+                    if (summary.ordersTotal)
+                        bits << t.archiveTotal(money(summary.ordersTotal, t));
+                    if (summary.firstOrderAt)
+                        bits << t.archiveFirst(dmy(summary.firstOrderAt, t));
+                    if (summary.lastOrderAt)
+                        bits << t.lastOrderOn(dmy(summary.lastOrderAt, t));
+                    return bits.join(u" · "_s);
+                },
+                14, 400, Ink::text);
+        for (const Customer360ArchiveOrder& o : a.archive->orders)
+            parts << valueRow(pen,
+                              pen.label(
+                                  nullptr,
+                                  [o](const Strings& s) {
+                                      QStringList bits{dmy(o.orderedAt, s.crm())};
+                                      if (o.externalNo)
+                                          bits << u"№ "_s + *o.externalNo;
+                                      if (o.items)
+                                          bits << *o.items;
+                                      return bits.join(u" · "_s);
+                                  },
+                                  14, 400, Ink::text),
+                              amount(o.total));
+        if (a.archive->orders.size() < a.archive->ordersInArchive)
+            parts << pen.label(
+                nullptr, [n = int(a.archive->ordersInArchive)](const Strings& s) { return s.crm().archiveCount(n); },
+                13, 400, Ink::muted, u"archiveCount"_s);
+        archiveBlock = section(pen, &CrmTexts::archiveTitle, parts, u"customerArchive"_s);
     }
 
     QWidget* mergedBlock = nullptr;
     if (!a.merged.isEmpty()) {
         QList<QWidget*> lines;
         for (const Customer360Merged& o : a.merged)
-            lines << label(nullptr,
-                           QStringList{TabroFormat::phone(o.phone), o.name.isEmpty() ? t.noNameLower() : o.name,
-                                       dmy(o.mergedAt, t), o.reason}
-                               .join(u" · "_s),
-                           14, 400, th.neutrals.text);
-        mergedBlock = section(t.mergedCards(), lines, th, u"mergedSection"_s);
+            lines << pen.label(
+                nullptr,
+                [o](const Strings& s) {
+                    return QStringList{TabroFormat::phone(o.phone), o.name.isEmpty() ? s.crm().noNameLower() : o.name,
+                                       dmy(o.mergedAt, s.crm()), o.reason}
+                        .join(u" · "_s);
+                },
+                14, 400, Ink::text);
+        mergedBlock = section(pen, &CrmTexts::mergedCards, lines, u"mergedSection"_s);
     }
 
     const QList<QWidget*> left{likesBlock, ordersBlock, addressesBlock, archiveBlock, mergedBlock};

@@ -58,8 +58,6 @@ Q_SIGNALS:
     void acted(bool ok);
 
 protected:
-    void retranslate() override { _draw(); }
-    void restyle() override { _draw(); }
     void widthChanged(WidthClass now) override;
 
 private:

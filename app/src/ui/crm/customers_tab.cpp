@@ -11,6 +11,7 @@
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/branch_clock.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
@@ -316,8 +317,12 @@ CustomersTab::CustomersTab(BusinessController& c, std::optional<QString> segment
     _search->addAction(TabroIcon::named(u"search").toIcon(), QLineEdit::LeadingPosition);
     connect(_search, &QLineEdit::returnPressed, this, [this] { spawn(_load(), u"guests"_s); });
     _barLayout->addWidget(_search, 1);
+    BoundTexts& texts = boundTexts(this);
+    // The hint's length follows the bar's width as well as the language.
+    texts.bind(_search, [this](const Strings&) { _placeBar(); });
     _sortChoice = new TabroSelect({}, _bar);
     _sortChoice->setObjectName(u"customerSort"_s);
+    texts.bind(_sortChoice, [this](const Strings&) { _drawSort(); });
     _barLayout->addWidget(_sortChoice);
     _bar->installEventFilter(this);
     _column->addWidget(_bar);
@@ -332,6 +337,14 @@ CustomersTab::CustomersTab(BusinessController& c, std::optional<QString> segment
         const std::optional<QString> value = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
         // One chip is always on: a press on it keeps it on.
         chip->setParams({.onChanged = [this, value](bool) { _choose(value); }});
+        chip->setSelected(value == _segment);
+        // The rule read from the server stands in for the built-in hint once it came.
+        texts.bind(chip, [this, chip, code](const Strings& s) {
+            const CrmTexts& t = s.crm();
+            chip->setLabel(code.isEmpty() ? t.allSegments() : t.segment(code));
+            if (!code.isEmpty())
+                chip->setHint(_hints.value(code, t.segmentHint(code)));
+        });
         wrap->addWidget(chip);
         _chipList.push_back(chip);
     }
@@ -340,7 +353,7 @@ CustomersTab::CustomersTab(BusinessController& c, std::optional<QString> segment
     _pageLoading = new PageLoading(this, nullptr, body);
     _pageLoading->setObjectName(u"customersLoading"_s);
     _column->addWidget(_pageLoading);
-    _noCustomers = tabroMakeLabel(body, QString());
+    _noCustomers = texts.text(tabroMakeLabel(body, QString()), &CrmTexts::noCustomers);
     _noCustomers->setObjectName(u"noCustomers"_s);
     _noCustomers->hide();
     _column->addWidget(_noCustomers);
@@ -373,7 +386,7 @@ CustomersTab::CustomersTab(BusinessController& c, std::optional<QString> segment
     auto* refresh = new QShortcut(QKeySequence::Refresh, this);
     refresh->setContext(Qt::WidgetWithChildrenShortcut);
     connect(refresh, &QShortcut::activated, this, [this] { spawn(_load(), u"guests"_s); });
-    retranslate();
+    restyle();
     _layOut();
     spawn(_load(), u"guests"_s);
     _loadRules();
@@ -527,24 +540,17 @@ void CustomersTab::_layOut() {
     _redraw();
 }
 
+// The table's or the cards' row values and the summary are worded from the answer read: they
+// are worded again; every widget stays.
 void CustomersTab::retranslate() {
-    const CrmTexts& t = Strings::of(this).crm();
-    _drawSort();
-    for (SegmentChip* each : _chipList) {
-        const QString code = each->objectName().mid(8);
-        each->setLabel(code == u"ALL" ? t.allSegments() : t.segment(code));
-        each->setSelected(code == _segment.value_or(u"ALL"_s));
-    }
-    _noCustomers->setText(t.noCustomers());
-    _placeBar();
-    _drawHints();
     _redraw();
 }
 
-void CustomersTab::apply() {}
-
+// Colours only: the rows are painted in the theme of the moment.
 void CustomersTab::restyle() {
-    _redraw();
+    const TabroTheme& th = theme();
+    tabroStyleLabel(_noCustomers, 14, 400, th.neutrals.muted);
+    tabroStyleLabel(_summary, 12, 400, th.neutrals.muted);
 }
 
 void CustomersTab::_drawSort() {
@@ -576,9 +582,6 @@ void CustomersTab::_drawHints() {
 }
 
 void CustomersTab::_redraw() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_noCustomers, 14, 400, th.neutrals.muted);
-    tabroStyleLabel(_summary, 12, 400, th.neutrals.muted);
     const bool answered = _answer.has_value();
     const bool empty = itemsOf(_answer).isEmpty();
     _noCustomers->setVisible(answered && empty && _tableLayout);

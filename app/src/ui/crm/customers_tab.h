@@ -130,7 +130,6 @@ Q_SIGNALS:
 protected:
     void retranslate() override;
     void restyle() override;
-    void apply() override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void widthChanged(WidthClass now) override;

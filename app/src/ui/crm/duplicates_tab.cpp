@@ -205,6 +205,7 @@ DuplicatesTab::DuplicatesTab(BusinessController& c, QWidget* parent) : AppScreen
 
     // The desktop's pull to refresh.
     addRefreshKey(this, [this] { spawn(_load(), u"duplicates"_s); });
+    restyle();
     retranslate();
     spawn(_load(), u"duplicates"_s);
 }
@@ -297,12 +298,16 @@ void DuplicatesTab::_dismiss(const QString& pairId) {
 }
 
 void DuplicatesTab::retranslate() {
-    // The pairs are worded from the list.
+    // The pairs' row values are worded from the list: worded again, in place.
     _redraw();
 }
 
-void DuplicatesTab::_redraw() {
+// Colours only: the pairs are painted in the theme of the moment.
+void DuplicatesTab::restyle() {
     tabroStyleLabel(_none, 14, 400, theme().neutrals.muted);
+}
+
+void DuplicatesTab::_redraw() {
     const bool answered = _pairs.has_value();
     _none->setVisible(answered && _pairs->isEmpty());
     _rows->setVisible(answered && !_pairs->isEmpty());

@@ -85,7 +85,7 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override { _redraw(); }
+    void restyle() override;
 
 private:
     void _redraw();

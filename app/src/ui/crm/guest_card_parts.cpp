@@ -14,6 +14,10 @@ QLabel* label(QWidget* parent, const QString& text, double size, int weight, con
     return l;
 }
 
+QLabel* label(QWidget* parent, const QString& text, double size, int weight, Ink ink) {
+    return inkedLabel(parent, text, size, weight, ink);
+}
+
 TabroButton* textButton(const QString& text, const QString& key, TabroButtonInk ink, std::function<void()> press,
                         TabroIcon glyph) {
     return new TabroButton({.label = text,

@@ -12,6 +12,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/import_parts.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/imports/import_mapping_panel.h"
 #include "widgets/charts.h"
@@ -339,12 +340,11 @@ QWidget* GuestImportPreviewScreen::_summary(QWidget* parent) {
 
 QWidget* GuestImportPreviewScreen::_optionsPanel(QWidget* parent) {
     const CrmTexts& t = Strings::of(this).crm();
-    const TabroTheme& th = theme();
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(tabroPlainLabel(t.fileSource(), 14, 600, th.neutrals.text));
+    column->addWidget(inkedLabel(nullptr, t.fileSource(), 14, 600, LabelInk::text));
     _systemChoice = new TabroSegmented(
         {.segments = {{.value = u"FOODPICASSO"_s, .label = u"Foodpicasso"_s, .key = u"system-FOODPICASSO"_s},
                       {.value = u"OTHER"_s, .label = t.otherSystem(), .key = u"system-OTHER"_s}},
@@ -355,7 +355,7 @@ QWidget* GuestImportPreviewScreen::_optionsPanel(QWidget* parent) {
     column->addWidget(_systemChoice, 0, Qt::AlignLeft);
     if (_kind == u"GUESTS" && _cities.size() >= 2) {
         column->addSpacing(4);
-        column->addWidget(tabroPlainLabel(t.cityForAddresses(), 14, 600, th.neutrals.text));
+        column->addWidget(inkedLabel(nullptr, t.cityForAddresses(), 14, 600, LabelInk::text));
         std::vector<TabroSegment> segments{{.value = QString(), .label = t.dontLoad(), .key = u"city-none"_s}};
         for (const auto& [id, name] : std::as_const(_cities))
             segments.push_back({.value = id, .label = name, .key = u"city-"_s + id});
@@ -374,7 +374,6 @@ QWidget* GuestImportPreviewScreen::_optionsPanel(QWidget* parent) {
 
 QWidget* GuestImportPreviewScreen::_mappingPanel(QWidget* parent) {
     const CrmTexts& t = Strings::of(this).crm();
-    const TabroTheme& th = theme();
     QSet<int> ignored;
     for (const GuestImportIgnored& column : std::as_const(_previewAnswer->ignored))
         ignored.insert(column.index);
@@ -398,7 +397,7 @@ QWidget* GuestImportPreviewScreen::_mappingPanel(QWidget* parent) {
                              {.spacing = 2,
                               .selectKey = u"guestColumn-"_s,
                               .note = t.columnNotRecognised(),
-                              .noteColor = th.attention.foreground,
+                              .noteInk = LabelInk::attention,
                               .noteKey = u"guestColumnNote-"_s},
                              this, [this](int index, const QString& field) { chooseColumn(index, field); });
         cell.cell->setParent(_columnGrid);
@@ -472,7 +471,7 @@ QWidget* GuestImportPreviewScreen::_rows(QWidget* parent) {
     column->addWidget(panel);
     const int more = int(_previewAnswer->rows.size()) - kShownRows;
     if (more > 0)
-        column->addWidget(tabroPlainLabel(t.moreRows(more), 13, 400, theme().neutrals.muted, u"guestImportMore"_s));
+        column->addWidget(inkedLabel(nullptr, t.moreRows(more), 13, 400, LabelInk::muted, u"guestImportMore"_s));
     return box;
 }
 

@@ -136,12 +136,6 @@ QString GuestImportTab::templateSavedText(const QString& kind) const {
     return t.templateSaved(t.guestImportKind(kind));
 }
 
-void GuestImportTab::retranslate() {
-    // The uploads are painted rows: their words are made again with the rows.
-    _drawHistory();
-    _follow();
-}
-
 void GuestImportTab::resizeEvent(QResizeEvent* event) {
     ImportTabFrame::resizeEvent(event);
     _follow();

@@ -51,7 +51,6 @@ public:
     explicit GuestImportTab(BusinessController& controller, QWidget* parent = nullptr);
 
 protected:
-    void retranslate() override;
     void resizeEvent(QResizeEvent* event) override;
     ImportBatchTexts batchTexts(const GuestImportBatch& batch) const override;
     QString templateSavedText(const QString& kind) const override;

@@ -33,6 +33,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using GuestCard::Ink;
 using GuestCard::label;
 
 const QString kLoad = u"load"_s;
@@ -164,7 +165,6 @@ void GuestNotesSection::_draw() {
         _content->hide();
         _content->deleteLater();
     }
-    const TabroTheme& th = theme();
     const GuestNotes& a = *_answer;
     // The words are bound to the notes read: a new language re-words them in place.
     BoundTexts& texts = boundTexts(this);
@@ -174,7 +174,7 @@ void GuestNotesSection::_draw() {
     column->setSpacing(8);
 
     auto* head = new QHBoxLayout;
-    head->addWidget(texts.text(label(content, QString(), 16, 700, th.neutrals.text), &CrmTexts::notes), 1);
+    head->addWidget(texts.text(label(content, QString(), 16, 700, Ink::text), &CrmTexts::notes), 1);
     head->addWidget(texts.text(GuestCard::textButton(QString(), u"addGuestNote"_s, TabroButtonInk::action,
                                                      [this] { _add(); }, TabroIcon::named(u"add")),
                                &CrmTexts::note));
@@ -201,7 +201,7 @@ void GuestNotesSection::_draw() {
     }
 
     if (a.notes.isEmpty()) {
-        QLabel* none = texts.text(label(content, QString(), 14, 400, th.neutrals.muted), &CrmTexts::noNotes);
+        QLabel* none = texts.text(label(content, QString(), 14, 400, Ink::muted), &CrmTexts::noNotes);
         none->setObjectName(u"noNotes"_s);
         column->addWidget(none);
     }
@@ -213,30 +213,35 @@ void GuestNotesSection::_draw() {
         box->setProperty("kind", u"card"_s);
         if (hidden) {
             box->setAutoFillBackground(true);
-            QPalette palette = box->palette();
-            palette.setColor(QPalette::Window, th.neutral.background);
-            box->setPalette(palette);
+            followTheme(box, [box](const TabroTheme& th) {
+                QPalette palette = box->palette();
+                palette.setColor(QPalette::Window, th.neutral.background);
+                box->setPalette(palette);
+            });
         }
         auto* boxRow = new QHBoxLayout(box);
         boxRow->setContentsMargins(12, 10, 8, 10);
         auto* lines = new QVBoxLayout;
         lines->setSpacing(3);
         if (note.kind == u"COMPLAINT")
-            lines->addWidget(texts.text(label(box, QString(), 12, 600, th.attention.foreground),
+            lines->addWidget(texts.text(label(box, QString(), 12, 600, Ink::attention),
                                         [](const Strings& s) { return s.crm().noteKind(u"COMPLAINT"_s); }));
-        lines->addWidget(label(box, note.text, 14, 400, th.neutrals.text));
-        lines->addWidget(texts.text(label(box, QString(), 12, 400, th.neutrals.muted),
+        lines->addWidget(label(box, note.text, 14, 400, Ink::text));
+        lines->addWidget(texts.text(label(box, QString(), 12, 400, Ink::muted),
                                     [author = note.authorName, at = note.createdAt](const Strings& s) -> QString {
                                         return author + u" · "_s + CrmLabels::dmy(at, &s.crm());
                                     }));
         if (hidden) {
-            QLabel* line = texts.text(label(box, QString(), 12, 400, th.neutrals.muted),
+            QLabel* line = texts.text(label(box, QString(), 12, 400, Ink::muted),
                                       [at = *note.hiddenAt, reason = note.hiddenReason](const Strings& s) {
                                           return s.crm().hiddenOn(CrmLabels::dmy(at, &s.crm()), reason);
                                       });
-            QFont italic = line->font();
-            italic.setItalic(true);
-            line->setFont(italic);
+            // After the ink's own styling, which sets the plain font again on a new theme.
+            followTheme(line, [line](const TabroTheme&) {
+                QFont italic = line->font();
+                italic.setItalic(true);
+                line->setFont(italic);
+            });
             lines->addWidget(line);
         }
         boxRow->addLayout(lines, 1);
@@ -246,7 +251,9 @@ void GuestNotesSection::_draw() {
             texts.tip(hide, &CrmTexts::hideNote);
             hide->setAutoRaise(true);
             hide->setCursor(Qt::PointingHandCursor);
-            hide->setIcon(TabroIcon::named(u"visibility_off").toIcon(th.neutrals.icon));
+            followTheme(hide, [hide](const TabroTheme& th) {
+                hide->setIcon(TabroIcon::named(u"visibility_off").toIcon(th.neutrals.icon));
+            });
             connect(hide, &QToolButton::clicked, this, [this, id] { _hide(id); });
             boxRow->addWidget(hide, 0, Qt::AlignTop);
         }

@@ -40,7 +40,6 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void restyle() override { _draw(); }
     void firstShow() override;
 
 private:

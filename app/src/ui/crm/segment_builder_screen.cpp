@@ -346,8 +346,12 @@ void CondRow::redraw() {
     }
     _remove->setToolTip(t.remove());
     _remove->setAccessibleName(t.remove());
-    _remove->setIcon(TabroIcon::named(u"close").toIcon(theme().neutrals.icon));
+    restyle();
     updateGeometry();
+}
+
+void CondRow::restyle() {
+    _remove->setIcon(TabroIcon::named(u"close").toIcon(theme().neutrals.icon));
 }
 
 // ---- a group's card
@@ -482,6 +486,8 @@ void SegmentGroupCard::redraw() {
 }
 
 void SegmentGroupCard::restyle() {
+    if (_removeGroup)
+        _removeGroup->setIcon(TabroIcon::named(u"close").toIcon(theme().neutrals.icon));
     update();
 }
 
@@ -519,7 +525,7 @@ SegmentBuilderScreen::SegmentBuilderScreen(BusinessController& c, QWidget* paren
     _name = new QLineEdit(body);
     _name->setObjectName(u"segmentName"_s);
     connect(_name, &QLineEdit::textChanged, this, [this] { apply(); });
-    auto* nameField = new LabeledField(Strings::of(this).crm().name(), _name, body);
+    auto* nameField = new LabeledField(CatalogueText([](const Strings& s) { return s.crm().name(); }), _name, body);
     column->addWidget(nameField);
 
     _rootCard = new SegmentGroupCard(
@@ -539,6 +545,8 @@ SegmentBuilderScreen::SegmentBuilderScreen(BusinessController& c, QWidget* paren
     _size = tabroMakeLabel(actions, QString(), false);
     _size->setObjectName(u"segmentSize"_s);
     _size->hide();
+    // The count and the sample's placeholders follow the language over the preview read.
+    texts.bind(_size, [this](const Strings& s) { _wordPreview(s); });
     _saveButton = texts.text(new TabroButton({.key = u"saveSegment"_s}, actions),
                              [](const Strings& s) { return s.common().save(); });
     actionRow->addWidget(countButton);
@@ -640,9 +648,10 @@ void SegmentBuilderScreen::_save() {
     });
 }
 
+// The conditions' choices depend on each condition's field: they are chosen again in the new
+// language; every row and input stays.
 void SegmentBuilderScreen::retranslate() {
     _redraw();
-    _drawPreview();
 }
 
 void SegmentBuilderScreen::restyle() {
@@ -668,9 +677,13 @@ void SegmentBuilderScreen::_redraw() {
 void SegmentBuilderScreen::_drawPreview() {
     _size->setVisible(_preview.has_value());
     _sample->setVisible(_preview.has_value());
+    _wordPreview(Strings::of(this));
+}
+
+void SegmentBuilderScreen::_wordPreview(const Strings& strings) {
     if (!_preview)
         return;
-    const CrmTexts& t = Strings::of(this).crm();
+    const CrmTexts& t = strings.crm();
     _size->setText(t.customersCount(_preview->size));
     std::vector<TabroRowValues> rows;
     int index = 0;

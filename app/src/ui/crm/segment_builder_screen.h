@@ -20,6 +20,8 @@
 #include <variant>
 #include <vector>
 
+class Strings;
+
 class CrmTexts;
 class QLabel;
 class QLineEdit;
@@ -109,6 +111,8 @@ protected:
 private:
     void _redraw();
     void _drawPreview();
+    // The count and the sample in the language given.
+    void _wordPreview(const Strings& strings);
 
     std::shared_ptr<SegmentRuleGroup> _root;
     SegmentChoices _cities;
@@ -134,6 +138,9 @@ public:
     void setRemovable(bool removable);
     void redraw();
     const std::shared_ptr<SegmentCond>& cond() const { return _cond; }
+
+protected:
+    void restyle() override;
 
 private:
     std::shared_ptr<SegmentCond> _cond;

@@ -64,7 +64,11 @@ SegmentsTab::SegmentsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
     auto* systemHead = new QHBoxLayout;
     BoundTexts& texts = boundTexts(this);
     _systemTitle = texts.text(tabroMakeLabel(_shown, QString(), false), &CrmTexts::systemSegments);
-    _asOf = tabroMakeLabel(_shown, QString(), false);
+    // The rows' names are the server's; the date and the audiences' lines are worded from what
+    // was read, in the language of the moment.
+    _asOf = texts.text(tabroMakeLabel(_shown, QString(), false), [this](const Strings& s) {
+        return _segments ? s.crm().dataAsOf(dmy(_segments->metricsAsOf, s.crm())) : QString();
+    });
     _asOf->setObjectName(u"dataAsOf"_s);
     systemHead->addWidget(_systemTitle);
     systemHead->addWidget(_asOf, 0, Qt::AlignBaseline);
@@ -99,6 +103,7 @@ SegmentsTab::SegmentsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
     shown->addWidget(_noAudiences);
     _audienceRows = new TabroRowList({}, _shown);
     _audienceRows->setObjectName(u"audienceRows"_s);
+    texts.bind(_audienceRows, [this](const Strings& s) { _drawAudiences(s); });
     shown->addWidget(_audienceRows);
     _column->addWidget(_shown);
     _column->addStretch(1);
@@ -107,6 +112,7 @@ SegmentsTab::SegmentsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
     auto* refresh = new QShortcut(QKeySequence::Refresh, this);
     refresh->setContext(Qt::WidgetWithChildrenShortcut);
     connect(refresh, &QShortcut::activated, this, [this] { spawn(_load(), u"crm segments"_s); });
+    restyle();
     _redraw();
     spawn(_load(), u"crm segments"_s);
 }
@@ -195,28 +201,27 @@ void SegmentsTab::_showResult(const QString& id) {
     });
 }
 
-void SegmentsTab::retranslate() {
-    // The rows stay: their names are the server's; the date and the audiences' lines are worded
-    // from what was read.
-    if (_segments)
-        _asOf->setText(Strings::of(this).crm().dataAsOf(dmy(_segments->metricsAsOf, Strings::of(this).crm())));
-    _drawAudiences();
-}
-
-void SegmentsTab::_redraw() {
+// Colours only: the rows stay.
+void SegmentsTab::restyle() {
     const TabroTheme& th = theme();
-    const CrmTexts& t = Strings::of(this).crm();
     for (QLabel* title : {_systemTitle, _mineTitle, _audiencesTitle})
         tabroStyleLabel(title, 16, 600, th.neutrals.text);
     tabroStyleLabel(_asOf, 12, 400, th.neutrals.muted);
     tabroStyleLabel(_noAudiences, 14, 400, th.neutrals.muted);
+    for (QToolButton* audience : _shown->findChildren<QToolButton*>())
+        if (audience->objectName().startsWith(u"audience-"))
+            audience->setIcon(TabroIcon::named(u"campaign").toIcon(th.action()));
+}
+
+void SegmentsTab::_redraw() {
     _noAudiences->setContentsMargins(0, 8, 0, 8);
     _shown->setVisible(_segments.has_value());
     if (!_segments)
         return;
-    _asOf->setText(t.dataAsOf(dmy(_segments->metricsAsOf, t)));
+    const Strings& strings = Strings::of(this);
+    _asOf->setText(strings.crm().dataAsOf(dmy(_segments->metricsAsOf, strings.crm())));
     _drawSegments();
-    _drawAudiences();
+    _drawAudiences(strings);
 }
 
 void SegmentsTab::_drawSegments() {
@@ -253,8 +258,8 @@ void SegmentsTab::_drawSegments() {
             AudienceSource{.name = s.name, .segmentId = s.id});
 }
 
-void SegmentsTab::_drawAudiences() {
-    const CrmTexts& t = Strings::of(this).crm();
+void SegmentsTab::_drawAudiences(const Strings& strings) {
+    const CrmTexts& t = strings.crm();
     _noAudiences->setVisible(_audiences.isEmpty());
     _audienceRows->setVisible(!_audiences.isEmpty());
     std::vector<TabroRowValues> rows;

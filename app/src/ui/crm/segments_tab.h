@@ -13,6 +13,7 @@
 
 #include <optional>
 
+class Strings;
 class PageLoading;
 class QLabel;
 class QVBoxLayout;
@@ -44,13 +45,12 @@ Q_SIGNALS:
     void resultShown(const QString& id);
 
 protected:
-    void retranslate() override;
-    void restyle() override { _redraw(); }
+    void restyle() override;
 
 private:
     void _redraw();
     void _drawSegments();
-    void _drawAudiences();
+    void _drawAudiences(const Strings& strings);
 
     std::optional<CrmSegments> _segments;
     QList<CrmAudience> _audiences;

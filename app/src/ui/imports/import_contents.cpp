@@ -4,6 +4,7 @@
 #include "format/json_number.h"
 #include "i18n/common/strings.h"
 #include "i18n/control/control_texts.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/kit_widget.h"
@@ -105,12 +106,11 @@ ImportCountsBlock::ImportCountsBlock(const ImportPreview& p, bool wide, QWidget*
                         wide ? 5 : 2, {.card = u"importCountCard-"_s, .value = u"importCount-"_s}, this);
     column->addLayout(grid);
     if (p.sections.size() > 1) {
-        const TabroTheme& th = TabroTheme::of(parent);
         QStringList lines;
         for (const ImportSection& section : p.sections)
             lines << t.sectionCounts(section.title, clampedInt(section.summary.create),
                                      clampedInt(section.summary.update), clampedInt(section.summary.error));
-        column->addWidget(tabroPlainLabel(lines.join(u'\n'), 13, 400, th.neutrals.muted, u"importSections"_s));
+        column->addWidget(inkedLabel(nullptr, lines.join(u'\n'), 13, 400, LabelInk::muted, u"importSections"_s));
     }
 }
 
@@ -151,8 +151,8 @@ QWidget* importMoreRows(const ImportPreview& p, QWidget* parent) {
     if (p.rows.size() <= kImportShownRows)
         return nullptr;
     const ControlTexts& t = Strings::of(parent).control();
-    return tabroPlainLabel(t.moreRows(int(p.rows.size() - kImportShownRows)), 13, 400,
-                           TabroTheme::of(parent).neutrals.muted, u"importMoreRows"_s);
+    return inkedLabel(nullptr, t.moreRows(int(p.rows.size() - kImportShownRows)), 13, 400, LabelInk::muted,
+                      u"importMoreRows"_s);
 }
 
 ImportRowsPanel::ImportRowsPanel(const ImportPreview& p, bool wide, QWidget* parent) : QWidget(parent) {

@@ -126,7 +126,7 @@ ImportColumnCell importColumnCell(const GuestImportColumn& column,
     select->setObjectName(look.selectKey + index);
     cellColumn->addWidget(new LabeledField(column.header, select, cell));
     if (!column.field)
-        cellColumn->addWidget(tabroPlainLabel(look.note, 12, 400, look.noteColor, look.noteKey + index));
+        cellColumn->addWidget(inkedLabel(nullptr, look.note, 12, 400, look.noteInk, look.noteKey + index));
     return {.cell = cell, .select = select};
 }
 
@@ -149,7 +149,6 @@ QString ImportMappingPanel::note(const ImportPreviewScreen& screen) {
 
 QWidget* ImportMappingPanel::content(ImportPreviewScreen& screen, bool wide) {
     const ControlTexts& t = Strings::of(&screen).control();
-    const TabroTheme& th = TabroTheme::of(&screen);
     const ImportPreview& p = *screen.preview();
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
@@ -184,7 +183,7 @@ QWidget* ImportMappingPanel::content(ImportPreviewScreen& screen, bool wide) {
                              {.spacing = 4,
                               .selectKey = u"importColumn-"_s,
                               .note = t.notRecognised(),
-                              .noteColor = th.neutrals.muted,
+                              .noteInk = LabelInk::muted,
                               .noteKey = u"importColumnHint-"_s},
                              s, [s](int index, const QString& field) { s->chooseColumn(index, field); })
                 .cell);

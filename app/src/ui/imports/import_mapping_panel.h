@@ -3,6 +3,7 @@
 // and found in no column; one drop-down per headed column, in rows as many as the width holds.
 
 #include "state/guests/guest_import_api.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/charts.h"
 
 #include <QColor>
@@ -53,7 +54,7 @@ struct ImportColumnLook {
     int spacing = 4;
     QString selectKey; // and the column's index
     QString note;      // under a column not recognised
-    QColor noteColor;
+    LabelInk noteInk = LabelInk::muted;
     QString noteKey; // and the column's index
 };
 // A column's cell: its drop-down of the fields, labelled with its heading, with the note under

@@ -3,6 +3,7 @@
 #include "format/json_number.h"
 #include "i18n/control/control_texts.h"
 #include "i18n/common/strings.h"
+#include "ui/common/theme_inks.h"
 #include "ui/imports/import_preview_screen.h"
 #include "widgets/controls.h"
 #include "theme/tabro_theme.h"
@@ -61,7 +62,6 @@ ImportOptionsPanel::ImportOptionsPanel(ImportPreviewScreen& screen, QWidget* agg
 
 QWidget* ImportOptionsPanel::content(ImportPreviewScreen& screen, QWidget* aggregatorChoice) {
     const ControlTexts& t = Strings::of(&screen).control();
-    const TabroTheme& th = TabroTheme::of(&screen);
     const ImportPreview& p = *screen.preview();
     ImportPreviewScreen* s = &screen;
     QWidget* content = column(nullptr, 0);
@@ -69,13 +69,13 @@ QWidget* ImportOptionsPanel::content(ImportPreviewScreen& screen, QWidget* aggre
 
     auto label = [&](const QString& text) {
         auto* l = tabroMakeLabel(content, text);
-        tabroStyleLabel(l, 14, 600, th.neutrals.text);
+        inkLabel(l, 14, 600, LabelInk::text);
         out->addWidget(l);
         out->addSpacing(6);
     };
     auto note = [&](const QString& text) {
         auto* l = tabroMakeLabel(content, text);
-        tabroStyleLabel(l, 13, 400, th.neutrals.muted);
+        inkLabel(l, 13, 400, LabelInk::muted);
         out->addWidget(l);
         out->addSpacing(6);
     };

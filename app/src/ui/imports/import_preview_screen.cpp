@@ -18,6 +18,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/import_parts.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/imports/import_contents.h"
 #include "ui/imports/import_mapping_panel.h"
@@ -487,7 +488,7 @@ QWidget* ImportPreviewScreen::_aggregatorPanel(QWidget* parent) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     auto* text = tabroMakeLabel(content, t.importAggregatorChoose());
-    tabroStyleLabel(text, 14, 400, theme().neutrals.text);
+    inkLabel(text, 14, 400, LabelInk::text);
     column->addWidget(text);
     column->addWidget(_aggregatorChoice(content), 0, Qt::AlignLeft);
     auto* panel = new TabroPanel({.title = t.importAggregator(), .child = content}, parent);
@@ -534,7 +535,7 @@ QWidget* ImportPreviewScreen::_sheetPanel(QWidget* parent) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     auto* text = tabroMakeLabel(content, t.oneSheet());
-    tabroStyleLabel(text, 14, 400, theme().neutrals.text);
+    inkLabel(text, 14, 400, LabelInk::text);
     column->addWidget(text);
     std::vector<TabroSegment> segments;
     for (int i = 0; i < _sheets.size(); ++i)
@@ -598,7 +599,7 @@ QWidget* ImportPreviewScreen::_drafts(QWidget* parent) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto* note = tabroMakeLabel(content, t.openingDraftsNote());
-    tabroStyleLabel(note, 13, 400, theme().neutrals.muted);
+    inkLabel(note, 13, 400, LabelInk::muted);
     column->addWidget(note);
     column->addSpacing(8);
     // A load makes a draft per warehouse: a handful of rows.

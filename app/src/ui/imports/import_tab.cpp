@@ -172,11 +172,6 @@ void ImportTab::_openZones() {
         scope->data().open(u"zones"_s);
 }
 
-void ImportTab::retranslate() {
-    // The history's rows are made from the texts of the moment.
-    _drawHistory();
-}
-
 void ImportTab::resizeEvent(QResizeEvent* event) {
     ImportTabFrame::resizeEvent(event);
     _layOut();

@@ -46,7 +46,6 @@ public:
     bool wide() const { return _wide; }
 
 protected:
-    void retranslate() override;
     void resizeEvent(QResizeEvent* event) override;
     void firstShow() override;
     ImportBatchTexts batchTexts(const GuestImportBatch& batch) const override;

@@ -387,6 +387,11 @@ void ProgramTab::_build() {
     column->addWidget(_noRules);
     _ruleList = new TabroRowList({}, page);
     _ruleList->setObjectName(u"cashbackRules"_s);
+    // The rules' row values are worded from the rules read.
+    boundTexts(this).bind(_ruleList, [this](const Strings&) {
+        if (_settings)
+            _drawRules();
+    });
     column->addWidget(_ruleList);
     column->addStretch(1);
 }
@@ -669,10 +674,8 @@ void ProgramTab::_archive(const CashbackRule& rule) {
 }
 
 void ProgramTab::retranslate() {
-    // The switches' rows and the rules are worded from the settings.
+    // The switches' rows and the notes are worded from the settings and what is typed.
     _setSwitches();
-    if (_settings)
-        _drawRules();
     _apply();
 }
 
@@ -700,8 +703,15 @@ void ProgramTab::restyle() {
         tabroStyleLabel(f->helpLabel, 12, 400, th.neutrals.muted);
         tabroStyleLabel(f->error, 13, 400, th.status(TabroStatus::problem).foreground);
     }
-    if (_settings)
-        _drawTiers();
+    // The tiers' rows stay, with what is typed in them and the focus.
+    for (int i = 0; i < _tierRows->count(); ++i)
+        if (QWidget* row = _tierRows->itemAt(i)->widget())
+            for (QLabel* label : row->findChildren<QLabel*>()) {
+                if (label->objectName().startsWith(u"tierGuests-"))
+                    tabroStyleLabel(label, 14, 400, th.neutrals.muted);
+                else if (label->objectName().startsWith(u"tierError-"))
+                    tabroStyleLabel(label, 13, 400, th.status(TabroStatus::problem).foreground);
+            }
 }
 
 bool ProgramTab::eventFilter(QObject* watched, QEvent* event) {

@@ -731,8 +731,11 @@ void PromotionsTab::retranslate() {
     _redraw();
 }
 
+// Colours only: the table and the cards are painted in the theme of the moment.
 void PromotionsTab::restyle() {
-    _redraw();
+    const TabroTheme& th = theme();
+    tabroStyleLabel(_none, 14, 400, th.neutrals.muted);
+    tabroStyleLabel(_summary, 12, 400, th.neutrals.muted);
 }
 
 void PromotionsTab::_redraw() {

@@ -261,9 +261,10 @@ void ReadyPromotions::_numbers(const PromotionTemplate& ready) {
 }
 
 // The cards take the new words in place; their captions come again with the reload in the new language.
+// Colours only: the cards stay, their labels re-coloured in place.
 void ReadyPromotions::restyle() {
     tabroStyleLabel(_note, 14, QFont::Normal, theme().neutrals.muted);
-    _draw();
+    _cardStyles.restyle(theme());
 }
 
 void ReadyPromotions::resizeEvent(QResizeEvent* event) {
@@ -278,10 +279,11 @@ void ReadyPromotions::_draw() {
         tabroDropLater(card);
     }
     _cards.clear();
+    _cardStyles = {};
     if (!_templates)
         return;
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& th = theme();
+    using Tone = TabroLabelStyles::Tone;
     for (const PromotionTemplate& t : *_templates) {
         auto* inner = new QWidget;
         auto* column = new QVBoxLayout(inner);
@@ -290,9 +292,8 @@ void ReadyPromotions::_draw() {
         auto* head = new QHBoxLayout;
         head->setSpacing(12);
         head->addWidget(new IconTile(iconOf(t.code), inner), 0, Qt::AlignTop);
-        QLabel* caption = tabroMakeLabel(inner, t.caption);
-        tabroStyleLabel(caption, 17, QFont::DemiBold, th.neutrals.text);
-        caption->setObjectName(u"caption-"_s + t.code);
+        QLabel* caption = _cardStyles.make(inner, 17, QFont::DemiBold, Tone::text, u"caption-"_s + t.code);
+        caption->setText(t.caption);
         head->addWidget(caption, 1);
         if (t.active > 0) {
             auto* chip = texts.text(new TabroChip(QString(), TabroStatus::success, inner),
@@ -301,13 +302,11 @@ void ReadyPromotions::_draw() {
             head->addWidget(chip, 0, Qt::AlignTop);
         }
         column->addLayout(head);
-        QLabel* summary = tabroMakeLabel(inner, t.summary);
-        tabroStyleLabel(summary, 14, QFont::Normal, th.neutrals.muted);
+        QLabel* summary = _cardStyles.make(inner, 14, QFont::Normal, Tone::muted);
+        summary->setText(t.summary);
         column->addWidget(summary);
-        QLabel* source = texts.text(tabroMakeLabel(inner, QString()),
+        QLabel* source = texts.text(_cardStyles.make(inner, 12, QFont::Normal, Tone::muted, u"numbersSource-"_s + t.code),
                                     t.ownValues ? TextOf(&BonusTexts::networkNumbers) : TextOf(&BonusTexts::tabroSuggestion));
-        tabroStyleLabel(source, 12, QFont::Normal, th.neutrals.muted);
-        source->setObjectName(u"numbersSource-"_s + t.code);
         column->addWidget(source);
         auto* buttons = new QWidget(inner);
         auto* wrap = new WrapLayout(buttons, 8);

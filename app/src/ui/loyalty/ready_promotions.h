@@ -5,6 +5,7 @@
 
 #include "state/guests/loyalty_api.h"
 #include "ui/app_screen.h"
+#include "widgets/kit_control.h"
 
 #include <QList>
 
@@ -53,4 +54,6 @@ private:
     QLabel* _note = nullptr;
     QGridLayout* _grid = nullptr;
     std::vector<QWidget*> _cards;
+    // The cards' labels, re-coloured by a new theme.
+    TabroLabelStyles _cardStyles;
 };

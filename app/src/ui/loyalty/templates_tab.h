@@ -90,7 +90,8 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override { _redraw(); }
+    // Colours only: the rows are painted in the theme of the moment.
+    void restyle() override;
     void apply() override;
     void widthChanged(WidthClass now) override;
 

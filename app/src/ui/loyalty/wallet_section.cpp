@@ -32,6 +32,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using GuestCard::Ink;
 using GuestCard::label;
 
 const QString kLoad = u"load"_s;
@@ -276,7 +277,6 @@ void WalletSection::_draw() {
         _content->hide();
         _content->deleteLater();
     }
-    const TabroTheme& th = theme();
     const bool adjusts = RightsTable::allowsAction(controller(), u"guest/bonus"_s);
     auto* content = new QWidget(this);
     content->setObjectName(u"walletContent"_s);
@@ -287,7 +287,7 @@ void WalletSection::_draw() {
     BoundTexts& texts = boundTexts(this);
 
     auto* head = new QHBoxLayout;
-    head->addWidget(texts.text(label(content, QString(), 16, 700, th.neutrals.text), &CrmTexts::bonuses), 1);
+    head->addWidget(texts.text(label(content, QString(), 16, 700, Ink::text), &CrmTexts::bonuses), 1);
     if (adjusts) {
         // Queued: the press must not run inside a redraw that drops the button.
         head->addWidget(texts.text(
@@ -301,7 +301,7 @@ void WalletSection::_draw() {
 
     if (_wallet) {
         const BonusWallet& w = *_wallet;
-        QLabel* balance = texts.text(label(content, QString(), 14, 600, th.neutrals.text),
+        QLabel* balance = texts.text(label(content, QString(), 14, 600, Ink::text),
                                      [balance = w.balance, available = w.available](const Strings& s) {
                                          const CrmTexts& t = s.crm();
                                          return t.balance(CrmLabels::money(balance, &t), CrmLabels::money(available, &t));
@@ -321,7 +321,7 @@ void WalletSection::_draw() {
             column->addLayout(row);
         }
         for (qsizetype i = 0; i < w.expiring.size(); ++i) {
-            QLabel* line = texts.text(label(content, QString(), 13, 400, th.attention.foreground),
+            QLabel* line = texts.text(label(content, QString(), 13, 400, Ink::attention),
                                       [e = w.expiring[i]](const Strings& s) {
                                           const CrmTexts& t = s.crm();
                                           return t.expires(CrmLabels::money(e.amount, &t), CrmLabels::dmy(e.expiresAt, &t));

@@ -50,7 +50,6 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void restyle() override { _draw(); }
     void firstShow() override;
 
 private:
