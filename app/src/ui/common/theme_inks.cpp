@@ -4,20 +4,56 @@
 
 #include <QLabel>
 
+void restyleOnTheme(QWidget* part, std::function<void(const TabroTheme&)> colour) {
+    QObject::connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, part,
+                     [part, colour = std::move(colour)] { colour(TabroTheme::of(part)); });
+}
+
 void followTheme(QWidget* widget, std::function<void(const TabroTheme&)> colour) {
     colour(TabroTheme::of(widget));
-    QObject::connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, widget,
-                     [widget, colour = std::move(colour)] { colour(TabroTheme::of(widget)); });
+    restyleOnTheme(widget, std::move(colour));
+}
+
+QColor textInk(const TabroTheme& theme) {
+    return theme.neutrals.text;
+}
+
+QColor mutedInk(const TabroTheme& theme) {
+    return theme.neutrals.muted;
+}
+
+ThemeInk statusInk(TabroStatus status) {
+    return [status](const TabroTheme& theme) { return theme.status(status).foreground; };
+}
+
+ThemeInk inkOf(LabelInk ink) {
+    switch (ink) {
+    case LabelInk::text:
+        return textInk;
+    case LabelInk::muted:
+        return mutedInk;
+    case LabelInk::attention:
+        return [](const TabroTheme& th) { return th.attention.foreground; };
+    case LabelInk::problem:
+        break;
+    }
+    return [](const TabroTheme& th) { return th.problem.foreground; };
+}
+
+QLabel* followTheme(QLabel* label, double pixelSize, int weight, ThemeInk ink) {
+    followTheme(static_cast<QWidget*>(label), [label, pixelSize, weight, ink = std::move(ink)](const TabroTheme& th) {
+        tabroStyleLabel(label, pixelSize, weight, ink(th));
+    });
+    return label;
 }
 
 void inkLabel(QLabel* label, double pixelSize, int weight, LabelInk ink) {
-    followTheme(label, [label, pixelSize, weight, ink](const TabroTheme& th) {
-        tabroStyleLabel(label, pixelSize, weight,
-                        ink == LabelInk::text        ? th.neutrals.text
-                        : ink == LabelInk::muted     ? th.neutrals.muted
-                        : ink == LabelInk::attention ? th.attention.foreground
-                                                     : th.problem.foreground);
-    });
+    followTheme(label, pixelSize, weight, inkOf(ink));
+}
+
+QLabel* themedLabel(const QString& text, double pixelSize, int weight, ThemeInk ink, const QString& key) {
+    QLabel* label = tabroPlainLabel(text, pixelSize, weight, ink(TabroTheme::of()), key);
+    return followTheme(label, pixelSize, weight, std::move(ink));
 }
 
 QLabel* inkedLabel(QWidget* parent, const QString& text, double pixelSize, int weight, LabelInk ink,

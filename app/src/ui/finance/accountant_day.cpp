@@ -16,7 +16,7 @@
 #include "ui/common/page.h"
 #include "ui/common/pick_field.h"
 #include "ui/common/reload_mixins.h"
-#include "ui/common/restyle_on_theme.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/till/finance_windows.h"

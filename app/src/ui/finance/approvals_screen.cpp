@@ -32,7 +32,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
-#include "ui/common/restyle_on_theme.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/retext.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"

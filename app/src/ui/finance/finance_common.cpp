@@ -6,7 +6,7 @@
 #include "state/common/branch_records.h"
 #include "state/common/money.h"
 #include "ui/common/branch_time.h"
-#include "ui/common/restyle_on_theme.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/kit_control.h"
 
 #include <QLabel>

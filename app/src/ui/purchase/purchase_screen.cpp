@@ -23,7 +23,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
-#include "ui/common/restyle_on_theme.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/section_tabs.h"
 #include "ui/purchase/suppliers_tab.h"
 #include "ui/common/windows/floating_windows.h"

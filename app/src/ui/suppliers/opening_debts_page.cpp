@@ -19,7 +19,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
-#include "ui/common/restyle_on_theme.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/tab_frame.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"

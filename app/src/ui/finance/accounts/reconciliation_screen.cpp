@@ -21,7 +21,7 @@
 #include "ui/common/page.h"
 #include "ui/common/period_bar.h"
 #include "ui/common/reload_mixins.h"
-#include "ui/common/restyle_on_theme.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/retext.h"
 #include "ui/common/stat_tile.h"
 #include "ui/common/tile_grid.h"

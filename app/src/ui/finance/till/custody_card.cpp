@@ -20,7 +20,7 @@
 #include "ui/common/kept_notice.h"
 #include "ui/common/message_area.h"
 #include "ui/common/reload_mixins.h"
-#include "ui/common/restyle_on_theme.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/finance_common.h"
