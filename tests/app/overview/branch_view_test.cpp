@@ -317,6 +317,11 @@ private Q_SLOTS:
         QCOMPARE(heading->text(), kk.criticalProblems());
         QCOMPARE(late->text(), kk.late());
         QCOMPARE(badge->property("letter").toString(), kk.severity(u"P1"_s).left(1));
+        QStringList notice;
+        for (const QLabel* line : card.findChild<QWidget*>(u"deviceOffline-Кухня"_s)->findChildren<QLabel*>())
+            notice << line->text();
+        QVERIFY2(notice.contains(kk.device(false, u"Кухня"_s, false)) && notice.contains(kk.deviceOfflineText(false)),
+                 qPrintable(notice.join(u'|')));
 
         kit.apply({.theme = kitTheme(TabroBrightness::dark)});
         QVERIFY(title && title == card.findChild<QLabel*>(u"liveTitle"_s));

@@ -256,7 +256,11 @@ void LiveCard::_build(QVBoxLayout* root) {
             continue;
         const bool edge = device.kind == u"BRANCH_EDGE";
         const QString& name = device.name;
+        // Made with a text: the notice keeps a line for it only then.
+        const ControlTexts& t = Strings::of(this).control();
         auto* notice = new TabroNotice({.tone = TabroStatus::problem,
+                                        .title = t.device(edge, name, false),
+                                        .text = t.deviceOfflineText(edge),
                                         .icon = TabroIcon::named(u"print_disabled"),
                                         .key = u"deviceOffline-"_s + name});
         texts.bind(notice, [notice, edge, name](const Strings& s) {
