@@ -273,7 +273,7 @@ private Q_SLOTS:
         QVERIFY(page);
         DrillRows* list = page->list();
         QTRY_VERIFY(!list->rowRect(0).isEmpty());
-        QCOMPARE(list->rows()[0].subtitle, u"Задача кухни"_s);
+        QCOMPARE(list->subtitle(0), u"Задача кухни"_s);
         f->server.clearLog();
         QTest::mouseClick(list, Qt::LeftButton, {}, list->rowRect(0).center());
         QVERIFY(allAnswered(*f->controller->api().client()));

@@ -3,10 +3,12 @@
 // by status and right, the subtitles, and closing the page with a request in flight.
 #include "app_language.h"
 #include "couriers_fixture.h"
+#include "kit_test_theme.h"
 #include "test_main.h"
 #include "i18n/delivery/delivery_texts.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/form_helpers.h"
+#include "widgets/card_column.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
 
@@ -537,6 +539,31 @@ private Q_SLOTS:
         QCOMPARE(p.text(u"awaitingConfirmation"_s), kk.awaitingConfirmation());
         QVERIFY(p.labels(u"courier-u2"_s).value(1) != before);
         QVERIFY(p.labels(u"courier-u2"_s).value(1).startsWith(kk.courierStatus(u"AVAILABLE"_s)));
+        QCOMPARE(p.f->server.requests().size(), asked);
+    }
+
+    // A new theme colours the lists where they stand: the same lists, their title and the
+    // couriers' status dots in the new colours, nothing asked again.
+    void aThemeSwitchKeepsTheLists() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        CouriersPage p;
+        openLoaded(p, twoCouriers(), {settlementJson(u"s1"_s, u"Асет"_s, u"KASPI_GOLD_TRANSFER"_s, u"4150.50"_s)});
+        const QPointer<QWidget> lists = p.find(u"couriersLists"_s);
+        const QPointer<TabroCardColumn> couriers = qobject_cast<TabroCardColumn*>(p.find(u"couriers"_s));
+        const QPointer<QLabel> title = qobject_cast<QLabel*>(p.find(u"awaitingConfirmation"_s));
+        QVERIFY(lists && couriers && title);
+        const qsizetype asked = p.f->server.requests().size();
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        const TabroTheme& dark = TabroTheme::of(p.screen);
+        QVERIFY(dark.isDark());
+        QVERIFY(lists && lists == p.find(u"couriersLists"_s));
+        QVERIFY(couriers && couriers == p.find(u"couriers"_s));
+        QVERIFY(title && title == p.find(u"awaitingConfirmation"_s));
+        QCOMPARE(title->palette().color(QPalette::WindowText).rgb(), dark.neutrals.text.rgb());
+        QCOMPARE(couriers->cards().size(), size_t(2));
+        for (size_t i = 0; i < couriers->cards().size(); ++i)
+            QCOMPARE(couriers->cards()[i].dot, CouriersScreen::_color(p.screen->couriers()->at(qsizetype(i)).status, dark));
         QCOMPARE(p.f->server.requests().size(), asked);
     }
 

@@ -20,6 +20,7 @@
 #include "ui/common/merged_section.h"
 #include "ui/common/section_tabs.h"
 #include "widgets/about_card.h"
+#include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/nav_editor.h"
 #include "widgets/overlay.h"
@@ -27,6 +28,7 @@
 
 #include <QApplication>
 #include <QScopeGuard>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QLabel>
@@ -625,6 +627,71 @@ private Q_SLOTS:
                 sent << QString::fromLatin1(r.method) + u" "_qs + r.path;
         }
         QVERIFY2(sent == QStringList{u"PUT "_qs + kApi + u"/me/language"_qs}, qPrintable(sent.join(u", ")));
+    }
+
+    void aThemeSwitchKeepsTheChromeAndTheToday_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("classic") << QSize(1280, 720);
+        QTest::newRow("phone") << QSize(700, 900);
+    }
+    // A new theme, then a new language: the chrome, the today page's blocks and its scroll stay;
+    // the blocks take the new colours and words where they stand.
+    void aThemeSwitchKeepsTheChromeAndTheToday() {
+        QFETCH(QSize, size);
+        Home h;
+        h.start(size);
+        const bool classic = size.width() >= 900;
+        auto* list = h.find<QScrollArea>(u"todayList"_qs);
+        QTRY_VERIFY((list = h.find<QScrollArea>(u"todayList"_qs)));
+        QVERIFY(h.answered());
+        QCoreApplication::processEvents();
+        const QStringList names{classic ? u"workspaceBar"_qs : u"sections"_qs, u"account"_qs,
+                                classic ? u"classicTree"_qs : u"screenHeader"_qs, u"todayList"_qs};
+        QList<QPointer<QWidget>> kept;
+        for (const QString& name : names)
+            kept << QPointer<QWidget>(h.find(name));
+        QList<QPointer<TabroCard>> blocks;
+        QStringList blockNames;
+        for (TabroCard* card : list->widget()->findChildren<TabroCard*>())
+            if (card->objectName().startsWith(u"today.")) {
+                blocks << card;
+                blockNames << card->objectName();
+            }
+        QVERIFY(!blocks.isEmpty());
+        QVERIFY(list->verticalScrollBar()->maximum() > 0);
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum() / 2);
+        const int scrolled = list->verticalScrollBar()->value();
+        const auto stayed = [&] {
+            for (qsizetype i = 0; i < names.size(); ++i)
+                if (!kept[i] || h.find(names[i]) != kept[i].data())
+                    return names[i];
+            for (qsizetype i = 0; i < blocks.size(); ++i)
+                if (!blocks[i] || !blocks[i]->isVisible())
+                    return blockNames[i];
+            return QString();
+        };
+        const QColor light = blocks.first()->grab().toImage().pixelColor(blocks.first()->width() / 2, 3);
+
+        const auto lightAgain = qScopeGuard([&h] { awaitTask(h.controller().themeChoice().choose(TabroThemeMode::light)); });
+        awaitTask(h.controller().themeChoice().choose(TabroThemeMode::dark));
+        QTRY_VERIFY(TabroTheme::of().isDark());
+        QVERIFY(h.answered());
+        QCoreApplication::processEvents();
+        QCOMPARE(stayed(), QString());
+        QCOMPARE(list->verticalScrollBar()->value(), scrolled);
+        const QColor dark = blocks.first()->grab().toImage().pixelColor(blocks.first()->width() / 2, 3);
+        QVERIFY2(dark.lightness() < light.lightness() - 60, qPrintable(light.name() + u" then "_qs + dark.name()));
+
+        const auto russianAgain = qScopeGuard([] {
+            setAppStrings(stringsFor(u"ru"_qs));
+            tabroAnnounceLanguage();
+        });
+        awaitTask(h.controller().language().choose(u"kk"_qs));
+        QVERIFY(h.answered());
+        QCoreApplication::processEvents();
+        QCOMPARE(stayed(), QString());
+        QTRY_COMPARE(list->verticalScrollBar()->value(), scrolled);
+        QVERIFY(blocks.first()->findChild<QWidget*>(u"todayBlockHead"_qs));
     }
 };
 

@@ -1,14 +1,20 @@
 // The entry card, the history block of an object's card and the journal list dialog, driven as
 // the user does over the fake server.
+#include "app_language.h"
 #include "journal_fixture.h"
+#include "kit_test_theme.h"
 #include "state/control/journal_api.h"
 #include "test_main.h"
 #include "ui/journal/journal_common.h"
 #include "ui/journal/journal_entry_card.h"
 #include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/table.h"
 #include "widgets/overlay.h"
 
 #include "i18n/tabro_language.h"
+
+#include <QPointer>
 
 using namespace jr;
 using namespace Qt::Literals::StringLiterals;
@@ -133,6 +139,39 @@ private Q_SLOTS:
         QVERIFY(s.ui.shows(u"journalObjectHistory"_s));
         QVERIFY(!s.ui.find(u"journalOpenOrder"_s));
         QVERIFY(!s.ui.find(u"journalRelated"_s));
+    }
+
+    // A new language, then a new theme: the card's body, facts and table stay and take the new
+    // words and colours where they stand.
+    void aSwitchKeepsTheCard() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        Signed s({"journal.finance.view", "stock.view"});
+        QJsonObject e = entry();
+        e.insert("changes", QJsonArray{QJsonObject{{"name", "Сумма"}, {"after", 5}}});
+        s.server().on("GET", kEntry, FakeResponse::json(e));
+        s.server().on("GET", kDictionary, FakeResponse::json(dictionary()));
+        showJournalEntry(s.host(), s.c(), read(entry()));
+        QTRY_VERIFY(s.ui.find(u"journalCardBody"_s));
+        const QPointer<QWidget> body = s.ui.find(u"journalCardBody"_s);
+        const QPointer<TabroTable> table = s.ui.find<TabroTable>(u"journalChanges"_s);
+        const QPointer<QWidget> fact = s.ui.find(u"journalFact-0"_s);
+        QVERIFY(body && table && fact);
+        const QString russian = factsOf(s.ui).first();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        const JournalTexts& kk = appStrings().journal();
+        QVERIFY(body && body == s.ui.find(u"journalCardBody"_s));
+        QVERIFY(table && table == s.ui.find<TabroTable>(u"journalChanges"_s));
+        QCOMPARE(factsOf(s.ui).first(), kk.cardWhen() + u'=' + russian.section(u'=', 1));
+        QCOMPARE(table->params().columns.at(1).caption, kk.before());
+        QCOMPARE(table->row(0).cells, (QStringList{u"Сумма"_qs, kk.emptyValue(), u"5"_qs}));
+        QCOMPARE(s.ui.find<TabroButton>(u"journalOpenDocument"_s)->params().label, kk.openDocument());
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(body && body == s.ui.find(u"journalCardBody"_s));
+        QVERIFY(fact && fact == s.ui.find(u"journalFact-0"_s));
+        QCOMPARE(fact->findChildren<QLabel*>().at(0)->palette().color(QPalette::WindowText).rgb(),
+                 TabroTheme::of(fact).neutrals.muted.rgb());
     }
 
     void factsLeftOut() {

@@ -4,6 +4,7 @@
 // widths, and the online orders panel only for those who may pause.
 #include "../problem_card/problem_card_fixture.h"
 #include "overview_fixture.h"
+#include "app_language.h"
 #include "test_main.h"
 
 #include "i18n/control/control_texts.h"
@@ -14,6 +15,7 @@
 #include "ui/control/overview_screen.h"
 #include "widgets/components.h"
 
+#include <QPointer>
 #include <QScopeGuard>
 
 using namespace overview;
@@ -291,6 +293,44 @@ private Q_SLOTS:
         QCOMPARE(label->text(), text);
         if (QWidget* cell = label->parentWidget(); cell->property("red").isValid())
             QCOMPARE(cell->property("red").toBool(), red);
+    }
+
+    // A switch of language and then of theme keeps the card's widgets: the same labels and badges
+    // take the new words and colours.
+    void aSwitchKeepsTheCard() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        auto f = controlFixture(kPausing);
+        LiveCard card(LiveBranch::fromJson(liveAnswer()), *f->controller, {});
+        const QPointer<QLabel> title = card.findChild<QLabel*>(u"liveTitle"_s);
+        const QPointer<QLabel> heading = card.findChild<QLabel*>(u"liveProblemsHeading"_s);
+        const QPointer<QLabel> late = card.findChild<QLabel*>(u"liveLateLabel"_s);
+        const QPointer<QWidget> badge = card.findChild<QWidget*>(u"liveBadge-pb1"_s);
+        QVERIFY(title && heading && late && badge);
+        const QString russianTitle = title->text();
+        const QColor lightText = title->palette().color(QPalette::WindowText);
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        const ControlTexts& kk = appStrings().control();
+        QVERIFY(title && title == card.findChild<QLabel*>(u"liveTitle"_s));
+        QVERIFY(title->text() != russianTitle);
+        QCOMPARE(title->text(), kk.liveTitle(u"Абая 52"_s, kk.liveState(u"WORKING"_s), u"15.03.2024"_s));
+        QCOMPARE(heading->text(), kk.criticalProblems());
+        QCOMPARE(late->text(), kk.late());
+        QCOMPARE(badge->property("letter").toString(), kk.severity(u"P1"_s).left(1));
+        QStringList notice;
+        for (const QLabel* line : card.findChild<QWidget*>(u"deviceOffline-Кухня"_s)->findChildren<QLabel*>())
+            notice << line->text();
+        QVERIFY2(notice.contains(kk.device(false, u"Кухня"_s, false)) && notice.contains(kk.deviceOfflineText(false)),
+                 qPrintable(notice.join(u'|')));
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(title && title == card.findChild<QLabel*>(u"liveTitle"_s));
+        QVERIFY(badge && badge == card.findChild<QWidget*>(u"liveBadge-pb1"_s));
+        const TabroTheme& dark = TabroTheme::of(&card);
+        QCOMPARE(title->palette().color(QPalette::WindowText).rgb(), dark.neutrals.text.rgb());
+        QVERIFY(title->palette().color(QPalette::WindowText) != lightText);
+        QCOMPARE(badge->property("letterColour").value<QColor>().rgb(),
+                 LiveCard::letterColour(dark.problem.foreground).rgb());
     }
 
     // Notices for devices not exactly online, in order; no problems: no divider and no heading.

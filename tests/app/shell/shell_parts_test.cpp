@@ -422,6 +422,51 @@ private Q_SLOTS:
         }
     }
 
+    // New words re-label the tabs where they stand, a group's menu tab with them: the tabs, the
+    // page shown and the focus stay, and the menu offers the new words.
+    void newWordsKeepTheTabsAndTheirFocus() {
+        QWidget window;
+        window.resize(1300, 700);
+        new PageScope(&window, PageScopeData{.title = QStringLiteral("Склад"), .wide = true});
+        const auto items = [](const QString& word, int from) {
+            std::vector<ContentsItem> made;
+            for (int i = from; i < from + 2; ++i)
+                made.push_back({QStringLiteral("p%1").arg(i), word + QStringLiteral(" %1").arg(i),
+                                [i] { return new QLabel(QString::number(i)); }});
+            return made;
+        };
+        auto* contents = new SectionContents(
+            {.groups = {{std::nullopt, items(QStringLiteral("Страница"), 0)},
+                        {QStringLiteral("Ещё"), items(QStringLiteral("Отчёт"), 2)}},
+             .tabbed = true},
+            &window);
+        (new QVBoxLayout(&window))->addWidget(contents);
+        window.show();
+        QTRY_COMPARE(contents->layout(), SectionContents::Layout::tabbed);
+        const QPointer<QPushButton> tab = window.findChild<QPushButton*>("contents:Страница 1");
+        const QPointer<QPushButton> menu = window.findChild<QPushButton*>("contentsMenu:Ещё");
+        const QPointer<QWidget> page = contents->pageOf(QStringLiteral("p0"));
+        QVERIFY(tab && menu && page && page->isVisible());
+        window.activateWindow();
+        tab->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(tab->hasFocus());
+
+        contents->setTexts({{std::nullopt, items(QStringLiteral("Бет"), 0)},
+                            {QStringLiteral("Тағы"), items(QStringLiteral("Есеп"), 2)}});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(tab && menu && page);
+        QCOMPARE(window.findChild<QPushButton*>("contents:Бет 1"), tab.data());
+        QCOMPARE(tab->text(), QStringLiteral("Бет 1"));
+        QCOMPARE(window.findChild<QPushButton*>("contentsMenu:Тағы"), menu.data());
+        QCOMPARE(menu->text(), QStringLiteral("Тағы"));
+        QVERIFY(tab->hasFocus());
+        QVERIFY(page->isVisible());
+        // The menu tab shows the entry chosen from it in the new words too.
+        awaitTask(contents->choose(QStringLiteral("p3")));
+        QTRY_VERIFY(window.findChild<QPushButton*>("contentsMenu:Тағы"));
+        QCOMPARE(window.findChild<QPushButton*>("contentsMenu:Тағы")->text(), QStringLiteral("Тағы: Есеп 3"));
+    }
+
     // A new theme colours the list where it stands, beside its page and as a list alone: the
     // rows, the scroll and the focus stay.
     void aNewThemeKeepsTheListAndItsFocus() {

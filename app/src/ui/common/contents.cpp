@@ -94,6 +94,22 @@ bool SectionContents::wide() const {
 }
 
 namespace {
+// A tab that opens a group's menu: the group's heading, with the chosen entry after it.
+struct MenuTab {
+    QString text;
+    QString key;
+    bool chosen = false;
+};
+MenuTab menuTab(const ContentsGroup& group, const QString& currentId) {
+    const QString heading = group.heading.value_or(QString());
+    for (const ContentsItem& entry : group.items)
+        if (entry.id == currentId)
+            return {.text = heading + QStringLiteral(": ") + entry.label,
+                    .key = QStringLiteral("contentsMenu:") + heading,
+                    .chosen = true};
+    return {.text = heading, .key = QStringLiteral("contentsMenu:") + heading};
+}
+
 // A page that links to one elsewhere is named by its item: in the item's label of the language
 // in force (the label it was made with may be older).
 void nameByItem(QWidget* page, const QString& label) {
@@ -179,9 +195,30 @@ void SectionContents::setTexts(const std::vector<ContentsGroup>& groups) {
 
 bool SectionContents::retextFrame() {
     // A list, a list beside its page, a page opened from the list: the rows, headings and title
-    // take the new words where they stand, the focus and the scroll stay. Tabs are laid out anew.
-    if (!_view || _layout == Layout::tabbed)
+    // take the new words where they stand, the focus and the scroll stay; tabs too.
+    if (!_view)
         return false;
+    if (_layout == Layout::tabbed) {
+        const QString shownId = _shownKey.section(u'/', 1, 1);
+        for (QPushButton* tab : _view->findChildren<QPushButton*>()) {
+            if (const QVariant id = tab->property("contentsTab"); id.isValid()) {
+                const ContentsItem* entry = item(id.toString());
+                if (!entry)
+                    return false;
+                tab->setText(entry->label);
+                tab->setObjectName(QStringLiteral("contents:") + entry->label);
+                tab->setAccessibleName(entry->label);
+            } else if (const QVariant g = tab->property("contentsMenuGroup"); g.isValid()) {
+                if (g.toULongLong() >= _params.groups.size())
+                    return false;
+                const MenuTab words = menuTab(_params.groups[size_t(g.toULongLong())], shownId);
+                tab->setText(words.text);
+                tab->setObjectName(words.key);
+                tab->setAccessibleName(words.text);
+            }
+        }
+        return true;
+    }
     for (ChoiceRow* row : _view->findChildren<ChoiceRow*>()) {
         const ContentsItem* entry = item(row->property("contentsId").toString());
         if (!entry)
@@ -330,7 +367,8 @@ QWidget* SectionContents::tabRow(const ContentsItem& current) {
     line->setContentsMargins(0, 0, 0, 0);
     row->setContentsMargins(wide() ? 16 : 12, wide() ? 4 : 8, 12, wide() ? 0 : 6);
     bool firstGroup = true;
-    for (const ContentsGroup& group : _params.groups) {
+    for (size_t g = 0; g < _params.groups.size(); ++g) {
+        const ContentsGroup& group = _params.groups[g];
         if (group.items.empty())
             continue;
         auto makeTab = [&](const QString& label, bool selected, const QString& key, const QIcon& icon) {
@@ -372,29 +410,25 @@ QWidget* SectionContents::tabRow(const ContentsItem& current) {
             for (const ContentsItem& entry : group.items) {
                 QPushButton* tab = makeTab(entry.label, entry.id == current.id,
                                            QStringLiteral("contents:") + entry.label, _params.icons.value(entry.id));
+                tab->setProperty("contentsTab", entry.id);
                 const QString id = entry.id;
                 connect(tab, &QPushButton::clicked, this,
                         [this, id] { spawn(choose(id), QStringLiteral("choosing a contents tab")); });
             }
         } else {
-            const QString heading = group.heading.value_or(QString());
-            const ContentsItem* chosen = nullptr;
-            for (const ContentsItem& entry : group.items)
-                if (entry.id == current.id)
-                    chosen = &entry;
-            QPushButton* tab = makeTab(chosen ? heading + QStringLiteral(": ") + chosen->label : heading,
-                                       chosen, QStringLiteral("contentsMenu:") + heading, _params.icons.value(heading));
-            std::vector<std::pair<QString, QString>> entries;
-            for (const ContentsItem& entry : group.items)
-                entries.emplace_back(entry.id, entry.label);
-            connect(tab, &QPushButton::clicked, this, [this, tab, entries] {
+            const MenuTab words = menuTab(group, current.id);
+            QPushButton* tab = makeTab(words.text, words.chosen, words.key,
+                                       _params.icons.value(group.heading.value_or(QString())));
+            tab->setProperty("contentsMenuGroup", qulonglong(g));
+            // The entries as they read at the press: a new language re-words them in place.
+            connect(tab, &QPushButton::clicked, this, [this, tab, g] {
                 std::vector<TabroMenuItem> menu;
-                for (const auto& [id, label] : entries)
+                for (const ContentsItem& entry : _params.groups[g].items)
                     menu.push_back(TabroMenuItem{
-                        .id = QStringLiteral("contents:") + label,
-                        .label = label,
+                        .id = QStringLiteral("contents:") + entry.label,
+                        .label = entry.label,
                         // The menu lives on the window and may outlast the contents.
-                        .action = [contents = QPointer<SectionContents>(this), id = id] {
+                        .action = [contents = QPointer<SectionContents>(this), id = entry.id] {
                             if (contents)
                                 spawn(contents->choose(id), QStringLiteral("choosing from a contents menu"));
                         }});

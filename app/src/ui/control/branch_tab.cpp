@@ -10,6 +10,7 @@
 #include "state/control/control_api.h"
 #include "theme/colors.h"
 #include "theme/tabro_pressable.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
@@ -41,23 +42,51 @@ namespace {
 
 const QString kLoad = u"load"_s;
 
-// The round mark beside the card's title.
-QWidget* stateDot(QColor colour) {
-    auto* dot = new TabroColourDot(colour);
-    dot->setObjectName(u"liveDot"_s);
-    dot->setProperty("colour", colour);
-    return dot;
-}
+// The round mark beside the card's title, in the brand's colour while the branch works; the
+// colour is the theme's at paint time.
+class StateDot : public QWidget {
+public:
+    explicit StateDot(bool working, QWidget* parent = nullptr) : QWidget(parent), _working(working) {
+        setObjectName(u"liveDot"_s);
+        setFixedSize(10, 10);
+    }
 
-// The severity badge of a problem row: a circle of radius 14 with the label's first letter.
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const TabroTheme& theme = TabroTheme::of(this);
+        const QColor brand = theme.isDark() ? theme.palette.darkAccent : theme.palette.color;
+        const QColor colour = _working ? brand : theme.neutrals.outline;
+        setProperty("colour", colour);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawEllipse(QRectF(rect()));
+    }
+
+private:
+    bool _working;
+};
+
+// The severity badge of a problem row: a circle of radius 14 with the label's first letter, in
+// the severity's colour of the theme as it is now.
 class SeverityBadge : public QWidget {
 public:
-    SeverityBadge(QString letter, QColor background, QWidget* parent = nullptr)
-        : QWidget(parent), _letter(std::move(letter)), _background(background),
-          _colour(LiveCard::letterColour(background)) {
-        setProperty("letterColour", _colour);
-        setProperty("letter", _letter);
+    explicit SeverityBadge(QString severity, QWidget* parent = nullptr)
+        : QWidget(parent), _severity(std::move(severity)) {
         setFixedSize(28, 28);
+        restyle();
+    }
+    void setLetter(const QString& letter) {
+        _letter = letter;
+        setProperty("letter", _letter);
+        update();
+    }
+    void restyle() {
+        _background = LiveCard::badgeBackground(TabroTheme::of(this), _severity);
+        _colour = LiveCard::letterColour(_background);
+        setProperty("letterColour", _colour);
+        update();
     }
 
 protected:
@@ -76,6 +105,7 @@ protected:
     }
 
 private:
+    QString _severity;
     QString _letter;
     QColor _background;
     QColor _colour;
@@ -131,9 +161,9 @@ LiveCard::LiveCard(LiveBranch answer, BusinessController& controller,
     : TabroControl(parent), _answer(std::move(answer)), _controller(controller),
       _openWindowFor(std::move(openWindowFor)) {
     setObjectName(u"liveCard"_s);
-    _root = new QVBoxLayout(this);
-    _root->setContentsMargins(0, 0, 0, 0);
-    _build();
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    _build(root);
 }
 
 int LiveCard::factWidth(int offered) {
@@ -193,12 +223,12 @@ void LiveCard::openProblem(const LiveProblem& problem) {
         spawn(openWindow(this, std::move(window)), u"problem window"_s);
 }
 
-void LiveCard::_build() {
-    dropLater(_shown);
-    const ControlTexts& t = Strings::of(this).control();
-    const TabroStrings& kit = Strings::of(this).common();
-    const TabroTheme& theme = TabroTheme::of(this);
+// Made once for the answer: a change of language sets the bound texts again, a change of theme
+// re-colours the labels and badges in place.
+void LiveCard::_build(QVBoxLayout* root) {
+    BoundTexts& texts = boundTexts(this);
     const LiveBranch& a = _answer;
+    using Tone = TabroLabelStyles::Tone;
 
     auto* inner = new QWidget;
     auto* box = new QVBoxLayout(inner);
@@ -206,17 +236,17 @@ void LiveCard::_build() {
     box->setSpacing(12);
 
     // Header.
-    const bool working = a.state == u"WORKING";
-    const QColor brand = theme.isDark() ? theme.palette.darkAccent : theme.palette.color;
     auto* header = new QWidget;
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->setSpacing(8);
-    headerRow->addWidget(stateDot(working ? brand : theme.neutrals.outline), 0, Qt::AlignVCenter);
-    headerRow->addWidget(
-        tabroPlainLabel(t.liveTitle(a.name, t.liveState(a.state), dmy(a.businessDate)),
-                        16, 600, theme.neutrals.text, u"liveTitle"_s),
-        1);
+    headerRow->addWidget(new StateDot(a.state == u"WORKING"), 0, Qt::AlignVCenter);
+    headerRow->addWidget(texts.text(_styles.make(this, 16, 600, Tone::text, u"liveTitle"_s),
+                                    [&a](const Strings& s) {
+                                        const ControlTexts& t = s.control();
+                                        return t.liveTitle(a.name, t.liveState(a.state), dmy(a.businessDate));
+                                    }),
+                         1);
     box->addWidget(header);
 
     // A notice per device that is not plainly online.
@@ -226,16 +256,25 @@ void LiveCard::_build() {
             continue;
         const bool edge = device.kind == u"BRANCH_EDGE";
         const QString& name = device.name;
-        box->addWidget(new TabroNotice({.tone = TabroStatus::problem,
+        // Made with a text: the notice keeps a line for it only then.
+        const ControlTexts& t = Strings::of(this).control();
+        auto* notice = new TabroNotice({.tone = TabroStatus::problem,
                                         .title = t.device(edge, name, false),
                                         .text = t.deviceOfflineText(edge),
                                         .icon = TabroIcon::named(u"print_disabled"),
-                                        .key = u"deviceOffline-"_s + name}));
+                                        .key = u"deviceOffline-"_s + name});
+        texts.bind(notice, [notice, edge, name](const Strings& s) {
+            notice->setTexts(s.control().device(edge, name, false), s.control().deviceOfflineText(edge));
+        });
+        box->addWidget(notice);
     }
 
-    // Facts.
+    // Facts: the same keys in the same order in every language.
     auto* factsBlock = new FactsBlock;
-    for (const Fact& fact : facts(t, kit, a)) {
+    const QList<Fact> shown = facts(Strings::of(this).control(), Strings::of(this).common(), a);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const Fact& fact = shown[i];
+        const auto factNow = [&a, i](const Strings& s) { return facts(s.control(), s.common(), a)[i]; };
         auto* cell = new QWidget;
         auto* cellBox = new QVBoxLayout(cell);
         cellBox->setContentsMargins(0, 0, 0, 0);
@@ -243,13 +282,21 @@ void LiveCard::_build() {
         auto* labelRow = new QHBoxLayout;
         labelRow->setContentsMargins(0, 0, 0, 0);
         labelRow->setSpacing(0);
-        QLabel* label = tabroPlainLabel(fact.label, 12, 400, theme.neutrals.muted, fact.key + u"Label"_s);
+        QLabel* label = _styles.make(this, 12, 400, Tone::muted, fact.key + u"Label"_s);
         labelRow->addWidget(label, 0, Qt::AlignVCenter);
-        labelRow->addWidget(new HintIcon(fact.label, fact.hint), 0, Qt::AlignVCenter);
+        auto* hint = new HintIcon(fact.label, fact.hint);
+        labelRow->addWidget(hint, 0, Qt::AlignVCenter);
         labelRow->addStretch(1);
         cellBox->addLayout(labelRow);
-        cellBox->addWidget(tabroPlainLabel(
-            fact.value, 16, 600, fact.red ? theme.problem.foreground : theme.neutrals.text, fact.key));
+        QLabel* value = _styles.make(this, 16, 600, fact.red ? Tone::problem : Tone::text, fact.key);
+        cellBox->addWidget(value);
+        texts.bind(cell, [label, hint, value, factNow](const Strings& s) {
+            const Fact now = factNow(s);
+            label->setText(now.label);
+            hint->setHint(now.hint);
+            hint->setAccessibleName(now.label);
+            value->setText(now.value);
+        });
         cell->setProperty("red", fact.red);
         factsBlock->add(cell);
     }
@@ -257,19 +304,25 @@ void LiveCard::_build() {
 
     // Late orders.
     if (!a.late.isEmpty()) {
-        QStringList parts;
-        for (const LiveLateOrder& order : a.late)
-            parts << t.lateOrder(order.number, kit.duration(order.lateMinutes));
-        box->addWidget(tabroPlainLabel(t.lateList(parts.join(u", "_s)), 12, 400, theme.neutrals.text,
-                                       u"liveLateList"_s));
+        box->addWidget(texts.text(_styles.make(this, 12, 400, Tone::text, u"liveLateList"_s),
+                                  [&a](const Strings& s) {
+                                      QStringList parts;
+                                      for (const LiveLateOrder& order : a.late)
+                                          parts << s.control().lateOrder(order.number,
+                                                                         s.common().duration(order.lateMinutes));
+                                      return s.control().lateList(parts.join(u", "_s));
+                                  }));
     }
 
     // People on shift.
     QStringList people;
     for (const LivePerson& person : a.onShift)
         people << person.name + u" ("_s + person.position + u')';
-    box->addWidget(tabroPlainLabel(people.isEmpty() ? t.nobodyOnShift() : t.onShift(people.join(u", "_s)), 12,
-                                   400, theme.neutrals.text, u"liveOnShift"_s));
+    box->addWidget(texts.text(_styles.make(this, 12, 400, Tone::text, u"liveOnShift"_s),
+                              [people](const Strings& s) {
+                                  return people.isEmpty() ? s.control().nobodyOnShift()
+                                                          : s.control().onShift(people.join(u", "_s));
+                              }));
 
     // Devices online.
     int onlineIndex = 0;
@@ -277,34 +330,41 @@ void LiveCard::_build() {
         if (!device.online)
             continue;
         const bool edge = device.kind == u"BRANCH_EDGE";
-        box->addWidget(tabroPlainLabel(t.device(edge, device.name, true), 12, 400,
-                                       theme.neutrals.muted,
-                                       u"deviceOnline-"_s + QString::number(onlineIndex++)));
+        box->addWidget(texts.text(
+            _styles.make(this, 12, 400, Tone::muted, u"deviceOnline-"_s + QString::number(onlineIndex++)),
+            [edge, name = device.name](const Strings& s) { return s.control().device(edge, name, true); }));
     }
 
     // Critical problems.
     const QList<LiveProblem>& problems = a.problems;
     if (!problems.isEmpty()) {
         box->addWidget(divider());
-        box->addWidget(
-            tabroPlainLabel(t.criticalProblems(), 14, 600, theme.neutrals.text, u"liveProblemsHeading"_s));
+        box->addWidget(texts.text(_styles.make(this, 14, 600, Tone::text, u"liveProblemsHeading"_s),
+                                  &ControlTexts::criticalProblems));
         for (const LiveProblem& problem : problems) {
             const QString& severity = problem.severity;
-            const QString label = t.severity(severity);
             auto* row = new QWidget;
             auto* rowBox = new QHBoxLayout(row);
             rowBox->setContentsMargins(4, 4, 4, 4);
             rowBox->setSpacing(12);
-            auto* badge = new SeverityBadge(label.left(1), badgeBackground(theme, severity));
+            auto* badge = new SeverityBadge(severity, this);
             badge->setObjectName(u"liveBadge-"_s + problem.id);
+            _badges.append(badge);
             rowBox->addWidget(badge, 0, Qt::AlignVCenter);
-            auto* texts = new QVBoxLayout;
-            texts->setContentsMargins(0, 0, 0, 0);
-            texts->setSpacing(0);
-            texts->addWidget(
-                tabroPlainLabel(problem.title, 14, 500, theme.neutrals.text));
-            texts->addWidget(tabroPlainLabel(label, 12, 400, theme.neutrals.muted));
-            rowBox->addLayout(texts, 1);
+            auto* lines = new QVBoxLayout;
+            lines->setContentsMargins(0, 0, 0, 0);
+            lines->setSpacing(0);
+            QLabel* title = _styles.make(this, 14, 500, Tone::text);
+            title->setText(problem.title);
+            lines->addWidget(title);
+            QLabel* kind = _styles.make(this, 12, 400, Tone::muted);
+            lines->addWidget(kind);
+            texts.bind(kind, [kind, badge, severity](const Strings& s) {
+                const QString label = s.control().severity(severity);
+                kind->setText(label);
+                badge->setLetter(label.left(1));
+            });
+            rowBox->addLayout(lines, 1);
             auto* pressable = new TabroPressable(
                 row, [this, problem] { openProblem(problem); }, 8);
             pressable->setObjectName(u"liveProblem-"_s + problem.id);
@@ -312,8 +372,15 @@ void LiveCard::_build() {
         }
     }
 
-    _shown = new TabroCard({.child = inner});
-    _root->addWidget(_shown);
+    root->addWidget(new TabroCard({.child = inner}));
+}
+
+void LiveCard::restyle() {
+    _styles.restyle(theme());
+    for (const QPointer<QWidget>& badge : std::as_const(_badges))
+        if (badge)
+            static_cast<SeverityBadge*>(badge.data())->restyle();
+    update();
 }
 
 // ---- Branch view -------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -49,16 +50,15 @@ public:
     void openProblem(const LiveProblem& problem);
 
 protected:
-    void retranslate() override { _build(); }
-    void restyle() override { _build(); }
+    void restyle() override;
 
 private:
-    void _build();
+    void _build(QVBoxLayout* root);
     LiveBranch _answer;
     BusinessController& _controller;
     std::function<void(WindowSpec)> _openWindowFor;
-    QVBoxLayout* _root;
-    QWidget* _shown = nullptr;
+    TabroLabelStyles _styles;
+    QList<QPointer<QWidget>> _badges;
 };
 
 // The branch view. Loads run when it opens, on a change of the view's place or period, a change

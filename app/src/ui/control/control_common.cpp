@@ -268,6 +268,11 @@ void KpiTile::applyWidth() {
     setFixedWidth(int(tileWidth()));
 }
 
+void KpiTile::setKpi(const DashboardKpi& kpi) {
+    _params.kpi = kpi;
+    retranslate();
+}
+
 void KpiTile::retranslate() {
     // The record's own words (name, note) stay; the words the app adds follow the language.
     const Parts parts = partsOf(Strings::of(this).control(), _params.kpi, _params.compact);

@@ -89,6 +89,8 @@ public:
 
     TabroMetricCard* card() const { return _card; }
     double tileWidth() const;
+    // The same figure read again (in other words): the tile takes them in place.
+    void setKpi(const DashboardKpi& kpi);
 
 protected:
     void retranslate() override;

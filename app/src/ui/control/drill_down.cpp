@@ -95,8 +95,8 @@ QCoro::Task<void> openDrillDown(QWidget* context, BusinessController& c, Dashboa
 
 // ---- Rows ---------------------------------------------------------------------------------------
 
-DrillRows::DrillRows(std::function<void(const DrillRow&)> onOpen, QWidget* parent)
-    : TabroPaintedList(parent), _onOpen(std::move(onOpen)) {
+DrillRows::DrillRows(QString unit, std::function<void(const DrillRow&)> onOpen, QWidget* parent)
+    : TabroPaintedList(parent), _unit(std::move(unit)), _onOpen(std::move(onOpen)) {
     setObjectName(u"drillRows"_s);
 }
 
@@ -119,6 +119,20 @@ int DrillRows::indexOf(const QString& key) const {
     return -1;
 }
 
+QString DrillRows::subtitle(int index) const {
+    const DrillRow& row = _rows[size_t(index)];
+    const ControlTexts& t = Strings::of(this).control();
+    QString subtitle = t.refType(row.type);
+    if (row.value)
+        subtitle += u" · "_s + drillRowValue(t, _unit, row.type, *row.value);
+    return subtitle;
+}
+
+// The subtitles are put in words when painted: a change of language paints them again.
+void DrillRows::retranslate() {
+    update();
+}
+
 // One line each for the title and the subtitle, elided: every row is as tall as the next, and
 // the height is found once for the fonts of the scale.
 int DrillRows::measureRow(int, int) const {
@@ -138,6 +152,7 @@ QString DrillRows::measureKey(int) const {
 void DrillRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
     const DrillRow& row = _rows[size_t(index)];
+    const QString rowSubtitle = subtitle(index);
     const bool opens = !row.path.isEmpty();
     const QFont title = titleFont(this);
     const QFont subtitle = subtitleFont(this);
@@ -155,9 +170,9 @@ void DrillRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRo
     p.setPen(t.neutrals.muted);
     p.drawText(QRect(box.left() + 12, top + titleMetrics.height() + 2, textWidth, subtitleMetrics.height()),
                Qt::AlignLeft | Qt::AlignVCenter,
-               tabroFitsOneLine(subtitle, textWidth, row.subtitle)
-                   ? row.subtitle
-                   : subtitleMetrics.elidedText(row.subtitle, Qt::ElideRight, textWidth));
+               tabroFitsOneLine(subtitle, textWidth, rowSubtitle)
+                   ? rowSubtitle
+                   : subtitleMetrics.elidedText(rowSubtitle, Qt::ElideRight, textWidth));
     if (index + 1 < count()) {
         tabroPaintRule(p, box.left() + 12, box.right() + 1 - 12, box.bottom(), t.neutrals.divider);
     }
@@ -172,7 +187,7 @@ void DrillRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRo
 
 QString DrillRows::spokenRow(int index) const {
     const DrillRow& row = _rows[size_t(index)];
-    return tabroSpokenRow({row.title, row.subtitle});
+    return tabroSpokenRow({row.title, subtitle(index)});
 }
 
 bool DrillRows::pressable(int index, int cell) const {
@@ -189,9 +204,7 @@ void DrillRows::pressRow(int index, int) {
 DrillDownPage::DrillDownPage(BusinessController& controller, Params params, QWidget* parent)
     : AppScreen(controller, parent), _params(std::move(params)) {
     setObjectName(u"drillDownPage"_s);
-    _unit = _params.kpi.unit;
     _next = _params.answer.nextOffset;
-    _raw = _params.answer.rows;
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -210,6 +223,7 @@ DrillDownPage::DrillDownPage(BusinessController& controller, Params params, QWid
     lines->setSpacing(8);
     _formula = tabroMakeLabel(body, _params.answer.formula);
     _formula->setObjectName(u"drillFormula"_s);
+    _formula->setVisible(!_params.answer.formula.isEmpty());
     lines->addWidget(_formula);
     _period = tabroMakeLabel(body, QString());
     _period->setObjectName(u"drillPeriod"_s);
@@ -225,7 +239,9 @@ DrillDownPage::DrillDownPage(BusinessController& controller, Params params, QWid
     _empty = texts.text(tabroMakeLabel(body, QString()), &ControlTexts::noOperations);
     _empty->setObjectName(u"drillEmpty"_s);
     lines->addWidget(_empty);
-    _rows = new DrillRows([this](const DrillRow& row) { openRow(row); }, body);
+    _rows = new DrillRows(_params.kpi.unit, [this](const DrillRow& row) { openRow(row); }, body);
+    _rows->setRows(rowsOf(_params.answer.rows));
+    texts.text(_period, [this](const Strings& s) { return periodLine(s.control()); });
     lines->addWidget(_rows);
     _more = texts.text(new TabroButton({.kind = TabroButtonKind::text, .compact = true, .key = u"drillMore"_s}, body),
                        &ControlTexts::showMore);
@@ -235,21 +251,17 @@ DrillDownPage::DrillDownPage(BusinessController& controller, Params params, QWid
     column->addWidget(scroll, 1);
 
     restyle();
-    retranslate();
     apply();
 }
 
-std::vector<DrillRow> DrillDownPage::rowsOf(const QList<DrillItem>& rows) const {
-    const ControlTexts& t = Strings::of(this).control();
+std::vector<DrillRow> DrillDownPage::rowsOf(const QList<DrillItem>& rows) {
     std::vector<DrillRow> out;
     out.reserve(size_t(rows.size()));
     for (const DrillItem& row : rows) {
-        QString subtitle = t.refType(row.type);
-        if (row.value)
-            subtitle += u" · "_s + drillRowValue(t, _unit, row.type, *row.value);
         out.push_back({.key = u"drillRow-"_s + row.id,
                        .title = row.label,
-                       .subtitle = subtitle,
+                       .type = row.type,
+                       .value = row.value,
                        .label = row.label,
                        .path = row.path});
     }
@@ -270,16 +282,12 @@ void DrillDownPage::restyle() {
     _rows->update();
 }
 
-void DrillDownPage::retranslate() {
-    _formula->setVisible(!_formula->text().isEmpty());
-    // The rows' kinds and values are words of the language: made again, in order.
-    _rows->setRows(rowsOf(_raw));
-    apply();
+QString DrillDownPage::periodLine(const ControlTexts& t) const {
+    return drillPeriodText(t, _params.answer) + u" · "_s + t.rowsShown(_rows->count(), _next.has_value());
 }
 
 void DrillDownPage::apply() {
-    const ControlTexts& t = Strings::of(this).control();
-    _period->setText(drillPeriodText(t, _params.answer) + u" · "_s + t.rowsShown(_rows->count(), _next.has_value()));
+    _period->setText(periodLine(Strings::of(this).control()));
     _empty->setVisible(_rows->count() == 0);
     _more->setVisible(_next.has_value());
     _more->setAction(busy() ? std::function<void()>() : [this] { showMore(); });
@@ -297,7 +305,6 @@ void DrillDownPage::showMore() {
         if (!page || !*page)
             co_return;
         const DrillPage& answer = **page;
-        _raw.append(answer.rows);
         _next = answer.nextOffset;
         _rows->append(rowsOf(answer.rows));
         apply();

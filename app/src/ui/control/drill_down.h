@@ -28,11 +28,13 @@ QString drillRowValue(const ControlTexts& t, const QString& unit, const QString&
 // "За 01.05.2024", "С … по …" or "Период", from the answer's from and to.
 QString drillPeriodText(const ControlTexts& t, const DrillPage& answer);
 
-// One painted row: its label over the kind of its object and its value.
+// One painted row: its label over the kind of its object and its value, put in words when the
+// row is painted, so that a change of language only paints the rows again.
 struct DrillRow {
     QString key;
     QString title;
-    QString subtitle;
+    QString type;
+    std::optional<QString> value;
     QString label;
     QString path; // empty: the row opens nothing
 };
@@ -40,13 +42,16 @@ struct DrillRow {
 class DrillRows : public TabroPaintedList {
     Q_OBJECT
 public:
-    explicit DrillRows(std::function<void(const DrillRow&)> onOpen, QWidget* parent = nullptr);
+    DrillRows(QString unit, std::function<void(const DrillRow&)> onOpen, QWidget* parent = nullptr);
     void setRows(std::vector<DrillRow> rows);
     void append(std::vector<DrillRow> rows);
     const std::vector<DrillRow>& rows() const { return _rows; }
     int indexOf(const QString& key) const;
+    // The kind of the row's object and its value, in the current language.
+    QString subtitle(int index) const;
 
 protected:
+    void retranslate() override;
     int rowCount() const override { return int(_rows.size()); }
     int measureRow(int row, int width) const override;
     QString measureKey(int row) const override;
@@ -56,6 +61,7 @@ protected:
     void pressRow(int row, int cell) override;
 
 private:
+    QString _unit;
     std::function<void(const DrillRow&)> _onOpen;
     std::vector<DrillRow> _rows;
     mutable int _rowHeight = 0;
@@ -80,15 +86,14 @@ public:
     void showMore();
 
 protected:
-    void retranslate() override;
     void restyle() override;
     void apply() override;
 
 private:
-    std::vector<DrillRow> rowsOf(const QList<DrillItem>& rows) const;
+    static std::vector<DrillRow> rowsOf(const QList<DrillItem>& rows);
+    QString periodLine(const ControlTexts& t) const;
     void openRow(const DrillRow& row);
     Params _params;
-    QString _unit;
     std::optional<qint64> _next;
     QLabel* _formula;
     QLabel* _period;
@@ -96,7 +101,4 @@ private:
     QLabel* _empty;
     DrillRows* _rows;
     TabroButton* _more;
-    // The rows shown so far, as the answers gave them: the texts are made again in another
-    // language.
-    QList<DrillItem> _raw;
 };

@@ -276,10 +276,6 @@ void ProblemDetail::showEvent(QShowEvent* event) {
         _redraw->start();
 }
 
-void ProblemDetail::retranslate() {
-    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
-}
-
 // The card's colours are taken as it is built.
 void ProblemDetail::restyle() {
     _rebuild();

@@ -82,7 +82,6 @@ public:
     QList<ProblemButton> _buttons() const;
 
 protected:
-    void retranslate() override;
     void restyle() override;
     void apply() override;
     void resizeEvent(QResizeEvent* event) override;

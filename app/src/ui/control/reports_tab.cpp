@@ -203,10 +203,6 @@ void ReportsTab::load() {
              [this] { rebuild(); });
 }
 
-void ReportsTab::retranslate() {
-    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
-}
-
 void ReportsTab::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
     if (_list && twoColumns(width(), tabroTextScale(this), int(sectionsOf(*_list).size())) != _two)
@@ -358,10 +354,6 @@ QList<QPair<QString, QString>> KpiDictionaryTab::detailLines(const ControlTexts&
 void KpiDictionaryTab::load() {
     loadList(this, calls(), controller(), [](ControlApi api) { return api.kpiDictionary(); }, _list,
              [this] { rebuild(); });
-}
-
-void KpiDictionaryTab::retranslate() {
-    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
 }
 
 void KpiDictionaryTab::rebuild() {

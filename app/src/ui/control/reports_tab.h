@@ -43,7 +43,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void retranslate() override;
     void restyle() override {
         if (_list)
             rebuild();
@@ -75,7 +74,6 @@ public:
     const std::optional<QList<KpiEntry>>& list() const { return _list; }
 
 protected:
-    void retranslate() override;
     // The texts and shades are made with the rows: made again in the new colours.
     void restyle() override {
         if (_list)

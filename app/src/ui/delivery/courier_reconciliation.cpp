@@ -10,6 +10,7 @@
 #include "state/orders/orders_api.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
@@ -505,12 +506,18 @@ void CourierReconciliation::resizeEvent(QResizeEvent* event) {
         _fillRows();
 }
 
+// The page stays: its totals and rows are worded from the answer again, the rest is bound.
 void CourierReconciliation::retranslate() {
-    _show();
+    _fillTotals();
+    _fillRows();
 }
 
 void CourierReconciliation::restyle() {
-    _show();
+    const TabroTheme& t = theme();
+    if (_heading)
+        tabroStyleLabel(_heading, 16, QFont::DemiBold, t.neutrals.text);
+    if (_empty)
+        tabroStyleLabel(_empty, 14, QFont::Normal, t.neutrals.muted);
     AppScreen::restyle();
 }
 
@@ -561,10 +568,13 @@ void CourierReconciliation::_show() {
         return;
     }
     if (!_answer) {
-        _shown = new TabroLoadError({.message = d.reconciliation(),
-                                     .onRetry = [this] { spawn(_load(), u"courier reconciliation"_s); },
-                                     .retryKey = u"reconciliationRetry"_s},
-                                    this);
+        auto* error = new TabroLoadError({.message = d.reconciliation(),
+                                          .onRetry = [this] { spawn(_load(), u"courier reconciliation"_s); },
+                                          .retryKey = u"reconciliationRetry"_s},
+                                         this);
+        if (QLabel* text = error->textLabel())
+            boundTexts(this).text(text, &DeliveryTexts::reconciliation);
+        _shown = error;
         _shown->setObjectName(u"reconciliationError"_s);
         _box->addWidget(_shown);
         return;
@@ -595,7 +605,9 @@ QWidget* CourierReconciliation::_page() {
     column->addWidget(_tiles);
     _fillTotals();
 
-    _heading = tabroPlainLabel(d.doorPaymentsDay(), 16, QFont::DemiBold, t.neutrals.text, u"doorPaymentsDay"_s);
+    BoundTexts& texts = boundTexts(this);
+    _heading = texts.text(tabroPlainLabel(QString(), 16, QFont::DemiBold, t.neutrals.text, u"doorPaymentsDay"_s),
+                          &DeliveryTexts::doorPaymentsDay);
     column->addWidget(_heading);
     _segments = new TabroSegmented(
         {.segments = {{.value = int(Filter::all), .label = d.filterAll(), .key = u"filter-all"_s},
@@ -613,6 +625,14 @@ QWidget* CourierReconciliation::_page() {
              }},
         _content);
     _segments->setObjectName(u"doorFilter"_s);
+    texts.bind(_segments, [segments = _segments](const Strings& s) {
+        const DeliveryTexts& d = s.delivery();
+        TabroSegmented::Params params = segments->params();
+        const QString labels[] = {d.filterAll(), d.filterKaspi(), d.filterNoPhoto()};
+        for (size_t i = 0; i < params.segments.size() && i < std::size(labels); ++i)
+            params.segments[i].label = labels[i];
+        segments->setParams(std::move(params));
+    });
     column->addWidget(_segments, 0, Qt::AlignLeft);
     _empty = tabroPlainLabel(QString(), 14, QFont::Normal, t.neutrals.muted, u"doorPaymentsEmpty"_s);
     column->addWidget(_empty);

@@ -5,6 +5,7 @@
 #include "format/display_forms.h"
 #include "format/tabro_format.h"
 #include "i18n/common/strings.h"
+#include "i18n/delivery/delivery_texts.h"
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/common/page_ref.h"
@@ -13,6 +14,7 @@
 #include "state/delivery/couriers_api.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/controller_texts.h"
 #include "ui/common/form_helpers.h"
@@ -222,8 +224,9 @@ CouriersScreen::CouriersScreen(BusinessController& controller, std::chrono::mill
     setObjectName(u"couriersScreen"_s);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(), Strings::of(this).delivery().refresh(),
+    auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(), QString(),
                                          [this] { spawn(_load(), u"couriers"_s); });
+    boundTexts(this).toolTip(refresh, &DeliveryTexts::refresh);
     refresh->setObjectName(u"couriersRefresh"_s);
     root->addWidget(new PageTitle(refresh));
     auto* scroll = new QScrollArea(this);
@@ -405,13 +408,11 @@ QColor CouriersScreen::_color(const QString& status, const TabroTheme& theme) {
 }
 
 void CouriersScreen::retranslate() {
-    if (auto* refresh = findChild<TabroRoundButton*>(u"couriersRefresh"_s))
-        refresh->setToolTip(Strings::of(this).delivery().refresh());
-    if (!_retext())
+    if (!_reshow())
         _rebuild();
 }
 
-bool CouriersScreen::_retext() {
+bool CouriersScreen::_reshow() {
     if (!_lists || !_couriers)
         return false;
     auto* settlements = _lists->findChild<TabroCardColumn*>(u"settlements"_s);
@@ -420,18 +421,23 @@ bool CouriersScreen::_retext() {
     if (bool(settlements) != !_settlements.isEmpty() || bool(couriers) != !_couriers->isEmpty() ||
         bool(noCouriers) != _couriers->isEmpty())
         return false;
-    // The same lists take the new words: a card under the pointer or the focus stays.
+    // The same lists take the new words and colours: a card under the pointer or the focus stays.
     const DeliveryTexts& d = Strings::of(this).delivery();
+    const TabroTheme& t = theme();
     if (settlements) {
-        if (auto* title = _lists->findChild<QLabel*>(u"awaitingConfirmation"_s))
+        if (auto* title = _lists->findChild<QLabel*>(u"awaitingConfirmation"_s)) {
             title->setText(d.awaitingConfirmation());
+            tabroStyleLabel(title, 16, QFont::DemiBold, t.neutrals.text);
+        }
         std::vector<TabroCardValues> values;
         for (const CourierSettlement& settlement : _settlements)
             values.push_back(_settlementCard(settlement));
         settlements->setCards(std::move(values));
     }
-    if (noCouriers)
+    if (noCouriers) {
         noCouriers->setText(d.noCouriers());
+        tabroStyleLabel(noCouriers, 14, QFont::Normal, t.neutrals.muted);
+    }
     if (couriers) {
         std::vector<TabroCardValues> values;
         values.reserve(size_t(_couriers->size()));
@@ -443,7 +449,8 @@ bool CouriersScreen::_retext() {
 }
 
 void CouriersScreen::restyle() {
-    _rebuild();
+    if (!_reshow())
+        _rebuild();
     AppScreen::restyle();
 }
 

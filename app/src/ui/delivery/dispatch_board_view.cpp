@@ -110,9 +110,18 @@ void DispatchBoardView::retranslate() {
     if (_tabEmpty)
         _tabEmpty->setText(d.emptyColumn());
     _couriersBar->retranslate();
-    _returnedBlock->invalidate();
+    // The returned orders' cards word themselves; the painted cards and the tabs take their words
+    // from the next show, which nothing skips.
     _tabLabels.clear();
     _appliedBoard.reset();
+}
+
+void DispatchBoardView::restyle() {
+    const TabroTheme& t = TabroTheme::of(this);
+    tabroStyleLabel(_subtitleLabel, 13, QFont::Normal, t.neutrals.muted);
+    if (_tabEmpty)
+        tabroStyleLabel(_tabEmpty, 14, QFont::Normal, t.neutrals.muted);
+    _couriersBar->restyle();
 }
 
 bool DispatchBoardView::eventFilter(QObject* watched, QEvent* event) {

@@ -45,6 +45,8 @@ public:
     using QWidget::show;
     // The words again; the next show draws everything anew.
     void retranslate();
+    // The colours of the theme now, in place: the columns and cards take it as they paint.
+    void restyle();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

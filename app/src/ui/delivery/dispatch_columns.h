@@ -22,7 +22,6 @@ class ReturnedBlock : public QWidget {
 public:
     ReturnedBlock(std::function<void(const QString& orderId)> onOpen, QWidget* parent = nullptr);
     void setOrders(const QList<ReturnedOrder>& orders);
-    void invalidate() { _made = false; }
 
 private:
     std::function<void(const QString&)> _onOpen;

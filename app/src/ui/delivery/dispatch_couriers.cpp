@@ -310,6 +310,17 @@ void CouriersBar::retranslate() {
         _hint->setText(d.tapCourierHint());
 }
 
+void CouriersBar::restyle() {
+    if (!_built)
+        return;
+    const TabroTheme& t = TabroTheme::of(this);
+    tabroStyleLabel(_title, 15, QFont::DemiBold, t.neutrals.text);
+    tabroStyleLabel(_counts, 13, QFont::Normal, t.neutrals.muted);
+    if (_hint)
+        tabroStyleLabel(_hint, 12, QFont::Normal, t.neutrals.muted);
+    _strip->update();
+}
+
 void CouriersBar::setBoard(const Board& board, bool wide, bool canAssign) {
     if (_made && board.couriers == _couriers && board.couriersToday == _days && wide == _wide &&
         canAssign == _canAssign)

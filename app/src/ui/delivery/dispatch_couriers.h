@@ -88,6 +88,8 @@ public:
     void setBoard(const Board& board, bool wide, bool canAssign);
     // The heading and the hint in the language in force; the next setBoard re-makes the cards.
     void retranslate();
+    // The heading, counts and hint in the theme's colours; the strip paints in them already.
+    void restyle();
 
 private:
     void _build(bool wide, bool canAssign);

@@ -7,6 +7,7 @@
 #include "i18n/delivery/delivery_texts.h"
 #include "state/common/business_controller.h"
 #include "state/delivery/dispatch_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/message_area.h"
@@ -43,52 +44,65 @@ ReturnedCardView::ReturnedCardView(const ReturnedOrder& order, std::function<voi
         if (onOpen)
             onOpen(id);
     });
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    const TabroTheme& t = theme();
+    // Made once: the texts are bound and the labels' colours kept, so a switch of language or
+    // theme changes them in place.
+    BoundTexts& texts = boundTexts(this);
+    using Tone = TabroLabelStyles::Tone;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 12);
     column->setSpacing(4);
-    const auto muted = [&](const QString& text, const QString& key) {
-        QLabel* label = tabroPlainLabel(text, 12, QFont::Normal, t.neutrals.muted, key);
-        label->setWordWrap(true);
+    const auto muted = [&](const QString& key, auto text) {
+        QLabel* label = texts.text(_styles.make(this, 12, QFont::Normal, Tone::muted, key), std::move(text));
         column->addWidget(label);
     };
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(6);
-    header->addWidget(tabroPlainLabel(d.numberMark(number), 15, QFont::Bold, t.neutrals.text,
-                                      u"returnedNumber-"_s + number));
-    auto* chip = new TabroChip(d.returned(), TabroStatus::attention, this);
+    header->addWidget(texts.text(_styles.make(this, 15, QFont::Bold, Tone::text, u"returnedNumber-"_s + number),
+                                 [number](const Strings& s) { return s.delivery().numberMark(number); }));
+    auto* chip = texts.text(new TabroChip(QString(), TabroStatus::attention, this), &DeliveryTexts::returned);
     chip->setObjectName(u"returnedChip-"_s + number);
     header->addWidget(chip);
     header->addStretch(1);
     column->addLayout(header);
 
     if (order.returnedAt)
-        muted(d.returnedAt(TabroFormat::time(chosenBranchClock().of(*order.returnedAt))),
-              u"returnedAt-"_s + number);
-    muted(d.itemsTotal(int(order.itemCount), tengeWholeOrAsIs(order.total)), u"returnedTotal-"_s + number);
+        muted(u"returnedAt-"_s + number, [at = *order.returnedAt](const Strings& s) {
+            return s.delivery().returnedAt(TabroFormat::time(chosenBranchClock().of(at)));
+        });
+    muted(u"returnedTotal-"_s + number, [count = int(order.itemCount), total = order.total](const Strings& s) {
+        return s.delivery().itemsTotal(count, tengeWholeOrAsIs(total));
+    });
     if (order.address && !order.address->isEmpty()) {
-        QLabel* address = tabroPlainLabel(*order.address, 13, QFont::DemiBold, t.neutrals.text,
-                                          u"returnedAddress-"_s + number);
-        address->setWordWrap(true);
+        QLabel* address = _styles.make(this, 13, QFont::DemiBold, Tone::text, u"returnedAddress-"_s + number);
+        address->setText(*order.address);
         column->addWidget(address);
     }
     if (order.returnReason && !order.returnReason->isEmpty())
-        muted(d.returnReason(*order.returnReason), u"returnedReason-"_s + number);
+        muted(u"returnedReason-"_s + number,
+              [reason = *order.returnReason](const Strings& s) { return s.delivery().returnReason(reason); });
     if (undecided()) {
         auto* box = new StatusBox(TabroStatus::attention, 8, this);
         box->setObjectName(u"returnedWaits-"_s + number);
         auto* inside = new QVBoxLayout(box);
         inside->setContentsMargins(8, 6, 8, 6);
-        inside->addWidget(tabroPlainLabel(d.awaitingDecision(), 12, QFont::DemiBold,
-                                          t.status(TabroStatus::attention).foreground));
+        _waits = texts.text(tabroMakeLabel(box, QString()), &DeliveryTexts::awaitingDecision);
+        inside->addWidget(_waits);
         column->addSpacing(2);
         column->addWidget(box);
     } else {
-        muted(returnDecisionText(order, d), u"returnedDecision-"_s + number);
+        muted(u"returnedDecision-"_s + number,
+              [order](const Strings& s) { return returnDecisionText(order, s.delivery()); });
     }
+    restyle();
+}
+
+void ReturnedCardView::restyle() {
+    _styles.restyle(theme());
+    if (_waits)
+        tabroStyleLabel(_waits, 12, QFont::DemiBold, theme().status(TabroStatus::attention).foreground);
+    TabroPressable::restyle();
 }
 
 bool ReturnedCardView::undecided() const {

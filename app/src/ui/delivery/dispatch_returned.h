@@ -7,10 +7,13 @@
 #include "state/delivery/dispatch_records.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme.h"
+#include "widgets/kit_control.h"
 
 #include <QString>
 
 #include <functional>
+
+class QLabel;
 
 class DeliveryTexts;
 
@@ -43,7 +46,10 @@ public:
 
 protected:
     void paintSurface(QPainter& painter) override;
+    void restyle() override;
 
 private:
     ReturnedOrder _order;
+    TabroLabelStyles _styles;
+    QLabel* _waits = nullptr;
 };

@@ -520,16 +520,9 @@ void DispatchScreen::retranslate() {
 }
 
 void DispatchScreen::restyle() {
-    // The views take their colours when made: they are made again in the new theme.
-    if (_boardView) {
-        retire(_boardView);
-        _boardView = nullptr;
-    }
-    if (!_card && _shown && _shown != _metrics) {
-        retire(_shown);
-        _shown = nullptr;
-    }
-    _show();
+    // The views stay: the board re-colours its labels, the rest paint in the theme of the moment.
+    if (_boardView)
+        _boardView->restyle();
     AppScreen::restyle();
 }
 

@@ -6,6 +6,7 @@
 #include "state/control/journal_api.h"
 #include "state/finance/finance_api.h"
 #include "state/stock/stock_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -23,6 +24,9 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -30,8 +34,18 @@ namespace {
 const QString kLoad = u"load"_s;
 const QString kOpen = u"open"_s;
 
-QLabel* boldHeading(const QString& text, const TabroTheme& t, const QString& key = {}) {
-    return tabroPlainLabel(text, 15, 700, t.neutrals.text, key);
+// The changes as table rows; an empty side reads as the text for none, in the texts given.
+std::vector<TabroTableRow> changeRows(const QList<JournalChange>& changes, const JournalTexts& t) {
+    std::vector<TabroTableRow> rows;
+    for (const JournalChange& change : changes) {
+        if (change.before == change.after)
+            continue;
+        rows.push_back({.cells = {change.name, change.before.isEmpty() ? t.emptyValue() : change.before,
+                                  change.after.isEmpty() ? t.emptyValue() : change.after},
+                        .key = u"journalChange-"_s + QString::number(rows.size()),
+                        .styles = {{.weight = 600}}});
+    }
+    return rows;
 }
 
 } // namespace
@@ -50,11 +64,14 @@ JournalEntryCard::JournalEntryCard(BusinessController& controller, QString sourc
     _title = frame->titleLabel();
     _title->setObjectName(u"journalCardTitle"_s);
     _title->setTextFormat(Qt::PlainText);
+    boundTexts(this).text(_title, [this](const Strings& s) {
+        return _entry && !_error ? _entry->description : s.journal().history();
+    });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(frame);
     _load();
-    retranslate();
+    _show();
 }
 
 void JournalEntryCard::_close() {
@@ -85,12 +102,15 @@ bool JournalEntryCard::_wide() const {
     return window()->width() >= kTableWidth;
 }
 
-void JournalEntryCard::retranslate() {
-    _show();
+// The card stays: its texts are bound, its labels take the new colours in place.
+void JournalEntryCard::restyle() {
+    _styles.restyle(theme());
+    AppScreen::restyle();
 }
 
-void JournalEntryCard::restyle() {
-    _show();
+QLabel* JournalEntryCard::_label(TextOf text, double size, int weight, TabroLabelStyles::Tone tone,
+                                 const QString& key) {
+    return boundTexts(this).text(_styles.make(this, size, weight, tone, key), std::move(text));
 }
 
 void JournalEntryCard::_load() {
@@ -116,17 +136,28 @@ void JournalEntryCard::_show() {
     if (!_box)
         return;
     tabroEmptyLayout(_box);
+    _styles = {};
     const Strings& s = Strings::of(this);
-    const JournalTexts& t = s.journal();
-    _title->setText(_entry && !_error ? _entry->description : t.history());
+    _title->setText(_entry && !_error ? _entry->description : s.journal().history());
     if (_error) {
         const bool forbidden = journalForbidden(_error);
-        _box->addWidget(new TabroNotice(
-            {.tone = TabroStatus::problem,
-             .title = forbidden ? t.historyForbidden() : t.cardFailed(),
-             .text = forbidden ? std::nullopt : std::optional<QString>(errorMessage(_error, s)),
-             .icon = TabroIcon::named(u"error_outline"),
-             .key = u"journalCardFailed"_s}));
+        const auto words = [forbidden, error = _error](const Strings& s) {
+            const JournalTexts& t = s.journal();
+            return std::pair(forbidden ? t.historyForbidden() : t.cardFailed(),
+                             forbidden ? std::nullopt : std::optional<QString>(errorMessage(error, s)));
+        };
+        // Made with a text where it has one: the notice keeps a line for it only then.
+        const auto [title, text] = words(s);
+        auto* notice = new TabroNotice({.tone = TabroStatus::problem,
+                                        .title = title,
+                                        .text = text,
+                                        .icon = TabroIcon::named(u"error_outline"),
+                                        .key = u"journalCardFailed"_s});
+        boundTexts(this).bind(notice, [notice, words](const Strings& s) {
+            const auto [title, text] = words(s);
+            notice->setTexts(title, text);
+        });
+        _box->addWidget(notice);
     } else if (!_entry) {
         _box->addWidget(journalSpinner(u"journalCardLoading"_s));
     } else {
@@ -135,10 +166,12 @@ void JournalEntryCard::_show() {
 }
 
 QWidget* JournalEntryCard::_body() {
+    using Tone = TabroLabelStyles::Tone;
     const Strings& s = Strings::of(this);
-    const JournalTexts& t = s.journal();
-    const TabroTheme& th = theme();
-    const JournalEntry& e = *_entry;
+    // What the texts read, kept with them: a new language words the same widgets.
+    const auto entry = std::make_shared<const JournalEntry>(*_entry);
+    const std::optional<JournalWords> words = _words;
+    const JournalEntry& e = *entry;
     auto* body = new QWidget;
     body->setObjectName(u"journalCardBody"_s);
     auto* column = new QVBoxLayout(body);
@@ -147,43 +180,44 @@ QWidget* JournalEntryCard::_body() {
 
     // Facts.
     std::vector<QWidget*> facts;
-    const auto fact = [&](const QString& label, const QString& value) {
+    const auto fact = [&](TextOf label, TextOf value) {
         // The value takes the field's whole width, so a long one wraps inside it.
         auto* field = new QWidget;
         field->setObjectName(u"journalFact-"_s + QString::number(facts.size()));
         auto* lines = new QVBoxLayout(field);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(2);
-        lines->addWidget(tabroPlainLabel(label, 12, 400, th.neutrals.muted));
-        lines->addWidget(tabroPlainLabel(value, 14, 600, th.neutrals.text));
+        lines->addWidget(_label(std::move(label), 12, 400, Tone::muted));
+        lines->addWidget(_label(std::move(value), 14, 600, Tone::text));
         facts.push_back(field);
     };
-    fact(t.cardWhen(), journalWhen(e));
-    fact(t.cardWho(), e.actor.name);
-    if (const QString roles = journalRoles(e, _words, s); !roles.isEmpty())
-        fact(t.role(), roles);
-    fact(t.colPlace(), journalPlace(e, t));
-    fact(t.section(), e.section.name);
-    fact(t.eventType(), e.eventType.name);
-    fact(t.colObject(), journalObject(e, t));
-    fact(t.result(), e.result.name);
-    fact(t.origin(), e.origin.name);
+    const auto plain = [](const QString& text) { return [text](const Strings&) { return text; }; };
+    fact(&JournalTexts::cardWhen, plain(journalWhen(e)));
+    fact(&JournalTexts::cardWho, plain(e.actor.name));
+    if (!journalRoles(e, words, s).isEmpty())
+        fact(&JournalTexts::role, [entry, words](const Strings& s) { return journalRoles(*entry, words, s); });
+    fact(&JournalTexts::colPlace, [entry](const Strings& s) { return journalPlace(*entry, s.journal()); });
+    fact(&JournalTexts::section, plain(e.section.name));
+    fact(&JournalTexts::eventType, plain(e.eventType.name));
+    fact(&JournalTexts::colObject, [entry](const Strings& s) { return journalObject(*entry, s.journal()); });
+    fact(&JournalTexts::result, plain(e.result.name));
+    fact(&JournalTexts::origin, plain(e.origin.name));
     if (e.importance)
-        fact(t.importance(), e.importance->name);
+        fact(&JournalTexts::importance, plain(e.importance->name));
     if (e.device) {
         const JournalDevice& device = *e.device;
         QStringList named;
         for (const std::optional<QString>& part : {device.name, device.station})
             if (part)
                 named << *part;
-        fact(t.device(), named.join(u" · "_s));
+        fact(&JournalTexts::device, plain(named.join(u" · "_s)));
         if (device.address)
-            fact(t.deviceAddress(), *device.address);
+            fact(&JournalTexts::deviceAddress, plain(*device.address));
         if (device.signedInAt)
-            fact(t.deviceSignedIn(), *device.signedInAt);
+            fact(&JournalTexts::deviceSignedIn, plain(*device.signedInAt));
     }
     if (!e.service.isEmpty())
-        fact(t.service(), e.service);
+        fact(&JournalTexts::service, plain(e.service));
     column->addWidget(new FieldGrid(facts, 220));
 
     // The reason.
@@ -193,17 +227,17 @@ QWidget* JournalEntryCard::_body() {
         auto* lines = new QVBoxLayout(block);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(4);
-        lines->addWidget(boldHeading(t.reason(), th));
-        lines->addWidget(tabroPlainLabel(reason, 14, 400, th.neutrals.text));
+        lines->addWidget(_label(&JournalTexts::reason, 15, 700, Tone::text));
+        lines->addWidget(_label(plain(reason), 14, 400, Tone::text));
         column->addWidget(block);
     }
 
     // Before and after.
-    column->addWidget(boldHeading(t.beforeAfter(), th));
+    column->addWidget(_label(&JournalTexts::beforeAfter, 15, 700, Tone::text));
     column->addWidget(_changes(e));
     if (const int other = e.otherChanges; other > 0)
-        column->addWidget(
-            tabroPlainLabel(t.otherChanges(other), 13, 400, th.neutrals.muted, u"journalOtherChanges"_s));
+        column->addWidget(_label([other](const Strings& s) { return s.journal().otherChanges(other); }, 13, 400,
+                                 Tone::muted, u"journalOtherChanges"_s));
 
     if (QWidget* actions = _actions(e))
         column->addWidget(actions);
@@ -211,35 +245,25 @@ QWidget* JournalEntryCard::_body() {
 }
 
 QWidget* JournalEntryCard::_changes(const JournalEntry& e) {
-    const JournalTexts& t = Strings::of(this).journal();
-    const TabroTheme& th = theme();
-    struct Change {
-        QString name;
-        QString before;
-        QString after;
-    };
-    std::vector<Change> changes;
-    for (const JournalChange& change : e.changes) {
-        if (change.before == change.after)
-            continue;
-        changes.push_back({change.name, change.before.isEmpty() ? t.emptyValue() : change.before,
-                           change.after.isEmpty() ? t.emptyValue() : change.after});
-    }
+    using Tone = TabroLabelStyles::Tone;
+    BoundTexts& texts = boundTexts(this);
+    const QList<JournalChange> changes = e.changes;
+    const std::vector<TabroTableRow> rows = changeRows(changes, Strings::of(this).journal());
     _shownWide = _wide();
-    if (changes.empty())
-        return tabroPlainLabel(t.noChanges(), 13, 400, th.neutrals.muted, u"journalChanges"_s);
+    if (rows.empty())
+        return _label(&JournalTexts::noChanges, 13, 400, Tone::muted, u"journalChanges"_s);
     if (_shownWide) {
-        std::vector<TabroTableRow> rows;
-        for (size_t i = 0; i < changes.size(); ++i)
-            rows.push_back({.cells = {changes[i].name, changes[i].before, changes[i].after},
-                            .key = u"journalChange-"_s + QString::number(i),
-                            .styles = {{.weight = 600}}});
-        auto* table = new TabroTable({.columns = {{.caption = t.field(), .share = 1.2},
-                                                  {.caption = t.before(), .share = 1.4},
-                                                  {.caption = t.after(), .share = 1.4}},
-                                      .rows = std::move(rows),
-                                      .fitRows = true});
+        auto* table = new TabroTable({.rows = rows, .fitRows = true});
         table->setObjectName(u"journalChanges"_s);
+        texts.bind(table, [table, changes](const Strings& s) {
+            const JournalTexts& t = s.journal();
+            TabroTable::Params params = table->params();
+            params.columns = {{.caption = t.field(), .share = 1.2},
+                              {.caption = t.before(), .share = 1.4},
+                              {.caption = t.after(), .share = 1.4}};
+            params.rows = changeRows(changes, t);
+            table->setParams(std::move(params));
+        });
         return table;
     }
     auto* list = new QWidget;
@@ -247,24 +271,30 @@ QWidget* JournalEntryCard::_changes(const JournalEntry& e) {
     auto* lines = new QVBoxLayout(list);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(8);
-    for (size_t i = 0; i < changes.size(); ++i) {
+    for (size_t i = 0; i < rows.size(); ++i) {
         auto* block = new QWidget;
         block->setObjectName(u"journalChange-"_s + QString::number(i));
         auto* blockLines = new QVBoxLayout(block);
         blockLines->setContentsMargins(0, 0, 0, 0);
         blockLines->setSpacing(4);
-        blockLines->addWidget(tabroPlainLabel(changes[i].name, 14, 600, th.neutrals.text));
+        QLabel* name = _styles.make(this, 14, 600, Tone::text);
+        name->setText(rows[i].cells.value(0));
+        blockLines->addWidget(name);
         auto* sides = new QHBoxLayout;
         sides->setSpacing(12);
-        sides->addWidget(tabroPlainLabel(t.before() + u": "_s + changes[i].before, 13, 400, th.neutrals.text,
-                                         u"journalChangeBefore"_s),
-                         1);
-        sides->addWidget(tabroPlainLabel(t.after() + u": "_s + changes[i].after, 13, 400, th.neutrals.text,
-                                         u"journalChangeAfter"_s),
-                         1);
+        // A side's words: the caption, and the text for none where the side is empty.
+        const auto side = [changes, i](bool after) {
+            return [changes, i, after](const Strings& s) -> QString {
+                const JournalTexts& t = s.journal();
+                const QString value = changeRows(changes, t)[i].cells.value(after ? 2 : 1);
+                return (after ? t.after() : t.before()) + u": "_s + value;
+            };
+        };
+        sides->addWidget(_label(side(false), 13, 400, Tone::text, u"journalChangeBefore"_s), 1);
+        sides->addWidget(_label(side(true), 13, 400, Tone::text, u"journalChangeAfter"_s), 1);
         blockLines->addLayout(sides);
         lines->addWidget(block);
-        if (i + 1 < changes.size()) {
+        if (i + 1 < rows.size()) {
             lines->addWidget(new TabroDivider);
         }
     }
@@ -277,27 +307,27 @@ QWidget* JournalEntryCard::_actions(const JournalEntry& e) {
     const QString type = e.object.type;
     const QString objectId = e.object.id;
     std::vector<TabroButton*> buttons;
-    const auto button = [&](const QString& label, const QString& key, std::function<void()> action) {
-        auto* made = new TabroButton({.label = label,
-                                      .action = std::move(action),
+    const auto button = [&](TextOf label, const QString& key, std::function<void()> action) {
+        auto* made = new TabroButton({.action = std::move(action),
                                       .kind = TabroButtonKind::secondary,
                                       .compact = true,
                                       .key = key});
         made->setObjectName(key);
+        boundTexts(this).text(made, std::move(label));
         buttons.push_back(made);
     };
     QString orderId = e.orderId;
     if (orderId.isEmpty() && type == u"order")
         orderId = objectId;
     if (!orderId.isEmpty() && JournalApi::canOpenOrder(c))
-        button(t.openOrder(), u"journalOpenOrder"_s, [this, orderId] { _openOrder(orderId); });
+        button(&JournalTexts::openOrder, u"journalOpenOrder"_s, [this, orderId] { _openOrder(orderId); });
     if (type == u"till_session" && !objectId.isEmpty() && FinanceApi(c).canSeeTillReports())
-        button(t.openShift(), u"journalOpenShift"_s, [this, objectId] { _openShift(objectId); });
+        button(&JournalTexts::openShift, u"journalOpenShift"_s, [this, objectId] { _openShift(objectId); });
     if (type == u"stock_document" && !objectId.isEmpty() && StockApi::canSeeStock(c))
-        button(t.openDocument(), u"journalOpenDocument"_s, [this, objectId] { _push(objectId); });
+        button(&JournalTexts::openDocument, u"journalOpenDocument"_s, [this, objectId] { _push(objectId); });
     if (!type.isEmpty() && !objectId.isEmpty() && type != u"order") {
         const QString title = journalObject(e, t);
-        button(t.objectHistory(), u"journalObjectHistory"_s, [this, type, objectId, title] {
+        button(&JournalTexts::objectHistory, u"journalObjectHistory"_s, [this, type, objectId, title] {
             BusinessController* controller = &this->controller();
             showJournalList(
                 this, *controller,
@@ -312,7 +342,7 @@ QWidget* JournalEntryCard::_actions(const JournalEntry& e) {
     const int related = e.related;
     if (related > 0 && e.correlationId) {
         const QString correlationId = *e.correlationId;
-        button(t.relatedCount(related), u"journalRelated"_s, [this, correlationId] {
+        button([related](const Strings& s) { return s.journal().relatedCount(related); }, u"journalRelated"_s, [this, correlationId] {
             if (_onRelated) {
                 // The feed shows them itself; the card is done.
                 const auto onRelated = _onRelated;

@@ -5,6 +5,7 @@
 
 #include "state/control/journal_records.h"
 #include "ui/app_screen.h"
+#include "ui/common/bound_texts.h"
 
 #include <QString>
 
@@ -30,7 +31,6 @@ public:
     static constexpr int kTableWidth = 600;
 
 protected:
-    void retranslate() override;
     void restyle() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -41,6 +41,8 @@ private:
     QWidget* _body();
     QWidget* _changes(const JournalEntry& entry);
     QWidget* _actions(const JournalEntry& entry);
+    // A label of the card in its style, its text bound.
+    QLabel* _label(TextOf text, double size, int weight, TabroLabelStyles::Tone tone, const QString& key = {});
     void _openOrder(const QString& orderId);
     void _openShift(const QString& id);
     void _push(const QString& documentId);
@@ -57,6 +59,7 @@ private:
     QVBoxLayout* _box;
     QObject* _watchedWindow = nullptr;
     bool _shownWide = false;
+    TabroLabelStyles _styles;
 };
 
 // Opens the card of a journal row (its source and id) in a dialog at most 720 wide.

@@ -1037,16 +1037,11 @@ void JournalFeed::_excel() {
 }
 
 void JournalFeed::retranslate() {
-    const JournalTexts& t = Strings::of(this).journal();
     _redrawTop();
-    // The list stays where it is scrolled: the table takes its columns and rows again, the tiles
-    // re-text themselves. The small states (failure, loading, empty) are made again.
+    // The list stays where it is scrolled: the table takes its columns and rows again, the tiles,
+    // the small states (failure, loading, empty) and the more button re-text themselves.
     if (_table)
         _appendList(0);
-    else if (!_tiles)
-        _redrawList();
-    if (auto* more = qobject_cast<TabroButton*>(_moreButton.data()))
-        more->setLabel(t.more());
 }
 
 void JournalFeed::resizeEvent(QResizeEvent* event) {
@@ -1121,21 +1116,21 @@ void JournalFeed::_redrawList() {
     _moreButton = nullptr;
     _table = nullptr;
     _tiles = nullptr;
-    const Strings& s = Strings::of(this);
-    const JournalTexts& t = s.journal();
+    BoundTexts& texts = boundTexts(this);
     if (_error) {
-        _listBox->addWidget(new TabroNotice({.tone = TabroStatus::problem,
-                                             .title = t.failed(),
-                                             .text = *_error,
-                                             .icon = TabroIcon::named(u"error_outline"),
-                                             .key = u"journalError"_s}));
-        auto* retry = new TabroButton({.label = s.common().retry(),
-                                       .action = [this] { _reload(); },
+        auto* notice = new TabroNotice({.tone = TabroStatus::problem,
+                                        .text = *_error,
+                                        .icon = TabroIcon::named(u"error_outline"),
+                                        .key = u"journalError"_s});
+        texts.bind(notice, [notice, error = *_error](const Strings& s) { notice->setTexts(s.journal().failed(), error); });
+        _listBox->addWidget(notice);
+        auto* retry = new TabroButton({.action = [this] { _reload(); },
                                        .glyph = TabroIcon::named(u"refresh"),
                                        .kind = TabroButtonKind::secondary,
                                        .compact = true,
                                        .key = u"journalRetry"_s});
         retry->setObjectName(u"journalRetry"_s);
+        texts.text(retry, [](const Strings& s) { return s.common().retry(); });
         _listBox->addWidget(retry, 0, Qt::AlignLeft);
         return;
     }
@@ -1144,8 +1139,10 @@ void JournalFeed::_redrawList() {
         return;
     }
     if (_items->isEmpty()) {
-        _listBox->addWidget(tabroPlainLabel(_filters.any() ? t.emptyFiltered() : t.empty(), 14, 400,
-                                            theme().neutrals.muted, u"journalEmpty"_s));
+        _listBox->addWidget(texts.text(tabroPlainLabel(QString(), 14, 400, theme().neutrals.muted, u"journalEmpty"_s),
+                                       [filtered = _filters.any()](const Strings& s) {
+                                           return filtered ? s.journal().emptyFiltered() : s.journal().empty();
+                                       }));
         return;
     }
     _wideShown = reportWide(this);
@@ -1231,12 +1228,12 @@ void JournalFeed::_placeMore() {
     }
     if (!_cursor)
         return;
-    auto* more = new TabroButton({.label = Strings::of(this).journal().more(),
-                                  .action = _loading ? std::function<void()>() : [this] { _more(); },
+    auto* more = new TabroButton({.action = _loading ? std::function<void()>() : [this] { _more(); },
                                   .kind = TabroButtonKind::secondary,
                                   .compact = true,
                                   .key = u"journalMore"_s});
     more->setObjectName(u"journalMore"_s);
+    boundTexts(this).text(more, &JournalTexts::more);
     _listBox->addWidget(more, 0, Qt::AlignHCenter);
     _moreButton = more;
 }

@@ -414,9 +414,8 @@ void OrderHistoryDialog::restyle() {
     const TabroTheme& t = theme();
     tabroStyleLabel(_title, 22, QFont::Bold, t.neutrals.text);
     tabroStyleLabel(_numberLabel, 14, QFont::Normal, t.neutrals.muted);
-    // The operations' labels take their colours when made.
-    _shownKey.clear();
-    apply();
+    // The operations stay: their labels take the new colours in place.
+    _operationStyles.restyle(t);
     AppScreen::restyle();
 }
 
@@ -438,11 +437,13 @@ void OrderHistoryDialog::_showOperations() {
         return;
     _shownKey = state;
     tabroEmptyLayout(_operationsBox);
+    // The labels of these operations, kept with their styles for a change of theme.
+    _operationStyles = {};
+    using Tone = TabroLabelStyles::Tone;
     // Each part takes the words of a new language in place.
     BoundTexts& texts = boundTexts(this);
     const Strings& s = Strings::of(this);
     const DeliveryTexts& d = s.delivery();
-    const TabroTheme& t = theme();
     if (state == u"forbidden") {
         auto* notice = new TabroNotice({.tone = TabroStatus::problem,
                                         .title = d.historyForbidden(),
@@ -452,7 +453,7 @@ void OrderHistoryDialog::_showOperations() {
         texts.bind(notice, [notice](const Strings& s) { notice->setTexts(s.delivery().historyForbidden()); });
         _operationsBox->addWidget(notice);
     } else if (state == u"failed") {
-        QLabel* message = tabroPlainLabel({}, 14, QFont::Normal, t.neutrals.text, u"historyError"_s);
+        QLabel* message = _operationStyles.make(_operations, 14, QFont::Normal, Tone::text, u"historyError"_s);
         texts.text(message, [failure](const Strings& s) { return errorMessage(failure, s); });
         _operationsBox->addWidget(message);
         auto* retry = new TabroButton({.action = [this] { _load(); },
@@ -483,7 +484,7 @@ void OrderHistoryDialog::_showOperations() {
         const QList<OrderHistoryEvent>& events = _history->items;
         if (events.isEmpty())
             _operationsBox->addWidget(texts.text(
-                tabroPlainLabel({}, 14, QFont::Normal, t.neutrals.muted, u"historyNoOperations"_s),
+                _operationStyles.make(_operations, 14, QFont::Normal, Tone::muted, u"historyNoOperations"_s),
                 &DeliveryTexts::noOperationsYet));
         const QDateTime now = dispatchNow()();
         for (int i = 0; i < events.size(); ++i) {
@@ -497,7 +498,7 @@ void OrderHistoryDialog::_showOperations() {
 
 QWidget* OrderHistoryDialog::_eventRow(const OrderHistoryEvent& event, const BranchClock& clock, const QDateTime& now,
                                        bool last) {
-    const TabroTheme& t = theme();
+    using Tone = TabroLabelStyles::Tone;
     // Which parts the row has follows the event; their words follow the language, set below.
     const HistoryEventView view = historyEventView(event, Strings::of(this).delivery(), clock, now);
     auto* row = new QWidget(_operations);
@@ -514,17 +515,17 @@ QWidget* OrderHistoryDialog::_eventRow(const OrderHistoryEvent& event, const Bra
     leftBox->setLayout(left);
     // Each label with the part of the view it shows.
     std::vector<std::pair<QLabel*, std::function<QString(const HistoryEventView&, const DeliveryTexts&)>>> parts;
-    const auto label = [&](double size, QFont::Weight weight, const QColor& colour, const QString& key,
+    const auto label = [&](double size, QFont::Weight weight, Tone tone, const QString& key,
                            std::function<QString(const HistoryEventView&, const DeliveryTexts&)> part) {
-        QLabel* made = tabroPlainLabel({}, size, weight, colour, key);
+        QLabel* made = _operationStyles.make(row, size, weight, tone, key);
         parts.emplace_back(made, std::move(part));
         return made;
     };
     if (!view.time.isEmpty())
-        left->addWidget(label(14, QFont::DemiBold, t.neutrals.text, u"eventTime"_s,
+        left->addWidget(label(14, QFont::DemiBold, Tone::text, u"eventTime"_s,
                               [](const HistoryEventView& v, const DeliveryTexts&) { return v.time; }));
     if (!view.day.isEmpty())
-        left->addWidget(label(12, QFont::Normal, t.neutrals.muted, u"eventDay"_s,
+        left->addWidget(label(12, QFont::Normal, Tone::muted, u"eventDay"_s,
                               [](const HistoryEventView& v, const DeliveryTexts&) { return v.day; }));
     left->addStretch(1);
     columns->addWidget(leftBox);
@@ -533,28 +534,28 @@ QWidget* OrderHistoryDialog::_eventRow(const OrderHistoryEvent& event, const Bra
     right->setSpacing(2);
     auto* head = new QHBoxLayout;
     head->setSpacing(6);
-    head->addWidget(label(14, QFont::DemiBold, t.neutrals.text, u"eventKind"_s,
+    head->addWidget(label(14, QFont::DemiBold, Tone::text, u"eventKind"_s,
                           [](const HistoryEventView& v, const DeliveryTexts&) { return v.kind; }));
     if (!view.author.isEmpty())
-        head->addWidget(label(13, QFont::Normal, t.neutrals.muted, u"eventAuthor"_s,
+        head->addWidget(label(13, QFont::Normal, Tone::muted, u"eventAuthor"_s,
                               [](const HistoryEventView& v, const DeliveryTexts&) { return v.author; }),
                         1);
     else
         head->addStretch(1);
     right->addLayout(head);
     if (!view.item.isEmpty()) {
-        right->addWidget(label(14, QFont::DemiBold, t.neutrals.text, u"eventItem"_s,
+        right->addWidget(label(14, QFont::DemiBold, Tone::text, u"eventItem"_s,
                                [](const HistoryEventView& v, const DeliveryTexts&) { return v.item; }));
         if (!view.modifiers.isEmpty())
-            right->addWidget(label(13, QFont::Normal, t.neutrals.text, u"eventModifiers"_s,
+            right->addWidget(label(13, QFont::Normal, Tone::text, u"eventModifiers"_s,
                                    [](const HistoryEventView& v, const DeliveryTexts&) { return v.modifiers; }));
     }
     using Part = QString (*)(const HistoryEventView&, const DeliveryTexts&);
     const auto labelled = [&](Part caption, Part wording, const QString& key) {
         auto* pair = new QHBoxLayout;
         pair->setSpacing(0);
-        pair->addWidget(label(13, QFont::DemiBold, t.neutrals.text, {}, caption), 0, Qt::AlignTop);
-        pair->addWidget(label(13, QFont::Normal, t.neutrals.text, key, wording), 1);
+        pair->addWidget(label(13, QFont::DemiBold, Tone::text, {}, caption), 0, Qt::AlignTop);
+        pair->addWidget(label(13, QFont::Normal, Tone::text, key, wording), 1);
         right->addLayout(pair);
     };
     if (!view.was.isEmpty())
@@ -564,13 +565,13 @@ QWidget* OrderHistoryDialog::_eventRow(const OrderHistoryEvent& event, const Bra
         labelled([](const HistoryEventView&, const DeliveryTexts& d) -> QString { return d.historyBecame() + u": "_s; },
                  [](const HistoryEventView& v, const DeliveryTexts&) { return v.became; }, u"eventBecame"_s);
     for (qsizetype i = 0; i < view.facts.size(); ++i)
-        right->addWidget(label(13, QFont::Normal, t.neutrals.text, u"eventFact"_s,
+        right->addWidget(label(13, QFont::Normal, Tone::text, u"eventFact"_s,
                                [i](const HistoryEventView& v, const DeliveryTexts&) { return v.facts.value(i); }));
     if (!view.reason.isEmpty())
-        right->addWidget(label(13, QFont::Normal, t.neutrals.text, u"eventReason"_s,
+        right->addWidget(label(13, QFont::Normal, Tone::text, u"eventReason"_s,
                                [](const HistoryEventView& v, const DeliveryTexts&) { return v.reason; }));
     if (!view.comment.isEmpty())
-        right->addWidget(label(13, QFont::Normal, t.neutrals.text, u"eventComment"_s,
+        right->addWidget(label(13, QFont::Normal, Tone::text, u"eventComment"_s,
                                [](const HistoryEventView& v, const DeliveryTexts&) { return v.comment; }));
     columns->addLayout(right, 1);
     outer->addLayout(columns);

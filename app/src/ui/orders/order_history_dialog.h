@@ -130,6 +130,7 @@ private:
     bool _wasLoading = false;
     // What the operations panel shows now: it is built again when that changes.
     QString _shownKey;
+    TabroLabelStyles _operationStyles;
 
     // Made in the constructor; none before (a style change may come first).
     class QLabel* _title = nullptr;

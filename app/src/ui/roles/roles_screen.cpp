@@ -114,10 +114,6 @@ RolesScreen::RolesScreen(BusinessController& controller, QWidget* parent)
                                 .insets = pagePadding(this),
                                 .onClose = [this] { spawn(_select(std::nullopt, false), u"roles back"_s); }});
     _body = page.frame;
-    if (CardPlaceholder* placeholder = page.placeholder)
-        texts.bind(placeholder, [placeholder](const Strings& s) {
-            placeholder->setTexts(s.roles().pickTitle(), s.roles().pickText());
-        });
     root->addWidget(_body, 1);
 
     // In place of the pull gesture: F5 reads the list again.

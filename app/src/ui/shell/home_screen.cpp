@@ -387,7 +387,7 @@ void HomeScreen::placeBar() {
     _classicBarSlot->addWidget(_bar);
 }
 
-void HomeScreen::rebuild(bool remake) {
+void HomeScreen::rebuild() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, theme().neutrals.background);
     setPalette(palette);
@@ -395,9 +395,9 @@ void HomeScreen::rebuild(bool remake) {
     if (_preorderBanner)
         _preorderBanner->setHiddenFlag(built.current && built.current->id == QLatin1String("preorders"));
     if (classic())
-        buildClassic(built, remake);
+        buildClassic(built);
     else
-        buildPhone(built, remake);
+        buildPhone(built);
 }
 
 QWidget* HomeScreen::pageOf(const BusinessSection& section, bool wide) {
@@ -464,11 +464,11 @@ void HomeScreen::fadeIn(QWidget* page) {
     animation->start();
 }
 
-void HomeScreen::buildPhone(const Built& built, bool remake) {
+void HomeScreen::buildPhone(const Built& built) {
     _layouts->setCurrentWidget(_phone);
     const QString title =
         built.current ? built.current->shortTitle.value_or(built.current->title) : QString();
-    if (!remake && _phoneChrome && _screenHeader && _nav && phoneShape() == _phoneShape) {
+    if (_phoneChrome && _screenHeader && _nav && phoneShape() == _phoneShape) {
         phoneTitle(title);
     } else {
         if (_phoneChrome) {
@@ -796,9 +796,9 @@ bool HomeScreen::back() {
     return true;
 }
 
-void HomeScreen::buildClassic(const Built& built, bool remake) {
+void HomeScreen::buildClassic(const Built& built) {
     _layouts->setCurrentWidget(_classic);
-    if (remake || !_bar || barShape() != _barShape) {
+    if (!_bar || barShape() != _barShape) {
         placeBar();
     } else if (auto* user = qobject_cast<TabroUserButton*>(_userButton)) {
         // The role's new words, in the same button.
@@ -807,7 +807,7 @@ void HomeScreen::buildClassic(const Built& built, bool remake) {
 
     syncTabs(built);
     auto* leftSlot = static_cast<QVBoxLayout*>(_leftSlotHolder->layout());
-    if (!remake && !_editing && _tree && _navSetUp) {
+    if (!_editing && _tree && _navSetUp) {
         _navSetUp->setLabel(Strings::of(this).navSetUp());
         const std::vector<ClassicTreeRow> rows = treeRows(built);
         ClassicTree::Params params{rows, built.highlight, nullptr, folded(), nullptr, nullptr, _treeFooter};

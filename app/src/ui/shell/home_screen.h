@@ -90,9 +90,10 @@ public:
 protected:
     // Texts, rights, order and counts all come from one rebuild of the chrome; pages are kept,
     // and so are the chrome's parts whose shape stayed (the focus in them stays): a new language
-    // only sets their words. A new theme makes the chrome anew.
+    // only sets their words, a new theme only their colours (the chrome's parts take the theme
+    // as they paint).
     void retranslate() override { rebuild(); }
-    void restyle() override { rebuild(true); }
+    void restyle() override { rebuild(); }
     void apply() override { rebuild(); }
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
@@ -114,9 +115,9 @@ private:
     bool _searchKey(QKeyEvent* event);
     void switchTo(const QString& id, bool keep);
     Built derive() const;
-    void rebuild(bool remake = false);
-    void buildPhone(const Built& built, bool remake);
-    void buildClassic(const Built& built, bool remake);
+    void rebuild();
+    void buildPhone(const Built& built);
+    void buildClassic(const Built& built);
     // The phone's bottom bar: today and two more, the search and the sections sheet.
     QStringList phoneBar(const Built& built, std::vector<struct TabroNavDestination>& destinations,
                          int& selected) const;

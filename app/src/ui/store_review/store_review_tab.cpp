@@ -97,6 +97,14 @@ void StoreReviewTab::_draw() {
     const KeepFocus focus(this);
     const StoreReviewTexts& t = Strings::of(this).storeReview();
     const TabroTheme& theme = TabroTheme::of(this);
+    using Tone = TabroLabelStyles::Tone;
+    // The labels of this drawing, kept with their styles for a change of theme.
+    _drawnStyles = {};
+    const auto label = [this](const QString& text, double size, int weight, Tone tone, const QString& key) {
+        QLabel* made = _drawnStyles.make(this, size, weight, tone, key);
+        made->setText(text);
+        return made;
+    };
     _column->begin();
     _phoneBox->hide();
     _phoneBox->setParent(this);
@@ -140,15 +148,15 @@ void StoreReviewTab::_draw() {
     } else {
         auto* phoneGroup =
             new TabroFieldGroup({.label = t.phone(),
-                                 .child = tabroPlainLabel(a.phone.value_or(QString()), 20, 600,
-                                                          theme.neutrals.text, u"storeReviewPhoneValue"_s)});
+                                 .child = label(a.phone.value_or(QString()), 20, 600, Tone::text,
+                                                u"storeReviewPhoneValue"_s)});
         retexts.push_back([phoneGroup](const StoreReviewTexts& t) { phoneGroup->setTexts(t.phone()); });
         fields.push_back(phoneGroup);
         auto* codeLine = new QWidget;
         auto* codeRow = new QHBoxLayout(codeLine);
         codeRow->setContentsMargins(0, 0, 0, 0);
         codeRow->setSpacing(8);
-        QLabel* code = tabroPlainLabel(a.code.value_or(QString()), 26, 700, theme.neutrals.text, u"storeReviewCode"_s);
+        QLabel* code = label(a.code.value_or(QString()), 26, 700, Tone::text, u"storeReviewCode"_s);
         code->setWordWrap(false);
         QFont spaced = code->font();
         spaced.setLetterSpacing(QFont::AbsoluteSpacing, 4);
@@ -181,16 +189,14 @@ void StoreReviewTab::_draw() {
         if (a.since)
             if (const std::optional<QDateTime> since = branchTime(QVariant(*a.since))) {
                 const QString day = dmyDate(since->date());
-                QLabel* sinceLine =
-                    tabroPlainLabel(t.since(day), 12, 400, theme.neutrals.muted, u"storeReviewSince"_s);
+                QLabel* sinceLine = label(t.since(day), 12, 400, Tone::muted, u"storeReviewSince"_s);
                 retexts.push_back(
                     [sinceLine, day](const StoreReviewTexts& t) { sinceLine->setText(t.since(day)); });
                 fields.push_back(sinceLine);
             }
         if (_changing) {
             phoneField();
-            QLabel* note = tabroPlainLabel(t.changePhoneNote(), 13, 400, theme.neutrals.muted,
-                                           u"storeReviewChangeNote"_s);
+            QLabel* note = label(t.changePhoneNote(), 13, 400, Tone::muted, u"storeReviewChangeNote"_s);
             retexts.push_back([note](const StoreReviewTexts& t) { note->setText(t.changePhoneNote()); });
             fields.push_back(note);
             _submit = button(new TabroButton({.label = t.savePhone(), .key = u"storeReviewSavePhone"_s}),
@@ -204,7 +210,7 @@ void StoreReviewTab::_draw() {
             _cancel = cancel;
             buttonLine({_submit, _cancel});
         } else {
-            _errorLine = tabroPlainLabel(QString(), 13, 400, theme.problem.foreground, u"storeReviewError"_s);
+            _errorLine = label(QString(), 13, 400, Tone::problem, u"storeReviewError"_s);
             fields.push_back(_errorLine);
             auto* newCode = button(new TabroButton({.label = t.newCode(),
                                                     .glyph = TabroIcon::named(u"refresh"),
@@ -286,8 +292,13 @@ void StoreReviewTab::apply() {
     }
 }
 
+// The page stays: its labels take the theme's colours in place, the kit's parts paint in them.
 void StoreReviewTab::restyle() {
-    _draw();
+    const TabroTheme& theme = TabroTheme::of(this);
+    tabroStyleLabel(_phoneHelp, 12, 400, theme.neutrals.muted);
+    tabroStyleLabel(_phoneError, 12, 400, theme.problem.foreground);
+    _drawnStyles.restyle(theme);
+    AppScreen::restyle();
 }
 
 void StoreReviewTab::_run(std::function<QCoro::Task<StoreReviewAccount>(BusinessController&)> make,

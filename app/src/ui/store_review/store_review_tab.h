@@ -65,6 +65,7 @@ private:
     QStackedWidget* _stack = nullptr;
     std::unique_ptr<RedrawnColumn> _column;
     QLabel* _errorLine = nullptr;
+    TabroLabelStyles _drawnStyles;
     std::vector<TabroButton*> _actions;
     TabroButton* _submit = nullptr;
     TabroButton* _cancel = nullptr;

@@ -65,12 +65,22 @@ constexpr int kSideWidth = 340;
 constexpr int kAnswerRows = 8;
 
 // What a figure's tile shows, so that the same figures keep their tiles.
+// What a figure's tile shows apart from its words: which figure, its tones and whether it opens.
+// A figure read again in other words (a new language) keeps its tile, which takes them in place.
 QString kpiLook(const DashboardKpi& kpi) {
+    const KpiTile::Parts parts = KpiTile::partsOf(appStrings().control(), kpi, true);
+    const auto tone = [](const std::optional<TabroStatus>& status) {
+        return status ? QString::number(int(*status)) : u"-"_s;
+    };
+    return QStringList{kpi.code, tone(parts.tone), tone(parts.captionTone), parts.opens ? u"o"_s : QString()}
+        .join(u'\x1e');
+}
+QString kpiWords(const DashboardKpi& kpi) {
     const auto part = [](const std::optional<QString>& text) { return text ? u'+' + *text : QString(); };
-    return QStringList{kpi.code,          kpi.name,           kpi.unit,        kpi.status,
-                       kpi.trend,         kpi.period,         part(kpi.value), part(kpi.previous),
-                       part(kpi.delta),   part(kpi.deltaPct), part(kpi.note),  part(kpi.description),
-                       part(kpi.formula), part(kpi.drillPath)}
+    return QStringList{kpi.name,         kpi.unit,         kpi.status,          kpi.trend,
+                       kpi.period,       part(kpi.value),  part(kpi.previous),  part(kpi.delta),
+                       part(kpi.deltaPct), part(kpi.note), part(kpi.description), part(kpi.formula),
+                       part(kpi.drillPath)}
         .join(u'\x1e');
 }
 
@@ -506,20 +516,32 @@ QWidget* TodayScreen::_kept(const QString& key, const QString& look, const QStri
     return kept.widget;
 }
 
-QWidget* TodayScreen::_rowsBlock(const QString& key, const QString& title, int count, const QString& note,
-                                 QList<TodayRowValues> rows) {
-    // What the block shows: which rows, and whether a row, its part and the part can be pressed;
-    // apart from it, their words, which a new language changes in place.
-    QString look = QString::number(count);
-    QString words = title + u'\x1e' + note;
-    for (const TodayRowValues& row : std::as_const(rows)) {
-        look += u'\x1e' + row.key + (row.warning ? u"!"_s : QString()) + (row.onTap ? u"t"_s : QString());
-        words += u'\x1e' + row.kind + u'\x1f' + row.title + u'\x1f' + row.note;
+namespace {
+// What rows show: which rows, and whether a row, its part and the part can be pressed; apart
+// from it, their words, which a new language changes in place.
+struct RowsShown {
+    QString look;
+    QString words;
+};
+RowsShown rowsShown(const QList<TodayRowValues>& rows) {
+    RowsShown shown;
+    for (const TodayRowValues& row : rows) {
+        shown.look += u'\x1e' + row.key + (row.warning ? u"!"_s : QString()) + (row.onTap ? u"t"_s : QString());
+        shown.words += u'\x1e' + row.kind + u'\x1f' + row.title + u'\x1f' + row.note;
         if (row.part) {
-            look += u'\x1f' + row.part->key + (row.part->onPress ? u"p"_s : QString());
-            words += u'\x1f' + row.part->text;
+            shown.look += u'\x1f' + row.part->key + (row.part->onPress ? u"p"_s : QString());
+            shown.words += u'\x1f' + row.part->text;
         }
     }
+    return shown;
+}
+} // namespace
+
+QWidget* TodayScreen::_rowsBlock(const QString& key, const QString& title, int count, const QString& note,
+                                 QList<TodayRowValues> rows) {
+    const RowsShown shown = rowsShown(rows);
+    const QString look = QString::number(count) + shown.look;
+    const QString words = title + u'\x1e' + note + shown.words;
     return _kept(
         key, look, words,
         [&] { return _block(key, title, count, note, new TodayRows(key + u"Rows"_s, rows), false); },
@@ -593,12 +615,11 @@ QList<TodayRowValues> TodayScreen::_answerRows() {
     return rows;
 }
 
-void TodayScreen::_redrawAfresh() {
-    for (const KeptBlock& kept : std::as_const(_keptBlocks))
-        if (kept.widget)
-            kept.widget->deleteLater();
-    _keptBlocks.clear();
-    _redraw();
+void TodayScreen::restyle() {
+    if (_content)
+        if (auto* note = _content->findChild<QLabel*>(u"todayNote"_s))
+            tabroStyleLabel(note, 14, 400, theme().neutrals.muted);
+    AppScreen::restyle();
 }
 
 void TodayScreen::_changed() {
@@ -728,11 +749,14 @@ void TodayScreen::_redraw() {
         const int figureColumns = columnsFor(tilesWidth, TabroTextScale::factor());
         const double tileWidth = std::max(0, (tilesWidth - kGap * (figureColumns - 1)) / figureColumns);
         QString look = QString::number(tileWidth);
-        for (const DashboardKpi& kpi : std::as_const(*_kpis))
+        QString words = s.todayNumbers();
+        for (const DashboardKpi& kpi : std::as_const(*_kpis)) {
             look += u'\x1f' + kpiLook(kpi);
+            words += u'\x1f' + kpiWords(kpi);
+        }
         // The figures word themselves; the head follows here.
         column->addWidget(_kept(
-            u"today.numbers"_s, look, s.todayNumbers(),
+            u"today.numbers"_s, look, words,
             [&] {
                 QList<QWidget*> tiles;
                 for (const DashboardKpi& kpi : std::as_const(*_kpis))
@@ -740,7 +764,12 @@ void TodayScreen::_redraw() {
                         {.kpi = kpi, .controller = &controller(), .compact = true, .width = tileWidth});
                 return _block(u"today.numbers"_s, s.todayNumbers(), 0, {}, tilesRow(tiles), true);
             },
-            [&](QWidget* block) { block->findChild<BlockHead*>()->setTexts(s.todayNumbers(), {}); }));
+            [&](QWidget* block) {
+                block->findChild<BlockHead*>()->setTexts(s.todayNumbers(), {});
+                for (const DashboardKpi& kpi : std::as_const(*_kpis))
+                    if (auto* tile = block->findChild<KpiTile*>(u"kpi-"_s + kpi.code))
+                        tile->setKpi(kpi);
+            }));
     }
 
     // Main group.
@@ -901,9 +930,15 @@ void TodayScreen::_relay() {
 }
 
 void TodayScreen::apply() {
-    // One request per press: a row's button rests while its decision runs.
-    if (_waiting && _answers)
-        _answers->setRows(_answerRows());
+    // One request per press: a row's button rests while its decision runs. Rows that show the
+    // same stay as they are laid out.
+    if (!_waiting || !_answers)
+        return;
+    QList<TodayRowValues> rows = _answerRows();
+    const RowsShown now = rowsShown(_answers->rows());
+    const RowsShown next = rowsShown(rows);
+    if (now.look != next.look || now.words != next.words)
+        _answers->setRows(std::move(rows));
 }
 
 bool TodayScreen::event(QEvent* event) {

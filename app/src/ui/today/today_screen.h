@@ -63,7 +63,9 @@ protected:
     // The blocks stay and take their new words; the loads a switch starts bring the rest.
     void retranslate() override { _redraw(); }
     void apply() override;
-    void restyle() override { _redrawAfresh(); }
+    // The blocks paint in the theme's colours of the moment: they stay, and only the page's own
+    // labels are re-coloured.
+    void restyle() override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
@@ -72,8 +74,6 @@ private:
     // once it shows, not on every visit.
     void _changed();
     void _redraw();
-    // Colours changed: every block is made anew.
-    void _redrawAfresh();
     // The block of that key as last drawn while what it shows (look) stays the same, else made
     // anew; kept in other words (a new language), it is re-worded in place.
     QWidget* _kept(const QString& key, const QString& look, const QString& words, const std::function<QWidget*()>& make,

@@ -92,6 +92,7 @@ private:
 
     QStackedWidget* _stack = nullptr;
     std::unique_ptr<RedrawnColumn> _column;
+    TabroLabelStyles _drawnStyles;
     // Parts of the drawn column that follow the state.
     TabroButton* _refreshButton = nullptr;
     TabroButton* _saveIdsButton = nullptr;
