@@ -1,6 +1,7 @@
 // The kitchen mode block: the mode choice handed to the card (which asks the reason and saves),
 // the explanation beside the block from 1080 pixels, and in the mixed mode each station's way
 // with the printer that prints its ticket.
+#include "kit_test_theme.h"
 #include "kitchen_fixture.h"
 #include "test_main.h"
 #include "theme/tabro_theme.h"
@@ -119,6 +120,24 @@ private Q_SLOTS:
         empty.place(new KitchenModeBlock(empty.c(), u"MIXED"_s, {}));
         QTRY_VERIFY(empty.shows(u"noKitchenStations"_s));
         QCOMPARE(empty.text(u"noKitchenStations"_s), u"В филиале нет станций кухни"_s);
+    }
+
+    // The station rows are made once per list: a change of the central state and a change of
+    // theme keep the same rows, the warning re-coloured in the new theme.
+    void theStationRowsStayThroughStateAndTheme() {
+        KitchenPage p;
+        p.server().on("GET", kStationsPath, FakeResponse::json(items(sampleStations())));
+        p.server().on("GET", kPrintersPath, FakeResponse::json(items({})));
+        p.place(new KitchenModeBlock(p.c(), u"MIXED"_s, {}));
+        QTRY_VERIFY(p.shows(u"station-c"_s));
+        const QPointer<QWidget> row = p.find(u"station-c"_s);
+        const QPointer<const TabroSegmented> way = p.choice(u"stationWay-c"_s);
+        Q_EMIT p.c().changed();
+        QVERIFY(row && row == p.find(u"station-c"_s));
+        const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(row && row == p.find(u"station-c"_s) && way == p.choice(u"stationWay-c"_s));
+        QCOMPARE(p.need<QLabel>(u"station-c-note"_s)->palette().color(QPalette::WindowText),
+                 TabroTheme::of(row).attention.foreground);
     }
 
     void aWayChangeAsksAReason() {

@@ -1,6 +1,7 @@
 // The kitchen screen block: the branch's marks mode and who marks an order ready, saved through
 // the card's callback with their reasons; the per-station card with its own values, which a
 // station drops again with an explicit null.
+#include "kit_test_theme.h"
 #include "kitchen_fixture.h"
 #include "test_main.h"
 #include "ui/branch/kitchen_block_parts.h"
@@ -99,6 +100,26 @@ private Q_SLOTS:
         printOnly.place(new KitchenScreenBlock(printOnly.c(), BranchSettings(), {}));
         QTRY_VERIFY(printOnly.settled());
         QVERIFY(!printOnly.shows(u"perStation"_s));
+    }
+
+    // The open station rows are made once per list and marks: a change of the central state and
+    // a change of theme keep the same rows.
+    void theStationRowsStayThroughStateAndTheme() {
+        KitchenPage p;
+        p.server().on("GET", kStationsPath,
+                      FakeResponse::json(items({station("hot", "Горячий цех", {{"marks", "ORDERS"}})})));
+        auto* block =
+            p.place(new KitchenScreenBlock(p.c(), BranchSettings::fromJson({{"kdsMarks", "DISHES"}}), {}));
+        QTRY_COMPARE(block->stations().size(), 1);
+        p.press(u"perStation"_s);
+        QTRY_VERIFY(p.shows(u"stationMarksRow-hot"_s));
+        const QPointer<QWidget> row = p.find(u"stationMarksRow-hot"_s);
+        Q_EMIT p.c().changed();
+        QVERIFY(row && row == p.find(u"stationMarksRow-hot"_s));
+        const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(row && row == p.find(u"stationMarksRow-hot"_s));
+        QCOMPARE(p.need<QLabel>(u"stationMarksRow-hot-note"_s)->palette().color(QPalette::WindowText),
+                 TabroTheme::of(row).neutrals.muted);
     }
 
     void aStationsOwnValue() {

@@ -462,7 +462,7 @@ private Q_SLOTS:
             summaryOf({{"POS", {"b1", "b2", "b3"}}, {"WEB", branchIds(10)}, {"AGGREGATOR", {"b4", "b1"}}});
         DishWhereSold panel({.summary = summary,
                              .branches = 10,
-                             .where = "для всей сети",
+                             .where = &MenuTexts::forNetwork,
                              .branchName = [](const QString& id) { return QString(u"Филиал " + id.mid(1)); },
                              .onChannel =
                                  [&](const QString& code, bool on) {
@@ -684,7 +684,7 @@ private Q_SLOTS:
         auto* panel =
             new DishWhereSold({.summary = summaryOf({{"POS", {"b1", "b2", "b3"}}, {"WEB", branchIds(10)}}),
                                .branches = 10,
-                               .where = "для всей сети",
+                               .where = &MenuTexts::forNetwork,
                                .branchName = [](const QString& id) { return QString(u"Филиал " + id); },
                                .onChannel = [](const QString&, bool) {}});
         column->addWidget(panel);

@@ -13,6 +13,7 @@
 #include "ui/common/leave_guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
+#include "ui/menu/bulk_button.h"
 #include "ui/menu/dish_card.h"
 #include "ui/menu/dish_row.h"
 #include "ui/menu/menu_list.h"
@@ -835,6 +836,68 @@ private Q_SLOTS:
         QCOMPARE(hidden->params().label, appStrings().menu().filterName(QStringLiteral("hidden")) + u" 1");
         for (TabroButton* made : page.screen->findChildren<TabroButton*>(QStringLiteral("newProduct")))
             QCOMPARE(made->params().label, appStrings().menu().dishWord());
+    }
+
+    // A new language and then a new theme keep the page's widgets where they stand (the same
+    // objects): the search with its typed text, the category choice, the selection band and its
+    // buttons, the card with its typed name and focus. The card's caption and the band are
+    // worded in the new language.
+    void languageAndThemeSwitchesKeepTheWidgets() {
+        MenuFixture m;
+        Page page(m.c(), 1280);
+        QTRY_VERIFY(page.find<DishCard>("card-dish-p-borsch"));
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        page.screen->bulk().toggle(QStringLiteral("p:p-borsch"));
+        QVERIFY(queuedWorkDone());
+        QTRY_VERIFY(page.find("bulkBand"));
+        auto* search = page.find<QLineEdit>("menuSearch");
+        QTest::keyClicks(search, QStringLiteral("zz"));
+        auto* name = page.find<QLineEdit>("productName");
+        QVERIFY(search && name);
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral(" 2"));
+        QTRY_COMPARE(page.screen->view().search, QStringLiteral("zz"));
+        QVERIFY(queuedWorkDone());
+        const QString typedName = name->text();
+        QVERIFY(typedName.endsWith(u" 2"));
+        const QList<QPointer<QWidget>> kept{page.screen->card(),
+                                            name,
+                                            search,
+                                            page.find("menuCategory"),
+                                            page.find("bulkBand"),
+                                            page.find("bulkHide"),
+                                            page.find("menuChosen")};
+        for (const QPointer<QWidget>& widget : kept)
+            QVERIFY(widget);
+        const auto same = [&] {
+            for (qsizetype i = 0; i < kept.size(); ++i)
+                QVERIFY2(kept[i], qPrintable(QString::number(i)));
+            QCOMPARE(page.screen->card(), kept[0].data());
+            QCOMPARE(page.find<QLineEdit>("productName"), name);
+            QCOMPARE(page.find("bulkBand"), kept[4].data());
+            QCOMPARE(name->text(), typedName);
+            QCOMPARE(search->text(), QStringLiteral("zz"));
+            QCOMPARE(QApplication::focusWidget(), name);
+        };
+        const QString soups =
+            page.screen->data()->category(*page.screen->data()->product("p-borsch")->categoryId)->name;
+
+        const auto russianAgain = switchAppLanguage(QStringLiteral("kk"));
+        const MenuTexts& kk = appStrings().menu();
+        // The home screen words the page's title anew, after the page itself.
+        PageScopeData titled = page.scope->data();
+        titled.title = kk.menuWord();
+        page.scope->setData(titled);
+        QVERIFY(queuedWorkDone());
+        same();
+        QCOMPARE(page.find<QLabel>("masterCaption")->text(), kk.menuWord() + u" · " + soups);
+        QCOMPARE(page.find<QLabel>("menuChosen")->text(), kk.selectedCount(1));
+        QCOMPARE(page.find<MenuBulkButton>("bulkHide")->params().label, kk.bulkHide());
+
+        kitTestTheme(TabroBrightness::dark);
+        const auto lightAgain = qScopeGuard([] { kitTestTheme(); });
+        QVERIFY(queuedWorkDone());
+        same();
     }
 
     void pickAllIsTriState() {

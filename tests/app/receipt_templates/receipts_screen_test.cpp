@@ -2,6 +2,7 @@
 // switching, the block editor's rules, dirty state and leaving, save and reset bodies, the
 // debounced preview with only its newest answer shown, closing mid-call, and the gallery.
 #include "../state/controller_fixture.h"
+#include "app_language.h"
 #include "await_task.h"
 #include "i18n/common/strings.h"
 #include "kit_test_theme.h"
@@ -306,6 +307,30 @@ private Q_SLOTS:
         QCOMPARE(p.blockAt(3).value("text"), QJsonValue(u"https://ovelka.kz/r"_s));
         // The card's title follows the link as it is typed, the field keeps its focus.
         QCOMPARE(p.x.text(u"blockTitle-3"_s), u"QR-код: https://ovelka.kz/r"_s);
+    }
+
+    // A new language words the form where it stands: the open editor's field with its typed text
+    // and focus, the block cards and the buttons stay the same widgets, in the new words.
+    void aLanguageSwitchKeepsTheForm() {
+        TemplatesPage p;
+        p.open();
+        p.add(u"TEXT"_s);
+        const QPointer<QPlainTextEdit> text = p.x.need<QPlainTextEdit>(u"blockText"_s);
+        text->setFocus();
+        QTest::keyClicks(text, u"Rakhmet"_s);
+        const QList<QPointer<QWidget>> kept{text.data(), p.x.find(u"block-0"_s), p.x.find(u"blockEditor"_s),
+                                            p.x.find(u"receiptSave"_s), p.x.find(u"receiptCut"_s)};
+        const auto back = switchAppLanguage(u"kk"_s);
+        const ReceiptTexts& kk = stringsFor(u"kk"_s).receipts();
+        QVERIFY(queuedWorkDone());
+        for (const QPointer<QWidget>& widget : kept)
+            QVERIFY(widget);
+        QCOMPARE(p.x.find(u"blockText"_s), text.data());
+        QCOMPARE(text->toPlainText(), u"Rakhmet"_s);
+        QCOMPARE(QApplication::focusWidget(), text.data());
+        QCOMPARE(p.x.need<TabroButton>(u"receiptSave"_s)->params().label, kk.save());
+        QCOMPARE(p.x.text(u"blockTitle-3"_s), kk.block(u"TEXT"_s) + u": Rakhmet"_s);
+        QCOMPARE(p.x.text(u"blockTitle-0"_s), kk.block(u"NUMBER"_s));
     }
 
     void cleanAgain() {

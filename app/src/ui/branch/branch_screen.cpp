@@ -314,6 +314,7 @@ BranchScreen::BranchScreen(BusinessController& controller, QWidget* parent) : Ap
     list->addStretch(1);
 
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
+    connect(&controller, &BusinessController::changed, this, [this] { _placePhone(); });
     restyle();
     apply();
     _load();
@@ -387,6 +388,7 @@ void BranchScreen::_placeKitchen() {
     } else {
         _kitchenModeBlock->setKitchenMode(mode);
     }
+    _placePhone();
     if (_kitchenScreenBlock)
         _kitchenScreenBlock->setSettings(*_settings);
     else if (mode != u"PRINT_ONLY"_s) {
@@ -394,6 +396,15 @@ void BranchScreen::_placeKitchen() {
             c, *_settings, [this](BranchSettingsChange change) { _save(std::move(change)); });
         _kitchenScreenHolder->layout()->addWidget(_kitchenScreenBlock);
     }
+}
+
+void BranchScreen::_placePhone() {
+    // The phone block asks its list only of a user who may see it: made once the card has loaded
+    // for such a user, or once the user gains the right.
+    if (_kitchenPhoneBlock || !_settings || !BranchSettingsApi::canManageKitchenPhone(controller()))
+        return;
+    _kitchenPhoneBlock = new KitchenPhoneBlock(controller());
+    _kitchenPhoneHolder->layout()->addWidget(_kitchenPhoneBlock);
 }
 
 void BranchScreen::_fill(QLineEdit* field, const QString& text) {
@@ -666,11 +677,6 @@ void BranchScreen::apply() {
     _kitchenScreenHolder->setVisible(!printOnly);
     const bool phone = BranchSettingsApi::canManageKitchenPhone(c);
     _kitchenPhoneHolder->setVisible(phone);
-    // The phone block asks its list only of a user who may see it.
-    if (phone && _settings && !_kitchenPhoneBlock) {
-        _kitchenPhoneBlock = new KitchenPhoneBlock(controller());
-        _kitchenPhoneHolder->layout()->addWidget(_kitchenPhoneBlock);
-    }
     _cashSlip->setParams({.title = t.cashSlip(),
                           .note = t.cashSlipNote(),
                           .value = settings.cashSlipPrint,

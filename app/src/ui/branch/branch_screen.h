@@ -78,6 +78,7 @@ private:
     void _untouched(const QList<QLineEdit*>& fields);
     void _fillAll();
     void _showNorms();
+    void _placePhone();
     void _refuse(const QString& text);
     void _saveLater(BranchSettingsChange change);
     QString _kitchenMode() const;

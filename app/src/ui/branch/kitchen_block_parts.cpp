@@ -37,6 +37,17 @@ KitchenSplitRow::KitchenSplitRow(const QString& key, int beside, int sideWidth, 
     arrange(width());
 }
 
+void KitchenSplitRow::restyle(const TabroTheme& theme) {
+    tabroStyleLabel(_title, 14, 500, theme.neutrals.text);
+    tabroStyleLabel(_subtitle, 12, 400, _warning ? theme.attention.foreground : theme.neutrals.muted);
+}
+
+void KitchenSplitRow::restyleAll(QWidget* rows, const TabroTheme& theme) {
+    if (rows)
+        for (KitchenSplitRow* row : rows->findChildren<KitchenSplitRow*>())
+            row->restyle(theme);
+}
+
 void KitchenSplitRow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     arrange(event->size().width());

@@ -31,6 +31,11 @@ public:
     QLabel* subtitle() const { return _subtitle; }
     QWidget* side() const { return _side; }
     bool besides() const { return _besides; }
+    // The note in the warning tone (a ticket with no printer to print it) rather than muted.
+    void setWarning(bool warning) { _warning = warning; }
+    // The texts' colours from the theme: on making the row and on a change of theme.
+    void restyle(const TabroTheme& theme);
+    static void restyleAll(QWidget* rows, const TabroTheme& theme);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -40,6 +45,7 @@ private:
     int _beside;
     int _sideWidth;
     bool _besides = false;
+    bool _warning = false;
     QBoxLayout* _layout;
     QLabel* _title;
     QLabel* _subtitle;

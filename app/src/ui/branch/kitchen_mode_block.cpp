@@ -171,10 +171,8 @@ void KitchenModeBlock::_load() {
 }
 
 void KitchenModeBlock::retranslate() {
-    // The headings are bound; the mode's choices are worded by apply().
-    _retexting = true;
+    // The headings and the station rows are bound; the mode's choices are worded by apply().
     apply();
-    _retexting = false;
 }
 
 void KitchenModeBlock::restyle() {
@@ -185,7 +183,9 @@ void KitchenModeBlock::restyle() {
     tabroStyleLabel(_stationsTitle, 14, 600, t.neutrals.text);
     tabroStyleLabel(_howTitle, 14, 600, t.neutrals.text);
     tabroStyleLabel(_howLines, 13, 400, t.neutrals.text);
-    apply();
+    KitchenSplitRow::restyleAll(_rows, t);
+    if (auto* none = _rows ? _rows->findChild<QLabel*>(u"noKitchenStations"_s) : nullptr)
+        tabroStyleLabel(none, 13, 400, t.neutrals.muted);
 }
 
 void KitchenModeBlock::resizeEvent(QResizeEvent* event) {
@@ -220,9 +220,12 @@ void KitchenModeBlock::apply() {
     _stationsPlace->setVisible(mixed);
     _loading->setVisible(!_stations);
     _stationsCard->setVisible(_stations.has_value());
-    // A new language re-words the station rows in place.
-    if (!_retexting)
+    // The rows are made once per list of stations and printers; a new language re-words them.
+    const Drawn drawn{.stations = _stations, .printers = _printers, .mode = _mode, .can = can};
+    if (drawn != _drawn) {
+        _drawn = drawn;
         _drawStations();
+    }
 }
 
 void KitchenModeBlock::_drawStations() {
@@ -253,7 +256,6 @@ void KitchenModeBlock::_drawStations() {
         const QString way = wayOf(station);
         auto* row = new KitchenSplitRow(u"station-"_s + id, 480, 220, _rows);
         row->title()->setText(station.name);
-        tabroStyleLabel(row->title(), 14, 500, theme.neutrals.text);
         const std::optional<Printer> printer = way == u"SCREEN"_s ? std::nullopt : _printerOf(station);
         const auto subtitleOf = [way, printer](const SettingsTexts& now) {
             if (way == u"SCREEN"_s)
@@ -261,9 +263,8 @@ void KitchenModeBlock::_drawStations() {
             return printer ? now.stationPrintedBy(printer->name) : now.stationNoPrinter();
         };
         row->subtitle()->setText(subtitleOf(t));
-        const QColor tone =
-            way != u"SCREEN"_s && !printer ? theme.attention.foreground : theme.neutrals.muted;
-        tabroStyleLabel(row->subtitle(), 12, 400, tone);
+        row->setWarning(way != u"SCREEN"_s && !printer);
+        row->restyle(theme);
         auto* side = new QVBoxLayout(row->side());
         side->setContentsMargins(0, 0, 0, 0);
         TabroSegmented::Params ways{.selected = way, .compact = true, .expand = true};

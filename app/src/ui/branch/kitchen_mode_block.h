@@ -44,8 +44,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool _retexting = false;
     void _drawStations();
+
+    // What the station rows were made from.
+    struct Drawn {
+        std::optional<QList<KitchenStation>> stations;
+        QList<Printer> printers;
+        QString mode;
+        bool can = false;
+        bool operator==(const Drawn&) const = default;
+    };
+    std::optional<Drawn> _drawn;
 
     QString _mode;
     ModeCallback _onMode;

@@ -166,10 +166,8 @@ void KitchenScreenBlock::_load() {
 }
 
 void KitchenScreenBlock::retranslate() {
-    // The headings are bound; the marks' choices are worded by apply().
-    _retexting = true;
+    // The headings and the station rows are bound; the marks' choices are worded by apply().
     apply();
-    _retexting = false;
 }
 
 void KitchenScreenBlock::restyle() {
@@ -180,7 +178,7 @@ void KitchenScreenBlock::restyle() {
     tabroStyleLabel(_assembler, 13, 400, t.neutrals.muted);
     tabroStyleLabel(_readyHint, 13, 400, t.neutrals.muted);
     tabroStyleLabel(_keeps, 12, 400, t.neutrals.muted);
-    apply();
+    KitchenSplitRow::restyleAll(_rows, t);
 }
 
 void KitchenScreenBlock::apply() {
@@ -234,9 +232,13 @@ void KitchenScreenBlock::apply() {
          .kind = TabroButtonKind::row,
          .key = u"perStation"_s});
     _stationCard->setVisible(any && _perStationOpen);
-    // A new language re-words the station rows in place.
-    if (!_retexting)
+    // The rows are made once per list of stations and the branch's marks; a new language
+    // re-words them.
+    const Drawn drawn{.stations = _stations, .marks = marks, .open = _perStationOpen, .can = can};
+    if (drawn != _drawn) {
+        _drawn = drawn;
         _drawStations();
+    }
 }
 
 void KitchenScreenBlock::_drawStations() {
@@ -260,12 +262,11 @@ void KitchenScreenBlock::_drawStations() {
         const QString shown = station.marks.value_or(own.value_or(_marks()));
         auto* row = new KitchenSplitRow(u"stationMarksRow-"_s + id, 520, 260, _rows);
         row->title()->setText(station.name);
-        tabroStyleLabel(row->title(), 14, 500, theme.neutrals.text);
         const auto subtitleOf = [own, shown](const SettingsTexts& now) {
             return own ? now.stationOwnMarks() : now.stationAsBranch(now.kdsMarks(shown));
         };
         row->subtitle()->setText(subtitleOf(t));
-        tabroStyleLabel(row->subtitle(), 12, 400, theme.neutrals.muted);
+        row->restyle(theme);
         auto* side = new QVBoxLayout(row->side());
         side->setContentsMargins(0, 0, 0, 0);
         side->setSpacing(4);

@@ -48,8 +48,17 @@ protected:
     void apply() override;
 
 private:
-    bool _retexting = false;
     void _drawStations();
+
+    // What the station rows were made from.
+    struct Drawn {
+        QList<KitchenStation> stations;
+        QString marks;
+        bool open = false;
+        bool can = false;
+        bool operator==(const Drawn&) const = default;
+    };
+    std::optional<Drawn> _drawn;
 
     BranchSettings _settings;
     SaveCallback _onSave;

@@ -6,6 +6,7 @@
 #include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/announcers.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/retext.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
@@ -383,18 +384,24 @@ bool periodPickerFramed(const QWidget* context) {
 }
 
 TabroNotice* approveReportNotice(const QWidget* context, const RecipeApprovalReport& report) {
-    const Strings& s = Strings::of(context);
-    QStringList lines;
-    for (const RecipeApprovalFailure& failure : report.failed)
-        lines.append(s.control().approveFailed(failure.name, failure.reason));
+    Q_UNUSED(context);
     const bool allPassed = report.failed.isEmpty();
-    return new TabroNotice(
+    auto* notice = new TabroNotice(
         TabroNoticeParams{.tone = allPassed ? TabroStatus::success : TabroStatus::attention,
-                          .title = s.control().approveReport(report.approved, int(report.failed.size())),
-                          .text = allPassed ? std::nullopt : std::optional<QString>(lines.join(u'\n')),
+                          .title = QString(),
+                          .text = allPassed ? std::nullopt : std::optional<QString>(QString()),
                           .icon = {},
                           .trailing = nullptr,
                           .key = QStringLiteral("approveReport")});
+    // Worded by itself, so a new language keeps the notice.
+    boundTexts(notice).bind(notice, [notice, report](const Strings& s) {
+        QStringList lines;
+        for (const RecipeApprovalFailure& failure : report.failed)
+            lines.append(s.control().approveFailed(failure.name, failure.reason));
+        notice->setTexts(s.control().approveReport(report.approved, int(report.failed.size())),
+                         report.failed.isEmpty() ? std::nullopt : std::optional<QString>(lines.join(u'\n')));
+    });
+    return notice;
 }
 
 QCoro::Task<std::optional<QVariant>> showMenuAt(QWidget* context, QPoint globalPosition,

@@ -103,7 +103,7 @@ void AddonCard::redraw() {
     _priceInput->setError(_priceError);
 
     const bool hidden = stored && !stored->active;
-    showHidden(hidden, m.addonHidden(), m.giveBack(), edit);
+    showHidden(hidden, &MenuTexts::addonHidden, &MenuTexts::giveBack, edit);
     redrawSwitch();
     redrawChoices();
     redrawDeltas(edit);

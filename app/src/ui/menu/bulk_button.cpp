@@ -88,6 +88,28 @@ MenuBulkButton::MenuBulkButton(MenuBulkButtonParams params, QWidget* parent)
     setOnTap(_params.action);
 }
 
+void MenuBulkButton::arm(std::function<void()> action) {
+    _params.action = std::move(action);
+    setOnTap(_held ? std::function<void()>() : _params.action);
+    update();
+}
+
+void MenuBulkButton::setHeld(bool held) {
+    if (held == _held)
+        return;
+    _held = held;
+    arm(_params.action);
+}
+
+void MenuBulkButton::setText(const QString& label) {
+    if (label == _params.label)
+        return;
+    _params.label = label;
+    setAccessibleName(label);
+    updateGeometry();
+    update();
+}
+
 QSize MenuBulkButton::sizeHint() const {
     const QFontMetrics fm(labelFont());
     int width = 2 * kPad + fm.horizontalAdvance(_params.label);

@@ -8,6 +8,7 @@
 #include "state/menu/dish_records.h"
 #include "state/menu/menu_api.h"
 #include "state/menu/menu_stop_records.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -164,8 +165,22 @@ CategoryCard::CategoryCard(BusinessController& controller, MenuData data,
 
     addRemoveSection(QStringLiteral("removeCategory"));
 
+    BoundTexts& texts = boundTexts(this);
+    texts.bind(_fields, [this](const Strings& now) {
+        const MenuTexts& m = now.menu();
+        _name->setTexts(m.nameLabel(), m.categoryNameHelp(), m.categoryHint());
+        _nameKk->setTexts(m.nameKk(), m.nameKkHelp());
+        _order->setTexts(m.sortOrder(), m.sortOrderHelp());
+    });
+    texts.text(_stopAll, &MenuTexts::categoryStopAll);
+    texts.text(_lift, &MenuTexts::categoryLift);
+    texts.text(removeButton(), &MenuTexts::removeFromMenu);
+    texts.text(_stopHeader, &MenuTexts::categoryStopHeader);
+    texts.text(_stopNote, &MenuTexts::stopRightsNote);
+    restyle();
+
     refill();
-    retranslate();
+    redraw();
     if (!_record)
         QTimer::singleShot(0, _name->edit(), [edit = _name->edit()] { edit->setFocus(); });
 }
@@ -238,22 +253,20 @@ bool CategoryCard::fieldsDiffer() const {
            _order->text().trimmed() != QString::number(c->sortOrder.value_or(defaultOrder()));
 }
 
+// The title, the dish count and the stop line are worked out from the record and the typing.
 void CategoryCard::retranslate() {
-    const MenuTexts& m = Strings::of(this).menu();
-    _name->setTexts(m.nameLabel(), m.categoryNameHelp(), m.categoryHint());
-    _nameKk->setTexts(m.nameKk(), m.nameKkHelp());
-    _order->setTexts(m.sortOrder(), m.sortOrderHelp());
-    _stopAll->setLabel(m.categoryStopAll());
-    _lift->setLabel(m.categoryLift());
-    removeButton()->setText(m.removeFromMenu());
+    redraw();
+}
+
+void CategoryCard::restyle() {
+    MenuEditCard::restyle();
+    // The card's base restyles while the card is still being made.
+    if (!_stopNote)
+        return;
     const TabroTheme& t = theme();
-    _stopHeader->setText(m.categoryStopHeader());
     tabroStyleLabel(_stopHeader, 15, QFont::DemiBold, t.neutrals.text);
     tabroStyleLabel(_stopLine, 14, QFont::Normal, t.neutrals.text);
-    _stopNote->setText(m.stopRightsNote());
     tabroStyleLabel(_stopNote, 12, QFont::Normal, t.neutrals.muted);
-    dropHidden();
-    redraw();
 }
 
 void CategoryCard::redraw() {
@@ -271,7 +284,7 @@ void CategoryCard::redraw() {
     _order->setError(_orderError);
 
     const bool hidden = existing && !category()->active;
-    showHidden(hidden, m.hiddenInMenu(), m.returnToMenu(), edit);
+    showHidden(hidden, &MenuTexts::hiddenInMenu, &MenuTexts::returnToMenu, edit);
 
     if (existing) {
         _dishOrder->setObjectName(QStringLiteral("productOrder-") + id());

@@ -35,6 +35,7 @@ protected:
     void redraw() override;
     void savePressed() override;
     void retranslate() override;
+    void restyle() override;
     void shownWanted(bool active) override;
 
 private:
@@ -55,11 +56,11 @@ private:
     OrderSection* _categoryOrder;
     QWidget* _stop;
     QWidget* _schedule = nullptr;
-    QLabel* _stopHeader;
-    QLabel* _stopLine;
+    QLabel* _stopHeader = nullptr;
+    QLabel* _stopLine = nullptr;
     TabroButton* _stopAll;
     TabroButton* _lift;
-    QLabel* _stopNote;
+    QLabel* _stopNote = nullptr;
     std::optional<QString> _nameError{};
     std::optional<QString> _orderError{};
 };

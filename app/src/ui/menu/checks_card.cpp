@@ -42,7 +42,18 @@ ChecksCard::ChecksCard(BusinessController& controller, QString title,
     _list->setContentsMargins(24, 24, 24, 24);
     _list->setSpacing(16);
     _header = new CardHeader(_title, QString(), {}, holder);
+    boundTexts(this).bind(_header, [this](const Strings& s) {
+        _header->setTitle(_title, _flags ? s.menu().chefIntroShort() : s.menu().checkedHistoryNote());
+    });
     _list->addWidget(_header);
+    auto* bar = new QProgressBar(holder);
+    bar->setObjectName(QStringLiteral("historyLoading"));
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(4);
+    bar->hide();
+    _list->addWidget(bar);
+    _loadingBar = bar;
     _list->addStretch(1);
     scroll->setWidget(holder);
     holder->setAutoFillBackground(false);  // set after: the scroll area fills it otherwise
@@ -50,7 +61,6 @@ ChecksCard::ChecksCard(BusinessController& controller, QString title,
     column->addWidget(scroll);
     if (!_flags)
         load();
-    retranslate();
     apply();
 }
 
@@ -74,17 +84,6 @@ void ChecksCard::load() {
     calls().start(
         kHistory, [c = &controller()] { return ImportApi(*c).reviewFlags(QStringLiteral("RESOLVED")); },
         [this](QList<RecipeReviewFlag> flags) { _history = std::move(flags); });
-}
-
-void ChecksCard::retranslate() {
-    const MenuTexts& m = Strings::of(this).menu();
-    _header->setTitle(_title, _flags ? m.chefIntroShort() : m.checkedHistoryNote());
-    // The flags keep their words bound; a failure's message is worded once, so its view is
-    // made again in the new language.
-    if (!_flags && calls().failure(kHistory)) {
-        _shown.clear();
-        apply();
-    }
 }
 
 QWidget* ChecksCard::flagBlock(const RecipeReviewFlag& flag, bool history) {
@@ -139,31 +138,33 @@ void ChecksCard::apply() {
     const bool history = !_flags.has_value();
     const std::exception_ptr failure = history ? calls().failure(kHistory) : nullptr;
     const bool loading = history && !_history && !failure;
+    _loadingBar->setVisible(loading);
     // What shows only changes with these; rebuilding on every state change would drop focus.
     const QString shown = QString::number(loading) + QString::number(bool(failure)) +
                           QString::number(_history ? _history->size() : -1) +
                           QString::number(RightsTable::allowsAction(controller(), QStringLiteral("recipe/edit")));
-    if (shown == _shown && _content)
+    if (shown == _shown && (_content || loading))
         return;
     _shown = shown;
     tabroDropLater(_content);
+    _content = nullptr;
+    if (loading)
+        return;
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(20);
-    if (loading) {
-        auto* bar = new QProgressBar(content);
-        bar->setObjectName(QStringLiteral("historyLoading"));
-        bar->setRange(0, 0);
-        bar->setTextVisible(false);
-        bar->setFixedHeight(4);
-        column->addWidget(bar);
-    } else if (failure) {
+    if (failure) {
         // A failed history is a failure with its retry, not an empty history.
-        column->addWidget(new TabroLoadError({.message = errorMessage(failure, Strings::of(this)),
-                                              .onRetry = [this] { load(); },
-                                              .retryKey = QStringLiteral("retryHistory")},
-                                             content));
+        auto* error = new TabroLoadError({.message = errorMessage(failure, Strings::of(this)),
+                                          .onRetry = [this] { load(); },
+                                          .retryKey = QStringLiteral("retryHistory")},
+                                         content);
+        boundTexts(this).bind(error, [error, failure](const Strings& s) {
+            if (QLabel* text = error->textLabel())
+                text->setText(errorMessage(failure, s));
+        });
+        column->addWidget(error);
     } else {
         const QList<RecipeReviewFlag>& flags = history ? *_history : *_flags;
         if (flags.isEmpty()) {

@@ -27,7 +27,6 @@ public:
     static QString flagHeading(const RecipeReviewFlag& flag, bool history, const MenuTexts& texts);
 
 protected:
-    void retranslate() override;
     void apply() override;
 
 private:
@@ -41,6 +40,7 @@ private:
     std::optional<QList<RecipeReviewFlag>> _history{};
     CardHeader* _header;
     QVBoxLayout* _list;
+    QWidget* _loadingBar;
     QWidget* _content = nullptr;
     QString _shown;
 };

@@ -87,15 +87,27 @@ DishMainFields::DishMainFields(Params params, QWidget* parent) : QWidget(parent)
     });
 }
 
-void DishMainFields::fillChoices() {
-    if (!_category)
-        return;
+void DishMainFields::wordChoices() {
     const MenuTexts& m = Strings::of(this).menu();
     const auto titleOf = [](QComboBox* combo) {
         return combo->parentWidget()->findChild<QLabel*>(combo->objectName() + QStringLiteral("Label"));
     };
     titleOf(_category)->setText(m.category());
     titleOf(_station)->setText(m.whereCooked());
+    _categoryHelp->setText(_p.link.data->categories().isEmpty()
+                               ? Strings::of(this).emptyChoice(QStringLiteral("categories"))
+                               : m.categoryHelp());
+    if (_station->count() > 0)
+        _station->setItemText(0, m.noKitchenShort());
+    _station->parentWidget()
+        ->findChild<QLabel*>(QStringLiteral("productStationHelp"))
+        ->setText(m.stationHelp());
+}
+
+void DishMainFields::fillChoices() {
+    if (!_category)
+        return;
+    const MenuTexts& m = Strings::of(this).menu();
     {
         const QSignalBlocker block(_category);
         _category->clear();
@@ -106,9 +118,6 @@ void DishMainFields::fillChoices() {
             _category->addItem(cat.name, cat.id);
         }
         _category->setCurrentIndex(chosen);
-        _categoryHelp->setText(_p.link.data->categories().isEmpty()
-                                   ? Strings::of(this).emptyChoice(QStringLiteral("categories"))
-                                   : m.categoryHelp());
     }
     {
         const QSignalBlocker block(_station);
@@ -123,33 +132,37 @@ void DishMainFields::fillChoices() {
             _station->addItem(s.name, s.id);
         }
         _station->setCurrentIndex(chosen);
-        _station->parentWidget()
-            ->findChild<QLabel*>(QStringLiteral("productStationHelp"))
-            ->setText(m.stationHelp());
     }
+    wordChoices();
 }
 
 void DishMainFields::rebuildNewMark() {
     if (!_newMarkHolder)
         return;
     const MenuTexts& m = Strings::of(this).menu();
+    BoundTexts& texts = boundTexts(this);
     const bool canEdit = _p.link.allows(QStringLiteral("recipe/edit"));
     const QPointer<DishMainFields> fields(this);
     auto* box = column();
-    auto* sw = new TabroSwitchRow({.title = m.newMark(),
-                                   .note = m.newMarkNote(),
-                                   .value = draft().newMark,
-                                   .onChanged = canEdit ? std::function<void(bool)>([fields](bool on) {
-                                       if (!fields)
-                                           return;
-                                       fields->draft().newMark = on;
-                                       if (!on)
-                                           fields->draft().newUntil.reset();
-                                       fields->rebuildNewMark();
-                                       fields->_p.onChanged();
-                                   })
-                                                        : std::function<void(bool)>()},
-                                  box);
+    TabroSwitchRowParams mark{.title = m.newMark(),
+                              .note = m.newMarkNote(),
+                              .value = draft().newMark,
+                              .onChanged = canEdit ? std::function<void(bool)>([fields](bool on) {
+                                  if (!fields)
+                                      return;
+                                  fields->draft().newMark = on;
+                                  if (!on)
+                                      fields->draft().newUntil.reset();
+                                  fields->rebuildNewMark();
+                                  fields->_p.onChanged();
+                              })
+                                                   : std::function<void(bool)>()};
+    auto* sw = new TabroSwitchRow(mark, box);
+    texts.bind(sw, [sw, mark](const Strings& now) mutable {
+        mark.title = now.menu().newMark();
+        mark.note = now.menu().newMarkNote();
+        sw->setParams(mark);
+    });
     sw->setObjectName(QStringLiteral("productIsNew"));
     sw->setEnabled(canEdit);
     box->layout()->addWidget(sw);
@@ -157,33 +170,36 @@ void DishMainFields::rebuildNewMark() {
         auto* line = new QWidget(box);
         auto* row = new QHBoxLayout(line);
         row->setContentsMargins(56, 0, 0, 0);
-        row->addWidget(
-            label(line, draft().newUntil ? m.newUntilDay(dmy(*draft().newUntil)) : m.newUntilNone(), 13,
-                  QFont::Normal, TabroTheme::of(this).neutrals.muted, QStringLiteral("productNewUntilText")));
+        row->addWidget(label(
+            texts, line,
+            [until = draft().newUntil](const Strings& now) {
+                return until ? now.menu().newUntilDay(dmy(*until)) : now.menu().newUntilNone();
+            },
+            13, QFont::Normal, TabroTheme::of(this).neutrals.muted, QStringLiteral("productNewUntilText")));
         if (canEdit) {
-            row->addWidget(new TabroButton({.label = m.pickDate(),
-                                            .action =
-                                                [fields] {
-                                                    if (fields)
-                                                        spawn(fields->pickNewUntil(),
-                                                              QStringLiteral("new until"));
-                                                },
-                                            .kind = TabroButtonKind::secondary,
-                                            .compact = true,
-                                            .key = QStringLiteral("productNewUntilPick")}));
+            row->addWidget(texts.text(new TabroButton({.action =
+                                                           [fields] {
+                                                               if (fields)
+                                                                   spawn(fields->pickNewUntil(),
+                                                                         QStringLiteral("new until"));
+                                                           },
+                                                       .kind = TabroButtonKind::secondary,
+                                                       .compact = true,
+                                                       .key = QStringLiteral("productNewUntilPick")}),
+                                      &MenuTexts::pickDate));
             if (draft().newUntil)
-                row->addWidget(new TabroButton({.label = m.newUntilClear(),
-                                                .action =
-                                                    [fields] {
-                                                        if (!fields)
-                                                            return;
-                                                        fields->draft().newUntil.reset();
-                                                        fields->rebuildNewMark();
-                                                        fields->_p.onChanged();
-                                                    },
-                                                .kind = TabroButtonKind::secondary,
-                                                .compact = true,
-                                                .key = QStringLiteral("productNewUntilClear")}));
+                row->addWidget(texts.text(new TabroButton({.action =
+                                                               [fields] {
+                                                                   if (!fields)
+                                                                       return;
+                                                                   fields->draft().newUntil.reset();
+                                                                   fields->rebuildNewMark();
+                                                                   fields->_p.onChanged();
+                                                               },
+                                                           .kind = TabroButtonKind::secondary,
+                                                           .compact = true,
+                                                           .key = QStringLiteral("productNewUntilClear")}),
+                                          &MenuTexts::newUntilClear));
         }
         row->addStretch(1);
         box->layout()->addWidget(line);
@@ -218,7 +234,9 @@ void DishMainFields::retranslate() {
     _nameKk->setTexts(m.nameKk(), m.nameKkHelp());
     _description->setTexts(m.description(), m.descriptionHelp());
     _descriptionKk->setTexts(m.descriptionKk(), m.nameKkHelp());
-    fillChoices();
+    // The choices stay as they are chosen (an open list stays open); only their words change.
+    if (_category)
+        wordChoices();
 }
 
 void DishMainFields::redraw(bool canEdit) {

@@ -44,6 +44,8 @@ public:
     void showStationMissing();
 
 private:
+    // The choices' titles, help and the "no kitchen" entry in the language in force.
+    void wordChoices();
     void rebuildNewMark();
     QCoro::Task<void> pickNewUntil();
     DishDraft& draft() const { return *_p.draft; }

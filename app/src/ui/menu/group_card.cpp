@@ -5,6 +5,7 @@
 #include "state/common/branch_records.h"
 #include "state/menu/addon_records.h"
 #include "state/menu/menu_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/value_texts.h"
@@ -114,13 +115,12 @@ void GroupCard::retranslate() {
     _min->setTexts(m.groupMin(), m.groupMinHelp());
     _max->setTexts(m.groupMax(), m.groupMaxHelp());
     removeButton()->setText(m.removeGroup());
-    dropHidden();
-    _addonShape.reset();
     redraw();
 }
 
 void GroupCard::rebuildAddons() {
     const MenuTexts& m = Strings::of(this).menu();
+    BoundTexts& texts = boundTexts(this);
     const bool edit = allows(QStringLiteral("recipe/edit"));
     const bool hidden = _record && !group()->active;
     QList<Addon> addons;
@@ -138,8 +138,7 @@ void GroupCard::rebuildAddons() {
     // The buttons and rows below live inside the card: their taps find it there.
     TabroButton* add = nullptr;
     if (edit && !hidden)
-        add = new TabroButton({.label = m.addon(),
-                               .action =
+        add = new TabroButton({.action =
                                    [this] {
                                        if (_calls.onSelect)
                                            _calls.onSelect(MenuPick{.kind = MenuKind::addon, .parentId = id()});
@@ -148,13 +147,15 @@ void GroupCard::rebuildAddons() {
                                .kind = TabroButtonKind::secondary,
                                .compact = true,
                                .key = QStringLiteral("addonNew-") + id()});
+    if (add)
+        texts.text(add, &MenuTexts::addon);
     auto* body = new QWidget;
     auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
     const TabroTheme& t = theme();
     if (addons.isEmpty()) {
-        QLabel* empty = tabroMakeLabel(body, m.groupEmpty());
+        QLabel* empty = texts.text(tabroMakeLabel(body, QString()), &MenuTexts::groupEmpty);
         empty->setObjectName(QStringLiteral("groupEmpty"));
         tabroStyleLabel(empty, 14, QFont::Normal, t.neutrals.muted);
         rows->addWidget(empty);
@@ -180,10 +181,21 @@ void GroupCard::rebuildAddons() {
              .last = i == addons.size() - 1},
             body);
         row->setObjectName(QStringLiteral("groupAddon-") + addonId);
+        texts.bind(row, [row, title = plainText(addon.name), price, kind](const Strings& now) {
+            row->setTexts(title,
+                          kind == u"ADD" || kind.isEmpty()
+                              ? std::nullopt
+                              : std::optional(now.goods().modifierKindName(kind)),
+                          price);
+        });
+        if (!addon.active)
+            if (auto* chip = row->findChild<TabroChip*>())
+                texts.bind(chip, [chip](const Strings& now) { chip->setText(now.menu().statusHidden()); });
         rows->addWidget(row);
     }
     auto* section = new CardSection({.title = m.tabAddons(), .trailing = add, .body = body}, _addons);
     section->setObjectName(QStringLiteral("groupAddons"));
+    texts.bind(section, [section](const Strings& now) { section->setTitle(now.menu().tabAddons()); });
     _addonList->addWidget(section);
     section->show();
     _addonSection = section;
@@ -202,7 +214,7 @@ void GroupCard::redraw() {
     _min->setError(_ruleError);
 
     const bool hidden = existing && !group()->active;
-    showHidden(hidden, m.groupHidden(), m.giveBack(), edit);
+    showHidden(hidden, &MenuTexts::groupHidden, &MenuTexts::giveBack, edit);
     rebuildAddons();
 
     std::optional<BarShape> bar;

@@ -13,6 +13,7 @@
 #include "state/menu/recipe_api.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -105,7 +106,6 @@ void MenuBulk::toggleSelecting() {
 
 QWidget* MenuBulk::band(QWidget* parent) {
     QWidget* page = _host.page();
-    const MenuTexts& m = menuTexts(page);
     auto* box = new MenuTapRow(parent);
     box->setObjectName(QStringLiteral("bulkBand"));
     const TabroTheme& th = TabroTheme::of(page);
@@ -118,14 +118,17 @@ QWidget* MenuBulk::band(QWidget* parent) {
     layout->setSpacing(8);
     auto* first = new QWidget(box);
     auto* firstLayout = new WrapLayout(first, 6, true);
-    auto* chosen = new QLabel(m.selectedCount(int(_picked.size())), first);
+    BoundTexts& texts = boundTexts(page);
+    auto* chosen = texts.text(new QLabel(first), [count = int(_picked.size())](const Strings& now) {
+        return now.menu().selectedCount(count);
+    });
     chosen->setObjectName(QStringLiteral("menuChosen"));
     tabroStyleLabel(chosen, 13, QFont::Bold, text);
     firstLayout->addWidget(chosen);
     const MenuView v = _host.listView();
     const QList<Dish> byFilter = MenuRules::byFilter(v, *_host.menu());
     const QList<Dish> onScreen = MenuRules::onScreen(v, *_host.menu());
-    const auto linkButton = [&](const QString& label, const QString& key, QList<Dish> dishes) {
+    const auto linkButton = [&](TextOf label, const QString& key, QList<Dish> dishes) {
         auto* dot = new QLabel(QStringLiteral("·"), first);
         tabroStyleLabel(dot, 13, QFont::Normal, text);
         firstLayout->addWidget(dot);
@@ -133,7 +136,7 @@ QWidget* MenuBulk::band(QWidget* parent) {
         row->setObjectName(key);
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
-        auto* name = new QLabel(label, row);
+        auto* name = texts.text(new QLabel(row), std::move(label));
         tabroStyleLabel(name, 13, QFont::DemiBold, link);
         rowLayout->addWidget(name);
         row->setCursor(Qt::PointingHandCursor);
@@ -141,8 +144,10 @@ QWidget* MenuBulk::band(QWidget* parent) {
         row->onTap = [this, page, dishes] { QTimer::singleShot(0, page, [this, dishes] { pickAll(dishes); }); };
         firstLayout->addWidget(row);
     };
-    linkButton(m.pickAllByFilter(int(byFilter.size())), QStringLiteral("pickByFilter"), byFilter);
-    linkButton(m.pickOnScreen(int(onScreen.size())), QStringLiteral("pickOnScreen"), onScreen);
+    linkButton([n = int(byFilter.size())](const Strings& now) { return now.menu().pickAllByFilter(n); },
+               QStringLiteral("pickByFilter"), byFilter);
+    linkButton([n = int(onScreen.size())](const Strings& now) { return now.menu().pickOnScreen(n); },
+               QStringLiteral("pickOnScreen"), onScreen);
     layout->addWidget(first);
     layout->addWidget(actions(box, text));
     return box;
@@ -150,30 +155,31 @@ QWidget* MenuBulk::band(QWidget* parent) {
 
 QWidget* MenuBulk::actions(QWidget* band, const QColor& ink) {
     QWidget* page = _host.page();
-    const MenuTexts& m = menuTexts(page);
+    BoundTexts& texts = boundTexts(page);
     auto* actions = new QWidget(band);
     actions->setObjectName(QStringLiteral("bulkActions"));
     auto* layout = new WrapLayout(actions, 8);
-    const bool idle = !busy();
-    const bool some = idle && !selectedDishes().isEmpty();
-    const auto add = [&](const QString& label, const QString& key, std::optional<BulkIcon> icon,
+    // The buttons are held, not made again, while a bulk request is under way (hold()).
+    const bool some = !selectedDishes().isEmpty();
+    const auto add = [&](TextOf label, const QString& key, std::optional<BulkIcon> icon,
                          std::function<void()> action, bool opensList = false) {
-        auto* button = new MenuBulkButton({.label = label,
+        auto* button = new MenuBulkButton({.label = label(Strings::of(page)),
                                            .icon = icon,
                                            .opensList = opensList,
                                            .ink = ink,
                                            .action = std::move(action),
                                            .key = key},
                                           actions);
+        texts.text(button, std::move(label));
         layout->addWidget(button);
         return button;
     };
     // A list button: its entries are made when it opens, for the dishes selected then.
-    const auto listButton = [&](const QString& label, const QString& key, BulkIcon icon,
+    const auto listButton = [&](TextOf label, const QString& key, BulkIcon icon,
                                 std::function<std::vector<TabroMenuItem>()> items) {
-        MenuBulkButton* button = add(label, key, icon, {}, true);
+        MenuBulkButton* button = add(std::move(label), key, icon, {}, true);
         if (some)
-            button->setOnTap([this, button, items] { openMenu(button, items()); });
+            button->arm([this, button, items] { openMenu(button, items()); });
     };
     // Started after the tap: the action rebuilds the band the pressed button sits in.
     const auto run = [this, page](std::function<void()> action) {
@@ -198,20 +204,20 @@ QWidget* MenuBulk::actions(QWidget* band, const QColor& ink) {
     };
 
     if (allows("recipe/edit")) {
-        add(m.bulkHide(), QStringLiteral("bulkHide"), BulkIcon::eyeOff,
+        add(&MenuTexts::bulkHide, QStringLiteral("bulkHide"), BulkIcon::eyeOff,
             some ? run([this] { setActive(selectedDishes(), false); }) : std::function<void()>());
-        add(m.bulkReturn(), QStringLiteral("bulkReturn"), BulkIcon::eye,
+        add(&MenuTexts::bulkReturn, QStringLiteral("bulkReturn"), BulkIcon::eye,
             some ? run([this] { setActive(selectedDishes(), true); }) : std::function<void()>());
     }
     if (allows("stopList/manage"))
-        listButton(m.colStop(), QStringLiteral("bulkStop"), BulkIcon::block, [this, entry] {
+        listButton(&MenuTexts::colStop, QStringLiteral("bulkStop"), BulkIcon::block, [this, entry] {
             const MenuTexts& t = menuTexts(_host.page());
             return std::vector<TabroMenuItem>{
                 entry(t.bulkStopOn(), QStringLiteral("bulkStopOn"), [this] { stop(selectedDishes(), false); }),
                 entry(t.bulkStopOff(), QStringLiteral("bulkStopOff"), [this] { stop(selectedDishes(), true); })};
         });
     if (allows("recipe/edit")) {
-        listButton(m.bulkChannels(), QStringLiteral("bulkChannels"), BulkIcon::globe, [this, entry] {
+        listButton(&MenuTexts::bulkChannels, QStringLiteral("bulkChannels"), BulkIcon::globe, [this, entry] {
             const MenuTexts& t = menuTexts(_host.page());
             std::vector<TabroMenuItem> items;
             for (const QString& code : kBulkChannels)
@@ -222,7 +228,7 @@ QWidget* MenuBulk::actions(QWidget* band, const QColor& ink) {
                                           [this, code, on] { channel(selectedDishes(), code, on); }));
             return items;
         });
-        listButton(m.tabAddons(), QStringLiteral("bulkAddons"), BulkIcon::puzzle, [this, entry] {
+        listButton(&MenuTexts::tabAddons, QStringLiteral("bulkAddons"), BulkIcon::puzzle, [this, entry] {
             const MenuTexts& t = menuTexts(_host.page());
             std::vector<TabroMenuItem> items;
             for (const AddonGroup& group : _host.menu()->groups()) {
@@ -236,7 +242,7 @@ QWidget* MenuBulk::actions(QWidget* band, const QColor& ink) {
             }
             return items;
         });
-        listButton(m.category(), QStringLiteral("bulkCategory"), BulkIcon::folder, [this, entry] {
+        listButton(&MenuTexts::category, QStringLiteral("bulkCategory"), BulkIcon::folder, [this, entry] {
             std::vector<TabroMenuItem> items;
             for (const MenuCategory& category : _host.menu()->categories())
                 items.push_back(entry(category.name, QStringLiteral("bulkMove-") + category.id,
@@ -245,14 +251,20 @@ QWidget* MenuBulk::actions(QWidget* band, const QColor& ink) {
         });
     }
     if (allows("recipe/approve")) {
-        const ControlTexts& ct = Strings::of(page).control();
-        add(ct.approveSelected(), QStringLiteral("bulkApprove"), std::nullopt,
-            idle && !_picked.isEmpty() ? run([this] { spawn(approve(false), QStringLiteral("menu approve")); })
-                                       : std::function<void()>());
-        add(ct.approveAllDrafts(), QStringLiteral("bulkApproveAll"), std::nullopt,
-            idle ? run([this] { spawn(approve(true), QStringLiteral("menu approve")); }) : std::function<void()>());
+        add(&ControlTexts::approveSelected, QStringLiteral("bulkApprove"), std::nullopt,
+            !_picked.isEmpty() ? run([this] { spawn(approve(false), QStringLiteral("menu approve")); })
+                               : std::function<void()>());
+        add(&ControlTexts::approveAllDrafts, QStringLiteral("bulkApproveAll"), std::nullopt,
+            run([this] { spawn(approve(true), QStringLiteral("menu approve")); }));
     }
+    hold(actions);
     return actions;
+}
+
+void MenuBulk::hold(QWidget* band) {
+    const bool held = busy();
+    for (MenuBulkButton* button : band->findChildren<MenuBulkButton*>())
+        button->setHeld(held);
 }
 
 void MenuBulk::openMenu(QWidget* anchor, std::vector<TabroMenuItem> items) {

@@ -55,6 +55,8 @@ public:
 
     // The band: how many are picked, the links that pick many, and the actions.
     QWidget* band(QWidget* parent);
+    // The band's buttons held while a bulk request is under way, and free again after it.
+    void hold(QWidget* band);
 
     // The actions over the dishes given.
     void setActive(QList<Dish> dishes, bool show);

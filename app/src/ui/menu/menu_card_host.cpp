@@ -75,7 +75,7 @@ QWidget* MenuCardHost::make(const MenuCardState& state) {
             whereSold = new DishWhereSold(
                 {.summary = scope.entryOf(*pick.id),
                  .branches = scope.branches,
-                 .where = _actions.where(),
+                 .where = [actions = &_actions](const Strings& now) { return actions->where(now.menu()); },
                  .branchName = [actions = &_actions](const QString& b) { return actions->branchName(b); },
                  .onChannel = onChannel});
             whereSold->setObjectName(QStringLiteral("whereSold-") + *pick.id + u'-' +
@@ -207,6 +207,10 @@ void MenuCardHost::show(const MenuCardState& state) {
     }
 }
 
+void MenuCardHost::retext(const MenuCardState& state) {
+    if (_card && state.pick && state.data)
+        _body->setDetailCaption(caption(state));
+}
 
 QString MenuCardHost::caption(const MenuCardState& state) const {
     const MenuPick& pick = *state.pick;

@@ -47,6 +47,8 @@ public:
         : _page(page), _c(c), _actions(actions), _body(body), _calls(std::move(calls)) {}
 
     void show(const MenuCardState& state);
+    // The card's caption in the language and under the page title in force; the card words itself.
+    void retext(const MenuCardState& state);
     QWidget* card() const { return _card; }
     // A card's key: "card-", the kind and the id ("new" while it is made), or the pinned key.
     static QString cardKey(const MenuPick& pick, const std::optional<QString>& pinnedKey);

@@ -240,12 +240,19 @@ QWidget* MenuEditCard::addRemoveSection(const QString& key) {
     return holder;
 }
 
-void MenuEditCard::showHidden(bool hidden, const QString& text, const QString& actionLabel, bool canReturn) {
+void MenuEditCard::showHidden(bool hidden, TextOf text, TextOf actionLabel, bool canReturn) {
     if (hidden && !_hidden) {
         std::function<void()> giveBack;
         if (canReturn)
             giveBack = [this] { shownWanted(true); };
-        _hidden = hiddenNotice(text, actionLabel, giveBack, _hiddenHolder);
+        const Strings& now = Strings::of(this);
+        _hidden = hiddenNotice(text(now), actionLabel(now), giveBack, _hiddenHolder);
+        TabroNotice* notice = _hidden;
+        boundTexts(this).bind(notice, [notice, text, actionLabel](const Strings& s) {
+            notice->setTexts(text(s));
+            if (auto* button = notice->findChild<TabroButton*>(QStringLiteral("returnCard")))
+                button->setLabel(actionLabel(s));
+        });
         _hiddenHolder->layout()->addWidget(_hidden);
     } else if (!hidden && _hidden) {
         dropHidden();

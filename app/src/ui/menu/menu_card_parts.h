@@ -133,9 +133,9 @@ protected:
     QWidget* addRemoveSection(const QString& key);
     RemoveButton* removeButton() const { return _remove; }
     QWidget* hiddenSection() const { return _hiddenHolder; }
-    // The notice while hidden, with its return button when the user may return the record;
-    // dropped after a language change so it is made again in the new texts.
-    void showHidden(bool hidden, const QString& text, const QString& actionLabel, bool canReturn);
+    // The notice while hidden, with its return button when the user may return the record; its
+    // words are bound, so a new language keeps it.
+    void showHidden(bool hidden, TextOf text, TextOf actionLabel, bool canReturn);
     void dropHidden();
     virtual void shownWanted(bool active) = 0;
     struct HideQuestion {

@@ -125,9 +125,26 @@ void MenuListHead::showSelecting() {
 }
 
 void MenuListHead::show(const MenuHeadState& state) {
+    showCategories(state);
+    const MenuData* data = state.data;
+    _newButtons->setVisible(state.editor && !state.headerWide);
+    for (auto* button : _newButtons->findChildren<TabroButton*>()) {
+        TabroButtonParams params = button->params();
+        if (!data)
+            params.action = {};
+        else if (params.key == QLatin1String("newProduct"))
+            params.action = _actions.newDish;
+        else
+            params.action = _actions.newCategory;
+        button->setParams(params);
+    }
+    showFilters(state);
+    showBulk(state);
+}
+
+void MenuListHead::showCategories(const MenuHeadState& state) {
     const MenuTexts& m = menuTexts(_page);
     const MenuData* data = state.data;
-    // Category choice.
     const bool choice = data && data->categories().size() >= 2;
     _categorySelect->setVisible(choice);
     if (choice) {
@@ -157,19 +174,6 @@ void MenuListHead::show(const MenuHeadState& state) {
                                         },
                                     .label = m.category()});
     }
-    _newButtons->setVisible(state.editor && !state.headerWide);
-    for (auto* button : _newButtons->findChildren<TabroButton*>()) {
-        TabroButtonParams params = button->params();
-        if (!data)
-            params.action = {};
-        else if (params.key == QLatin1String("newProduct"))
-            params.action = _actions.newDish;
-        else
-            params.action = _actions.newCategory;
-        button->setParams(params);
-    }
-    showFilters(state);
-    showBulk(state);
 }
 
 void MenuListHead::showFilters(const MenuHeadState& state) {
@@ -238,6 +242,12 @@ void MenuListHead::showFilters(const MenuHeadState& state) {
     _filters->setVisible(layout->count() > 0);
 }
 
+void MenuListHead::holdBulk() {
+    _bandBusy = _bulk.busy();
+    _bulk.hold(_bulkBox);
+    _bulk.hold(_bottom);
+}
+
 void MenuListHead::showBulk(const MenuHeadState& state) {
     tabroEmptyLayout(_bulkBox->layout());
     tabroEmptyLayout(_bottom->layout());
@@ -245,14 +255,15 @@ void MenuListHead::showBulk(const MenuHeadState& state) {
     _bulkBox->setVisible(state.data && rights);
     if (!state.data || !rights)
         return;
-    const MenuTexts& m = menuTexts(_page);
     _bandBusy = _bulk.busy();
     const bool shown = _bulk.selecting() || !_bulk.picked().isEmpty();
     if (!state.headerWide) {
-        auto* button = menuCompactButton(
-            _bulkBox, _bulk.selecting() ? m.selectDone() : m.select(), QStringLiteral("menuSelect"),
-            [this] { QTimer::singleShot(0, _page, [this] { _bulk.toggleSelecting(); }); },
-            TabroButtonKind::secondary, _bulk.selecting() ? TabroIcon::named(u"check") : TabroIcon());
+        auto* button = boundTexts(_page).text(
+            menuCompactButton(
+                _bulkBox, QString(), QStringLiteral("menuSelect"),
+                [this] { QTimer::singleShot(0, _page, [this] { _bulk.toggleSelecting(); }); },
+                TabroButtonKind::secondary, _bulk.selecting() ? TabroIcon::named(u"check") : TabroIcon()),
+            _bulk.selecting() ? &MenuTexts::selectDone : &MenuTexts::select);
         auto* holder = new QWidget(_bulkBox);
         auto* holderLayout = new QHBoxLayout(holder);
         holderLayout->setContentsMargins(0, 0, 0, 0);

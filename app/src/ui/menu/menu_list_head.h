@@ -61,9 +61,13 @@ public:
     QWidget* top() const { return _top; }
     QWidget* bottom() const { return _bottom; }
     void show(const MenuHeadState& state);
+    // The category choice alone: its counts are worded in the language in force.
+    void showCategories(const MenuHeadState& state);
     // The selection band alone: after a bulk request began or ended.
     void showBulk(const MenuHeadState& state);
-    // Whether the band was last drawn for a bulk request under way.
+    // The band's buttons held or freed as a bulk request begins or ends.
+    void holdBulk();
+    // Whether the band was last held for a bulk request under way.
     bool bandBusy() const { return _bandBusy; }
 
 private:

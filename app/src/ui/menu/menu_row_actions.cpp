@@ -126,9 +126,12 @@ QString MenuRowActions::branchName(const QString& id) const {
 }
 
 QString MenuRowActions::where() const {
+    return where(menuTexts(_host.page()));
+}
+
+QString MenuRowActions::where(const MenuTexts& m) const {
     const BusinessController& c = _host.business();
     const ViewPlace& place = c.place();
-    const MenuTexts& m = menuTexts(_host.page());
     if (place.scope == QLatin1String("CITY"))
         return m.forCity(c.cityNames().value(place.cityId.value_or(QString())));
     if (place.scope == QLatin1String("RESTAURANT"))

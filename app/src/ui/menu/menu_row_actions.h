@@ -14,6 +14,7 @@
 #include <optional>
 
 class MenuHost;
+class MenuTexts;
 
 // A channel switched for a dish or for a category.
 struct MenuChannelChange {
@@ -48,6 +49,7 @@ public:
 
     // "для всей сети", a city's or a branch's words for the view's place.
     QString where() const;
+    QString where(const MenuTexts& texts) const;
     QString branchName(const QString& id) const;
 
 private:

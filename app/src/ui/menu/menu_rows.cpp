@@ -10,6 +10,7 @@
 #include "state/common/exact_int.h"
 #include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/inline_edit.h"
 #include "ui/common/value_texts.h"
@@ -821,10 +822,11 @@ int DishWhereSold::offOf(const QString& channel) const {
 void DishWhereSold::rebuild() {
     tabroEmptyLayout(_layout);
     const TabroTheme& theme = this->theme();
-    const MenuTexts& texts = menuTexts(this);
+    BoundTexts& bound = boundTexts(this);
     const int total = _params.branches;
     const auto partly = [total](int off) { return off > 0 && off < total; };
 
+    // Per branch the codes of the channels it does not sell in, named when worded.
     QList<QPair<QString, QStringList>> offBranches;
     QHash<QString, qsizetype> at;
     for (const QString& code : menuChannels()) {
@@ -837,7 +839,7 @@ void DishWhereSold::rebuild() {
                 found = at.insert(branch, offBranches.size());
                 offBranches.append({branch, {}});
             }
-            offBranches[*found].second.append(texts.channel(code));
+            offBranches[*found].second.append(code);
         }
     }
 
@@ -845,13 +847,18 @@ void DishWhereSold::rebuild() {
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->setSpacing(8);
-    headerRow->addWidget(smallLabel(header, texts.colWhereSold(), theme.neutrals.text, 16, QFont::DemiBold));
-    if (!_params.where.isEmpty())
-        headerRow->addWidget(new TabroChip(_params.where, TabroStatus::neutral, header));
+    headerRow->addWidget(bound.text(smallLabel(header, QString(), theme.neutrals.text, 16, QFont::DemiBold),
+                                    &MenuTexts::colWhereSold));
+    if (_params.where) {
+        auto* chip = new TabroChip(_params.where(Strings::of(this)), TabroStatus::neutral, header);
+        bound.bind(chip, [chip, where = _params.where](const Strings& now) { chip->setText(where(now)); });
+        headerRow->addWidget(chip);
+    }
     headerRow->addStretch(1);
     if (!offBranches.isEmpty()) {
-        QPushButton* more =
-            flatButton(header, QStringLiteral("whereOtherwise"), texts.otherwiseIn(int(offBranches.size())));
+        QPushButton* more = bound.text(
+            flatButton(header, QStringLiteral("whereOtherwise"), QString()),
+            [count = int(offBranches.size())](const Strings& now) { return now.menu().otherwiseIn(count); });
         more->setIcon((_open ? TabroIcon::named(u"remove") : TabroIcon::named(u"arrow_drop_down")).toIcon(theme.action()));
         styleButtonText(more, theme.action(), 13, 500);
         connect(more, &QPushButton::clicked, this, [this] {
@@ -863,11 +870,15 @@ void DishWhereSold::rebuild() {
     _layout->addWidget(header);
 
     if (_open) {
-        for (const auto& [branch, channels] : std::as_const(offBranches)) {
+        for (const auto& [branch, codes] : std::as_const(offBranches)) {
             const QString name = _params.branchName ? _params.branchName(branch) : branch;
-            auto* line =
-                smallLabel(this, texts.offInBranch(name, channels.join(QStringLiteral(", ")).toLower()),
-                           theme.neutrals.muted);
+            auto* line = bound.text(
+                smallLabel(this, QString(), theme.neutrals.muted), [name, codes](const Strings& now) {
+                    QStringList channels;
+                    for (const QString& code : codes)
+                        channels << now.menu().channel(code);
+                    return now.menu().offInBranch(name, channels.join(QStringLiteral(", ")).toLower());
+                });
             line->setObjectName(QStringLiteral("whereBranch-") + branch);
             _layout->addWidget(line);
         }
@@ -883,16 +894,20 @@ void DishWhereSold::rebuild() {
         row->addWidget(new ChannelIcon(code, line), 0, Qt::AlignVCenter);
         auto* names = new QVBoxLayout;
         names->setSpacing(0);
-        names->addWidget(smallLabel(line, texts.channel(code), theme.neutrals.text, 14, 500));
+        const auto channel = [code](const Strings& now) { return now.menu().channel(code); };
+        names->addWidget(bound.text(smallLabel(line, QString(), theme.neutrals.text, 14, 500), channel));
         if (partly(off)) {
-            auto* part = smallLabel(line, texts.offInPart(off, total), theme.action());
+            auto* part =
+                bound.text(smallLabel(line, QString(), theme.action()),
+                           [off, total](const Strings& now) { return now.menu().offInPart(off, total); });
             part->setObjectName(QStringLiteral("wherePart-") + code);
             names->addWidget(part);
         }
         row->addLayout(names, 1);
         auto* toggle = new MenuSwitch(line);
         toggle->setObjectName(QStringLiteral("whereSwitch-") + code);
-        toggle->setAccessibleName(texts.channel(code));
+        bound.bind(toggle,
+                   [toggle, channel](const Strings& now) { toggle->setAccessibleName(channel(now)); });
         toggle->setChecked(off == 0);
         toggle->setEnabled(bool(_params.onChannel));
         if (_params.onChannel)

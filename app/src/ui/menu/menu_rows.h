@@ -5,6 +5,7 @@
 // where-sold panel; and the helpers that read the branch menu and the availability summary.
 
 #include "async/screen_calls.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/menu_pictures.h"
 #include "ui/menu/menu_data.h"
 #include "widgets/kit_control.h"
@@ -259,7 +260,8 @@ public:
     struct Params {
         std::optional<MenuSummaryEntry> summary;
         int branches = 0;
-        QString where;
+        // "для всей сети", "для города …" or "для филиала …"; none: no chip.
+        TextOf where{};
         std::function<QString(const QString&)> branchName{};
         // (channel, on); none: the switches are disabled.
         std::function<void(const QString&, bool)> onChannel{};
@@ -268,7 +270,6 @@ public:
     bool listOpen() const { return _open; }
 
 protected:
-    void retranslate() override { rebuild(); }
     void restyle() override { rebuild(); }
     void paintEvent(QPaintEvent* event) override;
 

@@ -279,8 +279,12 @@ void MenuScreen::refreshQuietly() {
 void MenuScreen::showEvent(QShowEvent* event) {
     AppScreen::showEvent(event);
     // Made once the page is first on screen: being shown the first time is no return to it.
-    if (!_whenShown)
+    if (!_whenShown) {
         _whenShown = new RefreshWhenShown(this, [this] { refreshQuietly(); });
+        // The caption begins with the page's title, which the home screen words anew.
+        if (PageScope* scope = PageScope::maybeOf(this))
+            connect(scope, &PageScope::changed, this, [this] { _cards->retext(cardState()); });
+    }
     autoPick();
 }
 
@@ -300,14 +304,20 @@ void MenuScreen::resizeEvent(QResizeEvent* event) {
     autoPick();
 }
 
+// The painted rows and the category choice are worded anew from the snapshot; everything made
+// as a widget (the head's controls, the band, the card) keeps itself and its words are bound.
 void MenuScreen::retranslate() {
-    refresh();
+    if (!_data)
+        return;
+    _head->showCategories(headState());
+    refreshList();
+    _cards->retext(cardState());
 }
 
 void MenuScreen::apply() {
     // The band's actions are disabled while a bulk request is under way.
     if (_data && _bulk.busy() != _head->bandBusy())
-        _head->showBulk(headState());
+        _head->holdBulk();
 }
 
 void MenuScreen::refresh() {
@@ -704,13 +714,17 @@ void MenuScreen::itemCreated(const InventoryItem& item) {
     refresh();
 }
 
+MenuCardState MenuScreen::cardState() const {
+    return {.pick = _pick,
+            .data = _data,
+            .scope = _scope,
+            .dirty = _dirty,
+            .pinnedKey = _pinnedKey,
+            .editor = allows("recipe/edit")};
+}
+
 void MenuScreen::refreshCard() {
-    _cards->show({.pick = _pick,
-                  .data = _data,
-                  .scope = _scope,
-                  .dirty = _dirty,
-                  .pinnedKey = _pinnedKey,
-                  .editor = allows("recipe/edit")});
+    _cards->show(cardState());
 }
 
 #include "moc_menu_screen.cpp"

@@ -104,6 +104,7 @@ private:
     void refreshTop();
     void refreshList();
     void refreshCard();
+    MenuCardState cardState() const;
     void autoPick();
 
     QCoro::Task<bool> mayLeave();

@@ -3,6 +3,7 @@
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
 #include "theme/tabro_style.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/value_texts.h"
@@ -127,48 +128,58 @@ void OrderSection::rebuild() {
         tabroDropLater(item->widget());
         delete item;
     }
-    const MenuTexts& m = Strings::of(this).menu();
-    const TabroTheme& t = theme();
+    BoundTexts& texts = boundTexts(this);
     for (int i = 0; i < _items.size(); ++i) {
         const QString id = _items[i].id;
         auto* row = new QWidget(_rows);
         row->setObjectName(QStringLiteral("order-") + id);
-        if (i + 1 < _items.size())
-            tabroSetBox(row, {.border = t.neutrals.divider, .borderWidth = 1, .edges = Qt::BottomEdge});
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 6, 0, 6);
         line->setSpacing(8);
         QLabel* position = tabroMakeLabel(row, QString::number(i + 1), false);
+        position->setObjectName(QStringLiteral("orderPosition"));
         position->setFixedWidth(28);
-        tabroStyleLabel(position, 12, QFont::Normal, t.neutrals.muted);
         line->addWidget(position);
         QLabel* name = tabroMakeLabel(row, plainText(_items[i].name));
-        tabroStyleLabel(name, 14, QFont::Normal, t.neutrals.text);
+        name->setObjectName(QStringLiteral("orderName"));
         line->addWidget(name, 1);
-        const auto arrow = [&](Qt::ArrowType type, const QString& key, const QString& tip, bool enabled,
-                               int to) {
+        const auto arrow = [&](Qt::ArrowType type, const QString& key, TextOf tip, bool enabled, int to) {
             auto* button = new QToolButton(row);
             button->setObjectName(key + id);
             button->setArrowType(type);
             button->setAutoRaise(true);
-            button->setToolTip(tip);
+            texts.toolTip(button, std::move(tip));
             button->setEnabled(enabled);
             connect(button, &QToolButton::clicked, this, [this, i, to] { move(i, to); });
             line->addWidget(button);
         };
-        arrow(Qt::UpArrow, QStringLiteral("orderUp-"), m.moveUp(), i > 0 && !_busy, i - 1);
-        arrow(Qt::DownArrow, QStringLiteral("orderDown-"), m.moveDown(), i + 1 < _items.size() && !_busy,
-              i + 1);
+        arrow(Qt::UpArrow, QStringLiteral("orderUp-"), &MenuTexts::moveUp, i > 0 && !_busy, i - 1);
+        arrow(Qt::DownArrow, QStringLiteral("orderDown-"), &MenuTexts::moveDown,
+              i + 1 < _items.size() && !_busy, i + 1);
         auto* handle = new OrderHandle(this, i, row);
         handle->setObjectName(QStringLiteral("orderHandle-") + id);
         handle->setEnabled(!_busy);
         line->addWidget(handle);
         _rowList->addWidget(row);
     }
+    restyle();
 }
 
+// The rows stay (a focused arrow keeps its focus); only their colours follow the theme.
 void OrderSection::restyle() {
-    rebuild();
+    const TabroTheme& t = theme();
+    const int count = _rowList->count();
+    for (int i = 0; i < count; ++i) {
+        QWidget* row = _rowList->itemAt(i)->widget();
+        if (!row)
+            continue;
+        if (i + 1 < count)
+            tabroSetBox(row, {.border = t.neutrals.divider, .borderWidth = 1, .edges = Qt::BottomEdge});
+        if (auto* position = row->findChild<QLabel*>(QStringLiteral("orderPosition")))
+            tabroStyleLabel(position, 12, QFont::Normal, t.neutrals.muted);
+        if (auto* name = row->findChild<QLabel*>(QStringLiteral("orderName")))
+            tabroStyleLabel(name, 14, QFont::Normal, t.neutrals.text);
+    }
 }
 
 #include "moc_order_section.cpp"

@@ -7,6 +7,7 @@
 #include "state/settings/devices_api.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -54,6 +55,17 @@ QLabel* mutedLabel(QWidget* parent, const QString& text, const QString& key = {}
     return label;
 }
 
+// The same, worded again by itself on a change of language.
+QLabel* mutedLabel(QWidget* parent, TextOf text, const QString& key = {}) {
+    QLabel* label = mutedLabel(parent, QString(), key);
+    return boundTexts(label).text(label, std::move(text));
+}
+
+// A text of the receipts' group, for a label that follows the language.
+CatalogueText receiptText(std::function<QString(const ReceiptTexts&)> text) {
+    return [text = std::move(text)](const Strings& s) { return text(s.receipts()); };
+}
+
 QWidget* column(QWidget* parent, int spacing = 8) {
     auto* box = new QWidget(parent);
     auto* layout = new QVBoxLayout(box);
@@ -62,12 +74,14 @@ QWidget* column(QWidget* parent, int spacing = 8) {
     return box;
 }
 
+// The segments are named by the catalogue of the language in force, again on every change of it.
 FitSegmentedButton* choice(const QStringList& codes, const QString& selected,
-                           const std::function<QString(const QString&)>& name, const QString& key,
-                           std::function<void(const QString&)> onChanged) {
+                           const std::function<QString(const ReceiptTexts&, const QString&)>& name,
+                           const QString& key, std::function<void(const QString&)> onChanged) {
+    const ReceiptTexts& r = Strings::of(nullptr).receipts();
     std::vector<FitSegment> segments;
     for (const QString& code : codes)
-        segments.push_back({.value = code, .label = name(code), .icon = {}, .key = key + u"-"_s + code});
+        segments.push_back({.value = code, .label = name(r, code), .icon = {}, .key = key + u"-"_s + code});
     auto* segmented = new FitSegmentedButton(
         {.segments = segments,
          .selected = selected,
@@ -77,6 +91,12 @@ FitSegmentedButton* choice(const QStringList& codes, const QString& selected,
     segmented->setObjectName(key);
     if (!onChanged)
         segmented->setEnabled(false);
+    boundTexts(segmented).bind(segmented, [segmented, codes, name](const Strings& now) {
+        QStringList labels;
+        for (const QString& code : codes)
+            labels << name(now.receipts(), code);
+        segmented->setLabels(labels);
+    });
     return segmented;
 }
 
@@ -174,11 +194,15 @@ public:
     PaperSection(const ReceiptTemplate& copy, Change change) : _copy(copy), _change(std::move(change)) {}
 
     QWidget* build() const {
-        const ReceiptTexts& r = Strings::of(nullptr).receipts();
-        return new TabroFormSection({.title = r.paper(),
-                                     .note = std::nullopt,
-                                     .fields = {new LabeledField(r.feed(), _feed()), new LabeledField(r.cut(), _cut()),
-                                                new LabeledField(r.copies(), _copies())}});
+        auto* section = new TabroFormSection(
+            {.title = QString(),
+             .note = std::nullopt,
+             .fields = {new LabeledField(receiptText(&ReceiptTexts::feed), _feed()),
+                        new LabeledField(receiptText(&ReceiptTexts::cut), _cut()),
+                        new LabeledField(receiptText(&ReceiptTexts::copies), _copies())}});
+        boundTexts(section).bind(
+            section, [section](const Strings& now) { section->setTitle(now.receipts().paper()); });
+        return section;
     }
 
 private:
@@ -213,30 +237,34 @@ private:
     }
 
     QWidget* _cut() const {
-        const ReceiptTexts& r = Strings::of(nullptr).receipts();
         std::function<void(const QString&)> pick;
         if (_change)
             pick = [change = _change](const QString& code) {
                 change([code](ReceiptTemplate& copy) { copy.setCut(code); });
             };
         return choice(
-            kCuts, _copy.cut(), [&r](const QString& c) { return r.cutName(c); }, u"receiptCut"_s, pick);
+            kCuts, _copy.cut(), [](const ReceiptTexts& r, const QString& c) { return r.cutName(c); },
+            u"receiptCut"_s, pick);
     }
 
     QWidget* _copies() const {
-        const ReceiptTexts& r = Strings::of(nullptr).receipts();
-        std::vector<std::pair<QVariant, QString>> copies{{0, r.copiesPrinter()}};
-        for (int n = 1; n <= 5; ++n)
-            copies.push_back({n, QString::number(n)});
-        auto* select = new TabroSelect({.value = QVariant(_copy.copies().value_or(0)),
-                                        .options = copies,
-                                        .onChanged = [change = _change](const QVariant& value) {
-                                            const int n = value.toInt();
-                                            if (change)
-                                                change([n](ReceiptTemplate& copy) {
-                                                    copy.setCopies(n > 0 ? std::optional<int>(n) : std::nullopt);
-                                                });
-                                        }});
+        const auto params = [value = QVariant(_copy.copies().value_or(0)),
+                             change = _change](const ReceiptTexts& r) -> TabroSelectParams {
+            std::vector<std::pair<QVariant, QString>> copies{{0, r.copiesPrinter()}};
+            for (int n = 1; n <= 5; ++n)
+                copies.push_back({n, QString::number(n)});
+            return {.value = value, .options = copies, .onChanged = [change](const QVariant& value) {
+                        const int n = value.toInt();
+                        if (change)
+                            change([n](ReceiptTemplate& copy) {
+                                copy.setCopies(n > 0 ? std::optional<int>(n) : std::nullopt);
+                            });
+                    }};
+        };
+        auto* select = new TabroSelect(params(Strings::of(nullptr).receipts()));
+        // The form is drawn again after each choice, so the value it was made with is the chosen one.
+        boundTexts(select).bind(
+            select, [select, params](const Strings& now) { select->setParams(params(now.receipts())); });
         select->setObjectName(u"receiptCopies"_s);
         select->setEnabled(bool(_change));
         select->setMaximumWidth(240);
@@ -252,26 +280,27 @@ class BlockAddMenu : public QWidget {
 public:
     BlockAddMenu(const QStringList& addable, bool open, std::function<void()> toggle,
                  std::function<void(const QString& type)> add) {
-        const ReceiptTexts& r = Strings::of(this).receipts();
+        BoundTexts& texts = boundTexts(this);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(4);
-        layout->addWidget(new TabroButton({.label = r.add(),
-                                           .action = std::move(toggle),
-                                           .glyph = TabroIcon::named(u"add"),
-                                           .kind = TabroButtonKind::secondary,
-                                           .compact = true,
-                                           .key = u"blockAdd"_s}));
+        layout->addWidget(texts.text(new TabroButton({.action = std::move(toggle),
+                                                      .glyph = TabroIcon::named(u"add"),
+                                                      .kind = TabroButtonKind::secondary,
+                                                      .compact = true,
+                                                      .key = u"blockAdd"_s}),
+                                     &ReceiptTexts::add));
         if (!open)
             return;
         auto* menu = column(this, 2);
         menu->setObjectName(u"addMenu"_s);
         for (const QString& type : addable)
-            menu->layout()->addWidget(new TabroButton({.label = r.block(type),
-                                                       .action = [add, type] { add(type); },
-                                                       .kind = TabroButtonKind::row,
-                                                       .compact = true,
-                                                       .key = u"addBlock-"_s + type}));
+            menu->layout()->addWidget(
+                texts.text(new TabroButton({.action = [add, type] { add(type); },
+                                            .kind = TabroButtonKind::row,
+                                            .compact = true,
+                                            .key = u"addBlock-"_s + type}),
+                           [type](const Strings& now) { return now.receipts().block(type); }));
         layout->addWidget(menu);
     }
 };
@@ -305,7 +334,7 @@ private:
 };
 
 ReceiptBlockEditor::ReceiptBlockEditor(BlockEditorParams params) : _p(std::move(params)) {
-    const ReceiptTexts& r = Strings::of(this).receipts();
+    BoundTexts& texts = boundTexts(this);
     const ReceiptBlock& block = _p.block;
     const QString type = block.type;
     auto* layout = new QVBoxLayout(this);
@@ -319,23 +348,23 @@ ReceiptBlockEditor::ReceiptBlockEditor(BlockEditorParams params) : _p(std::move(
         };
     };
     const auto afterChoice = [&] {
-        layout->addWidget(
-            new LabeledField(r.after(), choice(
-                                            kAfters, block.after,
-                                            [&r](const QString& c) { return r.afterName(c); },
-                                            u"blockAfter"_s, setter(&ReceiptTemplate::setBlockAfter))));
+        layout->addWidget(new LabeledField(
+            receiptText(&ReceiptTexts::after),
+            choice(
+                kAfters, block.after, [](const ReceiptTexts& r, const QString& c) { return r.afterName(c); },
+                u"blockAfter"_s, setter(&ReceiptTemplate::setBlockAfter))));
     };
     if (type == u"LOGO"_s) {
-        layout->addWidget(mutedLabel(this, r.logoNote()));
+        layout->addWidget(mutedLabel(this, TextOf(&ReceiptTexts::logoNote)));
         if (_p.noLogo)
-            layout->addWidget(mutedLabel(this, r.noLogo(), u"noLogo"_s));
+            layout->addWidget(mutedLabel(this, TextOf(&ReceiptTexts::noLogo), u"noLogo"_s));
         afterChoice();
         return;
     }
     if (type == u"QR"_s) {
         auto* link = new QLineEdit(block.text, this);
         link->setObjectName(u"qrLink"_s);
-        link->setPlaceholderText(r.qrHint());
+        texts.placeholder(link, &ReceiptTexts::qrHint);
         link->setMaxLength(300);
         link->setInputMethodHints(Qt::ImhUrlCharactersOnly);
         connect(link, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -343,13 +372,13 @@ ReceiptBlockEditor::ReceiptBlockEditor(BlockEditorParams params) : _p(std::move(
             _p.edit([link](ReceiptTemplate& copy, int index) { copy.setBlockText(index, link); }, false);
             _p.retitle();
         });
-        layout->addWidget(new LabeledField(r.qrText(), link));
-        layout->addWidget(mutedLabel(this, r.qrNote()));
-        layout->addWidget(
-            new LabeledField(r.qrSize(), choice(
-                                             kSizes, block.size,
-                                             [&r](const QString& c) { return r.qrSizeName(c); },
-                                             u"blockSize"_s, setter(&ReceiptTemplate::setBlockSize))));
+        layout->addWidget(new LabeledField(receiptText(&ReceiptTexts::qrText), link));
+        layout->addWidget(mutedLabel(this, TextOf(&ReceiptTexts::qrNote)));
+        layout->addWidget(new LabeledField(
+            receiptText(&ReceiptTexts::qrSize),
+            choice(
+                kSizes, block.size, [](const ReceiptTexts& r, const QString& c) { return r.qrSizeName(c); },
+                u"blockSize"_s, setter(&ReceiptTemplate::setBlockSize))));
         afterChoice();
         return;
     }
@@ -379,37 +408,46 @@ ReceiptBlockEditor::ReceiptBlockEditor(BlockEditorParams params) : _p(std::move(
             });
             return field;
         };
-        layout->addWidget(new LabeledField(r.text(), textField(u"text"_s, u"blockText"_s)));
-        layout->addWidget(new LabeledField(r.textKk(), textField(u"textKk"_s, u"blockTextKk"_s)));
-        layout->addWidget(mutedLabel(this, r.textKkNote()));
+        layout->addWidget(
+            new LabeledField(receiptText(&ReceiptTexts::text), textField(u"text"_s, u"blockText"_s)));
+        layout->addWidget(
+            new LabeledField(receiptText(&ReceiptTexts::textKk), textField(u"textKk"_s, u"blockTextKk"_s)));
+        layout->addWidget(mutedLabel(this, TextOf(&ReceiptTexts::textKkNote)));
     }
-    layout->addWidget(new LabeledField(r.size(), choice(
-                                                     kSizes, block.size,
-                                                     [&r](const QString& c) { return r.sizeName(c); },
-                                                     u"blockSize"_s, setter(&ReceiptTemplate::setBlockSize))));
-    for (const auto& [name, label] : {std::pair{u"bold"_s, r.bold()}, std::pair{u"inverse"_s, r.inverse()}}) {
-        const QString key = name;
-        auto* toggle = new TabroSwitchRow({.title = label,
-                                           .note = std::nullopt,
-                                           .value = key == u"bold"_s ? block.bold : block.inverse,
-                                           .onChanged =
-                                               [this, key](bool on) {
-                                                   _p.edit(
-                                                       [key, on](ReceiptTemplate& copy, int index) {
-                                                           if (key == u"bold"_s)
-                                                               copy.setBlockBold(index, on);
-                                                           else
-                                                               copy.setBlockInverse(index, on);
-                                                       },
-                                                       true);
-                                               }});
+    layout->addWidget(new LabeledField(
+        receiptText(&ReceiptTexts::size),
+        choice(
+            kSizes, block.size, [](const ReceiptTexts& r, const QString& c) { return r.sizeName(c); },
+            u"blockSize"_s, setter(&ReceiptTemplate::setBlockSize))));
+    for (const QString& key : {u"bold"_s, u"inverse"_s}) {
+        const auto title = [key](const ReceiptTexts& r) { return key == u"bold"_s ? r.bold() : r.inverse(); };
+        const TabroSwitchRowParams made{.title = title(Strings::of(this).receipts()),
+                                        .note = std::nullopt,
+                                        .value = key == u"bold"_s ? block.bold : block.inverse,
+                                        .onChanged = [this, key](bool on) {
+                                            _p.edit(
+                                                [key, on](ReceiptTemplate& copy, int index) {
+                                                    if (key == u"bold"_s)
+                                                        copy.setBlockBold(index, on);
+                                                    else
+                                                        copy.setBlockInverse(index, on);
+                                                },
+                                                true);
+                                        }};
+        auto* toggle = new TabroSwitchRow(made);
         toggle->setObjectName(key == u"bold"_s ? u"blockBold"_s : u"blockInverse"_s);
+        // A toggle draws the form again, so the value it was made with is the one shown.
+        texts.bind(toggle, [toggle, title, worded = made](const Strings& now) mutable {
+            worded.title = title(now.receipts());
+            toggle->setParams(worded);
+        });
         layout->addWidget(toggle);
     }
-    layout->addWidget(new LabeledField(r.align(), choice(
-                                                      kAligns, block.align,
-                                                      [&r](const QString& c) { return r.alignName(c); },
-                                                      u"blockAlign"_s, setter(&ReceiptTemplate::setBlockAlign))));
+    layout->addWidget(new LabeledField(
+        receiptText(&ReceiptTexts::align),
+        choice(
+            kAligns, block.align, [](const ReceiptTexts& r, const QString& c) { return r.alignName(c); },
+            u"blockAlign"_s, setter(&ReceiptTemplate::setBlockAlign))));
     afterChoice();
     if (type == u"ITEMS"_s && !_p.details.isEmpty())
         layout->addWidget(_itemDetails());
@@ -417,10 +455,11 @@ ReceiptBlockEditor::ReceiptBlockEditor(BlockEditorParams params) : _p(std::move(
 
 QWidget* ReceiptBlockEditor::_itemDetails() {
     const ReceiptTexts& r = Strings::of(this).receipts();
+    BoundTexts& texts = boundTexts(this);
     const QList<ReceiptItemDetail>& details = _p.block.details;
     auto* group = column(nullptr, 6);
     group->setObjectName(u"itemDetails"_s);
-    group->layout()->addWidget(mutedLabel(group, r.underItem()));
+    group->layout()->addWidget(mutedLabel(group, TextOf(&ReceiptTexts::underItem)));
     for (const QString& type : _p.details) {
         int at = -1;
         for (int i = 0; i < details.size(); ++i)
@@ -431,7 +470,8 @@ QWidget* ReceiptBlockEditor::_itemDetails() {
         auto* row = new QWidget(group);
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
-        auto* check = new QCheckBox(r.detail(type), row);
+        auto* check = texts.text(new QCheckBox(row),
+                                 [type](const Strings& now) { return now.receipts().detail(type); });
         check->setObjectName(u"detail-"_s + type);
         check->setChecked(at >= 0);
         connect(check, &QCheckBox::clicked, this, [this, type](bool on) { _p.toggleDetail(type, on); });
@@ -441,32 +481,37 @@ QWidget* ReceiptBlockEditor::_itemDetails() {
             const auto setDetail = [this](const std::function<void(ReceiptTemplate&, int index)>& edit) {
                 _p.edit(edit, true);
             };
-            std::vector<std::pair<QVariant, QString>> sizes;
-            for (const QString& size : kSizes)
-                sizes.push_back({size, r.sizeName(size)});
-            auto* size = new TabroSelect(
-                {.value = detail.size,
-                 .options = sizes,
-                 .onChanged =
-                     [setDetail, at](const QVariant& v) {
-                         setDetail([at, size = v.toString()](ReceiptTemplate& copy, int index) {
-                             copy.setDetailSize(index, at, size);
-                         });
-                     }},
-                row);
+            const auto sizeParams = [setDetail, at,
+                                     value = detail.size](const ReceiptTexts& now) -> TabroSelectParams {
+                std::vector<std::pair<QVariant, QString>> sizes;
+                for (const QString& size : kSizes)
+                    sizes.push_back({size, now.sizeName(size)});
+                return {.value = value, .options = sizes, .onChanged = [setDetail, at](const QVariant& v) {
+                            setDetail([at, size = v.toString()](ReceiptTemplate& copy, int index) {
+                                copy.setDetailSize(index, at, size);
+                            });
+                        }};
+            };
+            auto* size = new TabroSelect(sizeParams(r), row);
+            texts.bind(size, [size, sizeParams](const Strings& now) {
+                size->setParams(sizeParams(now.receipts()));
+            });
             size->setObjectName(u"detailSize-"_s + type);
             rowLayout->addWidget(size);
-            auto* bold = new TabroSwitchRow({.title = r.bold(),
-                                             .note = std::nullopt,
-                                             .value = detail.bold,
-                                             .onChanged =
-                                                 [setDetail, at](bool on) {
-                                                     setDetail([at, on](ReceiptTemplate& copy, int index) {
-                                                         copy.setDetailBold(index, at, on);
-                                                     });
-                                                 }},
-                                            row);
+            const TabroSwitchRowParams boldParams{.title = r.bold(),
+                                                  .note = std::nullopt,
+                                                  .value = detail.bold,
+                                                  .onChanged = [setDetail, at](bool on) {
+                                                      setDetail([at, on](ReceiptTemplate& copy, int index) {
+                                                          copy.setDetailBold(index, at, on);
+                                                      });
+                                                  }};
+            auto* bold = new TabroSwitchRow(boldParams, row);
             bold->setObjectName(u"detailBold-"_s + type);
+            texts.bind(bold, [bold, worded = boldParams](const Strings& now) mutable {
+                worded.title = now.receipts().bold();
+                bold->setParams(worded);
+            });
             rowLayout->addWidget(bold);
         }
         group->layout()->addWidget(row);
@@ -562,27 +607,29 @@ void ReceiptsScreen::PreviewPanel::redraw() {
         }
         delete item;
     }
-    const ReceiptTexts& r = Strings::of(this).receipts();
-    QLabel* title = tabroMakeLabel(this, r.previewTitle());
+    BoundTexts& texts = boundTexts(this);
+    QLabel* title = texts.text(tabroMakeLabel(this, QString()), &ReceiptTexts::previewTitle);
     tabroStyleLabel(title, 16, 600, theme().neutrals.text);
     _layout->addWidget(title);
     _layout->addWidget(choice(
         {u"48"_s, u"32"_s}, QString::number(_width),
-        [&r](const QString& c) { return c == u"48"_s ? r.mm80() : r.mm58(); }, u"previewWidth"_s,
+        [](const ReceiptTexts& r, const QString& c) { return c == u"48"_s ? r.mm80() : r.mm58(); },
+        u"previewWidth"_s,
         [this](const QString& code) {
             _width = code.toInt();
             schedule(true);
         }));
     _layout->addWidget(choice(
         {u"ru"_s, u"kk"_s}, _language,
-        [&r](const QString& c) { return c == u"ru"_s ? r.inRussian() : r.inKazakh(); }, u"previewLang"_s,
+        [](const ReceiptTexts& r, const QString& c) { return c == u"ru"_s ? r.inRussian() : r.inKazakh(); },
+        u"previewLang"_s,
         [this](const QString& code) {
             _language = code;
             schedule(true);
         }));
-    _layout->addWidget(mutedLabel(this, r.previewNote()));
+    _layout->addWidget(mutedLabel(this, TextOf(&ReceiptTexts::previewNote)));
     if (_failed) {
-        QLabel* failed = tabroMakeLabel(this, r.previewFailed());
+        QLabel* failed = texts.text(tabroMakeLabel(this, QString()), &ReceiptTexts::previewFailed);
         failed->setObjectName(u"previewFailed"_s);
         tabroStyleLabel(failed, 13, 500, theme().problem.foreground);
         _layout->addWidget(failed);
@@ -604,7 +651,9 @@ void ReceiptsScreen::PreviewPanel::redraw() {
         _tape->show();
         _layout->addWidget(_tape);
         if (const std::optional<int> copies = _preview->copies) {
-            QLabel* count = mutedLabel(this, r.previewCopies(*copies), u"previewCopies"_s);
+            QLabel* count = mutedLabel(
+                this, [n = *copies](const Strings& now) { return now.receipts().previewCopies(n); },
+                u"previewCopies"_s);
             count->setAlignment(Qt::AlignHCenter);
             _layout->addWidget(count);
         }
@@ -646,8 +695,7 @@ ReceiptsScreen::ReceiptsScreen(BusinessController& controller, QWidget* parent)
         },
         [this] { Q_EMIT previewed(); });
 
-    retranslate();
-    apply();
+    _rebuild();
     _start();
 }
 
@@ -1029,9 +1077,9 @@ void ReceiptsScreen::_reset() {
 
 // ---- building
 
+// The form's words are bound as it is drawn; the head's choices are worded from the levels known.
 void ReceiptsScreen::retranslate() {
-    // The head's choices stay (a focused drop-down keeps its focus); the form below is drawn again.
-    _rebuild(_retextHead());
+    _retextHead();
 }
 
 void ReceiptsScreen::restyle() {
@@ -1129,8 +1177,8 @@ void ReceiptsScreen::_rebuildHead() {
     tabroEmptyLayout(layout);
     const ReceiptTexts& r = Strings::of(this).receipts();
     layout->addWidget(mutedLabel(_head, r.intro(), u"receiptsIntro"_s));
-    layout->addWidget(choice(kDocuments, _document, [&r](const QString& code) { return documentName(r, code); },
-                             u"receiptDocument"_s, [this](const QString& code) { _switch(code, std::nullopt); }));
+    layout->addWidget(choice(kDocuments, _document, documentName, u"receiptDocument"_s,
+                             [this](const QString& code) { _switch(code, std::nullopt); }));
     layout->addWidget(mutedLabel(_head, documentNote(r, _document), u"documentNote"_s));
     auto* levels = new TabroSelect(_levelParams(), _head);
     levels->setObjectName(u"receiptLevel"_s);
@@ -1178,36 +1226,47 @@ bool ReceiptsScreen::_retextHead() {
 }
 
 QWidget* ReceiptsScreen::_whose() {
-    const ReceiptTexts& r = Strings::of(this).receipts();
+    BoundTexts& texts = boundTexts(this);
     const bool own = _answer->own;
     TabroButton* reset = nullptr;
     if (own && _canWrite())
-        reset = new TabroButton({.label = r.reset(),
-                                 .action = [this] { _reset(); },
-                                 .kind = TabroButtonKind::secondary,
-                                 .compact = true,
-                                 .key = u"receiptReset"_s});
-    std::optional<QString> text;
-    if (!_canWrite())
-        text = _document == u"RECEIPT"_s ? r.readOnlyGuest() : r.readOnly();
-    return new TabroNotice({.tone = own ? TabroStatus::success : TabroStatus::info,
-                            .title = own ? r.own() : r.inherited(_answer->inheritedFrom.value_or(QString())),
-                            .text = text,
-                            .icon = own ? TabroIcon::named(u"check_circle") : TabroIcon::named(u"info"),
-                            .trailing = reset,
-                            .key = u"whoseNotice"_s});
+        reset = texts.text(new TabroButton({.action = [this] { _reset(); },
+                                            .kind = TabroButtonKind::secondary,
+                                            .compact = true,
+                                            .key = u"receiptReset"_s}),
+                           &ReceiptTexts::reset);
+    const bool readOnly = !_canWrite();
+    const bool guest = _document == u"RECEIPT"_s;
+    const QString from = _answer->inheritedFrom.value_or(QString());
+    const auto words = [own, readOnly, guest, from](const ReceiptTexts& r) {
+        return std::pair{own ? r.own() : r.inherited(from),
+                         readOnly ? std::optional<QString>(guest ? r.readOnlyGuest() : r.readOnly())
+                                  : std::nullopt};
+    };
+    const auto [title, text] = words(Strings::of(this).receipts());
+    auto* notice =
+        new TabroNotice({.tone = own ? TabroStatus::success : TabroStatus::info,
+                         .title = title,
+                         .text = text,
+                         .icon = own ? TabroIcon::named(u"check_circle") : TabroIcon::named(u"info"),
+                         .trailing = reset,
+                         .key = u"whoseNotice"_s});
+    texts.bind(notice, [notice, words](const Strings& now) {
+        const auto [title, text] = words(now.receipts());
+        notice->setTexts(title, text);
+    });
+    return notice;
 }
 
 QWidget* ReceiptsScreen::_sellerNotice() {
     const std::optional<Branch>& branch = controller().currentBranch();
     if (_document != u"RECEIPT"_s || !branch || !_sellerFilled)
         return nullptr;
-    const ReceiptTexts& r = Strings::of(this).receipts();
+    BoundTexts& texts = boundTexts(this);
     const bool missing = !*_sellerFilled;
     TabroButton* fill = nullptr;
     if (missing && _guestWriter())
-        fill = new TabroButton({.label = r.fillSeller(),
-                                .action =
+        fill = new TabroButton({.action =
                                     [this] {
                                         if (controller().openPlace)
                                             controller().openPlace(u"settings/till"_s, false);
@@ -1215,16 +1274,25 @@ QWidget* ReceiptsScreen::_sellerNotice() {
                                 .kind = TabroButtonKind::secondary,
                                 .compact = true,
                                 .key = u"fillSeller"_s});
-    return new TabroNotice({.tone = missing ? TabroStatus::problem : TabroStatus::success,
-                            .title = missing ? r.sellerMissing(branch->name) : r.sellerFilled(branch->name),
-                            .text = std::nullopt,
-                            .icon = missing ? TabroIcon::named(u"error") : TabroIcon::named(u"check_circle"),
-                            .trailing = fill,
-                            .key = u"sellerNotice"_s});
+    if (fill)
+        texts.text(fill, &ReceiptTexts::fillSeller);
+    const auto title = [missing, name = branch->name](const ReceiptTexts& r) {
+        return missing ? r.sellerMissing(name) : r.sellerFilled(name);
+    };
+    auto* notice =
+        new TabroNotice({.tone = missing ? TabroStatus::problem : TabroStatus::success,
+                         .title = title(Strings::of(this).receipts()),
+                         .text = std::nullopt,
+                         .icon = missing ? TabroIcon::named(u"error") : TabroIcon::named(u"check_circle"),
+                         .trailing = fill,
+                         .key = u"sellerNotice"_s});
+    texts.bind(notice, [notice, title](const Strings& now) { notice->setTexts(title(now.receipts())); });
+    return notice;
 }
 
 QWidget* ReceiptsScreen::_lines() {
     const ReceiptTexts& r = Strings::of(this).receipts();
+    BoundTexts& texts = boundTexts(this);
     auto* list = column(nullptr, 8);
     list->setObjectName(u"blockList"_s);
     for (int i = 0; i < _blocks().size(); ++i)
@@ -1233,10 +1301,17 @@ QWidget* ReceiptsScreen::_lines() {
     if (_canWrite())
         if (QWidget* add = _add())
             fields.push_back(add);
+    const bool writer = _canWrite();
     std::optional<QString> note;
-    if (_canWrite())
+    if (writer)
         note = r.linesNote();
-    return new TabroFormSection({.title = r.lines(), .note = note, .fields = fields});
+    auto* section = new TabroFormSection({.title = r.lines(), .note = note, .fields = fields});
+    texts.bind(section, [section, writer](const Strings& now) {
+        section->setTitle(now.receipts().lines());
+        if (writer)
+            section->setNote(now.receipts().linesNote());
+    });
+    return section;
 }
 
 void ReceiptsScreen::_retitle(int index) {
@@ -1247,6 +1322,7 @@ void ReceiptsScreen::_retitle(int index) {
 
 QWidget* ReceiptsScreen::_blockTile(int index) {
     const ReceiptTexts& r = Strings::of(this).receipts();
+    BoundTexts& texts = boundTexts(this);
     const ReceiptBlock block = _blocks().at(index);
     const QString type = block.type;
     const int id = _ids.value(index);
@@ -1281,20 +1357,25 @@ QWidget* ReceiptsScreen::_blockTile(int index) {
     } else {
         rowLayout->addSpacing(8);
     }
-    auto* texts = column(row, 2);
-    QLabel* titleLabel = tabroMakeLabel(texts, blockTitle(r, block));
+    auto* words = column(row, 2);
+    // The title follows the block's text as it is typed (_retitle), so it is worded from the block now.
+    QLabel* titleLabel = texts.text(tabroMakeLabel(words, QString()), [this, id](const Strings& now) {
+        const qsizetype at = _ids.indexOf(id);
+        return at >= 0 && at < _blocks().size() ? blockTitle(now.receipts(), _blocks().at(at)) : QString();
+    });
     titleLabel->setTextFormat(Qt::PlainText);
     titleLabel->setObjectName(u"blockTitle-"_s + suffix);
     titleLabel->setMaximumHeight(titleLabel->fontMetrics().lineSpacing() * 2 + 4);
     tabroStyleLabel(titleLabel, 14, 600, theme().neutrals.text);
-    texts->layout()->addWidget(titleLabel);
-    const QString summary = blockSummary(r, block);
-    if (!summary.isEmpty())
-        texts->layout()->addWidget(mutedLabel(texts, summary, u"blockSummary-"_s + suffix));
+    words->layout()->addWidget(titleLabel);
+    if (!blockSummary(r, block).isEmpty())
+        words->layout()->addWidget(mutedLabel(
+            words, [block](const Strings& now) { return blockSummary(now.receipts(), block); },
+            u"blockSummary-"_s + suffix));
     const bool guestData =
         type == u"GUEST_NAME"_s || type == u"GUEST_PHONE"_s || type == u"ADDRESS"_s || type == u"COURIER"_s;
     if ((guestData && _kitchen()) || type == u"BONUS"_s) {
-        auto* note = new QWidget(texts);
+        auto* note = new QWidget(words);
         auto* noteRow = new QHBoxLayout(note);
         noteRow->setContentsMargins(0, 0, 0, 0);
         noteRow->setSpacing(4);
@@ -1302,16 +1383,18 @@ QWidget* ReceiptsScreen::_blockTile(int index) {
         icon->setPixmap(
             (guestData ? TabroIcon::named(u"person") : TabroIcon::named(u"info")).toIcon().pixmap(14, 14));
         noteRow->addWidget(icon, 0, Qt::AlignTop);
-        noteRow->addWidget(mutedLabel(note, type == u"BONUS"_s ? r.bonusNote() : r.guestNote()), 1);
+        noteRow->addWidget(mutedLabel(note, type == u"BONUS"_s ? TextOf(&ReceiptTexts::bonusNote)
+                                                               : TextOf(&ReceiptTexts::guestNote)),
+                           1);
         note->setObjectName(u"blockNote-"_s + suffix);
-        texts->layout()->addWidget(note);
+        words->layout()->addWidget(note);
     }
-    rowLayout->addWidget(texts, 1);
+    rowLayout->addWidget(words, 1);
     if (_required().contains(type)) {
         auto* lock = new QLabel(row);
         lock->setPixmap(TabroIcon::named(u"lock").toIcon().pixmap(18, 18));
-        lock->setToolTip(r.requiredNote());
-        lock->setAccessibleName(r.required());
+        texts.toolTip(lock, &ReceiptTexts::requiredNote);
+        texts.bind(lock, [lock](const Strings& now) { lock->setAccessibleName(now.receipts().required()); });
         lock->setObjectName(u"blockRequired-"_s + suffix);
         rowLayout->addWidget(lock);
     } else if (writer) {
@@ -1330,7 +1413,7 @@ QWidget* ReceiptsScreen::_blockTile(int index) {
                                         .kind = TabroButtonKind::row,
                                         .compact = true,
                                         .key = u"blockRemove-"_s + suffix});
-        remove->setToolTip(r.removeLine());
+        texts.toolTip(remove, &ReceiptTexts::removeLine);
         rowLayout->addWidget(remove);
     }
     const auto toggle = [this, id] {
@@ -1345,7 +1428,7 @@ QWidget* ReceiptsScreen::_blockTile(int index) {
              .kind = TabroButtonKind::row,
              .compact = true,
              .key = u"blockEdit-"_s + suffix});
-        edit->setToolTip(r.edit());
+        texts.toolTip(edit, &ReceiptTexts::edit);
         rowLayout->addWidget(edit);
     }
     inner->layout()->addWidget(row);
@@ -1410,17 +1493,17 @@ QWidget* ReceiptsScreen::_paper() {
 }
 
 QWidget* ReceiptsScreen::_actions() {
-    const ReceiptTexts& r = Strings::of(this).receipts();
+    BoundTexts& texts = boundTexts(this);
     auto* bar = new QWidget;
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
-    _saveButton =
-        new TabroButton({.label = r.save(), .action = [this] { _save(); }, .key = u"receiptSave"_s});
+    _saveButton = texts.text(new TabroButton({.action = [this] { _save(); }, .key = u"receiptSave"_s}),
+                             &ReceiptTexts::save);
     layout->addWidget(_saveButton);
-    auto* undo = new TabroButton({.label = r.undo(),
-                                  .action = [this] { _undo(); },
-                                  .kind = TabroButtonKind::secondary,
-                                  .key = u"receiptUndo"_s});
+    auto* undo = texts.text(
+        new TabroButton(
+            {.action = [this] { _undo(); }, .kind = TabroButtonKind::secondary, .key = u"receiptUndo"_s}),
+        &ReceiptTexts::undo);
     layout->addWidget(undo);
     layout->addStretch(1);
     return bar;
