@@ -82,14 +82,22 @@ const QJsonObject& itemCard() {
 
 // The plain views' texts: the same cells, joined per line of a list row. Each line of ours shows
 // its caption and quantity over the amount, so each plain line holds both on two lines; the item's
-// heading holds its name over the report's link.
-QStringList turnoverLines() {
+// heading holds its name over the report's link. Each line's card, by its index in `names`.
+struct TurnoverLines {
     QStringList lines;
+    std::vector<int> cardOf;
+    QStringList names;
+};
+
+TurnoverLines turnoverLines() {
+    TurnoverLines made;
+    QStringList& lines = made.lines;
     const auto figures = [](const QJsonObject& e) -> QString {
         return e.value("qty").toString() + QStringLiteral(" г\n") + e.value("amount").toString() + QStringLiteral(" ₸");
     };
     for (const QJsonValue& v : turnover().value("rows").toArray()) {
         const QJsonObject r = v.toObject();
+        made.names << r.value("itemName").toString();
         lines << r.value("itemName").toString() + QStringLiteral("\nТоварный отчёт");
         lines << QStringLiteral("На начало   ") + figures(r.value("opening").toObject());
         for (const QJsonValue& e : r.value("incoming").toArray())
@@ -99,9 +107,38 @@ QStringList turnoverLines() {
         if (r.value("revaluation").toString() != u"0")
             lines << QStringLiteral("Переоценка\n") + r.value("revaluation").toString() + QStringLiteral(" ₸");
         lines << QStringLiteral("На конец   ") + figures(r.value("closing").toObject());
+        made.cardOf.resize(size_t(lines.size()), int(made.names.size()) - 1);
     }
-    return lines;
+    return made;
 }
+
+// The search of the plain list as ours searches: each card's item name is matched once, and
+// the card's lines stay or go with it.
+class CardFilter : public QSortFilterProxyModel {
+public:
+    explicit CardFilter(const TurnoverLines& lines) : _lines(lines) {}
+    void search(const QString& text) {
+        _text = text;
+        _kept.assign(size_t(_lines.names.size()), -1);
+        invalidateRowsFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex&) const override {
+        if (_text.isEmpty())
+            return true;
+        const int card = _lines.cardOf[size_t(row)];
+        int& kept = _kept[size_t(card)];
+        if (kept < 0)
+            kept = _lines.names[card].contains(_text) ? 1 : 0;
+        return kept == 1;
+    }
+
+private:
+    const TurnoverLines& _lines;
+    QString _text;
+    mutable std::vector<int> _kept;
+};
 
 std::unique_ptr<QStandardItemModel> turnoverModel() {
     const QJsonArray rows = turnover().value("rows").toArray();
@@ -168,12 +205,17 @@ void turnoverPass(bool wide, Passes& f) {
 
 void turnoverPlainPass(bool wide, Passes& f) {
     std::unique_ptr<QAbstractItemModel> model;
+    TurnoverLines lines;
     auto start = std::chrono::steady_clock::now();
-    if (wide)
+    if (wide) {
         model = turnoverModel();
-    else
-        model = std::make_unique<QStringListModel>(turnoverLines());
-    QSortFilterProxyModel proxy;
+    } else {
+        lines = turnoverLines();
+        model = std::make_unique<QStringListModel>(lines.lines);
+    }
+    CardFilter cards(lines);
+    QSortFilterProxyModel table;
+    QSortFilterProxyModel& proxy = wide ? table : cards;
     proxy.setSourceModel(model.get());
     std::unique_ptr<QAbstractItemView> view;
     if (wide) {
@@ -193,10 +235,16 @@ void turnoverPlainPass(bool wide, Passes& f) {
     benchPaintFrame(view.get());
     f.first.push_back(msSince(start));
     start = std::chrono::steady_clock::now();
-    proxy.setFilterFixedString(QStringLiteral("1"));
+    if (wide)
+        table.setFilterFixedString(QStringLiteral("1"));
+    else
+        cards.search(QStringLiteral("1"));
     benchPaintFrame(view.get());
     f.search.push_back(msSince(start));
-    proxy.setFilterFixedString(QString());
+    if (wide)
+        table.setFilterFixedString(QString());
+    else
+        cards.search(QString());
     start = std::chrono::steady_clock::now();
     scrollEndToEnd(view->verticalScrollBar(), view->viewport());
     f.scroll.push_back(msSince(start));
