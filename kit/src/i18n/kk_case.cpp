@@ -86,7 +86,7 @@ QString kkCase(const QString& text, KkCase kase) {
         return text;
     const Endings e = endingTable().value(word);
     const char16_t* ending = kase == KkCase::dat ? e.dat : kase == KkCase::abl ? e.abl : e.loc;
-    return text + u'-' + QChar(0x2060) + QString::fromUtf16(ending);
+    return text + QChar(0x2011) + QString::fromUtf16(ending);
 }
 
 QString kkDuration(int minutes) {

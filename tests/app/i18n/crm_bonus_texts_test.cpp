@@ -108,7 +108,7 @@ private Q_SLOTS:
             << k.customersShown(5, u"80"_qs, u"city"_qs, u"05.03.2025"_qs)
             << u"Филиалдың 80 қонағының 5 көрсетілді · деректер 05.03.2025 күнгі"_qs;
         QTest::newRow("of total 120") << r.ofTotal(u"30"_qs, u"120"_qs) << u"30 из 120"_qs
-                                      << k.ofTotal(u"30"_qs, u"120"_qs) << u"120-\u2060дан 30"_qs;
+                                      << k.ofTotal(u"30"_qs, u"120"_qs) << u"120\u2011дан 30"_qs;
         QTest::newRow("of total unreadable")
             << r.ofTotal(u"30"_qs, u"—"_qs) << u"30 из —"_qs << k.ofTotal(u"30"_qs, u"—"_qs) << u"— 30"_qs;
         QTest::newRow("guest since keeps the date on its line")
@@ -319,7 +319,7 @@ private Q_SLOTS:
             << k.period(u"01.03.2025"_qs, u"31.03.2025"_qs)
             << u"Басталуы: 01.03.2025, аяқталуы: 31.03.2025"_qs;
         QTest::newRow("from an amount") << r.fromSum(u"5 000 ₸"_qs) << u"от 5 000 ₸"_qs
-                                        << k.fromSum(u"5 000 ₸"_qs) << u"5 000 ₸-\u2060ден бастап"_qs;
+                                        << k.fromSum(u"5 000 ₸"_qs) << u"5 000 ₸\u2011ден бастап"_qs;
         QTest::newRow("from a dash") << r.fromSum(u"—"_qs) << u"от —"_qs << k.fromSum(u"—"_qs)
                                      << u"— бастап"_qs;
         QTest::newRow("phase unknown")

@@ -206,18 +206,18 @@ private Q_SLOTS:
         QTest::newRow("zone target") << r.zoneTarget(40) << u"цель зоны 40\u00A0мин"_qs << k.zoneTarget(60)
                                      << u"аймақ мақсаты 1\u00A0сағ"_qs;
         QTest::newRow("back at a time") << r.backAt(u"12:30"_qs) << u"вернётся в 12:30"_qs
-                                        << k.backAt(u"12:30"_qs) << u"12:30-\u2060да оралады"_qs;
+                                        << k.backAt(u"12:30"_qs) << u"12:30\u2011да оралады"_qs;
         QTest::newRow("back at an unreadable time") << r.backAt(u"скоро"_qs) << u"вернётся в скоро"_qs
                                                     << k.backAt(u"скоро"_qs) << u"скоро оралады"_qs;
         QTest::newRow("in hand, back at")
             << r.inHandBackAt(2, u"12:30"_qs) << u"в руках 2 · вернётся в 12:30"_qs
-            << k.inHandBackAt(2, u"12:30"_qs) << u"қолда 2 · 12:30-\u2060да оралады"_qs;
+            << k.inHandBackAt(2, u"12:30"_qs) << u"қолда 2 · 12:30\u2011да оралады"_qs;
         QTest::newRow("batch up to") << r.batchUpTo(3) << u"пакет до 3"_qs << k.batchUpTo(3)
-                                     << u"топтамада 3-\u2060ке дейін"_qs;
+                                     << u"топтамада 3\u2011ке дейін"_qs;
         QTest::newRow("delivers instead") << r.deliversInstead(u"Ерлан"_qs, u"12:30"_qs, u"12:50"_qs)
                                           << u"Ерлан доставит в 12:30 вместо 12:50"_qs
                                           << k.deliversInstead(u"Ерлан"_qs, u"12:30"_qs, u"12:50"_qs)
-                                          << u"Ерлан 12:30-\u2060да жеткізеді, 12:50-\u2060де емес"_qs;
+                                          << u"Ерлан 12:30\u2011да жеткізеді, 12:50\u2011де емес"_qs;
         QTest::newRow("lead first without a slack")
             << r.leadFirst(12, std::nullopt) << u"первым № 12: запас до срока неизвестен"_qs
             << k.leadFirst(12, std::nullopt) << u"алдымен № 12: мерзімге дейінгі қор белгісіз"_qs;
@@ -684,7 +684,7 @@ private Q_SLOTS:
         QTest::newRow("zone part 1") << r.zonePart(1) << u"Часть зоны 1"_qs << k.zonePart(1)
                                      << u"Аймақтың 1-бөлігі"_qs;
         QTest::newRow("from amount") << r.fromAmount(u"3 000 ₸"_qs) << u"от 3 000 ₸"_qs
-                                     << k.fromAmount(u"3 000 ₸"_qs) << u"3 000 ₸-\u2060ден бастап"_qs;
+                                     << k.fromAmount(u"3 000 ₸"_qs) << u"3 000 ₸\u2011ден бастап"_qs;
         QTest::newRow("revoke title")
             << r.revokeTitle(u"ул. Калинина"_qs, u"ул. Кабанбай батыра"_qs)
             << u"Отозвать «ул. Калинина · теперь ул. Кабанбай батыра»"_qs

@@ -10,7 +10,7 @@
 #include <QTest>
 
 namespace {
-const QString wj = QString(QChar(0x2060));
+const QString wj = QString(QChar(0x2011));
 const QString nbsp = QString(QChar(0x00a0));
 } // namespace
 
@@ -218,13 +218,13 @@ private Q_SLOTS:
                        u"Жалақы: 2025 жылғы 16-31 наурыз"_qs);
         financeTextRow("datesFromTo", ru().datesFromTo(u"16.03.2025"_qs, u"31.03.2025"_qs),
                        u"с 16.03.2025 по 31.03.2025"_qs, kk().datesFromTo(u"16.03.2025"_qs, u"31.03.2025"_qs),
-                       u"16.03.2025-"_qs + wj + u"тен 31.03.2025-"_qs + wj + u"ке дейін"_qs);
+                       u"16.03.2025"_qs + wj + u"тен 31.03.2025"_qs + wj + u"ке дейін"_qs);
         financeTextRow("datesFromToTitle", ru().datesFromToTitle(u"2025-03-16"_qs, u"2025-03-31"_qs),
                        u"С 2025-03-16 по 2025-03-31"_qs,
                        kk().datesFromToTitle(u"2025-03-16"_qs, u"2025-03-31"_qs),
-                       u"2025-03-16-"_qs + wj + u"дан 2025-03-31-"_qs + wj + u"ге дейін"_qs);
+                       u"2025-03-16"_qs + wj + u"дан 2025-03-31"_qs + wj + u"ге дейін"_qs);
         financeTextRow("rescheduleTo", ru().rescheduleTo(u"12.03"_qs), u"Перенос срока на 12.03"_qs,
-                       kk().rescheduleTo(u"12.03"_qs), u"Мерзімді 12.03-"_qs + wj + u"ке ауыстыру"_qs);
+                       kk().rescheduleTo(u"12.03"_qs), u"Мерзімді 12.03"_qs + wj + u"ке ауыстыру"_qs);
         financeTextRow("overtimeOf minutes", ru().overtimeOf(u"14.03"_qs, 75, u"22:00"_qs),
                        u"14.03: 1"_qs + nbsp + u"ч 15"_qs + nbsp +
                            u"мин после конца смены по плану, 22:00"_qs,

@@ -9,7 +9,7 @@
 #include <QTest>
 
 namespace {
-const QString wj = QString(QChar(0x2060));
+const QString wj = QString(QChar(0x2011));
 } // namespace
 
 class FinanceTextsTest : public QObject {
@@ -51,23 +51,23 @@ private Q_SLOTS:
         QCOMPARE(FinanceTextsKk::_month(9), u"қыркүйек"_qs);
         QCOMPARE(FinanceTextsKk::_month(12), u"желтоқсан"_qs);
         QCOMPARE(FinanceTextsKk::_dateCase(u"бүгін"_qs, KkCase::dat), u"бүгін"_qs);
-        QCOMPARE(FinanceTextsKk::_dateCase(u"31.12.2024"_qs, KkCase::dat), u"31.12.2024-"_qs + wj + u"ке"_qs);
+        QCOMPARE(FinanceTextsKk::_dateCase(u"31.12.2024"_qs, KkCase::dat), u"31.12.2024"_qs + wj + u"ке"_qs);
         QCOMPARE(FinanceTextsKk::_dateCase(u"01.03.2025"_qs, KkCase::abl),
-                 u"01.03.2025-"_qs + wj + u"тен"_qs);
-        QCOMPARE(FinanceTextsKk::_dateCase(u"12.03"_qs, KkCase::dat), u"12.03-"_qs + wj + u"ке"_qs);
+                 u"01.03.2025"_qs + wj + u"тен"_qs);
+        QCOMPARE(FinanceTextsKk::_dateCase(u"12.03"_qs, KkCase::dat), u"12.03"_qs + wj + u"ке"_qs);
         // The ending follows the whole text, after what trails the number.
-        QCOMPARE(FinanceTextsKk::_dateCase(u"5 мар."_qs, KkCase::abl), u"5 мар.-"_qs + wj + u"тен"_qs);
+        QCOMPARE(FinanceTextsKk::_dateCase(u"5 мар."_qs, KkCase::abl), u"5 мар."_qs + wj + u"тен"_qs);
         // "05" is spoken as 5.
-        QCOMPARE(FinanceTextsKk::_dateCase(u"01.05"_qs, KkCase::loc), u"01.05-"_qs + wj + u"те"_qs);
+        QCOMPARE(FinanceTextsKk::_dateCase(u"01.05"_qs, KkCase::loc), u"01.05"_qs + wj + u"те"_qs);
     }
 
     void numberBounds() {
         QCOMPARE(ru().notLess(-50), u"Не меньше \u221250"_qs);
         QCOMPARE(ru().notLess(0), u"Не меньше 0"_qs);
-        QCOMPARE(kk().notLess(-50), u"\u221250-"_qs + wj + u"ден кем болмауы керек"_qs);
-        QCOMPARE(kk().notLess(100), u"100-"_qs + wj + u"ден кем болмауы керек"_qs);
+        QCOMPARE(kk().notLess(-50), u"\u221250"_qs + wj + u"ден кем болмауы керек"_qs);
+        QCOMPARE(kk().notLess(100), u"100"_qs + wj + u"ден кем болмауы керек"_qs);
         QCOMPARE(ru().notMore(100), u"Не больше 100"_qs);
-        QCOMPARE(kk().notMore(100), u"100-"_qs + wj + u"ден аспауы керек"_qs);
+        QCOMPARE(kk().notMore(100), u"100"_qs + wj + u"ден аспауы керек"_qs);
         QCOMPARE(kk().notMore(-5), u"-5 аспауы керек"_qs);
         QCOMPARE(ru().notLess(std::numeric_limits<qint64>::min()), u"Не меньше \u22129223372036854775808"_qs);
     }

@@ -16,7 +16,7 @@ const MenuTexts& kk() {
 }
 // "-" and a word joiner stand before a Kazakh case ending.
 QString join(QString s) {
-    return s.replace(u'^', u"-"_qs + QChar(0x2060));
+    return s.replace(u'^', QChar(0x2011));
 }
 } // namespace
 

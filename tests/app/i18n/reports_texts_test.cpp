@@ -17,7 +17,7 @@ const ReportsTexts& kk() {
     return stringsFor(u"kk"_qs).reports();
 }
 // A case ending as the Kazakh texts attach it: a hyphen and a word joiner before the suffix.
-const QString kJoin = u"-\u2060"_qs;
+const QString kJoin = u"\u2011"_qs;
 const QString kNbsp = u"\u00A0"_qs;
 } // namespace
 

@@ -26,7 +26,7 @@ const WhatsappTexts& kkWhatsapp() {
 const QString kUnknown = u"NO_SUCH_CODE"_qs;
 const QChar kNbsp(0x00A0);
 // What kkCase puts between a number and its ending.
-const QString kJoin = u"-\u2060"_qs;
+const QString kJoin = u"\u2011"_qs;
 
 // A row whose tag is made of two parts.
 QTestData& rowOf(const QByteArray& name, const QByteArray& tail) {

@@ -18,7 +18,7 @@ const Strings& kk() {
 }
 
 // What kkCase puts between a number and its ending.
-const QString wj = u"-\u2060"_qs;
+const QString wj = u"\u2011"_qs;
 
 } // namespace
 

@@ -253,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(ru().range(u"1"_qs, u"5"_qs), u"от 1 до 5"_qs);
         QCOMPARE(kk().range(u"1"_qs, u"5"_qs),
                  kkCase(u"1"_qs, KkCase::abl) + u' ' + kkCase(u"5"_qs, KkCase::dat) + u" дейін"_qs);
-        QCOMPARE(kk().range(u"1"_qs, u"5"_qs), u"1-\u2060ден 5-\u2060ке дейін"_qs);
+        QCOMPARE(kk().range(u"1"_qs, u"5"_qs), u"1\u2011ден 5\u2011ке дейін"_qs);
         QCOMPARE(ru().sizeMm(u"58"_qs, u"40"_qs), u"58\u00D740 мм"_qs);
         QCOMPARE(kk().sizeMm(u"58"_qs, u"40"_qs), u"Өлшемі 58\u00D740 мм"_qs);
         QCOMPARE(ru().viewLabels(true), u"Этикетки"_qs);

@@ -171,11 +171,11 @@ private Q_SLOTS:
             << k.hoursMissing(u"Дс"_qs, u"opensAt"_qs) + u" / "_qs + k.hoursMissing(u"Дс"_qs, u"closesAt"_qs)
             << u"Дс: ашылу уақытын көрсетіңіз / Дс: жабылу уақытын көрсетіңіз"_qs;
         QTest::newRow("delivery until") << r.deliveryUntil(u"23:00"_qs) << u"доставка до 23:00"_qs
-                                        << k.deliveryUntil(u"23:00"_qs) << u"жеткізу 23:00-\u2060ке дейін"_qs;
+                                        << k.deliveryUntil(u"23:00"_qs) << u"жеткізу 23:00\u2011ке дейін"_qs;
         QTest::newRow("online cut-off format")
             << r.onlineCutoffFormat() << u"Приём заказов на сайте: целое число минут от 1 до 720 или пусто"_qs
             << k.onlineCutoffFormat()
-            << u"Сайттағы тапсырыстарды қабылдау: 1-\u2060ден 720-\u2060ға дейінгі бүтін минут немесе бос"_qs;
+            << u"Сайттағы тапсырыстарды қабылдау: 1\u2011ден 720\u2011ға дейінгі бүтін минут немесе бос"_qs;
         QTest::newRow("voice slots, none")
             << r.voiceSlots({}) << u"Можно подставить: "_qs << k.voiceSlots({}) << u"Қоюға болады: "_qs;
         QTest::newRow("voice slots, the fourth takes the last meaning")
@@ -285,10 +285,10 @@ private Q_SLOTS:
                                                  << k.ruleSource(unknown) << u"Филиал үшін берілген"_qs;
         QTest::newRow("range") << r.range(u"1"_qs, u"720"_qs, u"мин"_qs) << u"От 1 до 720 мин"_qs
                                << k.range(u"1"_qs, u"720"_qs, u"мин"_qs)
-                               << u"1-\u2060ден 720-\u2060ға дейін мин"_qs;
+                               << u"1\u2011ден 720\u2011ға дейін мин"_qs;
         QTest::newRow("range without a unit")
             << r.range(u"0"_qs, u"100"_qs, QString()) << u"От 0 до 100"_qs
-            << k.range(u"1"_qs, u"720"_qs, QString()) << u"1-\u2060ден 720-\u2060ға дейін"_qs;
+            << k.range(u"1"_qs, u"720"_qs, QString()) << u"1\u2011ден 720\u2011ға дейін"_qs;
         QTest::newRow("export status expired") << r.exportStatus(u"EXPIRED"_qs) << u"Срок прошёл"_qs
                                                << k.exportStatus(u"EXPIRED"_qs) << u"Мерзімі өтті"_qs;
         QTest::newRow("export preset all time") << r.exportPreset(u"all"_qs) << u"За всё время"_qs
@@ -414,12 +414,12 @@ private Q_SLOTS:
                                            u"других устройствах нужно будет "
                                            "войти заново."_qs
                                         << k.passwordRules()
-                                        << u"10-\u2060нан 128-\u2060ге дейін таңба, пайдаланушы атымен "
+                                        << u"10\u2011нан 128\u2011ге дейін таңба, пайдаланушы атымен "
                                            u"бірдей болмауы керек. Ауыстырғаннан "
                                            "кейін басқа құрылғыларда қайта кіру керек болады."_qs;
         QTest::newRow("new password length")
             << r.newPasswordLength() << u"Новый пароль: от 10 до 128 символов"_qs << k.newPasswordLength()
-            << u"Жаңа құпиясөз: 10-\u2060нан 128-\u2060ге дейін таңба"_qs;
+            << u"Жаңа құпиясөз: 10\u2011нан 128\u2011ге дейін таңба"_qs;
         QTest::newRow("was and will be")
             << r.wasWillBe(u"можно"_qs, u"нельзя"_qs) << u"было можно, станет нельзя"_qs
             << k.wasWillBe(u"болады"_qs, u"болмайды"_qs) << u"бұрын: болады, енді: болмайды"_qs;

@@ -324,7 +324,7 @@ private Q_SLOTS:
     void kazakhChange() {
         const ReportsTextsKk kk;
         QCOMPARE(kk.changeFrom(u"5"_s + nb + u"000"_s + nb + u"₸"_s),
-                 u", 5"_s + nb + u"000"_s + nb + u"₸-\u2060ден қайтарым"_s);
+                 u", 5"_s + nb + u"000"_s + nb + u"₸\u2011ден қайтарым"_s);
     }
 };
 

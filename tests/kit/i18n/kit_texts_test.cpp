@@ -8,7 +8,7 @@
 #include <QTest>
 
 namespace {
-const QString kJoin = u"-"_qs + QChar(0x2060);
+const QString kJoin = QString(QChar(0x2011));
 QString nb(QString s) { return s.replace(u'_', QChar(0x00A0)); }
 } // namespace
 

@@ -244,7 +244,7 @@ QString ReportsTextsKk::discrepancyStatus(const QString& code) const {
 }
 
 QString ReportsTextsKk::_pct(const QString& value, KkCase kase) {
-    return value + QStringLiteral("\u00A0%-\u2060") +
+    return value + QStringLiteral("\u00A0%\u2011") +
            (kase == KkCase::dat ? QStringLiteral("ға") : QStringLiteral("дан"));
 }
 

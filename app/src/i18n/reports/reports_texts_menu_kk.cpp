@@ -134,7 +134,7 @@ QStringList ReportsTextsKk::menuNote(const QString& a, const QString& b, const Q
                                      const QString& basis, int days, int minGuests) const {
     const QString window = textsCount(days);
     return {
-        QStringLiteral("A тобы: ") + basis + u' ' + a + QStringLiteral(" %-\u2060ын беретін позициялар"),
+        QStringLiteral("A тобы: ") + basis + u' ' + a + QStringLiteral(" %\u2011ын беретін позициялар"),
         QStringLiteral("B тобы: келесі ") + b + QStringLiteral("\u00A0%"),
         QStringLiteral("C тобы: қалған ") + c + QStringLiteral("\u00A0%"),
         QStringLiteral("Қасында: осындай ұзақтықтағы өткен кезеңдегі көрсеткіш"),
