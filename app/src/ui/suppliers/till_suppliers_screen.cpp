@@ -139,8 +139,8 @@ void TillSuppliersScreen::redraw() {
                           .lines = {{.text = sup.name, .size = 16, .weight = 600,
                                      .after = sup.phone ? TabroFormat::phone(*sup.phone) : QString()},
                                     {.text = t.colAdded() + u": "_s + dmy(sup.addedAt) + u", "_s + t.colTill().toLower() +
-                                                 u' ' + sup.restaurantName + u", кассир "_s +
-                                                 personShort(sup.addedByName),
+                                                 u' ' + sup.restaurantName + u", "_s + t.cashier().toLower() +
+                                                 u' ' + personShort(sup.addedByName),
                                      .size = 13,
                                      .muted = true,
                                      .gapBefore = 4}},
