@@ -52,7 +52,9 @@ void inkLabel(QLabel* label, double pixelSize, int weight, LabelInk ink) {
 }
 
 QLabel* themedLabel(const QString& text, double pixelSize, int weight, ThemeInk ink, const QString& key) {
-    QLabel* label = tabroPlainLabel(text, pixelSize, weight, ink(TabroTheme::of()), key);
+    QLabel* label = tabroMakeLabel(nullptr, text);
+    if (!key.isEmpty())
+        label->setObjectName(key);
     return followTheme(label, pixelSize, weight, std::move(ink));
 }
 

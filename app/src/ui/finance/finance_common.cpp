@@ -57,7 +57,6 @@ QWidget* sectionTitle(const QString& text) {
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 16, 0, 6);
     QLabel* label = tabroMakeLabel(box, text);
-    tabroStyleLabel(label, 16, 600, TabroTheme::of(box).neutrals.text);
     followTheme(label, 16, 600, textInk);
     layout->addWidget(label);
     return box;

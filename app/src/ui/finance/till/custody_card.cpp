@@ -62,8 +62,6 @@ constexpr int kLineGap = 2;
 // A plain label in the tone, re-coloured when the theme changes.
 QLabel* styled(QWidget* parent, double size, int weight, const ThemeInk& tone, const QString& key = {}) {
     QLabel* label = tabroMakeLabel(parent, QString());
-    label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, size, weight, tone(TabroTheme::of(parent)));
     if (!key.isEmpty())
         label->setObjectName(key);
     return followTheme(label, size, weight, tone);

@@ -65,13 +65,7 @@ constexpr int kFooterRow = 460;
 
 // A plain wrapping label in the ink, re-coloured when the theme changes.
 QLabel* label(const QString& text, double size, int weight, const ThemeInk& ink, const QString& key = {}) {
-    QLabel* made = tabroMakeLabel(nullptr, text);
-    made->setTextFormat(Qt::PlainText);
-    made->setWordWrap(true);
-    tabroStyleLabel(made, size, weight, ink(TabroTheme::of()));
-    if (!key.isEmpty())
-        made->setObjectName(key);
-    return followTheme(made, size, weight, ink);
+    return themedLabel(text, size, weight, ink, key);
 }
 
 QWidget* column(const QList<QWidget*>& parts, int spacing) {
