@@ -893,6 +893,7 @@ private Q_SLOTS:
         QCOMPARE(page.find<QLabel>("masterCaption")->text(), kk.menuWord() + u" · " + soups);
         QCOMPARE(page.find<QLabel>("menuChosen")->text(), kk.selectedCount(1));
         QCOMPARE(page.find<MenuBulkButton>("bulkHide")->params().label, kk.bulkHide());
+        QCOMPARE(search->placeholderText(), kk.findInMenu());
 
         kitTestTheme(TabroBrightness::dark);
         const auto lightAgain = qScopeGuard([] { kitTestTheme(); });

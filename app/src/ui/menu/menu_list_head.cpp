@@ -80,7 +80,7 @@ MenuListHead::MenuListHead(QWidget* page, MenuBulk& bulk, MenuHeadActions action
     auto* searchRow = new QWidget(_top);
     QHBoxLayout* searchLayout = controlRow(searchRow);
     _searchField = new SearchField([search = _actions.search](const QString& text) { search(text); }, searchRow);
-    _searchField->field()->setPlaceholderText(m.findInMenu());
+    _searchField->setHint(&MenuTexts::findInMenu);
     searchLayout->addWidget(_searchField, 1);
     _categorySelect = new TabroSelect({}, searchRow);
     _categorySelect->setObjectName(QStringLiteral("menuCategory"));

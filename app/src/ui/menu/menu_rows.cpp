@@ -541,9 +541,15 @@ SearchField::SearchField(std::function<void(const QString&)> onChanged, QWidget*
     restyle();
 }
 
+void SearchField::setHint(QString (MenuTexts::*hint)() const) {
+    _hint = hint;
+    retranslate();
+}
+
 void SearchField::retranslate() {
-    _field->setPlaceholderText(menuTexts(this).search());
-    _field->setAccessibleName(menuTexts(this).search());
+    const QString hint = (menuTexts(this).*(_hint ? _hint : &MenuTexts::search))();
+    _field->setPlaceholderText(hint);
+    _field->setAccessibleName(hint);
 }
 
 void SearchField::restyle() {

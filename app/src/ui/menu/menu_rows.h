@@ -149,6 +149,9 @@ class SearchField : public TabroControl {
 public:
     explicit SearchField(std::function<void(const QString&)> onChanged, QWidget* parent = nullptr);
     QLineEdit* field() const { return _field; }
+    // The hint in the field, worded again on every change of language; the plain "search"
+    // without one.
+    void setHint(QString (MenuTexts::*hint)() const);
 
 protected:
     void retranslate() override;
@@ -156,6 +159,7 @@ protected:
 
 private:
     QLineEdit* _field;
+    QString (MenuTexts::*_hint)() const = nullptr;
 };
 
 // A title and one radio row per (value, label); keeps no state of its own.
