@@ -639,8 +639,11 @@ QWidget* NomenclatureListPanel::build(bool wideForm) const {
         };
         auto* select = new TabroSelect(params(s), panel);
         select->setObjectName(QStringLiteral("filterKind"));
-        texts.bind(select, [select, params](const Strings& s) { select->setParams(params(s)); });
-        select->setMaximumWidth(std::max(220, select->sizeHint().width()));  // the longest kind still shows whole
+        // The longest kind still shows whole, in the language of the moment.
+        texts.bind(select, [select, params](const Strings& s) {
+            select->setParams(params(s));
+            select->setMaximumWidth(std::max(220, select->sizeHint().width()));
+        });
         filters->addWidget(select);
     }
     filters->addStretch(1);
