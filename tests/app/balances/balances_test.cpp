@@ -3,6 +3,7 @@
 // sheet read back from real files, and the unused items report.
 #include "../stock_api/stock_fixture.h"
 #include "app_language.h"
+#include "kit_test_theme.h"
 #include "i18n/common/strings.h"
 #include "i18n/stock/goods_texts.h"
 #include "i18n/stock/stock_texts.h"
@@ -598,6 +599,29 @@ private Q_SLOTS:
         b.tab->_reload();
         QTRY_VERIFY(b.tab->rows().has_value());
         QCOMPARE(b.find<QLabel>("balancesEmpty")->text(), Strings::of(b.tab).stock().emptyStock());
+    }
+
+    // A new theme colours the hidden items' block and the empty line in place: the same widgets.
+    void aThemeSwitchKeepsTheHiddenBlockAndTheEmptyLine() {
+        Bal b(kCostRights);
+        b.balances("A", {}, {row("h", "0")});
+        b.open();
+        QTRY_VERIFY(b.visible("hiddenByCount"));
+        const auto keeps = [&b](const QString& key, std::function<QColor(const TabroTheme&)> ink) {
+            const QPointer<QLabel> shown = b.find<QLabel>(key);
+            QVERIFY(shown);
+            const KitScope lightAgain({.theme = kitTheme(TabroBrightness::dark)});
+            QVERIFY(queuedWorkDone());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY2(shown && shown == b.find<QLabel>(key), qPrintable(key));
+            const TabroTheme& dark = TabroTheme::of();
+            QCOMPARE(shown->palette().color(QPalette::WindowText), ink(dark));
+        };
+        keeps(u"hiddenByCount"_s, [](const TabroTheme& t) { return t.attention.foreground; });
+        b.balances("A", {});
+        b.tab->_reload();
+        QTRY_VERIFY(b.find("balancesEmpty"));
+        keeps(u"balancesEmpty"_s, [](const TabroTheme& t) { return t.neutrals.muted; });
     }
 
     // The page closed while the summary waits for its second warehouse.

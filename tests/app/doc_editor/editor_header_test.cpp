@@ -3,6 +3,7 @@
 #include "editor_fixture.h"
 #include "i18n/stock/stock_texts.h"
 #include "app_language.h"
+#include "kit_test_theme.h"
 #include "test_main.h"
 #include "widgets/date_time_pickers.h"
 
@@ -150,8 +151,9 @@ private Q_SLOTS:
         }
     }
 
-    // A new language re-texts the editor where it stands: the field typed into, its text and the
-    // focus stay, the title and the field's caption read in the new language, nothing is sent.
+    // A new language, then a new theme, re-text and re-colour the editor where it stands: the field
+    // typed into, its text and the focus stay, and so do the parts the state decides (the same
+    // widgets); the title and the field's caption read in the new language, nothing is sent.
     void aLanguageSwitchKeepsTheTypedField() {
         EditorClock clock;
         QJsonObject draft{{"id", "d5"},
@@ -165,16 +167,20 @@ private Q_SLOTS:
             QString field; // empty: the draft's header, which has none
             // The caption read in the language in force.
             std::function<QString(const StockTexts&)> caption;
+            // Parts of the type, date and lines that stay the same widgets.
+            QStringList kept;
         };
         const QList<Row> rows{
             {"receipt", {.type = u"RECEIPT"_s, .warehouseId = u"w1"_s}, u"supplier"_s,
-             [](const StockTexts& t) { return t.supplier(); }},
+             [](const StockTexts& t) { return t.supplier(); }, {u"invoiceDate"_s, u"dateChoice"_s, u"addLine"_s}},
             {"revision", {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = StockDocument::fromJson(postedWriteOff()), .revision = true},
-             u"reviseReason"_s, [](const StockTexts& t) { return t.reviseReason(); }},
+             u"reviseReason"_s, [](const StockTexts& t) { return t.reviseReason(); },
+             {u"writeOffReason"_s, u"dateTitle"_s, u"addLine"_s, u"editLine-0"_s}},
             {"fix", {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = StockDocument::fromJson(postedWriteOff()), .fix = true},
-             u"fixReason"_s, [](const StockTexts& t) { return t.fxReason(); }},
+             u"fixReason"_s, [](const StockTexts& t) { return t.fxReason(); },
+             {u"writeOffReason"_s, u"fixDateNote"_s, u"addLine"_s, u"editLine-0"_s}},
             {"draft", {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .draft = StockDocument::fromJson(draft)}, QString(),
-             [](const StockTexts& t) { return t.headerFixed(); }},
+             [](const StockTexts& t) { return t.headerFixed(); }, {u"headerFixed"_s, u"addLine"_s}},
         };
         for (const Row& row : rows) {
             EditorFixture e;
@@ -189,17 +195,34 @@ private Q_SLOTS:
             QVERIFY2(hasLabel(e, row.caption(Strings::of(e.editor).stock())), row.label);
             const QString title = e.text(u"editorTitle"_s);
             const qsizetype sent = e.f->server.requests().size();
+            QList<QPointer<QWidget>> parts;
+            for (const QString& key : row.kept) {
+                parts << e.find<QWidget>(key);
+                QVERIFY2(parts.back(), qPrintable(key));
+            }
+            const auto same = [&] {
+                QVERIFY(queuedWorkDone());
+                if (!row.field.isEmpty()) {
+                    QVERIFY2(field && field == e.find<QLineEdit>(row.field), row.label);
+                    QCOMPARE(field->text(), u"h178"_s);
+                    QVERIFY2(field->hasFocus(), row.label);
+                }
+                for (qsizetype i = 0; i < parts.size(); ++i)
+                    QVERIFY2(parts[i] && parts[i] == e.find<QWidget>(row.kept[i]), qPrintable(row.kept[i]));
+                QCOMPARE(e.f->server.requests().size(), sent);
+            };
 
             const auto russianAgain = switchAppLanguage(u"kk"_s);
-            QVERIFY(queuedWorkDone());
-            if (!row.field.isEmpty()) {
-                QVERIFY2(field && field == e.find<QLineEdit>(row.field), row.label);
-                QCOMPARE(field->text(), u"h178"_s);
-                QVERIFY2(field->hasFocus(), row.label);
-            }
+            same();
             QVERIFY2(hasLabel(e, row.caption(Strings::of(e.editor).stock())), row.label);
             QVERIFY2(e.text(u"editorTitle"_s) != title, row.label);
-            QCOMPARE(e.f->server.requests().size(), sent);
+            QVERIFY2(hasLabel(e, appStrings().stock().items()), row.label);
+
+            const KitScope lightAgain({.theme = kitTheme(TabroBrightness::dark)});
+            same();
+            QCOMPARE(e.find<QLabel>(row.kept.contains(u"headerFixed"_s) ? u"headerFixed"_s : u"editorNote"_s)
+                         ->palette().color(QPalette::WindowText),
+                     TabroTheme::of().neutrals.muted);
         }
     }
 

@@ -2,6 +2,7 @@
 // one create key, the patch of what creation lacks, the first package, the minimum under its
 // own right and version), adopting after a partial failure, out of use and back, and leaving
 // unsaved edits.
+#include "app_language.h"
 #include "items_helpers.h"
 #include "kit_test_theme.h"
 #include "menu_fixture.h"
@@ -386,6 +387,51 @@ private Q_SLOTS:
         h.open("itm-sauce");
         QTRY_VERIFY(h.card()->findChild<QWidget*>("itemNoStock"));
         QVERIFY(!h.card()->findChild<QWidget*>("itemOpenMovements"));
+    }
+
+    // A new language and then a new theme keep the card and its sections (the same widgets) and
+    // word the sections anew.
+    void switchesKeepTheSections() {
+        MenuFixture m(allRights());
+        Host h(m.c(), 600);
+        QTRY_VERIFY(h.tab->loaded());
+        h.open("itm-milk");
+        QTRY_VERIFY(h.card() && h.card()->findChild<QWidget*>("itemLastMovements"));
+        QVERIFY(queuedWorkDone());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QPointer<QWidget> card = h.card();
+        const QStringList keys{"itemStock", "itemOnHand", "noPackages", "itemLots", "itemLot-lot-milk-1",
+                               "itemLastMovements", "itemMovement-mv-milk-1"};
+        QList<QPointer<QWidget>> parts;
+        for (const QString& key : keys) {
+            parts << card->findChild<QWidget*>(key);
+            QVERIFY2(parts.back(), qPrintable(key));
+        }
+        const qsizetype widgets = card->findChildren<QWidget*>().size();
+        const auto same = [&] {
+            QVERIFY(queuedWorkDone());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(card && card == h.card());
+            for (qsizetype i = 0; i < keys.size(); ++i)
+                QVERIFY2(parts[i] && parts[i] == card->findChild<QWidget*>(keys[i]), qPrintable(keys[i]));
+            QCOMPARE(card->findChildren<QWidget*>().size(), widgets);
+        };
+        const auto shows = [&](const QString& key, const QString& text) {
+            for (const QLabel* label : card->findChild<QWidget*>(key)->findChildren<QLabel*>())
+                if (label->text() == text)
+                    return true;
+            return false;
+        };
+
+        const auto russianAgain = switchAppLanguage(QStringLiteral("kk"));
+        same();
+        const ItemsTexts& kk = appStrings().items();
+        QVERIFY(shows(QStringLiteral("itemLots"), kk.lotsTitle()));
+        QVERIFY(shows(QStringLiteral("itemLastMovements"), kk.movementsTitle()));
+        QVERIFY(shows(QStringLiteral("itemOnHand"), kk.onHand()));
+
+        const KitScope lightAgain({.theme = kitTheme(TabroBrightness::dark)});
+        same();
     }
 
     // A package added to an existing item goes in base units.

@@ -1,6 +1,7 @@
 // The nomenclature page over the fake server: the item rules as tables, the tree and the table as
 // the user sees them, folder work with what reaches the server (and what does not), the undo
 // notes, drops on folder rows, the narrow navigation, and closing the page in the middle.
+#include "app_language.h"
 #include "kit_test_theme.h"
 #include "nomen_page_fixture.h"
 #include "test_file_dialogs.h"
@@ -12,6 +13,7 @@
 #include "i18n/stock/goods_texts.h"
 #include "ui/common/message_area.h"
 #include "ui/stock/nomenclature_page.h"
+#include "ui/stock/nomenclature_rules.h"
 #include "widgets/controls.h"
 #include "widgets/table.h"
 
@@ -216,6 +218,68 @@ private Q_SLOTS:
                     shown = label->palette().color(QPalette::WindowText);
         TabroTheme::setCurrent(before);
         QCOMPARE(shown, other.neutrals.text);
+    }
+
+    // A new language and then a new theme keep the page's parts (the same widgets, none made or
+    // dropped), the typed search with its focus; the words, the table's lines and the colours follow.
+    void switchesKeepThePage_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("wide") << 1200
+                              << QStringList{"nomenclatureToolbar", "registerCards", "registerExcel", "folderAll",
+                                             "folder-f-dairy", "treeHint", "foundLine", "filterNegative",
+                                             "filterKind", "registerTable"};
+        QTest::newRow("narrow") << 600 << QStringList{"registerCards", "foundLine", "filterKind", "register-i-milk"};
+    }
+    void switchesKeepThePage() {
+        QFETCH(int, width);
+        QFETCH(QStringList, kept);
+        Fixture f;
+        Page p(f.m.c(), width);
+        p.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        QLineEdit* search = p.page->search();
+        search->setFocus();
+        typeInto(search, u"о"_s);
+        QTRY_VERIFY(p.find("foundLine"));
+        QVERIFY(queuedWorkDone());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<QPointer<QWidget>> widgets;
+        for (const QString& key : kept) {
+            widgets << p.find(key);
+            QVERIFY2(widgets.back(), qPrintable(key));
+        }
+        const qsizetype count = p.page->findChildren<QWidget*>().size();
+        const auto same = [&] {
+            QVERIFY(queuedWorkDone());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            for (qsizetype i = 0; i < kept.size(); ++i)
+                QVERIFY2(widgets[i] && widgets[i] == p.find(kept[i]), qPrintable(kept[i]));
+            QCOMPARE(p.page->findChildren<QWidget*>().size(), count);
+            QCOMPARE(p.page->search(), search);
+            QCOMPARE(search->text(), u"о"_s);
+            QVERIFY(search->hasFocus());
+        };
+        const qsizetype found = p.page->shown().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        same();
+        const Strings& kk = appStrings();
+        QCOMPARE(search->placeholderText(), width >= 1000 ? kk.goods().searchAll() : kk.goods().searchShort());
+        QVERIFY(p.find<QLabel>("foundLine")->accessibleName().startsWith(kk.goods().found(int(found))));
+        QCOMPARE(p.find<TabroButton>("registerCards")->params().label, kk.goods().addItem());
+        QCOMPARE(p.find<TabroSelect>("filterKind")->combo()->itemText(0), kk.goods().allKinds());
+        if (width >= 1000) {
+            QVERIFY(p.find<QPushButton>("filterNegative")->text().startsWith(kk.goods().filterNegative()));
+            QCOMPARE(p.page->table()->params().columns.front().caption, nomenclatureColumns(kk, true).front().caption);
+            QCOMPARE(p.text("treeHint"), kk.goods().treeHint());
+        }
+
+        const KitScope lightAgain({.theme = kitTheme(TabroBrightness::dark)});
+        same();
+        const TabroTheme& dark = TabroTheme::of();
+        QVERIFY(p.find<QLabel>("foundLine")->text().contains(dark.neutrals.muted.name()));
+        QCOMPARE(p.find<QLabel>("foundLine")->palette().color(QPalette::WindowText), dark.neutrals.text);
     }
 
     // The first load shows the top level expanded; the table, its counters and the kind select.

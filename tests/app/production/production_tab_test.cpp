@@ -3,6 +3,8 @@
 // by-products, the journal and the batch card, the waste view, calendar periods and closing
 // the page while it loads.
 #include "production_fixture.h"
+#include "app_language.h"
+#include "kit_test_theme.h"
 #include "async/spawn.h"
 #include "test_main.h"
 #include "ui/stock/doc_frame.h"
@@ -410,6 +412,52 @@ private Q_SLOTS:
         p.clickRound(u"wasteBatch-b1"_s);
         QTRY_VERIFY(p.x.find(u"batch-b1-false"_s));
         QCOMPARE(p.tab->view(), ProductionTab::View::journal);
+    }
+
+    // A new language and then a new theme keep the board and the waste view where they stand (the
+    // same widgets, no load sent again) and word them anew.
+    void switchesKeepTheView_data() {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("board") << int(ProductionTab::View::board)
+                               << QStringList{"productionRule", "production-p1", "make-p1", "par-p1"};
+        QTest::newRow("waste") << int(ProductionTab::View::waste)
+                               << QStringList{"wasteNote", "productionPeriod", "wasteGroup", "wasteTable"};
+    }
+    void switchesKeepTheView() {
+        QFETCH(int, view);
+        QFETCH(QStringList, kept);
+        ProductionPage p;
+        p.open();
+        p.tab->setView(ProductionTab::View(view));
+        QTRY_VERIFY(p.x.find(kept.last()));
+        QTRY_COMPARE(p.x.c().api().client()->inFlight(), 0);
+        QVERIFY(queuedWorkDone());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<QPointer<QWidget>> parts;
+        for (const QString& key : kept) {
+            parts << p.x.find(key);
+            QVERIFY2(parts.back(), qPrintable(key));
+        }
+        const qsizetype requests = p.x.server().requests().size();
+        const auto same = [&] {
+            QVERIFY(queuedWorkDone());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            for (qsizetype i = 0; i < kept.size(); ++i)
+                QVERIFY2(parts[i] && parts[i] == p.x.find(kept[i]), qPrintable(kept[i]));
+            QCOMPARE(p.x.server().requests().size(), requests);
+        };
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        same();
+        const StockTexts& kk = appStrings().stock();
+        if (view == int(ProductionTab::View::board))
+            QCOMPARE(p.x.find<TabroButton>(u"make-p1"_s)->params().label, kk.made());
+        else
+            QCOMPARE(p.x.find<TabroTable>(u"wasteTable"_s)->params().columns[1].caption, kk.colOutputs());
+
+        const KitScope lightAgain({.theme = kitTheme(TabroBrightness::dark)});
+        same();
     }
 
     void narrowWasteShowsMoneyOnlyWithTheRight_data() {

@@ -1,5 +1,7 @@
 // The item card report and the movements of one kind: what each row says, the notices, the
 // spreadsheet, overlapping loads and a page closed mid-load.
+#include "app_language.h"
+#include "kit_test_theme.h"
 #include "reports_fixture.h"
 #include "test_main.h"
 #include "ui/common/form_helpers.h"
@@ -114,6 +116,49 @@ private Q_SLOTS:
         QCOMPARE(cellText(sheet, u"H7"_s).toDouble(), 186.5);
         QCOMPARE(cellText(sheet, u"C4"_s), u"Продажа"_s);
         QCOMPARE(cellText(sheet, u"D4"_s), u"-100"_s);
+    }
+
+    // A new language and then a new theme keep the card's parts (the same widgets): the painted
+    // lines are worded anew in the same table or list.
+    void switchesKeepTheCard_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("wide") << 1280 << QStringList{"itemCardGrid", "itemCardTable", "itemCardTruncated"};
+        QTest::newRow("narrow") << 600 << QStringList{"itemCardRows", "itemCardOpening", "itemCardClosing"};
+    }
+    void switchesKeepTheCard() {
+        QFETCH(int, width);
+        QFETCH(QStringList, kept);
+        ReportsFixture x({"stock.view", "stock.cost.view"}, width);
+        x.server().on("GET", kBase + "/stock/reports/item-card", FakeResponse::json(cardJson(true)));
+        auto* card = x.show(new ItemCardScreen(x.c(), kScope, u"i1"_s, u"Мука"_s));
+        QTRY_VERIFY(card->card());
+        QTRY_VERIFY(x.find(kept.front()));
+        QVERIFY(queuedWorkDone());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<QPointer<QWidget>> parts;
+        for (const QString& key : kept) {
+            parts << x.find(key);
+            QVERIFY2(parts.back(), qPrintable(key));
+        }
+        const auto same = [&] {
+            QVERIFY(queuedWorkDone());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            for (qsizetype i = 0; i < kept.size(); ++i)
+                QVERIFY2(parts[i] && parts[i] == x.find(kept[i]), qPrintable(kept[i]));
+        };
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        same();
+        const StockTexts& kk = appStrings().stock();
+        QCOMPARE(x.text("itemCardNote"), kk.itemReportNote(card->period().text(), kScope.name));
+        if (auto* grid = x.find<TabroTable>("itemCardGrid"))
+            QCOMPARE(grid->row(grid->rowCount() - 1).cells[1], kk.movementsCount(4));
+        else
+            QVERIFY(x.find("itemCardOpening")->findChild<QLabel*>()->text() == kk.opening());
+
+        const KitScope lightAgain({.theme = kitTheme(TabroBrightness::dark)});
+        same();
     }
 
     void narrowRows() {

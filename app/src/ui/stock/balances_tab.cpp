@@ -17,6 +17,7 @@
 #include "state/common/record_answers.h"
 #include "state/stock/stock_api.h"
 #include "ui/common/bound_texts.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/contents.h"
 #include "ui/common/form_helpers.h"
@@ -106,7 +107,7 @@ bool isNegative(const std::optional<QString>& qty) {
 
 QLabel* mutedText(const QString& text, QWidget* parent, int size = 13) {
     auto* label = tabroMakeLabel(parent, text);
-    tabroStyleLabel(label, size, 400, TabroTheme::of(parent).neutrals.muted);
+    followTheme(label, size, 400, mutedInk);
     label->setWordWrap(true);
     return label;
 }
@@ -669,11 +670,15 @@ QWidget* BalancesTab::_rowsPanelOf(const QString& kind, const QList<StockBalance
                                  : _balanceTable(rows, kind == u"selects"_s, reuse);
 }
 
-// The panel's lines hold their words: made again, into the same panel, in the new language.
 void BalancesTab::retranslate() {
-    _lines.clear();
     if (_typeButton)
         showItemType(_typeButton, _view.type, Strings::of(this));
+    _relineRows();
+}
+
+// The panel's lines hold their words and colours.
+void BalancesTab::_relineRows() {
+    _lines.clear();
     if (!_rowsPanel || _rowsPanel->parentWidget() != _rowsBox)
         return;
     const QList<StockBalance> rows = visibleRows();
@@ -1096,7 +1101,7 @@ QWidget* BalancesTab::_hiddenBlock(const QList<StockBalance>& hidden) {
                               [n = int(hidden.size())](const Strings& s) { return s.stock().hiddenByCount(n); });
     note->setObjectName(u"hiddenByCount"_s);
     note->setWordWrap(true);
-    tabroStyleLabel(note, 13, 400, TabroTheme::of(this).attention.foreground);
+    inkLabel(note, 13, 400, LabelInk::attention);
     column->addWidget(note);
     for (const StockBalance& row : hidden) {
         auto* tile = new TabroListRow({.title = row.itemName, .subtitle = QString(), .last = &row == &hidden.last()});

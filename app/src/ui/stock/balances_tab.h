@@ -107,12 +107,10 @@ public:
     std::optional<QString> selectedItem() const;
 
 protected:
-    // The panel of rows worded again in place; every other text is bound where it is made.
+    // The panel of rows worded and coloured again in place; every other text is bound, and every
+    // other colour follows the theme, where it is made.
     void retranslate() override;
-    void restyle() override {
-        _lines.clear();
-        _refreshRows();
-    }
+    void restyle() override { _relineRows(); }
     void resizeEvent(QResizeEvent* event) override;
     void firstShow() override;
 
@@ -126,6 +124,8 @@ private:
     QWidget* _wideBar();
     QWidget* _narrowBar();
     QWidget* _reportBar();
+    // The lines of the panel of rows made again, into the same panel.
+    void _relineRows();
     void _refreshRows();
     // The panel of the rows of that kind, made or, reused, given the rows.
     QWidget* _rowsPanelOf(const QString& kind, const QList<StockBalance>& rows, QWidget* reuse);

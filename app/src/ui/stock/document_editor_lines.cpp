@@ -15,6 +15,7 @@
 #include "state/menu/menu_api.h"
 #include "state/stock/stock_api.h"
 #include "state/stock/stock_queue.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_dialog.h"
@@ -121,17 +122,18 @@ const GoodsTexts& EditorLines::g() const {
     return Strings::of(_editor).goods();
 }
 
-QWidget* EditorLines::_section(const QString& title) {
-    return styledLabel(nullptr, title, 16, QFont::DemiBold, TabroTheme::of(_editor).neutrals.text);
+QWidget* EditorLines::_section(const TextOf& title) {
+    return boundTexts(_editor).text(styledLabel(nullptr, QString(), 16, QFont::DemiBold, textInk), title);
 }
 
-QWidget* EditorLines::_addButton(const QString& label, const QString& key, std::optional<QString> role) {
-    auto* button = new TabroButton({.label = label,
+QWidget* EditorLines::_addButton(const TextOf& label, const QString& key, std::optional<QString> role) {
+    auto* button = new TabroButton({.label = label(Strings::of(_editor)),
                                     .action = [this, role] { edit(std::nullopt, role); },
                                     .glyph = TabroIcon::named(u"add"),
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
                                     .key = key});
+    boundTexts(_editor).text(button, label);
     auto* row = new QWidget;
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
@@ -182,24 +184,25 @@ QWidget* EditorLines::_lineTile(int position) {
 void EditorLines::fill(QWidget* holder) {
     QList<QWidget*> widgets;
     if (_processing) {
-        widgets << _section(g().receivedTitle());
+        widgets << _section(&GoodsTexts::receivedTitle);
         for (int i = 0; i < lines.size(); ++i)
             if (lines[i].output())
                 widgets << _lineTile(i);
-        widgets << _addButton(g().addOutput(), u"addOutput"_s, processingOutput);
-        widgets << _section(g().inputs());
+        widgets << _addButton(&GoodsTexts::addOutput, u"addOutput"_s, processingOutput);
+        widgets << _section(&GoodsTexts::inputs);
         for (int i = 0; i < lines.size(); ++i)
             if (!lines[i].output())
                 widgets << _lineTile(i);
-        widgets << _addButton(g().addInput(), u"addLine"_s, processingInput);
+        widgets << _addButton(&GoodsTexts::addInput, u"addLine"_s, processingInput);
     } else {
-        widgets << _section(_t().items());
+        widgets << _section(&StockTexts::items);
         if (lines.isEmpty())
-            widgets << styledLabel(nullptr, _t().addAtLeastOne(), 14, QFont::Normal,
-                                   TabroTheme::of(_editor).neutrals.muted, u"addAtLeastOne"_s);
+            widgets << boundTexts(_editor).text(
+                styledLabel(nullptr, QString(), 14, QFont::Normal, mutedInk, u"addAtLeastOne"_s),
+                &StockTexts::addAtLeastOne);
         for (int i = 0; i < lines.size(); ++i)
             widgets << _lineTile(i);
-        widgets << _addButton(_t().addItem(), u"addLine"_s, std::nullopt);
+        widgets << _addButton(&StockTexts::addItem, u"addLine"_s, std::nullopt);
     }
     refill(holder, widgets);
 }

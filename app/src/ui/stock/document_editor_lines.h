@@ -7,6 +7,7 @@
 #include "state/purchase/supplier_catalogue_records.h"
 #include "state/stock/inventory_item_records.h"
 #include "state/stock/stock_document_records.h"
+#include "ui/common/bound_texts.h"
 #include "ui/stock/stock_line_form.h"
 
 #include <QCoro/QCoroTask>
@@ -72,8 +73,8 @@ private:
     const StockTexts& _t() const;
     const GoodsTexts& g() const;
     QWidget* _lineTile(int position);
-    QWidget* _section(const QString& title);
-    QWidget* _addButton(const QString& label, const QString& key, std::optional<QString> role);
+    QWidget* _section(const TextOf& title);
+    QWidget* _addButton(const TextOf& label, const QString& key, std::optional<QString> role);
     void _put(std::optional<int> position, StockDraftLine line);
 
     // Parts of the line flow: they step with its ticket.

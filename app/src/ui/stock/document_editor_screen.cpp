@@ -15,6 +15,7 @@
 #include "state/menu/menu_api.h"
 #include "state/stock/stock_api.h"
 #include "state/stock/stock_queue.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_dialog.h"
@@ -59,6 +60,22 @@ QCoro::Task<DocumentEditorResult> createOrKeep(BusinessController& c, QString op
         keptId = kept.press.id;
     }
     co_return DocumentEditorResult{.kept = keptId};
+}
+
+// A caption over a value, the caption's words bound.
+Captioned* captioned(QWidget* owner, const TextOf& caption, QWidget* value) {
+    auto* part = new Captioned(caption(Strings::of(owner)), value);
+    if (auto* label = part->findChild<QLabel*>(u"caption"_s, Qt::FindDirectChildrenOnly))
+        boundTexts(owner).text(label, caption);
+    return part;
+}
+
+// A select whose words (hint, options) are made again in a new language, its value kept.
+TabroSelect* wordedSelect(QWidget* owner, std::function<TabroSelectParams(const Strings&)> params, const QString& key) {
+    auto* select = new TabroSelect({});
+    select->setObjectName(key);
+    boundTexts(owner).bind(select, [select, params = std::move(params)](const Strings& s) { select->setParams(params(s)); });
+    return select;
 }
 
 std::optional<DocumentEditorResult> savedOf(const std::optional<StockDocument>& document) {
@@ -274,22 +291,12 @@ QString DocumentEditorScreen::_note() const {
     return _t().editorNoteWriteOff();
 }
 
-// The fields stay (each part built re-texts itself); the parts the state decides are drawn again.
-void DocumentEditorScreen::retranslate() {
-    _redraw();
-    apply();
-}
-
-void DocumentEditorScreen::restyle() {
-    _build();
-    apply();
-}
-
 void DocumentEditorScreen::_build() {
     _typeHolder = _categoryHolder = _dateHolder = _linesHolder = nullptr;
     _reasonErrorLabel = nullptr;
+    // Every part binds its words and follows the theme where it is made: a change of language or
+    // theme keeps the fields, their text and the focus.
     _frame->build(_lines.items.has_value(), [this](QVBoxLayout* column, QWidget* columnWidget) {
-        const TabroTheme& theme = this->theme();
         if (_mode == Mode::draft)
             _headerReadOnly(column);
         else
@@ -298,13 +305,12 @@ void DocumentEditorScreen::_build() {
         _linesHolder = holder(columnWidget, 8);
         column->addWidget(_linesHolder);
         if (_chooses()) {
-            QLabel* hint = styledLabel(columnWidget, g().layoutHint(), 12, QFont::Normal,
-                                       theme.neutrals.muted, u"layoutHint"_s);
+            QLabel* hint = styledLabel(columnWidget, g().layoutHint(), 12, QFont::Normal, mutedInk, u"layoutHint"_s);
             retextOnLanguage(hint, [this, hint] { hint->setText(g().layoutHint()); });
             column->addWidget(hint);
         }
         QLabel* note =
-            styledLabel(columnWidget, _note(), 13, QFont::Normal, theme.neutrals.muted, u"editorNote"_s);
+            styledLabel(columnWidget, _note(), 13, QFont::Normal, mutedInk, u"editorNote"_s);
         retextOnLanguage(note, [this, note] { note->setText(_note()); });
         column->addWidget(note);
 
@@ -321,11 +327,10 @@ void DocumentEditorScreen::_build() {
 }
 
 void DocumentEditorScreen::_headerFields(QVBoxLayout* column) {
-    const TabroTheme& theme = this->theme();
     QWidget* parent = column->parentWidget();
     // Each part takes its text from a function, read again on a change of language.
     const auto note = [&](std::function<QString()> text, const QString& key) {
-        QLabel* label = styledLabel(parent, text(), 14, QFont::Normal, theme.neutrals.muted, key);
+        QLabel* label = styledLabel(parent, text(), 14, QFont::Normal, mutedInk, key);
         retextOnLanguage(label, [label, text] { label->setText(text()); });
         column->addWidget(label);
     };
@@ -344,11 +349,11 @@ void DocumentEditorScreen::_headerFields(QVBoxLayout* column) {
             apply();
         });
         labeled(label, field);
-        QLabel* helpLabel = styledLabel(parent, help(), 12, QFont::Normal, theme.neutrals.muted);
+        QLabel* helpLabel = styledLabel(parent, help(), 12, QFont::Normal, mutedInk);
         retextOnLanguage(helpLabel, [helpLabel, help] { helpLabel->setText(help()); });
         column->addWidget(helpLabel);
         _reasonErrorLabel =
-            styledLabel(parent, QString(), 13, QFont::Normal, theme.problem.foreground, u"reasonError"_s);
+            styledLabel(parent, QString(), 13, QFont::Normal, inkOf(LabelInk::problem), u"reasonError"_s);
         column->addWidget(_reasonErrorLabel);
     };
     if (_mode == Mode::revision) {
@@ -403,7 +408,6 @@ void DocumentEditorScreen::_headerFields(QVBoxLayout* column) {
 }
 
 void DocumentEditorScreen::_headerReadOnly(QVBoxLayout* column) {
-    const TabroTheme& theme = this->theme();
     QWidget* parent = column->parentWidget();
     const StockDocument& draft = *_document;
     // Each line takes its texts from a function, read again on a change of language.
@@ -428,7 +432,7 @@ void DocumentEditorScreen::_headerReadOnly(QVBoxLayout* column) {
     info([this] { return _t().when(); },
          fixed(draft.occurredAt ? _frame->clock().format(*draft.occurredAt) : QString()));
     QLabel* fixedNote =
-        styledLabel(parent, _t().headerFixed(), 13, QFont::Normal, theme.neutrals.muted, u"headerFixed"_s);
+        styledLabel(parent, _t().headerFixed(), 13, QFont::Normal, mutedInk, u"headerFixed"_s);
     retextOnLanguage(fixedNote, [this, fixedNote] { fixedNote->setText(_t().headerFixed()); });
     column->addWidget(fixedNote);
     _categoryHolder = holder(parent);
@@ -461,7 +465,7 @@ QString DocumentEditorScreen::_destinationName() const {
 }
 
 void DocumentEditorScreen::_fillType() {
-    const TabroTheme& theme = this->theme();
+    BoundTexts& texts = boundTexts(this);
     QList<QWidget*> widgets;
     // A fix or revision keeps where its goods go: neither body carries it.
     const bool fixedPlace = _mode == Mode::fix || _mode == Mode::revision;
@@ -469,9 +473,10 @@ void DocumentEditorScreen::_fillType() {
         auto* row = new QWidget;
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
-        line->addWidget(styledLabel(row, _t().invoiceDateLabel(), 14, QFont::Normal, theme.neutrals.text), 0);
-        QPushButton* button = fieldButton(
-            _invoiceDate ? dateText(isoDate(*_invoiceDate)) : _t().asArrivalDate(), u"invoiceDate"_s);
+        line->addWidget(texts.text(styledLabel(row, QString(), 14, QFont::Normal, textInk), &StockTexts::invoiceDateLabel), 0);
+        QPushButton* button = texts.text(fieldButton(QString(), u"invoiceDate"_s), [day = _invoiceDate](const Strings& s) {
+            return day ? dateText(isoDate(*day)) : s.stock().asArrivalDate();
+        });
         connect(button, &QPushButton::clicked, this, [this] { _pickInvoiceDate(); });
         line->addWidget(button, 0);
         line->addStretch(1);
@@ -479,47 +484,48 @@ void DocumentEditorScreen::_fillType() {
     } else if (_transfer()) {
         QWidget* value = nullptr;
         if (fixedPlace) {
-            value = styledLabel(nullptr, _destinationName(), 14, QFont::Normal, theme.neutrals.text,
-                                u"destination"_s);
+            value = styledLabel(nullptr, _destinationName(), 14, QFont::Normal, textInk, u"destination"_s);
         } else if (_otherWarehouses.isEmpty()) {
-            value = styledLabel(nullptr, _t().noOtherWarehouses(), 14, QFont::Normal, theme.neutrals.muted,
-                                u"noOtherWarehouses"_s);
+            value = texts.text(styledLabel(nullptr, QString(), 14, QFont::Normal, mutedInk, u"noOtherWarehouses"_s),
+                               &StockTexts::noOtherWarehouses);
         } else {
-            TabroSelectParams params{.hint = _t().destinationHint()};
-            if (_destination)
-                params.value = *_destination;
-            for (const Warehouse& warehouse : std::as_const(_otherWarehouses))
-                params.options.emplace_back(warehouse.id, warehouse.name);
-            params.onChanged = [this](const QVariant& v) {
-                _destination =
-                    v.isValid() && !v.toString().isEmpty() ? std::optional(v.toString()) : std::nullopt;
-                _changed();
-            };
-            auto* select = new TabroSelect(std::move(params));
-            select->setObjectName(u"destination"_s);
-            value = select;
+            value = wordedSelect(this, [this](const Strings& s) {
+                TabroSelectParams params{.hint = s.stock().destinationHint()};
+                if (_destination)
+                    params.value = *_destination;
+                for (const Warehouse& warehouse : std::as_const(_otherWarehouses))
+                    params.options.emplace_back(warehouse.id, warehouse.name);
+                params.onChanged = [this](const QVariant& v) {
+                    _destination =
+                        v.isValid() && !v.toString().isEmpty() ? std::optional(v.toString()) : std::nullopt;
+                    _changed();
+                };
+                return params;
+            }, u"destination"_s);
         }
-        widgets << new Captioned(_t().where(), value);
+        widgets << captioned(this, &StockTexts::where, value);
     } else if (_processing()) {
         QWidget* value = nullptr;
         if (fixedPlace) {
             const auto warehouse = documentEntryById(_otherWarehouses, _output);
-            value = styledLabel(nullptr, warehouse ? warehouse->name : g().sameWarehouse(), 14, QFont::Normal,
-                                theme.neutrals.text, u"outputTo"_s);
+            value = texts.text(styledLabel(nullptr, QString(), 14, QFont::Normal, textInk, u"outputTo"_s),
+                               [name = warehouse ? std::optional(warehouse->name) : std::nullopt](const Strings& s) {
+                                   return name.value_or(s.goods().sameWarehouse());
+                               });
         } else {
-            TabroSelectParams params{.value = _output.value_or(QString())};
-            params.options.emplace_back(QString(), g().sameWarehouse());
-            for (const Warehouse& warehouse : std::as_const(_otherWarehouses))
-                params.options.emplace_back(warehouse.id, warehouse.name);
-            params.onChanged = [this](const QVariant& v) {
-                _output = v.isValid() && !v.toString().isEmpty() ? std::optional(v.toString()) : std::nullopt;
-                _changed();
-            };
-            auto* select = new TabroSelect(std::move(params));
-            select->setObjectName(u"outputTo"_s);
-            value = select;
+            value = wordedSelect(this, [this](const Strings& s) {
+                TabroSelectParams params{.value = _output.value_or(QString())};
+                params.options.emplace_back(QString(), s.goods().sameWarehouse());
+                for (const Warehouse& warehouse : std::as_const(_otherWarehouses))
+                    params.options.emplace_back(warehouse.id, warehouse.name);
+                params.onChanged = [this](const QVariant& v) {
+                    _output = v.isValid() && !v.toString().isEmpty() ? std::optional(v.toString()) : std::nullopt;
+                    _changed();
+                };
+                return params;
+            }, u"outputTo"_s);
         }
-        widgets << new Captioned(g().toWarehouse(), value);
+        widgets << captioned(this, &GoodsTexts::toWarehouse, value);
     } else if (!_priced()) {
         QList<QPair<QString, QString>> choices;
         for (const WriteOffReason& reason : std::as_const(_reasons))
@@ -532,6 +538,7 @@ void DocumentEditorScreen::_fillType() {
                                          _changed();
                                      }});
         list->setObjectName(u"writeOffReason"_s);
+        texts.bind(list, [list, choices](const Strings& s) { list->setTexts(s.stock().writeOffReasonTitle(), choices); });
         widgets << list;
     }
     refill(_typeHolder, widgets);
@@ -549,20 +556,21 @@ void DocumentEditorScreen::_categoryField() {
         refill(_categoryHolder, {});
         return;
     }
-    TabroSelectParams params{.hint = g().expenseCategoryHint()};
-    if (const std::optional<QString> shown = _categoryOverride ? _categoryOverride : _reasonCategory())
-        params.value = *shown;
-    for (const MoneyCategory& category : std::as_const(_categories))
-        params.options.emplace_back(category.id, category.name);
-    params.onChanged = [this](const QVariant& v) {
-        const std::optional<QString> picked =
-            v.isValid() && !v.toString().isEmpty() ? std::optional(v.toString()) : std::nullopt;
-        _categoryOverride = picked == _reasonCategory() ? std::nullopt : picked;
-        _changed();
-    };
-    auto* select = new TabroSelect(std::move(params));
-    select->setObjectName(u"expenseCategory"_s);
-    refill(_categoryHolder, {new Captioned(g().expenseCategory(), select)});
+    auto* select = wordedSelect(this, [this](const Strings& s) {
+        TabroSelectParams params{.hint = s.goods().expenseCategoryHint()};
+        if (const std::optional<QString> shown = _categoryOverride ? _categoryOverride : _reasonCategory())
+            params.value = *shown;
+        for (const MoneyCategory& category : std::as_const(_categories))
+            params.options.emplace_back(category.id, category.name);
+        params.onChanged = [this](const QVariant& v) {
+            const std::optional<QString> picked =
+                v.isValid() && !v.toString().isEmpty() ? std::optional(v.toString()) : std::nullopt;
+            _categoryOverride = picked == _reasonCategory() ? std::nullopt : picked;
+            _changed();
+        };
+        return params;
+    }, u"expenseCategory"_s);
+    refill(_categoryHolder, {captioned(this, &GoodsTexts::expenseCategory, select)});
 }
 
 QDate DocumentEditorScreen::_today() const {
@@ -578,30 +586,37 @@ bool DocumentEditorScreen::_future() const {
 }
 
 void DocumentEditorScreen::_fillDate() {
-    const TabroTheme& theme = this->theme();
-    const QString caption = _receipt()    ? _t().whenArrived()
-                            : _transfer() ? _t().whenSending()
-                                          : _t().whenWas();
+    BoundTexts& texts = boundTexts(this);
+    const auto caption = [receipt = _receipt(), transfer = _transfer()](const Strings& s) {
+        return receipt ? s.stock().whenArrived() : transfer ? s.stock().whenSending() : s.stock().whenWas();
+    };
     QList<QWidget*> widgets;
     if (_mode == Mode::fix) {
-        widgets << new InfoLine(caption, _frame->clock().format(_when));
-        widgets << styledLabel(nullptr, _t().fxDateFixed(), 12, QFont::Normal, theme.neutrals.muted,
-                               u"fixDateNote"_s);
+        auto* when = new InfoLine(QString(), QString());
+        texts.bind(when, [when, caption, at = _frame->clock().format(_when)](const Strings& s) { when->setTexts(caption(s), at); });
+        widgets << when;
+        widgets << texts.text(styledLabel(nullptr, QString(), 12, QFont::Normal, mutedInk, u"fixDateNote"_s),
+                              &StockTexts::fxDateFixed);
         refill(_dateHolder, widgets);
         return;
     }
     if (_mode == Mode::revision) {
-        widgets << styledLabel(nullptr, caption, 16, QFont::DemiBold, theme.neutrals.text, u"dateTitle"_s);
+        widgets << texts.text(styledLabel(nullptr, QString(), 16, QFont::DemiBold, textInk, u"dateTitle"_s), caption);
     } else {
+        const auto choices = [](const Strings& s) {
+            return QList<QPair<QString, QString>>{{u"now"_s, s.stock().now()}, {u"other"_s, s.stock().otherDateTime()}};
+        };
+        const Strings& now = Strings::of(this);
         auto* choice =
-            new ChoiceList({.title = caption,
-                            .choices = {{u"now"_s, _t().now()}, {u"other"_s, _t().otherDateTime()}},
+            new ChoiceList({.title = caption(now),
+                            .choices = choices(now),
                             .current = _dateIsNow ? u"now"_s : u"other"_s,
                             .onChoose = [this](const QString& value) {
                                 _dateIsNow = value == u"now";
                                 _changed();
                             }});
         choice->setObjectName(u"dateChoice"_s);
+        texts.bind(choice, [choice, caption, choices](const Strings& s) { choice->setTexts(caption(s), choices(s)); });
         widgets << choice;
     }
     if (!_dateIsNow) {
@@ -617,8 +632,8 @@ void DocumentEditorScreen::_fillDate() {
         line->addStretch(1);
         widgets << row;
         if (_future())
-            widgets << styledLabel(nullptr, _t().notYet(), 13, QFont::Normal, theme.problem.foreground,
-                                   u"notYet"_s);
+            widgets << texts.text(styledLabel(nullptr, QString(), 13, QFont::Normal, inkOf(LabelInk::problem), u"notYet"_s),
+                                  &StockTexts::notYet);
     }
     refill(_dateHolder, widgets);
 }

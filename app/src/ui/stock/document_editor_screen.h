@@ -72,8 +72,6 @@ public:
     bool saving() const;
 
 protected:
-    void retranslate() override;
-    void restyle() override;
     void apply() override;
 
 private:

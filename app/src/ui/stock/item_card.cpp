@@ -59,15 +59,17 @@ template <typename T> QCoro::Task<std::optional<T>> quiet(QCoro::Task<T> call) {
     }
 }
 
-QWidget* fact(QWidget* parent, const QString& label, const QString& value, const QString& key = {}) {
+// A labelled figure, both words bound in the parent's set.
+QWidget* fact(QWidget* parent, const TextOf& label, const TextOf& value, const QString& key = {}) {
     auto* box = new QWidget(parent);
     if (!key.isEmpty())
         box->setObjectName(key);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    auto* caption = new QLabel(label, box);
-    auto* shown = new QLabel(value, box);
+    BoundTexts& texts = boundTexts(parent);
+    auto* caption = texts.text(new QLabel(box), label);
+    auto* shown = texts.text(new QLabel(box), value);
     shown->setTextFormat(Qt::PlainText);
     QFont font = shown->font();
     font.setWeight(QFont::DemiBold);
@@ -869,7 +871,8 @@ public:
     void fill() const;
 
 private:
-    QVBoxLayout* _section(const QString& key, const QString& title) const;
+    QVBoxLayout* _section(const QString& key, const TextOf& title) const;
+    BoundTexts& _texts() const;
     void _stock() const;
     void _lotsSection(const BranchClock& clock) const;
     void _movementsSection(const BranchClock& clock) const;
@@ -886,133 +889,133 @@ void ItemCardDetails::fill() const {
     _usageSection();
 }
 
-QVBoxLayout* ItemCardDetails::_section(const QString& key, const QString& title) const {
+QVBoxLayout* ItemCardDetails::_section(const QString& key, const TextOf& title) const {
     auto* box = new QWidget(_p.details);
     box->setObjectName(key);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 8, 0, 8);
-    column->addWidget(smallLabel(box, true));
-    static_cast<QLabel*>(column->itemAt(0)->widget())->setText(title);
+    column->addWidget(_texts().text(smallLabel(box, true), title));
     _p.box->addWidget(box);
     return column;
 }
 
+BoundTexts& ItemCardDetails::_texts() const {
+    return boundTexts(_p.details);
+}
+
 void ItemCardDetails::_stock() const {
-    const Strings& s = Strings::of();
-    const ItemsTexts& t = s.items();
-    const StockTexts& st = s.stock();
+    BoundTexts& texts = _texts();
+    const QString unit = _p.unit;
     // Stock.
-    QVBoxLayout* stock =
-        _section(QStringLiteral("itemStock"), t.stockTitle(plainText(_p.warehouseName)));
+    QVBoxLayout* stock = _section(QStringLiteral("itemStock"), [name = plainText(_p.warehouseName)](const Strings& s) {
+        return s.items().stockTitle(name);
+    });
     if (_p.counting) {
-        auto* note = smallLabel(_p.details, false);
-        note->setText(t.countingNote());
-        stock->addWidget(note);
+        stock->addWidget(texts.text(smallLabel(_p.details, false), &ItemsTexts::countingNote));
     } else if (_p.balance) {
         const StockBalance& b = *_p.balance;
+        const auto qty = [unit](const std::optional<QString>& q) {
+            return [q, unit](const Strings& s) { return kitchenQtyText(s.stock(), q, unit); };
+        };
         auto* row = new QHBoxLayout;
-        row->addWidget(
-            fact(_p.details, t.onHand(), kitchenQtyText(st, b.onHand, _p.unit), QStringLiteral("itemOnHand")));
-        row->addWidget(fact(_p.details, t.reserved(), kitchenQtyText(st, b.reserved, _p.unit)));
-        row->addWidget(fact(_p.details, t.available(), kitchenQtyText(st, b.available, _p.unit)));
+        row->addWidget(fact(_p.details, &ItemsTexts::onHand, qty(b.onHand), QStringLiteral("itemOnHand")));
+        row->addWidget(fact(_p.details, &ItemsTexts::reserved, qty(b.reserved)));
+        row->addWidget(fact(_p.details, &ItemsTexts::available, qty(b.available)));
         if (b.value)
-            row->addWidget(fact(_p.details, t.stockValue(), moneyWhole(b.value)));
+            row->addWidget(fact(_p.details, &ItemsTexts::stockValue, [value = moneyWhole(b.value)](const Strings&) { return value; }));
         if (b.avgUnitCost)
-            row->addWidget(fact(_p.details, t.avgCost(), unitCostText(st, b.avgUnitCost, _p.unit)));
+            row->addWidget(fact(_p.details, &ItemsTexts::avgCost, [cost = b.avgUnitCost, unit](const Strings& s) {
+                return unitCostText(s.stock(), cost, unit);
+            }));
         row->addStretch(1);
         stock->addLayout(row);
         stock->addWidget(
-            new TabroButton({.label = t.openMovements(),
-                             .action = _p.onMovements,
-                             .kind = TabroButtonKind::secondary,
-                             .key = QStringLiteral("itemOpenMovements")},
-                            _p.details),
+            texts.text(new TabroButton({.label = Strings::of(_p.details).items().openMovements(),
+                                        .action = _p.onMovements,
+                                        .kind = TabroButtonKind::secondary,
+                                        .key = QStringLiteral("itemOpenMovements")},
+                                       _p.details),
+                       &ItemsTexts::openMovements),
             0, Qt::AlignLeft);
     } else {
-        auto* none = smallLabel(_p.details, false);
+        auto* none = texts.text(smallLabel(_p.details, false), &ItemsTexts::noStockYet);
         none->setObjectName(QStringLiteral("itemNoStock"));
-        none->setText(t.noStockYet());
         stock->addWidget(none);
     }
 }
 
 void ItemCardDetails::_lotsSection(const BranchClock& clock) const {
-    const StockTexts& st = Strings::of().stock();
-    const ItemsTexts& t = Strings::of().items();
+    BoundTexts& texts = _texts();
+    const QString unit = _p.unit;
     // Lots.
     if (!_p.counting && !_p.lots.isEmpty()) {
-        QVBoxLayout* lots = _section(QStringLiteral("itemLots"), t.lotsTitle());
+        QVBoxLayout* lots = _section(QStringLiteral("itemLots"), &ItemsTexts::lotsTitle);
         for (const StockLot& lot : _p.lots) {
             auto* row = new QWidget(_p.details);
             row->setObjectName(QStringLiteral("itemLot-") + lot.id);
             auto* line = new QHBoxLayout(row);
             line->setContentsMargins(0, 0, 0, 0);
-            QString expiry = st.noExpiry();
-            if (lot.expiresAt)
-                expiry = st.goodUntil(clock.format(*lot.expiresAt));
-            else if (lot.expiryDate)
-                expiry = st.goodUntil(dateText(*lot.expiryDate));
+            const std::optional<QString> until = lot.expiresAt ? std::optional(clock.format(*lot.expiresAt))
+                                                 : lot.expiryDate ? std::optional(dateText(*lot.expiryDate))
+                                                                  : std::nullopt;
             auto* what = new QVBoxLayout;
-            auto* head = smallLabel(row, true);
-            head->setText(expiry);
-            what->addWidget(head);
-            if (lot.lotNo) {
-                auto* no = smallLabel(row, false);
-                no->setText(st.lot(*lot.lotNo));
-                what->addWidget(no);
-            }
+            what->addWidget(texts.text(smallLabel(row, true), [until](const Strings& s) {
+                return until ? s.stock().goodUntil(*until) : s.stock().noExpiry();
+            }));
+            if (lot.lotNo)
+                what->addWidget(texts.text(smallLabel(row, false), [no = *lot.lotNo](const Strings& s) { return s.stock().lot(no); }));
             line->addLayout(what, 1);
             const QString& state = lot.state;
             if (state == u"EXPIRED")
-                line->addWidget(new TabroChip(st.expired(), TabroStatus::problem, row));
+                line->addWidget(texts.text(new TabroChip(QString(), TabroStatus::problem, row), &StockTexts::expired));
             else if (state == u"EXPIRING")
-                line->addWidget(new TabroChip(st.expiring(), TabroStatus::attention, row));
-            auto* qty = smallLabel(row, true);
+                line->addWidget(texts.text(new TabroChip(QString(), TabroStatus::attention, row), &StockTexts::expiring));
             const QString onHand = lot.onHand.value_or(QString());
-            qty->setText(kitchenQtyText(st, onHand.isEmpty() ? lot.qty.value_or(QString()) : onHand, _p.unit));
-            line->addWidget(qty);
+            line->addWidget(texts.text(smallLabel(row, true), [q = onHand.isEmpty() ? lot.qty.value_or(QString()) : onHand, unit](const Strings& s) {
+                return kitchenQtyText(s.stock(), q, unit);
+            }));
             lots->addWidget(row);
         }
     }
 }
 
 void ItemCardDetails::_movementsSection(const BranchClock& clock) const {
-    const Strings& s = Strings::of();
-    const ItemsTexts& t = s.items();
-    const StockTexts& st = s.stock();
+    BoundTexts& texts = _texts();
+    const QString unit = _p.unit;
     // Last movements.
     if (!_p.counting && _p.movements && !_p.movements->isEmpty()) {
-        QVBoxLayout* moves = _section(QStringLiteral("itemLastMovements"), t.movementsTitle());
+        QVBoxLayout* moves = _section(QStringLiteral("itemLastMovements"), &ItemsTexts::movementsTitle);
         for (const StockMovement& movement : *_p.movements) {
             auto* row = new QWidget(_p.details);
             row->setObjectName(QStringLiteral("itemMovement-") + movement.id);
             auto* line = new QHBoxLayout(row);
             line->setContentsMargins(0, 0, 0, 0);
             auto* what = new QVBoxLayout;
-            auto* word = smallLabel(row, true);
-            word->setText(movementWord(s, movement.type, movement.recostOf.has_value()));
-            what->addWidget(word);
-            QStringList source;
-            if (movement.documentExternalNo)
-                source << st.invoice(*movement.documentExternalNo);
-            if (movement.documentSupplierName)
-                source << plainText(*movement.documentSupplierName);
-            source.removeAll(QString());
-            QStringList under{movement.occurredAt ? clock.format(*movement.occurredAt) : QString(),
-                              source.join(QStringLiteral(", "))};
-            under.removeAll(QString());
-            auto* when = smallLabel(row, false);
-            when->setText(under.join(QStringLiteral(" · ")));
-            what->addWidget(when);
+            what->addWidget(texts.text(smallLabel(row, true), [type = movement.type, recost = movement.recostOf.has_value()](const Strings& s) {
+                return movementWord(s, type, recost);
+            }));
+            const auto under = [at = movement.occurredAt ? clock.format(*movement.occurredAt) : QString(),
+                                invoice = movement.documentExternalNo,
+                                supplier = movement.documentSupplierName ? plainText(*movement.documentSupplierName) : QString()](const Strings& s) {
+                QStringList source;
+                if (invoice)
+                    source << s.stock().invoice(*invoice);
+                source << supplier;
+                source.removeAll(QString());
+                QStringList under{at, source.join(QStringLiteral(", "))};
+                under.removeAll(QString());
+                return under.join(QStringLiteral(" · "));
+            };
+            what->addWidget(texts.text(smallLabel(row, false), under));
             line->addLayout(what, 1);
             const QString quantity = movement.quantity.value_or(QString());
             if (quantity.contains(QRegularExpression(QStringLiteral("[1-9]")))) {
-                QString shown = kitchenQtyText(st, quantity, _p.unit);
-                if (!shown.startsWith(QChar(0x2212)))
-                    shown.prepend(u'+');
-                auto* qty = smallLabel(row, true);
-                qty->setText(shown);
-                line->addWidget(qty);
+                line->addWidget(texts.text(smallLabel(row, true), [quantity, unit](const Strings& s) {
+                    QString shown = kitchenQtyText(s.stock(), quantity, unit);
+                    if (!shown.startsWith(QChar(0x2212)))
+                        shown.prepend(u'+');
+                    return shown;
+                }));
             }
             moves->addWidget(row);
         }
@@ -1020,40 +1023,40 @@ void ItemCardDetails::_movementsSection(const BranchClock& clock) const {
 }
 
 void ItemCardDetails::_usageSection() const {
-    const ItemsTexts& t = Strings::of().items();
+    BoundTexts& texts = _texts();
     // Usage.
     if (_p.usage) {
-        QVBoxLayout* usage = _section(QStringLiteral("itemUsage"), t.usageTitle());
+        QVBoxLayout* usage = _section(QStringLiteral("itemUsage"), &ItemsTexts::usageTitle);
         const qsizetype r = _p.usage->recipes.size();
         const qint64 m = _p.usage->modifiers;
         const qint64 p = _p.usage->packaging;
         // Counts are compared one by one: a sum of counts near the 64-bit ends would overflow.
         const bool used = r > 0 || m > 0 || p > 0;
-        QStringList parts;
-        if (used) {
-            parts << t.usedInRecipes(clampedInt(r));
+        auto* text = smallLabel(_p.details, false);
+        text->setObjectName(QStringLiteral("itemUsedIn"));
+        texts.text(text, [used, r, m, p](const Strings& s) {
+            const ItemsTexts& t = s.items();
+            if (!used)
+                return t.notUsed();
+            QStringList parts{t.usedInRecipes(clampedInt(r))};
             if (m > 0)
                 parts << t.usedInAddons(clampedInt(m));
             if (p > 0)
                 parts << t.usedInPackaging(clampedInt(p));
-        }
-        auto* text = smallLabel(_p.details, false);
-        text->setObjectName(QStringLiteral("itemUsedIn"));
-        text->setText(used ? parts.join(QStringLiteral(", ")) : t.notUsed());
+            return parts.join(QStringLiteral(", "));
+        });
         usage->addWidget(text);
         if (used) {
             usage->addWidget(
-                new TabroButton({.label = t.openUsage(),
-                                 .action = _p.onUsage,
-                                 .kind = TabroButtonKind::secondary,
-                                 .key = QStringLiteral("itemOpenUsage")},
-                                _p.details),
+                texts.text(new TabroButton({.label = Strings::of(_p.details).items().openUsage(),
+                                            .action = _p.onUsage,
+                                            .kind = TabroButtonKind::secondary,
+                                            .key = QStringLiteral("itemOpenUsage")},
+                                           _p.details),
+                           &ItemsTexts::openUsage),
                 0, Qt::AlignLeft);
-            if (_p.mayReplace) {
-                auto* note = smallLabel(_p.details, false);
-                note->setText(t.usageNote());
-                usage->addWidget(note);
-            }
+            if (_p.mayReplace)
+                usage->addWidget(texts.text(smallLabel(_p.details, false), &ItemsTexts::usageNote));
         }
     }
 }
@@ -1061,9 +1064,7 @@ void ItemCardDetails::_usageSection() const {
 } // namespace
 
 void ItemCard::_buildDetails() {
-    const Strings& s = Strings::of(this);
-    const ItemsTexts& t = s.items();
-    const StockTexts& st = s.stock();
+    BoundTexts& texts = boundTexts(this);
     const bool item = _params.item.has_value();
 
     // The package lines in force.
@@ -1078,14 +1079,15 @@ void ItemCard::_buildDetails() {
                 const QString& unit = conversion.fromUnit;
                 auto* line = smallLabel(_packageLines, true);
                 line->setObjectName(QStringLiteral("package-") + unit);
-                line->setText(t.packageLine(
-                    st.unit(unit), kitchenQtyText(st, conversion.factorToBase.value_or(QString()), _unit)));
+                texts.text(line, [unit, factor = conversion.factorToBase.value_or(QString()), base = _unit](const Strings& s) {
+                    return s.items().packageLine(s.stock().unit(unit), kitchenQtyText(s.stock(), factor, base));
+                });
                 lines->addWidget(line);
             }
             if (shown == 0) {
                 auto* none = smallLabel(_packageLines, false);
                 none->setObjectName(QStringLiteral("noPackages"));
-                none->setText(t.noPackages(kitchenUnitWord(st, _unit)));
+                texts.text(none, [base = _unit](const Strings& s) { return s.items().noPackages(kitchenUnitWord(s.stock(), base)); });
                 lines->addWidget(none);
             }
         }

@@ -12,6 +12,7 @@
 #include "state/common/xlsx.h"
 #include "state/stock/stock_api.h"
 #include "theme/tabro_style.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
@@ -103,8 +104,9 @@ NomenclaturePage::NomenclaturePage(BusinessController& controller, Warehouse war
         }
     };
     _table->viewport()->installEventFilter(new DragFilter(this));
+    boundTexts(this).hint(_search, [this](const Strings& s) { return wide() ? s.goods().searchAll() : s.goods().searchShort(); });
 
-    retranslate();
+    _rebuild();
     spawn(load(), QStringLiteral("nomenclature load"));
     if (controller.hasFocus(QStringLiteral("inventory_item")))
         afterFirstShow(this, [this] { spawn(openCards(), QStringLiteral("nomenclature cards")); });
@@ -136,23 +138,19 @@ QList<InventoryItem> NomenclaturePage::shown(bool filters) const {
     return nomenclatureShown(*_items, *_tree, view(), filters);
 }
 
+// The parts around the search field and the table bind their words and follow the theme where
+// they are made; only the table's painted lines are made again, in the new language or inks.
 void NomenclaturePage::retranslate() {
-    const GoodsTexts& g = Strings::of(this).goods();
-    _search->setPlaceholderText(wide() ? g.searchAll() : g.searchShort());
-    _search->setAccessibleName(_search->placeholderText());
-    _rebuild();
+    _fillTable();
 }
 
-// The parts around the search field and the table take their colours when made: a new theme
-// makes them again, as a new language does; the search, its focus and the table stay.
 void NomenclaturePage::restyle() {
-    _rebuild();
+    _fillTable();
 }
 
 void NomenclaturePage::widthChanged(WidthClass) {
-    if (int(wide()) != _builtWide) {
-        retranslate();
-    }
+    if (int(wide()) != _builtWide)
+        _rebuild();
 }
 
 QCoro::Task<void> NomenclaturePage::load() {

@@ -89,10 +89,13 @@ private:
     void _back();
     void _searchChanged(const QString& text);
     void _rebuild();
+    // The tree with its names in the language of the texts.
+    const FolderTree& _treeIn(const Strings& strings);
+    void _fillTable();
     QWidget* _toolbar();
     QWidget* _cardsButton(QWidget* parent);
     QWidget* _newFolderButton(QWidget* parent);
-    QWidget* _problems(qint64 noPrice, qint64 noRecipe, QWidget* parent) const;
+    QWidget* _problems(qint64 noPrice, qint64 noRecipe, QWidget* parent);
     void _startItemDrag(int row);
     void _runDrag(const NomenclatureDrag& payload);
     bool _allows(const QString& action) const;
@@ -105,6 +108,7 @@ private:
     QSet<QString> _expanded;
     bool _inside = false;
     QList<InventoryItem> _tableItems;
+    bool _tablePathLine = false;
     int _builtWide = -1;
 
     PageLoading* _loading = nullptr;

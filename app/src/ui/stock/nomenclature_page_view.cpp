@@ -12,6 +12,7 @@
 #include "state/common/xlsx.h"
 #include "state/stock/stock_api.h"
 #include "theme/tabro_style.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
@@ -99,6 +100,10 @@ QLabel* label(QWidget* parent, const QString& text, double size, int weight, con
     QLabel* l = tabroMakeLabel(parent, text, wrap);
     tabroStyleLabel(l, size, weight, color);
     return l;
+}
+
+QLabel* label(QWidget* parent, const QString& text, double size, int weight, ThemeInk ink, bool wrap) {
+    return followTheme(tabroMakeLabel(parent, text, wrap), size, weight, std::move(ink));
 }
 
 } // namespace nomenparts
@@ -256,7 +261,7 @@ public:
     QWidget* folderList() const;
 
 private:
-    QWidget* _tile(const QString& key, const QString& text, qint64 count, qint64 noPrice, qint64 noRecipe,
+    QWidget* _tile(const QString& key, const TextOf& text, qint64 count, qint64 noPrice, qint64 noRecipe,
                    std::function<void()> onTap, bool strong) const;
 
     NomenclaturePage* _page;
@@ -302,13 +307,45 @@ void NomenclaturePage::_rebuild() {
     } else {
         _bodyLayout->addWidget(NomenclaturePhoneForm(this).folderList(), 1);
     }
+    _search->setAccessibleName(_search->placeholderText());
     _search->show();
     if (searchFocused)
         _search->setFocus();
 }
 
+const FolderTree& NomenclaturePage::_treeIn(const Strings& strings) {
+    _tree->kk = strings.langCode() == QStringLiteral("kk");
+    return *_tree;
+}
+
+// The table's rows are painted from lines made in the language of the moment: a new language
+// makes the lines again, in the same table.
+void NomenclaturePage::_fillTable() {
+    if (_tableItems.isEmpty())
+        return;
+    const Strings& s = Strings::of(this);
+    const NomenclatureView v = view();
+    const QList<InventoryItem> list = _tableItems;
+    const NomenclatureRows rows = nomenclatureRows(s, list, _treeIn(s), _tablePathLine, v.costRight);
+    const bool edit = _allows(QStringLiteral("recipe/edit"));
+    const auto make = [page = this, rows, list, edit](int i) {
+        TabroTableRow row = rows.make(i);
+        const InventoryItem item = list[i];
+        const QString id = item.id;
+        row.onTap = [page, id] { spawn(page->openCards(id), QStringLiteral("nomenclature cards")); };
+        if (edit)
+            row.onMenu = [page, item](QPoint at) { page->itemMenu(item, at); };
+        return row;
+    };
+    _table->setParams({.columns = nomenclatureColumns(s, v.costRight),
+                       .spacing = 10,
+                       .rowCount = rows.count,
+                       .makeRow = make,
+                       .twoLines = rows.twoLines});
+}
+
 QWidget* NomenclaturePage::_newFolderButton(QWidget* parent) {
-    return new TabroButton(
+    auto* button = new TabroButton(
         {.label = Strings::of(this).goods().newFolder(),
          .action = [this] { spawn(newFolder(std::nullopt), QStringLiteral("new folder")); },
          .glyph = TabroIcon::named(u"add"),
@@ -316,55 +353,61 @@ QWidget* NomenclaturePage::_newFolderButton(QWidget* parent) {
          .compact = true,
          .key = QStringLiteral("folderNew")},
         parent);
+    return boundTexts(this).text(button, &GoodsTexts::newFolder);
 }
 
 QWidget* NomenclaturePage::_cardsButton(QWidget* parent) {
     const GoodsTexts& g = Strings::of(this).goods();
     const bool edit = _allows(QStringLiteral("recipe/edit"));
-    return new TabroButton({.label = edit ? g.addItem() : g.cards(),
+    auto* button = new TabroButton({.label = edit ? g.addItem() : g.cards(),
                             .action = [this] { spawn(openCards(), QStringLiteral("nomenclature cards")); },
                             .glyph = edit ? TabroIcon(TabroIcon::named(u"add")) : TabroIcon(TabroIcon::named(u"chevron_right")),
                             .kind = edit ? TabroButtonKind::main : TabroButtonKind::secondary,
                             .compact = true,
                             .key = QStringLiteral("registerCards")},
                            parent);
+    return boundTexts(this).text(button, [edit](const Strings& s) { return edit ? s.goods().addItem() : s.goods().cards(); });
 }
 
 QWidget* NomenclaturePage::_toolbar() {
     const GoodsTexts& g = Strings::of(this).goods();
-    const TabroTheme& t = TabroTheme::of(this);
+    BoundTexts& texts = boundTexts(this);
     auto* bar = new QWidget(_body);
     bar->setObjectName(QStringLiteral("nomenclatureToolbar"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(24, 12, 24, 12);
     row->setSpacing(12);
-    row->addWidget(label(bar, g.secItems(), 20, QFont::Bold, t.neutrals.text, false));
+    row->addWidget(texts.text(label(bar, g.secItems(), 20, QFont::Bold, textInk, false), &GoodsTexts::secItems));
     row->addWidget(_cardsButton(bar));
     row->addStretch(1);
     if (_chooser) {
         row->addWidget(_chooser);
         _chooser->show();
     }
-    row->addWidget(new TabroButton({.label = g.excel(),
-                                    .action = [this] { spawn(excel(), QStringLiteral("nomenclature excel")); },
-                                    .glyph = TabroIcon::named(u"download"),
-                                    .kind = TabroButtonKind::secondary,
-                                    .compact = true,
-                                    .key = QStringLiteral("registerExcel")},
-                                   bar));
+    row->addWidget(texts.text(new TabroButton({.label = g.excel(),
+                                               .action = [this] { spawn(excel(), QStringLiteral("nomenclature excel")); },
+                                               .glyph = TabroIcon::named(u"download"),
+                                               .kind = TabroButtonKind::secondary,
+                                               .compact = true,
+                                               .key = QStringLiteral("registerExcel")},
+                                              bar),
+                              &GoodsTexts::excel));
     return bar;
 }
 
-QWidget* NomenclaturePage::_problems(qint64 noPrice, qint64 noRecipe, QWidget* parent) const {
+QWidget* NomenclaturePage::_problems(qint64 noPrice, qint64 noRecipe, QWidget* parent) {
     const GoodsTexts& g = Strings::of(this).goods();
+    BoundTexts& texts = boundTexts(this);
     auto* box = new QWidget(parent);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     if (noPrice > 0)
-        row->addWidget(new TabroChip(g.noPriceCount(int(noPrice)), TabroStatus::attention, box));
+        row->addWidget(texts.text(new TabroChip(g.noPriceCount(int(noPrice)), TabroStatus::attention, box),
+                                  [noPrice](const Strings& s) { return s.goods().noPriceCount(int(noPrice)); }));
     if (noRecipe > 0)
-        row->addWidget(new TabroChip(g.noRecipeCount(int(noRecipe)), TabroStatus::problem, box));
+        row->addWidget(texts.text(new TabroChip(g.noRecipeCount(int(noRecipe)), TabroStatus::problem, box),
+                                  [noRecipe](const Strings& s) { return s.goods().noRecipeCount(int(noRecipe)); }));
     row->addStretch(1);
     return box;
 }
@@ -372,7 +415,7 @@ QWidget* NomenclaturePage::_problems(qint64 noPrice, qint64 noRecipe, QWidget* p
 QWidget* NomenclatureTreePanel::build() const {
     NomenclaturePage* const page = _page;
     const GoodsTexts& g = Strings::of(page).goods();
-    const TabroTheme& t = TabroTheme::of(page);
+    BoundTexts& texts = boundTexts(page);
     const bool manage = page->_allows(QStringLiteral("folder/manage"));
     const bool edit = page->_allows(QStringLiteral("recipe/edit"));
     auto* scroll = new QScrollArea(page->_body);
@@ -385,7 +428,7 @@ QWidget* NomenclatureTreePanel::build() const {
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(2);
 
-    const auto makeRow = [&](const QString& key, const QString& text, qint64 count, int depth, bool selected,
+    const auto makeRow = [&](const QString& key, const TextOf& text, qint64 count, int depth, bool selected,
                              std::optional<bool> expanded, qint64 noPrice, qint64 noRecipe,
                              std::optional<InventoryFolder> folder, std::function<void()> onTap) {
         auto* row = new NomenclatureFolderRow(page, folder, inner);
@@ -409,23 +452,25 @@ QWidget* NomenclatureTreePanel::build() const {
         line->addWidget(slot);
         auto* icon = new QLabel(row);
         const TabroIcon mark = folder ? (selected || (page->_view.selected && page->_tree->branch(folder->id).contains(*page->_view.selected)) ? TabroIcon::named(u"folder_open") : TabroIcon::named(u"folder")) : TabroIcon::named(u"inventory_2");
-        icon->setPixmap(mark.toIcon(selected ? t.palette.color : t.neutrals.icon).pixmap(20, 20));
+        followTheme(icon, [icon, mark, selected](const TabroTheme& th) {
+            icon->setPixmap(mark.toIcon(selected ? th.palette.color : th.neutrals.icon).pixmap(20, 20));
+        });
         line->addWidget(icon);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        texts->addWidget(label(row, text, 14, selected || depth == 0 ? QFont::Bold : QFont::Medium,
-                               selected ? t.palette.onSoft : t.neutrals.text));
+        auto* words = new QVBoxLayout;
+        words->setSpacing(2);
+        const ThemeInk ink = selected ? ThemeInk([](const TabroTheme& th) { return th.palette.onSoft; }) : ThemeInk(textInk);
+        words->addWidget(texts.text(label(row, QString(), 14, selected || depth == 0 ? QFont::Bold : QFont::Medium, ink), text));
         if (noPrice > 0 || noRecipe > 0)
-            texts->addWidget(page->_problems(noPrice, noRecipe, row));
-        line->addLayout(texts, 1);
-        QLabel* number = label(row, QString::number(count), 13, QFont::DemiBold, t.neutrals.muted, false);
+            words->addWidget(page->_problems(noPrice, noRecipe, row));
+        line->addLayout(words, 1);
+        QLabel* number = label(row, QString::number(count), 13, QFont::DemiBold, mutedInk, false);
         number->setObjectName(key + QStringLiteral("-count"));
         line->addWidget(number);
         column->addWidget(row);
         return row;
     };
 
-    makeRow(QStringLiteral("folderAll"), g.allNomenclature(), page->_items->size(), 0, !page->_view.selected, std::nullopt, 0, 0,
+    makeRow(QStringLiteral("folderAll"), &GoodsTexts::allNomenclature, page->_items->size(), 0, !page->_view.selected, std::nullopt, 0, 0,
             std::nullopt, [page] { page->_view.selected.reset(); page->_rebuild(); });
     const std::function<void(const std::optional<QString>&, int)> walk = [&](const std::optional<QString>& parent, int depth) {
         for (const InventoryFolder& folder : page->_tree->children(parent)) {
@@ -433,7 +478,8 @@ QWidget* NomenclatureTreePanel::build() const {
             const bool hasSubs = page->_tree->hasChildren(id);
             const bool open = page->_expanded.contains(id);
             NomenclatureFolderRow* row = makeRow(
-                QStringLiteral("folder-") + id, page->_tree->label(folder), folder.itemCount, depth,
+                QStringLiteral("folder-") + id,
+                [page, folder](const Strings& s) { return page->_treeIn(s).label(folder); }, folder.itemCount, depth,
                 page->_view.selected == id, hasSubs ? std::optional<bool>(open) : std::nullopt,
                 folder.noPriceCount, folder.noRecipeCount, folder,
                 [page, id] { page->_select(id, false); });
@@ -450,7 +496,7 @@ QWidget* NomenclatureTreePanel::build() const {
         column->addWidget(page->_newFolderButton(inner), 0, Qt::AlignLeft);
     }
     if (manage || edit) {
-        QLabel* hint = label(inner, g.treeHint(), 12, QFont::Normal, t.neutrals.muted);
+        QLabel* hint = texts.text(label(inner, g.treeHint(), 12, QFont::Normal, mutedInk), &GoodsTexts::treeHint);
         hint->setObjectName(QStringLiteral("treeHint"));
         column->addWidget(hint);
     }
@@ -463,7 +509,7 @@ QWidget* NomenclatureListPanel::build(bool wideForm) const {
     NomenclaturePage* const page = _page;
     const Strings& s = Strings::of(page);
     const GoodsTexts& g = s.goods();
-    const TabroTheme& t = TabroTheme::of(page);
+    BoundTexts& texts = boundTexts(page);
     const NomenclatureView v = page->view();
     const QList<InventoryItem> all = page->shown(false);
     QList<InventoryItem> list;
@@ -508,10 +554,12 @@ QWidget* NomenclatureListPanel::build(bool wideForm) const {
     if (!wideForm)
         searchRow->addWidget(page->_cardsButton(panel));
     if (searching && folder) {
-        searchRow->addWidget(chip(panel, g.inAll(), QStringLiteral("searchAll"), !v.searchHere,
-                                  [page] { page->_view.searchHere = false; page->_rebuild(); }));
-        searchRow->addWidget(chip(panel, g.inFolder(), QStringLiteral("searchHere"), v.searchHere,
-                                  [page] { page->_view.searchHere = true; page->_rebuild(); }));
+        searchRow->addWidget(texts.text(chip(panel, g.inAll(), QStringLiteral("searchAll"), !v.searchHere,
+                                             [page] { page->_view.searchHere = false; page->_rebuild(); }),
+                                        &GoodsTexts::inAll));
+        searchRow->addWidget(texts.text(chip(panel, g.inFolder(), QStringLiteral("searchHere"), v.searchHere,
+                                             [page] { page->_view.searchHere = true; page->_rebuild(); }),
+                                        &GoodsTexts::inFolder));
     }
     searchRow->addStretch(1);
     column->addLayout(searchRow);
@@ -519,25 +567,41 @@ QWidget* NomenclatureListPanel::build(bool wideForm) const {
     auto* scope = new QHBoxLayout;
     scope->setSpacing(10);
     if (searching) {
-        const QString hint = v.searchHere && folder ? g.foundFolderHint() : g.foundAllHint();
-        QLabel* found = label(panel, QString(), 18, QFont::Bold, t.neutrals.text);
+        QLabel* found = label(panel, QString(), 18, QFont::Bold, textInk);
         found->setTextFormat(Qt::RichText);
-        found->setText(g.found(int(list.size())).toHtmlEscaped() + QStringLiteral("&nbsp;&nbsp;<span style=\"font-size:13px; font-weight:400; color:%1\">%2</span>")
-                                                                    .arg(t.neutrals.muted.name(), hint.toHtmlEscaped()));
-        found->setAccessibleName(g.found(int(list.size())) + QStringLiteral("  ") + hint);
         found->setObjectName(QStringLiteral("foundLine"));
+        // The hint's colour is written into the text: a new theme writes it again.
+        const auto word = [found, count = int(list.size()), here = v.searchHere && bool(folder)](const Strings& s) {
+            const GoodsTexts& g = s.goods();
+            const QString hint = here ? g.foundFolderHint() : g.foundAllHint();
+            found->setText(g.found(count).toHtmlEscaped() +
+                           QStringLiteral("&nbsp;&nbsp;<span style=\"font-size:13px; font-weight:400; color:%1\">%2</span>")
+                               .arg(TabroTheme::of(found).neutrals.muted.name(), hint.toHtmlEscaped()));
+            found->setAccessibleName(g.found(count) + QStringLiteral("  ") + hint);
+        };
+        texts.bind(found, word);
+        restyleOnTheme(found, [found, word](const TabroTheme&) { word(Strings::of(found)); });
         scope->addWidget(found);
     } else {
-        const QStringList path = folder ? page->_tree->path(v.selected) : QStringList{g.allNomenclature()};
-        for (qsizetype i = 0; i < path.size(); ++i) {
-            const bool last = i == path.size() - 1;
-            QLabel* part = label(panel, last ? path[i] : path[i] + QStringLiteral("  ›"), last ? 18 : 13,
-                                 last ? QFont::Bold : QFont::Normal, last ? t.neutrals.text : t.neutrals.muted, false);
+        const std::optional<QString> selected = folder ? v.selected : std::nullopt;
+        const auto pathIn = [page, selected](const Strings& s) {
+            return selected ? page->_treeIn(s).path(selected) : QStringList{s.goods().allNomenclature()};
+        };
+        const qsizetype parts = pathIn(s).size();
+        for (qsizetype i = 0; i < parts; ++i) {
+            const bool last = i == parts - 1;
+            QLabel* part = label(panel, QString(), last ? 18 : 13, last ? QFont::Bold : QFont::Normal,
+                                 last ? ThemeInk(textInk) : ThemeInk(mutedInk), false);
             part->setObjectName(QStringLiteral("scopePath-") + QString::number(i));
+            texts.text(part, [pathIn, i, last](const Strings& s) -> QString {
+                const QString name = pathIn(s).value(i);
+                return last ? name : name + QStringLiteral("  ›");
+            });
             scope->addWidget(part);
         }
-        QLabel* count = label(panel, g.positions(int(all.size())), 13, QFont::Normal, t.neutrals.muted, false);
+        QLabel* count = label(panel, QString(), 13, QFont::Normal, mutedInk, false);
         count->setObjectName(QStringLiteral("folderCount"));
+        texts.text(count, [n = int(all.size())](const Strings& s) { return s.goods().positions(n); });
         scope->addWidget(count);
         if (folder)
             scope->addWidget(page->_problems(folder->noPriceCount, folder->noRecipeCount, panel));
@@ -548,28 +612,38 @@ QWidget* NomenclatureListPanel::build(bool wideForm) const {
     auto* filters = new QHBoxLayout;
     filters->setSpacing(8);
     if (v.costRight)
-        filters->addWidget(chip(panel, g.filterNoPrice() + QStringLiteral("  ") + QString::number(noPrice),
-                                QStringLiteral("filterNoPrice"), v.noPrice,
-                                [page] { page->_view.noPrice = !page->_view.noPrice; page->_rebuild(); }));
-    filters->addWidget(chip(panel, g.filterNegative() + QStringLiteral("  ") + QString::number(negative),
-                            QStringLiteral("filterNegative"), v.negative,
-                            [page] { page->_view.negative = !page->_view.negative; page->_rebuild(); }));
+        filters->addWidget(texts.text(chip(panel, QString(), QStringLiteral("filterNoPrice"), v.noPrice,
+                                           [page] { page->_view.noPrice = !page->_view.noPrice; page->_rebuild(); }),
+                                      [noPrice](const Strings& s) -> QString {
+                                          return s.goods().filterNoPrice() + QStringLiteral("  ") + QString::number(noPrice);
+                                      }));
+    filters->addWidget(texts.text(chip(panel, QString(), QStringLiteral("filterNegative"), v.negative,
+                                       [page] { page->_view.negative = !page->_view.negative; page->_rebuild(); }),
+                                  [negative](const Strings& s) -> QString {
+                                      return s.goods().filterNegative() + QStringLiteral("  ") + QString::number(negative);
+                                  }));
     if (kinds.size() >= 2) {
-        std::vector<std::pair<QVariant, QString>> options{{QVariant(QString()), g.allKinds()}};
-        for (const QString& kind : kinds)
-            options.emplace_back(QVariant(kind), s.items().kind(kind));
-        auto* select = new TabroSelect({.value = QVariant(v.kind.value_or(QString())),
-                                        .options = options,
-                                        .onChanged =
-                                            [page](const QVariant& value) {
-                                                const QString kind = value.toString();
-                                                page->_view.kind = kind.isEmpty() ? std::nullopt : std::optional<QString>(kind);
-                                                QMetaObject::invokeMethod(page, [page] { page->_rebuild(); }, Qt::QueuedConnection);
-                                            },
-                                        .label = g.colKind()},
-                                       panel);
+        const auto params = [page, kinds, value = QVariant(v.kind.value_or(QString()))](const Strings& s) {
+            std::vector<std::pair<QVariant, QString>> options{{QVariant(QString()), s.goods().allKinds()}};
+            for (const QString& kind : kinds)
+                options.emplace_back(QVariant(kind), s.items().kind(kind));
+            return TabroSelectParams{.value = value,
+                                     .options = options,
+                                     .onChanged =
+                                         [page](const QVariant& value) {
+                                             const QString kind = value.toString();
+                                             page->_view.kind = kind.isEmpty() ? std::nullopt : std::optional<QString>(kind);
+                                             QMetaObject::invokeMethod(page, [page] { page->_rebuild(); }, Qt::QueuedConnection);
+                                         },
+                                     .label = s.goods().colKind()};
+        };
+        auto* select = new TabroSelect(params(s), panel);
         select->setObjectName(QStringLiteral("filterKind"));
-        select->setMaximumWidth(std::max(220, select->sizeHint().width()));  // the longest kind still shows whole
+        // The longest kind still shows whole, in the language of the moment.
+        texts.bind(select, [select, params](const Strings& s) {
+            select->setParams(params(s));
+            select->setMaximumWidth(std::max(220, select->sizeHint().width()));
+        });
         filters->addWidget(select);
     }
     filters->addStretch(1);
@@ -580,8 +654,10 @@ QWidget* NomenclatureListPanel::build(bool wideForm) const {
         empty->setObjectName(QStringLiteral("registerEmptyPanel"));
         empty->setFrameShape(QFrame::StyledPanel);
         auto* box = new QVBoxLayout(empty);
-        const QString text = page->_items->isEmpty() ? g.noItems() : searching ? s.stock().nothingFound() : g.emptyFolder();
-        QLabel* note = label(empty, text, 14, QFont::Normal, t.neutrals.muted);
+        QLabel* note = label(empty, QString(), 14, QFont::Normal, mutedInk);
+        texts.text(note, [none = page->_items->isEmpty(), searching](const Strings& s) {
+            return none ? s.goods().noItems() : searching ? s.stock().nothingFound() : s.goods().emptyFolder();
+        });
         note->setObjectName(QStringLiteral("registerEmpty"));
         note->setAlignment(Qt::AlignCenter);
         box->addWidget(note);
@@ -591,25 +667,10 @@ QWidget* NomenclatureListPanel::build(bool wideForm) const {
         return panel;
     }
     if (wideForm) {
-        const bool pathLine = searching || !folder || page->_tree->hasChildren(*v.selected);
-        const NomenclatureRows rows = nomenclatureRows(s, list, *page->_tree, pathLine, v.costRight);
-        const bool edit = page->_allows(QStringLiteral("recipe/edit"));
-        const auto make = [page, rows, list, edit](int i) {
-            TabroTableRow row = rows.make(i);
-            const InventoryItem item = list[i];
-            const QString id = item.id;
-            row.onTap = [page, id] { spawn(page->openCards(id), QStringLiteral("nomenclature cards")); };
-            if (edit)
-                row.onMenu = [page, item](QPoint at) { page->itemMenu(item, at); };
-            return row;
-        };
+        page->_tablePathLine = searching || !folder || page->_tree->hasChildren(*v.selected);
         page->_tableItems = list;
         page->_table->setParent(panel);
-        page->_table->setParams({.columns = nomenclatureColumns(s, v.costRight),
-                           .spacing = 10,
-                           .rowCount = rows.count,
-                           .makeRow = make,
-                           .twoLines = rows.twoLines});
+        page->_fillTable();
         page->_table->show();
         column->addWidget(page->_table, 1);
         return panel;
@@ -627,26 +688,30 @@ QWidget* NomenclatureListPanel::build(bool wideForm) const {
     for (qsizetype i = 0; i < list.size(); ++i) {
         const InventoryItem& item = list[i];
         const QString id = item.id;
-        const QString unit = item.baseUnit;
-        QStringList lines;
-        lines << page->_tree->path(nomenclatureFolderOf(item)).join(QStringLiteral(" › "));
-        QStringList second;
-        const QString kind = s.items().kind(item.type);
-        if (!kind.isEmpty())
-            second << kind;
-        second << g.onHandLine(qtyText(s.stock(), item.onHand, unit), QString());
-        lines << second.join(QStringLiteral(" · "));
-        if (v.costRight) {
-            const std::optional<QString> price = nomenclaturePrice(item);
-            lines << (price ? unitCostText(s.stock(), price, unit) : g.noPrice());
-        }
-        lines.removeAll(QString());
+        const auto subtitle = [page, item, costRight = v.costRight](const Strings& s) {
+            const QString unit = item.baseUnit;
+            QStringList lines;
+            lines << page->_treeIn(s).path(nomenclatureFolderOf(item)).join(QStringLiteral(" › "));
+            QStringList second;
+            const QString kind = s.items().kind(item.type);
+            if (!kind.isEmpty())
+                second << kind;
+            second << s.goods().onHandLine(qtyText(s.stock(), item.onHand, unit), QString());
+            lines << second.join(QStringLiteral(" · "));
+            if (costRight) {
+                const std::optional<QString> price = nomenclaturePrice(item);
+                lines << (price ? unitCostText(s.stock(), price, unit) : s.goods().noPrice());
+            }
+            lines.removeAll(QString());
+            return lines.join(u'\n');
+        };
         auto* row = new TabroListRow({.title = item.name,
-                                      .subtitle = lines.join(u'\n'),
+                                      .subtitle = subtitle(s),
                                       .onTap = [page, id] { spawn(page->openCards(id), QStringLiteral("nomenclature cards")); },
                                       .last = i == list.size() - 1},
                                      card);
         row->setObjectName(QStringLiteral("register-") + id);
+        texts.bind(row, [row, title = item.name, subtitle](const Strings& s) { row->setTexts(title, subtitle(s)); });
         rowsBox->addWidget(row);
     }
     rowsBox->addStretch(1);
@@ -655,45 +720,51 @@ QWidget* NomenclatureListPanel::build(bool wideForm) const {
     return panel;
 }
 
-QWidget* NomenclaturePhoneForm::_tile(const QString& key, const QString& text, qint64 count, qint64 noPrice, qint64 noRecipe,
+QWidget* NomenclaturePhoneForm::_tile(const QString& key, const TextOf& text, qint64 count, qint64 noPrice, qint64 noRecipe,
                                  std::function<void()> onTap, bool strong) const {
     NomenclaturePage* const page = _page;
-    const GoodsTexts& g = Strings::of(page).goods();
-    const TabroTheme& t = TabroTheme::of(page);
+    BoundTexts& texts = boundTexts(page);
     auto* inner = new QWidget;
     auto* row = new QHBoxLayout(inner);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(14);
     auto* icon = new QLabel(inner);
-    icon->setPixmap((strong ? TabroIcon::named(u"inventory_2") : TabroIcon::named(u"folder"))
-                        .toIcon(strong ? t.neutrals.surface : t.palette.onSoft)
-                        .pixmap(24, 24));
     icon->setFixedSize(48, 48);
     icon->setAlignment(Qt::AlignCenter);
-    tabroSetBox(icon, {.fill = strong ? t.palette.color : t.palette.soft, .radius = 12});
+    followTheme(icon, [icon, strong](const TabroTheme& t) {
+        icon->setPixmap((strong ? TabroIcon::named(u"inventory_2") : TabroIcon::named(u"folder"))
+                            .toIcon(strong ? t.neutrals.surface : t.palette.onSoft)
+                            .pixmap(24, 24));
+        tabroSetBox(icon, {.fill = strong ? t.palette.color : t.palette.soft, .radius = 12});
+    });
     row->addWidget(icon);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(3);
-    texts->addWidget(label(inner, text, 17, QFont::Bold, t.neutrals.text));
+    auto* words = new QVBoxLayout;
+    words->setSpacing(3);
+    words->addWidget(texts.text(label(inner, QString(), 17, QFont::Bold, textInk), text));
     auto* facts = new QHBoxLayout;
     facts->setSpacing(8);
-    QLabel* number = label(inner, g.positions(int(count)), 13, QFont::Normal, t.neutrals.muted, false);
+    QLabel* number = label(inner, QString(), 13, QFont::Normal, mutedInk, false);
     number->setObjectName(key + QStringLiteral("-count"));
+    texts.text(number, [count](const Strings& s) { return s.goods().positions(int(count)); });
     facts->addWidget(number);
     if (noPrice > 0 || noRecipe > 0)
         facts->addWidget(page->_problems(noPrice, noRecipe, inner));
     facts->addStretch(1);
-    texts->addLayout(facts);
-    row->addLayout(texts, 1);
+    words->addLayout(facts);
+    row->addLayout(words, 1);
     // The tile opens its folder: the chevron says so.
     auto* chevron = new QLabel(inner);
     chevron->setObjectName(key + QStringLiteral("-chevron"));
-    chevron->setPixmap(TabroIcon::named(u"chevron_right").toIcon(t.neutrals.muted).pixmap(20, 20));
+    followTheme(chevron, [chevron](const TabroTheme& t) {
+        chevron->setPixmap(TabroIcon::named(u"chevron_right").toIcon(t.neutrals.muted).pixmap(20, 20));
+    });
     chevron->setFixedSize(20, 20);
     row->addWidget(chevron);
     auto* card = new TabroCard({.child = inner, .padding = QMargins(14, 14, 14, 14), .onTap = std::move(onTap)});
     card->setObjectName(key);
-    tabroSetBox(card, {.border = strong ? t.palette.color : t.neutrals.border, .borderWidth = 1, .radius = 16});
+    followTheme(card, [card, strong](const TabroTheme& t) {
+        tabroSetBox(card, {.border = strong ? t.palette.color : t.neutrals.border, .borderWidth = 1, .radius = 16});
+    });
     return card;
 }
 
@@ -721,11 +792,12 @@ QWidget* NomenclaturePhoneForm::start() const {
         page->_chooser->show();
     }
     column->addSpacing(2);
-    column->addWidget(_tile(QStringLiteral("folderAll"), g.allNomenclature(), page->_items->size(), 0, 0,
+    column->addWidget(_tile(QStringLiteral("folderAll"), &GoodsTexts::allNomenclature, page->_items->size(), 0, 0,
                             [page] { page->_view.selected.reset(); page->_inside = true; page->_rebuild(); }, true));
     for (const InventoryFolder& folder : page->_tree->children(std::nullopt)) {
         const QString id = folder.id;
-        column->addWidget(_tile(QStringLiteral("folder-") + id, page->_tree->label(folder), folder.itemCount,
+        column->addWidget(_tile(QStringLiteral("folder-") + id,
+                                [page, folder](const Strings& s) { return page->_treeIn(s).label(folder); }, folder.itemCount,
                                 folder.noPriceCount, folder.noRecipeCount,
                                 [page, id] { page->_select(id, true); }, false));
     }
@@ -740,7 +812,7 @@ QWidget* NomenclaturePhoneForm::start() const {
 QWidget* NomenclaturePhoneForm::folderList() const {
     NomenclaturePage* const page = _page;
     const GoodsTexts& g = Strings::of(page).goods();
-    const TabroTheme& t = TabroTheme::of(page);
+    BoundTexts& texts = boundTexts(page);
     auto* list = new QWidget(page->_body);
     list->setObjectName(QStringLiteral("folderList"));
     auto* column = new QVBoxLayout(list);
@@ -755,19 +827,24 @@ QWidget* NomenclaturePhoneForm::folderList() const {
             TabroRoundButton::Glyph::back, Strings::of(page).common().back(), [page] { page->_back(); }, false,
             header);
         back->setObjectName(QStringLiteral("folderBack"));
+        texts.tip(back, &TabroStrings::back);
         row->addWidget(back);
-        QLabel* title = label(header, folder ? page->_tree->label(*folder) : g.allNomenclature(), 17, QFont::Bold, t.neutrals.text, false);
+        QLabel* title = label(header, QString(), 17, QFont::Bold, textInk, false);
         title->setObjectName(QStringLiteral("folderTitle"));
+        texts.text(title, [page, folder](const Strings& s) {
+            return folder ? page->_treeIn(s).label(*folder) : s.goods().allNomenclature();
+        });
         title->setMinimumWidth(0);
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         row->addWidget(title, 1);
         if (folder && page->_allows(QStringLiteral("folder/manage"))) {
             const InventoryFolder shownFolder = *folder;
             auto* more = new TabroRoundButton(
-                TabroIcon::named(u"more_vert").toIcon(TabroTheme::of(page).neutrals.icon), g.folderActions(),
+                TabroIcon::named(u"more_vert").toIcon(), g.folderActions(),
                 [page, shownFolder] { page->folderMenu(shownFolder, page->mapToGlobal(QPoint(page->width(), 48))); }, false,
                 header);
             more->setObjectName(QStringLiteral("folderActions"));
+            texts.tip(more, &GoodsTexts::folderActions);
             row->addWidget(more);
         }
         column->addWidget(header);
@@ -780,7 +857,8 @@ QWidget* NomenclaturePhoneForm::folderList() const {
                 box->setSpacing(10);
                 for (const InventoryFolder& sub : subs) {
                     const QString id = sub.id;
-                    box->addWidget(_tile(QStringLiteral("folder-") + id, page->_tree->label(sub), sub.itemCount,
+                    box->addWidget(_tile(QStringLiteral("folder-") + id,
+                                         [page, sub](const Strings& s) { return page->_treeIn(s).label(sub); }, sub.itemCount,
                                          sub.noPriceCount, sub.noRecipeCount,
                                          [page, id] { page->_select(id, true); }, false));
                 }

@@ -3,7 +3,9 @@
 #include "i18n/common/strings.h"
 #include "i18n/stock/stock_docs_texts.h"
 #include "i18n/stock/stock_texts.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_clock.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/stock/doc_frame.h"
@@ -58,9 +60,21 @@ QString tengeExact(const QString& money) {
     }
 }
 
-// The kitchen's tune and scissors marks.
-QIcon drawnIcon(const QColor& color, bool scissors) {
-    return (scissors ? TabroIcon::named(u"content_cut") : TabroIcon::named(u"tune")).toIcon(color);
+// The kitchen's tune and scissors marks, in the theme's icon colour when drawn.
+QIcon drawnIcon(bool scissors) {
+    return (scissors ? TabroIcon::named(u"content_cut") : TabroIcon::named(u"tune")).toIcon();
+}
+
+// A label whose words are bound in the owner's set and whose colour follows the theme.
+QLabel* boundLabel(QWidget* owner, QWidget* parent, const TextOf& text, double size, int weight, ThemeInk ink,
+                   bool wrap = true) {
+    QLabel* label = followTheme(tabroMakeLabel(parent, QString(), wrap), size, weight, std::move(ink));
+    return boundTexts(owner).text(label, text);
+}
+
+// A plain label of the record's own text in an ink of the theme.
+QLabel* dataLabel(QWidget* parent, const QString& text, double size, int weight, ThemeInk ink, bool wrap = true) {
+    return followTheme(tabroMakeLabel(parent, text, wrap), size, weight, std::move(ink));
 }
 
 // A button named by its key, as tests and the gallery find it.
@@ -77,7 +91,6 @@ TabroButton* keyedButton(const QString& label, std::function<void()> action, Tab
 
 ProductionBoardView::ProductionBoardView(Params params, QWidget* parent)
     : QWidget(parent), _p(std::move(params)) {
-    const StockTexts& t = Strings::of(this).stock();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -86,14 +99,17 @@ ProductionBoardView::ProductionBoardView(Params params, QWidget* parent)
     int needed = 0;
     for (const BoardLine& line : *_p.board)
         needed += line.toMake() ? 1 : 0;
-    column->addWidget(new TabroNotice({.tone = TabroStatus::info,
-                                       .title = needed == 0 ? t.allByNorm() : t.needToMake(needed),
-                                       .text = t.boardRule(),
-                                       .icon = TabroIcon::named(u"info"),
-                                       .key = u"productionRule"_s}));
+    const auto rule = [needed](const Strings& s) { return needed == 0 ? s.stock().allByNorm() : s.stock().needToMake(needed); };
+    auto* notice = new TabroNotice({.tone = TabroStatus::info,
+                                    .title = rule(Strings::of(this)),
+                                    .text = Strings::of(this).stock().boardRule(),
+                                    .icon = TabroIcon::named(u"info"),
+                                    .key = u"productionRule"_s});
+    boundTexts(this).bind(notice, [notice, rule](const Strings& s) { notice->setTexts(rule(s), s.stock().boardRule()); });
+    column->addWidget(notice);
     column->addWidget(spacer(14));
     if (_p.board->isEmpty()) {
-        QLabel* none = plainLabel(this, t.noPreps(), 14, 400, TabroTheme::of(this).neutrals.muted);
+        QLabel* none = boundLabel(this, this, &StockTexts::noPreps, 14, 400, mutedInk);
         none->setObjectName(u"noPreps"_s);
         column->addWidget(none);
         return;
@@ -109,8 +125,6 @@ ProductionBoardView::ProductionBoardView(Params params, QWidget* parent)
 }
 
 QWidget* ProductionBoardView::_table() {
-    const StockTexts& t = Strings::of(this).stock();
-    const TabroTheme& th = TabroTheme::of(this);
     auto* table = new QWidget;
     table->setObjectName(u"productionTable"_s);
     auto* rows = new QVBoxLayout(table);
@@ -130,14 +144,15 @@ QWidget* ProductionBoardView::_table() {
         line->addWidget(cells[5]);
         rows->addWidget(row);
     };
-    const auto heading = [&](const QString& text, bool right) {
-        QLabel* label = plainLabel(nullptr, text, 13, QFont::DemiBold, th.neutrals.muted, false);
+    const auto heading = [&](const TextOf& text, bool right) {
+        QLabel* label = boundLabel(this, nullptr, text, 13, QFont::DemiBold, mutedInk, false);
         if (right)
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return label;
     };
-    addRow(new QWidget, {heading(t.prep(), false), heading(t.colBalance(), true), heading(t.colNorm(), true),
-                         heading(t.colNeed(), true), heading(t.colRecipe(), false), new QWidget});
+    addRow(new QWidget, {heading(&StockTexts::prep, false), heading(&StockTexts::colBalance, true),
+                         heading(&StockTexts::colNorm, true), heading(&StockTexts::colNeed, true),
+                         heading(&StockTexts::colRecipe, false), new QWidget});
     for (const BoardLine& line : *_p.board) {
         const QString& unit = line.baseUnit;
         auto* row = new QWidget;
@@ -145,23 +160,30 @@ QWidget* ProductionBoardView::_table() {
         auto* name = new QWidget;
         auto* nameColumn = new QVBoxLayout(name);
         nameColumn->setContentsMargins(0, 0, 0, 0);
-        nameColumn->addWidget(plainLabel(name, line.name, 14, QFont::DemiBold, th.neutrals.text));
-        QStringList parts;
-        if (line.last)
-            parts << t.lastMade(_p.clock->format(line.last->at), line.last->byName.value_or(QString()));
+        nameColumn->addWidget(dataLabel(name, line.name, 14, QFont::DemiBold, textInk));
         QStringList trims;
         for (const BoardByproduct& trim : line.byproducts)
             trims << trim.itemName;
-        if (!trims.isEmpty())
-            parts << t.trimsLower(trims.join(u", "_s));
-        if (!parts.isEmpty()) {
-            QLabel* sub = plainLabel(name, parts.join(u" · "_s), 12, 400, th.neutrals.muted);
-            sub->setObjectName(u"productionSub"_s);
-            nameColumn->addWidget(sub);
+        if (line.last || !trims.isEmpty()) {
+            const auto sub = [last = line.last ? std::optional(std::pair(_p.clock->format(line.last->at),
+                                                                         line.last->byName.value_or(QString())))
+                                               : std::nullopt,
+                              trims](const Strings& s) {
+                QStringList parts;
+                if (last)
+                    parts << s.stock().lastMade(last->first, last->second);
+                if (!trims.isEmpty())
+                    parts << s.stock().trimsLower(trims.join(u", "_s));
+                return parts.join(u" · "_s);
+            };
+            QLabel* shown = boundLabel(this, name, sub, 12, 400, mutedInk);
+            shown->setObjectName(u"productionSub"_s);
+            nameColumn->addWidget(shown);
         }
         const auto qty = [&](const std::optional<QString>& q, int weight) {
-            QLabel* label = plainLabel(nullptr, q ? kitchenQtyText(t, q, unit) : t.notSet(), 14, weight,
-                                       th.neutrals.text, false);
+            QLabel* label = boundLabel(this, nullptr, [q, unit](const Strings& s) {
+                return q ? kitchenQtyText(s.stock(), q, unit) : s.stock().notSet();
+            }, 14, weight, textInk, false);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             return label;
         };
@@ -177,25 +199,26 @@ QWidget* ProductionBoardView::_table() {
 }
 
 QWidget* ProductionBoardView::_card(const BoardLine& line) {
-    const StockTexts& t = Strings::of(this).stock();
-    const TabroTheme& th = TabroTheme::of(this);
-    const QString& unit = line.baseUnit;
+    const QString unit = line.baseUnit;
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     auto* head = new QHBoxLayout;
-    head->addWidget(plainLabel(body, line.name, 16, QFont::DemiBold, th.neutrals.text), 1);
+    head->addWidget(dataLabel(body, line.name, 16, QFont::DemiBold, textInk), 1);
     head->addWidget(_recipeChip(line), 0, Qt::AlignTop);
     column->addLayout(head);
-    const auto qty = [&](const std::optional<QString>& q) {
+    const auto qty = [unit](const StockTexts& t, const std::optional<QString>& q) {
         return q ? kitchenQtyText(t, q, unit) : t.notSet();
     };
-    column->addWidget(
-        plainLabel(body, t.balanceNorm(qty(line.onHand), qty(line.parQty)), 14, 400, th.neutrals.text));
-    column->addWidget(plainLabel(body, t.needMake(qty(line.needQty)), 14, QFont::DemiBold, th.neutrals.text));
+    column->addWidget(boundLabel(this, body, [qty, onHand = line.onHand, par = line.parQty](const Strings& s) {
+        return s.stock().balanceNorm(qty(s.stock(), onHand), qty(s.stock(), par));
+    }, 14, 400, textInk));
+    column->addWidget(boundLabel(this, body, [qty, need = line.needQty](const Strings& s) {
+        return s.stock().needMake(qty(s.stock(), need));
+    }, 14, QFont::DemiBold, textInk));
     if (const QString message = line.recipeMessage.value_or(QString()); !message.isEmpty())
-        column->addWidget(plainLabel(body, message, 13, 400, th.neutrals.muted));
+        column->addWidget(dataLabel(body, message, 13, 400, mutedInk));
     column->addWidget(_actions(line));
     auto* card = new TabroCard({.child = body});
     card->setObjectName(u"production-"_s + line.itemId);
@@ -203,17 +226,18 @@ QWidget* ProductionBoardView::_card(const BoardLine& line) {
 }
 
 QWidget* ProductionBoardView::_recipeChip(const BoardLine& line) {
-    const StockTexts& t = Strings::of(this).stock();
     const QString& status = line.recipeStatus;
-    if (status == u"OK"_s)
-        return new StatusBadge(TabroStatus::success, t.recipeApproved());
-    if (status == u"NOT_APPROVED"_s)
-        return new StatusBadge(TabroStatus::problem, t.recipeNotApproved());
-    return new StatusBadge(TabroStatus::problem, t.noRecipe());
+    const bool ok = status == u"OK"_s;
+    auto* badge = new StatusBadge(ok ? TabroStatus::success : TabroStatus::problem, QString());
+    boundTexts(this).text(badge->label(), [ok, approved = status == u"NOT_APPROVED"_s](const Strings& s) {
+        return ok ? s.stock().recipeApproved() : approved ? s.stock().recipeNotApproved() : s.stock().noRecipe();
+    });
+    return badge;
 }
 
 QWidget* ProductionBoardView::_actions(const BoardLine& line) {
     const StockTexts& t = Strings::of(this).stock();
+    BoundTexts& texts = boundTexts(this);
     const QString& id = line.itemId;
     const bool approved = line.approved();
     auto* box = new QWidget;
@@ -221,17 +245,18 @@ QWidget* ProductionBoardView::_actions(const BoardLine& line) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     row->addStretch(1);
-    const QColor iconColor = TabroTheme::of(this).neutrals.icon;
     if (_p.canEditNorms) {
-        auto* par = new TabroRoundButton(drawnIcon(iconColor, false), t.parTooltip(),
+        auto* par = new TabroRoundButton(drawnIcon(false), t.parTooltip(),
                                          [onPar = _p.onPar, line] { onPar(line); });
         par->setObjectName(u"par-"_s + id);
+        texts.tip(par, &StockTexts::parTooltip);
         par->setFixedSize(40, 40);
         row->addWidget(par);
         if (approved) {
-            auto* trims = new TabroRoundButton(drawnIcon(iconColor, true), t.trims(),
+            auto* trims = new TabroRoundButton(drawnIcon(true), t.trims(),
                                                [onTrims = _p.onTrims, line] { onTrims(line); });
             trims->setObjectName(u"trims-"_s + id);
+            texts.tip(trims, &StockTexts::trims);
             trims->setFixedSize(40, 40);
             row->addWidget(trims);
         } else {
@@ -250,6 +275,7 @@ QWidget* ProductionBoardView::_actions(const BoardLine& line) {
              .compact = true,
              .key = u"make-"_s + id});
         made->setObjectName(u"make-"_s + id);
+        texts.text(made, &StockTexts::made);
         row->addWidget(made);
     }
     return box;
@@ -259,8 +285,6 @@ QWidget* ProductionBoardView::_actions(const BoardLine& line) {
 
 ProductionWasteView::ProductionWasteView(Params params, QWidget* parent)
     : QWidget(parent), _p(std::move(params)) {
-    const StockTexts& t = Strings::of(this).stock();
-    const QColor muted = TabroTheme::of(this).neutrals.muted;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -270,7 +294,7 @@ ProductionWasteView::ProductionWasteView(Params params, QWidget* parent)
     wrap->addWidget(_grouping());
     column->addWidget(choices);
     column->addWidget(spacer(12));
-    QLabel* note = plainLabel(this, t.wasteNote(), 13, 400, muted);
+    QLabel* note = boundLabel(this, this, &StockTexts::wasteNote, 13, 400, mutedInk);
     note->setObjectName(u"wasteNote"_s);
     column->addWidget(note);
     column->addWidget(spacer(12));
@@ -278,7 +302,7 @@ ProductionWasteView::ProductionWasteView(Params params, QWidget* parent)
         return;
     QList<WasteRow> rows = _p.waste->rows;
     if (rows.isEmpty()) {
-        QLabel* none = plainLabel(this, t.noOutputs(), 14, 400, muted);
+        QLabel* none = boundLabel(this, this, &StockTexts::noOutputs, 14, 400, mutedInk);
         none->setObjectName(u"noOutputs"_s);
         column->addWidget(none);
         return;
@@ -289,27 +313,31 @@ ProductionWasteView::ProductionWasteView(Params params, QWidget* parent)
 }
 
 QWidget* ProductionWasteView::_periodPicker() {
-    const Strings& s = Strings::of(this);
-    const StockTexts& t = s.stock();
     auto* period = new TabroSegmented(
-        {.segments = {{.value = 1, .label = s.common().today(), .key = u"period-1"_s},
-                      {.value = 7, .label = t.days(7), .key = u"period-7"_s},
-                      {.value = 30, .label = t.days(30), .key = u"period-30"_s}},
-         .selected = _p.days,
-         .onChanged = [onDays = _p.onDays](const QVariant& value) { onDays(value.toInt()); }});
+        {.selected = _p.days, .onChanged = [onDays = _p.onDays](const QVariant& value) { onDays(value.toInt()); }});
     period->setObjectName(u"productionPeriod"_s);
+    boundTexts(this).bind(period, [period](const Strings& s) {
+        TabroSegmented::Params params = period->params();
+        params.segments = {{.value = 1, .label = s.common().today(), .key = u"period-1"_s},
+                           {.value = 7, .label = s.stock().days(7), .key = u"period-7"_s},
+                           {.value = 30, .label = s.stock().days(30), .key = u"period-30"_s}};
+        period->setParams(std::move(params));
+    });
     return period;
 }
 
 QWidget* ProductionWasteView::_grouping() {
-    const StockTexts& t = Strings::of(this).stock();
     auto* grouping = new TabroSegmented(
-        {.segments = {{.value = u"ITEM"_s, .label = t.byItems(), .key = u"wasteGroup-ITEM"_s},
-                      {.value = u"COOK"_s, .label = t.byCooks(), .key = u"wasteGroup-COOK"_s},
-                      {.value = u"DAY"_s, .label = t.byDays(), .key = u"wasteGroup-DAY"_s}},
-         .selected = _p.group,
-         .onChanged = [onGroup = _p.onGroup](const QVariant& value) { onGroup(value.toString()); }});
+        {.selected = _p.group, .onChanged = [onGroup = _p.onGroup](const QVariant& value) { onGroup(value.toString()); }});
     grouping->setObjectName(u"wasteGroup"_s);
+    boundTexts(this).bind(grouping, [grouping](const Strings& s) {
+        const StockTexts& t = s.stock();
+        TabroSegmented::Params params = grouping->params();
+        params.segments = {{.value = u"ITEM"_s, .label = t.byItems(), .key = u"wasteGroup-ITEM"_s},
+                           {.value = u"COOK"_s, .label = t.byCooks(), .key = u"wasteGroup-COOK"_s},
+                           {.value = u"DAY"_s, .label = t.byDays(), .key = u"wasteGroup-DAY"_s}};
+        grouping->setParams(std::move(params));
+    });
     return grouping;
 }
 
@@ -320,8 +348,17 @@ std::function<void()> ProductionWasteView::_tap(const WasteRow& row) const {
     return [onRow = _p.onRow, row] { onRow(row); };
 }
 
+// The table's cells are painted from texts made in the language of the moment: a new language
+// makes them again, in the same table.
 QWidget* ProductionWasteView::_table(const QList<WasteRow>& rows) {
-    const StockTexts& t = Strings::of(this).stock();
+    auto* table = new TabroTable({.fitRows = true});
+    table->setObjectName(u"wasteTable"_s);
+    boundTexts(this).bind(table, [this, table, rows](const Strings& s) { table->setParams(_tableParams(s, rows)); });
+    return new TabroPanel({.child = table});
+}
+
+TabroTable::Params ProductionWasteView::_tableParams(const Strings& s, const QList<WasteRow>& rows) const {
+    const StockTexts& t = s.stock();
     const bool costs = _p.costs;
     const QString& group = _p.group;
     const QString heading = group == u"COOK"_s ? t.colCook() : (group == u"DAY"_s ? t.colDay() : t.prep());
@@ -336,7 +373,7 @@ QWidget* ProductionWasteView::_table(const QList<WasteRow>& rows) {
         columns.push_back({.caption = t.colOverNormTenge(), .share = 1.1, .numeric = true});
     }
     columns.push_back({.caption = QString(), .width = 28});
-    const FinanceTexts* finance = &Strings::of(this).finance();
+    const FinanceTexts* finance = &s.finance();
     std::vector<TabroTableRow> tableRows;
     for (const WasteRow& row : rows) {
         const bool total = row.total();
@@ -357,13 +394,10 @@ QWidget* ProductionWasteView::_table(const QList<WasteRow>& rows) {
         tableRows.push_back(
             {.cells = cells, .onTap = _tap(row), .key = u"waste-"_s + row.key, .styles = styles});
     }
-    auto* table = new TabroTable({.columns = columns, .rows = tableRows, .fitRows = true});
-    table->setObjectName(u"wasteTable"_s);
-    return new TabroPanel({.child = table});
+    return {.columns = columns, .rows = tableRows, .fitRows = true};
 }
 
 QWidget* ProductionWasteView::_card(const QList<WasteRow>& rows) {
-    const StockTexts& t = Strings::of(this).stock();
     // Money only for users who may see costs, as in the wide table.
     const bool costs = _p.costs;
     auto* body = new QWidget;
@@ -372,12 +406,16 @@ QWidget* ProductionWasteView::_card(const QList<WasteRow>& rows) {
     column->setSpacing(0);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const WasteRow& row = rows.at(i);
-        const QString subtitle =
-            t.wasteRow(numberText(row.wasteKg), costs ? wholeOrNone(row.wasteAmount) : std::nullopt,
-                       costs ? wholeOrNone(row.overNormAmount) : std::nullopt, row.batches);
-        auto* line = new TabroListRow(
-            {.title = row.label, .subtitle = subtitle, .onTap = _tap(row), .last = i == rows.size() - 1});
+        const auto subtitle = [row, costs](const Strings& s) {
+            return s.stock().wasteRow(numberText(row.wasteKg), costs ? wholeOrNone(row.wasteAmount) : std::nullopt,
+                                      costs ? wholeOrNone(row.overNormAmount) : std::nullopt, row.batches);
+        };
+        auto* line = new TabroListRow({.title = row.label,
+                                       .subtitle = subtitle(Strings::of(this)),
+                                       .onTap = _tap(row),
+                                       .last = i == rows.size() - 1});
         line->setObjectName(u"waste-"_s + row.key);
+        boundTexts(this).bind(line, [line, title = row.label, subtitle](const Strings& s) { line->setTexts(title, subtitle(s)); });
         if (row.total())
             for (QLabel* label : line->findChildren<QLabel*>())
                 if (label->text() == row.label) {

@@ -4,6 +4,7 @@
 
 #include "state/stock/production_records.h"
 #include "widgets/context_menu.h"
+#include "widgets/table.h"
 
 #include <QHash>
 #include <QList>
@@ -17,6 +18,7 @@
 class BranchClock;
 class QColor;
 class QLabel;
+class Strings;
 struct DocHistoryEntry;
 
 namespace prodparts {
@@ -76,6 +78,7 @@ private:
     QWidget* _periodPicker();
     QWidget* _grouping();
     QWidget* _table(const QList<WasteRow>& rows);
+    TabroTable::Params _tableParams(const Strings& strings, const QList<WasteRow>& rows) const;
     QWidget* _card(const QList<WasteRow>& rows);
     std::function<void()> _tap(const WasteRow& row) const;
 

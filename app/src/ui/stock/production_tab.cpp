@@ -163,9 +163,13 @@ void ProductionTab::widthChanged(WidthClass) {
     }
 }
 
+// The board and waste views bind their words where they are made: a new language words the
+// view strip and the journal's list in place.
 void ProductionTab::retranslate() {
-    if (_list)
-        _redraw();
+    if (!_list)
+        return;
+    _wordStrip();
+    _refreshJournal();
 }
 
 const BranchClock& ProductionTab::_clock() {
@@ -259,13 +263,9 @@ QCoro::Task<std::optional<ProductionTab::ItemNames>> ProductionTab::_names(Tabro
 
 // ---- Drawing ----------------------------------------------------------------------------------
 
-void ProductionTab::_redraw() {
-    const Strings& s = Strings::of(this);
-    const StockTexts& t = s.stock();
-    const bool isWide = wide();
-    _shownWide = isWide;
-    const QMargins pad = pagePadding(this);
-
+void ProductionTab::_wordStrip() {
+    const StockTexts& t = Strings::of(this).stock();
+    const bool isWide = _shownWide;
     std::vector<TabroSegment> segments{
         {.value = int(View::board), .label = t.viewPreps(isWide), .key = u"productionView-board"_s},
         {.value = int(View::journal), .label = t.viewJournal(isWide), .key = u"productionView-journal"_s},
@@ -278,6 +278,13 @@ void ProductionTab::_redraw() {
     _strip->setParams({.segments = segments,
                        .selected = int(_view),
                        .onChanged = [this](const QVariant& value) { setView(View(value.toInt())); }});
+}
+
+void ProductionTab::_redraw() {
+    const bool isWide = wide();
+    _shownWide = isWide;
+    const QMargins pad = pagePadding(this);
+    _wordStrip();
     const bool journal = _view == View::journal;
     _stripBox->layout()->setContentsMargins(pad.left(), pad.top(), pad.right(), journal ? 0 : 14);
     _scroll->setVisible(!journal);

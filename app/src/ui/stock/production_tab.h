@@ -88,6 +88,7 @@ private:
     const BranchClock& _clock();
     QPair<QString, QString> _period();
 
+    void _wordStrip();
     void _redraw();
     QString _normNote(const BoardLine& line) const;
 

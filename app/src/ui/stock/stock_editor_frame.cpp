@@ -202,7 +202,6 @@ bool StockEditorFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QWidget* stockLineTile(QWidget* editor, const StockLineTile& tile) {
-    const TabroTheme& theme = TabroTheme::of(editor);
     BoundTexts& words = boundTexts(editor);
     const QString index = QString::number(tile.position);
     auto* body = new QWidget;
@@ -211,10 +210,10 @@ QWidget* stockLineTile(QWidget* editor, const StockLineTile& tile) {
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(words.text(
-        styledLabel(body, QString(), 15, QFont::DemiBold, theme.neutrals.text, tile.titleKey), tile.title));
+        styledLabel(body, QString(), 15, QFont::DemiBold, textInk, tile.titleKey), tile.title));
     if (tile.subtitle && !tile.subtitle(Strings::of(editor)).isEmpty())
         texts->addWidget(
-            words.text(styledLabel(body, QString(), 13, QFont::Normal, theme.neutrals.muted), tile.subtitle));
+            words.text(styledLabel(body, QString(), 13, QFont::Normal, mutedInk), tile.subtitle));
     if (tile.below)
         texts->addWidget(tile.below);
     row->addLayout(texts, 1);
@@ -224,7 +223,7 @@ QWidget* stockLineTile(QWidget* editor, const StockLineTile& tile) {
     auto* remove = new QToolButton;
     remove->setObjectName(u"removeLine-"_s + index);
     words.tip(remove, &StockTexts::removeItem);
-    remove->setIcon(TabroIcon::named(u"close").toIcon(theme.neutrals.icon));
+    remove->setIcon(TabroIcon::named(u"close").toIcon());
     remove->setAutoRaise(true);
     remove->setCursor(Qt::PointingHandCursor);
     QObject::connect(remove, &QToolButton::clicked, editor, tile.remove);

@@ -27,6 +27,12 @@ QLabel* styledLabel(QWidget* parent, const QString& text, double size, int weigh
     return label;
 }
 
+QLabel* styledLabel(QWidget* parent, const QString& text, double size, int weight, ThemeInk ink,
+                    const QString& key) {
+    QLabel* label = styledLabel(parent, text, size, weight, QColor(), key);
+    return followTheme(label, size, weight, std::move(ink));
+}
+
 QLabel* followingText(QLabel* label, std::function<QString()> text) {
     label->setText(text());
     retextOnLanguage(label, [label, text = std::move(text)] { label->setText(text()); });

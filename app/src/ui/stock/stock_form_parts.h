@@ -2,6 +2,8 @@
 // Small pieces the stock editors build their forms from: plain-text labels, holders that are
 // emptied and filled again, field buttons and the day texts they send.
 
+#include "ui/common/theme_inks.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -18,6 +20,9 @@ class StockTexts;
 
 // A label of plain text (never markup) in the kit's font, with its key when given.
 QLabel* styledLabel(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
+                    const QString& key = {});
+// The same in an ink of the theme, coloured again on every change of theme.
+QLabel* styledLabel(QWidget* parent, const QString& text, double size, int weight, ThemeInk ink,
                     const QString& key = {});
 // The label, its text read from the function now and again on each change of language.
 QLabel* followingText(QLabel* label, std::function<QString()> text);

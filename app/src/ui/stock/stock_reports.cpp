@@ -11,11 +11,13 @@
 #include "state/stock/stock_api.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_style.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/chosen_branch_zone.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/report_export.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -1112,6 +1114,9 @@ ItemCardScreen::ItemCardScreen(BusinessController& controller, Warehouse scope, 
     _scroll->column()->addWidget(_bar);
     _note = label(_scroll->widget(), QString(), 13, 400, theme().neutrals.muted);
     _note->setObjectName(u"itemCardNote"_s);
+    BoundTexts& texts = boundTexts(this);
+    texts.text(static_cast<TitledBar*>(_titleBar)->title(), [this](const Strings& s) { return s.stock().itemReportOf(_itemName); });
+    texts.text(_note, [this](const Strings& s) { return s.stock().itemReportNote(_period.text(), _scope.name); });
     _scroll->column()->addSpacing(8);
     _scroll->column()->addWidget(_note);
     _rebuild();
@@ -1192,6 +1197,9 @@ void ItemCardScreen::_rebuild() {
                                         .text = texts.truncatedText(),
                                         .key = u"itemCardTruncated"_s});
         notice->setObjectName(u"itemCardTruncated"_s);
+        boundTexts(this).bind(notice, [notice](const Strings& s) {
+            notice->setTexts(s.stock().truncatedTitle(), s.stock().truncatedText());
+        });
         column->addWidget(notice);
         column->addSpacing(12);
     }
@@ -1200,7 +1208,21 @@ void ItemCardScreen::_rebuild() {
     column->addStretch(1);
 }
 
+void ItemCardScreen::_reline() {
+    if (auto* grid = findChild<TabroTable*>(u"itemCardGrid"_s))
+        grid->setParams(_gridParams());
+    if (auto* rows = findChild<StockRowList*>(u"itemCardRows"_s))
+        rows->forgetMade();
+}
+
 QWidget* ItemCardScreen::_body() {
+    auto* table = new TabroTable(_gridParams());
+    table->setObjectName(u"itemCardGrid"_s);
+    return panelWith(table, u"itemCardTable"_s);
+}
+
+// The table's lines in the language and theme in force.
+TabroTable::Params ItemCardScreen::_gridParams() {
     const StockTexts& texts = Strings::of(this).stock();
     const QString unit = _card->baseUnit;
     const TabroTheme& th = theme();
@@ -1278,36 +1300,33 @@ QWidget* ItemCardScreen::_body() {
     bool twoLines = false;
     for (int at = 0; at < count && !twoLines; ++at)
         twoLines = hasDetail(at == 0 ? opening : at == count - 1 ? closing : make(at));
-    auto* table = new TabroTable({.columns = std::move(columns),
-                                  .spacing = 12,
-                                  .fitRows = true,
-                                  .rowCount = count,
-                                  .makeRow = make,
-                                  .twoLines = twoLines});
-    table->setObjectName(u"itemCardGrid"_s);
-    return panelWith(table, u"itemCardTable"_s);
+    return {.columns = std::move(columns),
+            .spacing = 12,
+            .fitRows = true,
+            .rowCount = count,
+            .makeRow = make,
+            .twoLines = twoLines};
 }
 
 QWidget* ItemCardScreen::_narrow() {
-    const StockTexts& texts = Strings::of(this).stock();
     const QString unit = _card->baseUnit;
-    const TabroTheme& th = theme();
     auto* box = new QWidget;
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(10);
-    auto edge = [&](const QString& caption, const QString& key, const StockFigure& figures) {
+    auto edge = [&](const TextOf& caption, const QString& key, const StockFigure& figures) {
         auto* frame = new QFrame(box);
         frame->setObjectName(key);
-        tabroSetBox(frame, {.fill = th.neutrals.background, .radius = 12});
+        followTheme(frame, [frame](const TabroTheme& t) { tabroSetBox(frame, {.fill = t.neutrals.background, .radius = 12}); });
         auto* h = new QHBoxLayout(frame);
         h->setContentsMargins(16, 10, 16, 10);
-        h->addWidget(label(frame, caption, 14, 600, th.neutrals.text), 1);
+        QLabel* words = followTheme(tabroMakeLabel(frame, QString()), 14, 600, textInk);
+        h->addWidget(boundTexts(this).text(words, caption), 1);
         h->addWidget(new QtyMoneyCell(
             {.qty = figures.qty, .amount = figures.amount, .baseUnit = unit, .strong = true}, frame));
         return frame;
     };
-    v->addWidget(edge(texts.opening(), u"itemCardOpening"_s, _card->opening));
+    v->addWidget(edge(&StockTexts::opening, u"itemCardOpening"_s, _card->opening));
     const ItemCardRows rows = _card->rows;
     if (rows.isEmpty()) {
         v->addWidget(textPanel(this, box, &StockTexts::noMovementsForPeriod, u"itemCardEmpty"_s));
@@ -1349,7 +1368,7 @@ QWidget* ItemCardScreen::_narrow() {
         listWidget->setObjectName(u"itemCardRows"_s);
         v->addWidget(panelWith(listWidget, u"itemCardList"_s, QMargins(0, 4, 0, 4)));
     }
-    v->addWidget(edge(texts.closing(), u"itemCardClosing"_s, _card->closing));
+    v->addWidget(edge(&StockTexts::closing, u"itemCardClosing"_s, _card->closing));
     return box;
 }
 

@@ -310,11 +310,15 @@ public:
     static QString _doc(const StockTexts& texts, const ItemCardMovement& row);
 
 protected:
-    void retranslate() override { _rebuild(); }
+    // The painted lines hold their words and colours: made again, in the same table or list.
+    void retranslate() override { _reline(); }
+    void restyle() override { _reline(); }
     void widthChanged(WidthClass now) override;
 
 private:
     void _rebuild();
+    void _reline();
+    TabroTable::Params _gridParams();
     void _open(const QString& documentId);
     QWidget* _body();
     QWidget* _narrow();
