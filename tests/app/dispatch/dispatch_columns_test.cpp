@@ -7,6 +7,7 @@
 #include "machine_zone.h"
 #include "state/delivery/dispatch_api.h"
 #include "app_language.h"
+#include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/chosen_branch_zone.h"
@@ -439,6 +440,20 @@ private Q_SLOTS:
                      kk.phoneTab(u"WAITING_COURIER"_s) + u" 30"_s);
             QCOMPARE(p.find<QLabel>(u"emptyTab"_s)->text(), kk.emptyColumn());
         }
+        QCOMPARE(p.boardReads(), reads);
+
+        // A new theme re-colours the same board.
+        const QPointer<QLabel> title = p.find<QLabel>(u"couriersTitle"_s);
+        kitTestTheme(TabroBrightness::dark);
+        const auto lightAgain = qScopeGuard([] { kitTestTheme(); });
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(p.find(u"dispatchBoard"_s), board.data());
+        QCOMPARE(p.find<QLabel>(u"couriersTitle"_s), title.data());
+        QVERIFY(focused->hasFocus());
+        QCOMPARE(scroll->verticalScrollBar()->value(), 200);
+        QCOMPARE(title->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
+        QCOMPARE(p.find<QLabel>(u"boardSubtitle"_s)->palette().color(QPalette::WindowText),
+                 TabroTheme::of().neutrals.muted);
         QCOMPARE(p.boardReads(), reads);
     }
 
