@@ -18,6 +18,7 @@
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -454,6 +455,13 @@ private Q_SLOTS:
         QCOMPARE(title->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
         QCOMPARE(p.find<QLabel>(u"boardSubtitle"_s)->palette().color(QPalette::WindowText),
                  TabroTheme::of().neutrals.muted);
+        // The toolbar's icons are drawn in the new theme's icon colour.
+        const QImage shot = focused->grab().toImage();
+        bool inked = false;
+        for (int y = 0; y < shot.height() && !inked; ++y)
+            for (int x = 0; x < shot.width() && !inked; ++x)
+                inked = shot.pixelColor(x, y).rgb() == TabroTheme::of().neutrals.icon.rgb();
+        QVERIFY(inked);
         QCOMPARE(p.boardReads(), reads);
     }
 
