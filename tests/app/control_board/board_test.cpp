@@ -5,6 +5,7 @@
 #include "app_language.h"
 #include "board_fixture.h"
 #include "test_main.h"
+#include "test_waits.h"
 
 #include "i18n/control/control_texts.h"
 #include "ui/common/page.h"
@@ -93,6 +94,27 @@ private Q_SLOTS:
         QCOMPARE(boards->params().selected.toString(), u"RESOURCES"_s);
         QCOMPARE(w.lastQuery().queryItemValue(u"channel"_s), u"APP"_s);
         awaitTask(w.f->controller->language().choose(u"ru"_s));
+    }
+
+    // A new theme re-colours the board where it stands: the body, its table and the focus stay,
+    // nothing is read again.
+    void aThemeSwitchKeepsTheBody() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        BoardWindow w;
+        w.open();
+        QVERIFY(w.settled());
+        const QPointer<QWidget> body = w.need(u"boardBody"_s);
+        const QPointer<TabroSelect> channels = w.need<TabroSelect>(u"channel"_s);
+        channels->combo()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(channels->combo()->hasFocus());
+        const qsizetype loads = w.f->server.requests("GET", kBoard).size();
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(body && channels);
+        QCOMPARE(w.find(u"boardBody"_s), body.data());
+        QVERIFY(channels->combo()->hasFocus());
+        QCOMPARE(w.f->server.requests("GET", kBoard).size(), loads);
     }
 
     // Two quick board choices show only the second, whatever order the answers come in;

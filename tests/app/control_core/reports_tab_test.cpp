@@ -6,12 +6,15 @@
 #include "i18n/tabro_language.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
+#include "test_waits.h"
 #include "ui/control/reports_tab.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 QJsonObject report(const char* code, const char* title, std::optional<QString> screen, bool allowed = true) {
@@ -136,6 +139,40 @@ private Q_SLOTS:
         QVERIFY(tab.findChild<QWidget*>(u"reportsColumn"_s)->width() <= 880);
     }
 
+    // A new theme keeps the rows of the catalogue and the dictionary and re-colours them in place.
+    void aThemeSwitchKeepsTheRows_data() {
+        QTest::addColumn<bool>("dictionary");
+        QTest::newRow("reports") << false;
+        QTest::newRow("dictionary") << true;
+    }
+    void aThemeSwitchKeepsTheRows() {
+        QFETCH(bool, dictionary);
+        KitScope kit({.theme = kitTheme()});
+        auto f = controlFixture();
+        f->server.on("GET", "/api/v1/control/reports", FakeResponse::json(catalogue()));
+        f->server.on("GET", "/api/v1/control/kpis",
+                     FakeResponse::json(QJsonObject{{"items", QJsonArray{kpi("NET_REVENUE", "EXECUTIVE", "NOW", false)}}}));
+        std::unique_ptr<QWidget> tab;
+        if (dictionary)
+            tab = std::make_unique<KpiDictionaryTab>(*f->controller);
+        else
+            tab = std::make_unique<ReportsTab>(*f->controller);
+        tab->resize(1280, 800);
+        tab->show();
+        const QString rowKey = dictionary ? u"dict-NET_REVENUE"_s : u"report-A1"_s;
+        const QString labelKey = dictionary ? u"dictTitle"_s : u"reportTitle"_s;
+        QTRY_VERIFY(tab->findChild<QWidget*>(rowKey));
+        const QPointer<QWidget> row = tab->findChild<QWidget*>(rowKey);
+        const QPointer<QLabel> title = row->findChild<QLabel*>(labelKey);
+        QVERIFY(title);
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(row && title);
+        QCOMPARE(tab->findChild<QWidget*>(rowKey), row.data());
+        QCOMPARE(title->palette().color(QPalette::WindowText).rgb(), TabroTheme::of().neutrals.text.rgb());
+    }
+
     // A failed first load shows the failure with a retry; the retry loads the list.
     void failedFirstLoad() {
         KitScope kit({.theme = kitTheme()});
@@ -195,10 +232,12 @@ private Q_SLOTS:
         QVERIFY(!details->isVisible());
         pressControl(entry->findChild<QWidget*>(u"dictHead"_s));
         QTRY_VERIFY(details->isVisible());
-        // Made again in the other theme, an opened entry stays open.
+        // The other theme re-colours the same entries: an opened entry stays open.
         const QPointer<QWidget> before(entry);
         kit.apply({.theme = kitTheme(TabroBrightness::dark)});
-        QTRY_VERIFY(!before);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(before);
+        QCOMPARE(tab.findChild<QWidget*>(u"dict-DELIVERY_SLA_PCT"_s), before.data());
         QVERIFY(tab.findChild<QWidget*>(u"dict-DELIVERY_SLA_PCT"_s)->findChild<QWidget*>(u"dictDetails"_s)->isVisible());
         QVERIFY(!tab.findChild<QWidget*>(u"dict-NET_REVENUE"_s)->findChild<QWidget*>(u"dictDetails"_s)->isVisible());
 

@@ -1,6 +1,10 @@
 // The zone editor: the unsaved test, saving and leaving through the fake server, editing by the
 // mouse on the map's handles, the page's layouts, and closing it while work is under way.
+#include "app_language.h"
+#include "kit_test_theme.h"
+#include "shown_texts.h"
 #include "test_main.h"
+#include "test_waits.h"
 #include "ui/common/leave_guard.h"
 #include "ui/common/page.h"
 #include "ui/delivery/zone_editor_parts.h"
@@ -728,6 +732,52 @@ private Q_SLOTS:
         p.window->resize(560, 800);
         QTRY_VERIFY(p.text(u"modeHint"_s).startsWith(u"Тяните вершины и точку филиала"_s));
         QVERIFY(p.shows(u"zoneEditorNarrow"_s));
+    }
+
+    // A change of language or theme keeps the page, its panel and its cards: only their words
+    // and colours change.
+    void aSwitchKeepsThePage_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1200;
+        QTest::newRow("narrow") << 700;
+    }
+    void aSwitchKeepsThePage() {
+        QFETCH(int, width);
+        EditorPage p({width, 800});
+        p.open();
+        p.press(u"draw-EAST"_s);
+        QTRY_VERIFY(p.shows(u"modeCard"_s));
+        const QList<QPointer<QWidget>> kept{p.find(width >= 900 ? u"zoneEditorWide"_s : u"zoneEditorNarrow"_s),
+                                            p.find(u"zonePanel"_s),
+                                            p.find(u"zone-EAST"_s),
+                                            p.find(u"inactiveZone-OLD"_s),
+                                            p.find(u"zoneRules"_s),
+                                            p.find(u"saveMap"_s),
+                                            p.find(u"undoStep"_s),
+                                            p.find(u"modeCard"_s)};
+        for (const QPointer<QWidget>& widget : kept)
+            QVERIFY(widget);
+        const auto same = [&] {
+            for (qsizetype i = 0; i < kept.size(); ++i)
+                QVERIFY2(kept[i] && kept[i]->isVisible(), qPrintable(QString::number(i)));
+        };
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        same();
+        const DeliveryTexts& kk = appStrings().delivery();
+        QCOMPARE(p.find<TabroButton>(u"saveMap"_s)->params().label, kk.mapIsSaved());
+        QCOMPARE(p.text(u"modeHint"_s), kk.drawHint(u"Восток"_s, 0));
+        QCOMPARE(p.text(u"zoneTarget-EAST"_s), kk.targetNotSet());
+        QVERIFY(shownTexts(kept[4]).contains(kk.howAddressGetsZone()));
+
+        kitTestTheme(TabroBrightness::dark);
+        const auto lightAgain = qScopeGuard([] { kitTestTheme(); });
+        QVERIFY(queuedWorkDone());
+        same();
+        const QColor text = TabroTheme::of().neutrals.text;
+        QCOMPARE(p.find<QLabel>(u"modeHint"_s)->palette().color(QPalette::WindowText), text);
+        QCOMPARE(p.find<QLabel>(u"zoneFee-EAST"_s)->palette().color(QPalette::WindowText), text);
     }
 
     void inATabTheHeaderHasNoTitle() {

@@ -2,6 +2,8 @@
 // chips, which action column shows, the hand-over and its confirmation, taking a delivered
 // order back on the way exactly once, the wide and narrow layouts, and batchWhy.
 #include "app_language.h"
+#include "kit_test_theme.h"
+#include "test_waits.h"
 #include "dispatch_fixture.h"
 #include "test_main.h"
 #include "widgets/components.h"
@@ -313,6 +315,19 @@ private Q_SLOTS:
             QCOMPARE(p.find(u"deliveryCardPage"_s), page.data());
         }
         QCOMPARE(buttonLabel(p, u"handoverButton"_s), u"Передать: Асет"_s);
+        {
+            // A new theme re-colours the same page.
+            kitTestTheme(TabroBrightness::dark);
+            const auto lightAgain = qScopeGuard([] { kitTestTheme(); });
+            QVERIFY(queuedWorkDone());
+            QCOMPARE(p.find(u"deliveryCardPage"_s), page.data());
+            QCOMPARE(p.find(u"courier-u-b"_s), tile.data());
+            QCOMPARE(p.card->chosenCourier(), std::optional(u"u-b"_s));
+            QCOMPARE(p.need<QLabel>(u"cardTitle"_s)->palette().color(QPalette::WindowText),
+                     TabroTheme::of().neutrals.text);
+            QCOMPARE(p.need<QLabel>(u"cannotFinish"_s)->palette().color(QPalette::WindowText),
+                     TabroTheme::of().status(TabroStatus::problem).foreground);
+        }
 
         // The confirmation holds the hand-over's call open.
         p.press(u"handoverButton"_s);

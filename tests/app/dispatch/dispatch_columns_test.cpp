@@ -7,6 +7,7 @@
 #include "machine_zone.h"
 #include "state/delivery/dispatch_api.h"
 #include "app_language.h"
+#include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/chosen_branch_zone.h"
@@ -17,6 +18,7 @@
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -439,6 +441,27 @@ private Q_SLOTS:
                      kk.phoneTab(u"WAITING_COURIER"_s) + u" 30"_s);
             QCOMPARE(p.find<QLabel>(u"emptyTab"_s)->text(), kk.emptyColumn());
         }
+        QCOMPARE(p.boardReads(), reads);
+
+        // A new theme re-colours the same board.
+        const QPointer<QLabel> title = p.find<QLabel>(u"couriersTitle"_s);
+        kitTestTheme(TabroBrightness::dark);
+        const auto lightAgain = qScopeGuard([] { kitTestTheme(); });
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(p.find(u"dispatchBoard"_s), board.data());
+        QCOMPARE(p.find<QLabel>(u"couriersTitle"_s), title.data());
+        QVERIFY(focused->hasFocus());
+        QCOMPARE(scroll->verticalScrollBar()->value(), 200);
+        QCOMPARE(title->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
+        QCOMPARE(p.find<QLabel>(u"boardSubtitle"_s)->palette().color(QPalette::WindowText),
+                 TabroTheme::of().neutrals.muted);
+        // The toolbar's icons are drawn in the new theme's icon colour.
+        const QImage shot = focused->grab().toImage();
+        bool inked = false;
+        for (int y = 0; y < shot.height() && !inked; ++y)
+            for (int x = 0; x < shot.width() && !inked; ++x)
+                inked = shot.pixelColor(x, y).rgb() == TabroTheme::of().neutrals.icon.rgb();
+        QVERIFY(inked);
         QCOMPARE(p.boardReads(), reads);
     }
 

@@ -5,6 +5,7 @@
 #include "kit_test_theme.h"
 #include "state/control/journal_api.h"
 #include "test_main.h"
+#include "test_waits.h"
 #include "ui/journal/journal_common.h"
 #include "ui/journal/journal_entry_card.h"
 #include "widgets/components.h"
@@ -417,6 +418,20 @@ private Q_SLOTS:
                 c.shown == u"Событий пока нет"_qs ? u"journalHistoryEmpty"_s : u"journalHistoryFailed"_s;
             QTRY_VERIFY2(block->findChild<QLabel*>(key), c.name);
             QCOMPARE(block->findChild<QLabel*>(key)->text(), c.shown);
+            // A switch of language and then of theme keeps the line: only its words and ink change.
+            const QPointer<QLabel> line = block->findChild<QLabel*>(key);
+            {
+                const auto russianAgain = switchAppLanguage(u"kk"_s);
+                QVERIFY(queuedWorkDone());
+                QCOMPARE(block->findChild<QLabel*>(key), line.data());
+                QVERIFY2(line->text() != c.shown, c.name);
+            }
+            kitTestTheme(TabroBrightness::dark);
+            const auto lightAgain = qScopeGuard([] { kitTestTheme(); });
+            QVERIFY(queuedWorkDone());
+            QCOMPARE(block->findChild<QLabel*>(key), line.data());
+            QCOMPARE(line->text(), c.shown);
+            QCOMPARE(line->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.muted);
         }
     }
 
@@ -493,6 +508,19 @@ private Q_SLOTS:
         showObjectHistory(host, s.c(), u"cash_operation"_qs, u"c1"_qs);
         QTRY_VERIFY(s.ui.find(u"journalListEmpty"_s));
         QCOMPARE(labelText(s.ui.find(u"journalList"_s), u"journalListTitle"_s), u"История событий"_qs);
+        {
+            // The dialog's line stays through a switch of language and of theme.
+            const QPointer<QWidget> empty = s.ui.find(u"journalListEmpty"_s);
+            {
+                const auto russianAgain = switchAppLanguage(u"kk"_s);
+                QVERIFY(queuedWorkDone());
+                QCOMPARE(s.ui.find(u"journalListEmpty"_s), empty.data());
+            }
+            kitTestTheme(TabroBrightness::dark);
+            const auto lightAgain = qScopeGuard([] { kitTestTheme(); });
+            QVERIFY(queuedWorkDone());
+            QCOMPARE(s.ui.find(u"journalListEmpty"_s), empty.data());
+        }
         TabroOverlay::of(host)->top()->dismiss();
         QTRY_VERIFY(!s.ui.find(u"journalList"_s));
         showObjectHistory(host, s.c(), u"cash_operation"_qs, u"c1"_qs);

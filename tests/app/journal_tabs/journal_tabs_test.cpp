@@ -4,8 +4,10 @@
 #include "../journal/journal_fixture.h"
 #include "api/operation_keys.h"
 #include "app_language.h"
+#include "kit_test_theme.h"
 #include "state/reports/report_filter.h"
 #include "test_main.h"
+#include "test_waits.h"
 #include "ui/common/message_area.h"
 #include "ui/common/section_tabs.h"
 #include "ui/journal/journal_activity.h"
@@ -575,6 +577,16 @@ private Q_SLOTS:
         }
         QCOMPARE(table->params().columns.front().caption, caption);
         QCOMPARE(rowTexts(t.tab, u"activityTotal"_s), total);
+
+        // A new theme re-colours the same table: the muted numbers take the new theme's ink.
+        const QPointer<TabroTable> kept = table;
+        kitTestTheme(TabroBrightness::dark);
+        const auto lightAgain = qScopeGuard([] { kitTestTheme(); });
+        QVERIFY(queuedWorkDone());
+        QVERIFY(kept);
+        QCOMPARE(t.s.ui.find(u"activityTable"_s), kept.data());
+        QCOMPARE(t.tab->findChild<ReportFilterBar*>(), bar.data());
+        QCOMPARE(activityNumber(t.tab, u"activity-u7-cash"_s)->color, TabroTheme::of().neutrals.muted);
     }
 
     void importanceLanguageSwitchKeepsTheTab() {
@@ -595,6 +607,17 @@ private Q_SLOTS:
         }
         QCOMPARE(t.s.ui.text(u"importanceIntro"_s), intro);
         QCOMPARE(textsOf(row), words);
+
+        // A new theme re-colours the same rows, the search keeping what was typed and the focus.
+        const QPointer<QLabel> heading = t.s.ui.need<QLabel>(u"importanceHeading"_s);
+        kitTestTheme(TabroBrightness::dark);
+        const auto lightAgain = qScopeGuard([] { kitTestTheme(); });
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(t.s.ui.find(u"importanceRow-order.cancel"_s), row.data());
+        QVERIFY(heading);
+        QCOMPARE(heading->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.muted);
+        QCOMPARE(search->text(), u"Отм"_s);
+        QVERIFY(search->hasFocus());
     }
 
     // A new language words the tab where it stands: the same button, still focused, and the same

@@ -198,12 +198,30 @@ private Q_SLOTS:
         Window w;
         auto* view = w.put(new BranchView(*w.f->controller, u"r1"_s));
         QVERIFY(loadedTimes(w, view, 1));
+        // The reload in the new language refills the card and the tiles it made.
+        const QPointer<LiveCard> card = view->liveCard();
+        const QPointer<QWidget> label = w.find<QWidget>(u"liveOrdersTodayLabel"_s);
+        const QPointer<QWidget> tiles = w.find<QWidget>(u"branchKpis"_s);
+        QVERIFY(card && label && tiles);
         setAppStrings(stringsFor(u"kk"_s));
         const auto back = qScopeGuard([] { setAppStrings(stringsFor(u"ru"_s)); });
+        tabroAnnounceLanguage();
         awaitTask(w.f->controller->language().applyUser(u"kk"_s));
         QVERIFY(loadedTimes(w, view, 2));
         QTRY_COMPARE(w.text(u"liveOrdersTodayLabel"_s), stringsFor(u"kk"_s).control().ordersToday());
         QVERIFY(w.text(u"liveOrdersTodayLabel"_s) != stringsFor(u"ru"_s).control().ordersToday());
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(view->liveCard(), card.data());
+        QCOMPARE(w.find<QWidget>(u"liveOrdersTodayLabel"_s), label.data());
+        QCOMPARE(w.find<QWidget>(u"branchKpis"_s), tiles.data());
+        QCOMPARE(w.text(u"branchPeriod"_s), BranchView::periodLine(stringsFor(u"kk"_s).control(), *view->dashboard()));
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(view->liveCard(), card.data());
+        QCOMPARE(w.find<QWidget>(u"branchKpis"_s), tiles.data());
+        QCOMPARE(w.find<QLabel>(u"branchPeriod"_s)->palette().color(QPalette::WindowText).rgb(),
+                 TabroTheme::of().neutrals.muted.rgb());
     }
 
     // A problem row opens the problem's window; closing it loads the card and the tiles again.

@@ -192,6 +192,22 @@ private Q_SLOTS:
         QVERIFY(gets.last().header("Accept-Language").startsWith("kk"));
     }
 
+    // A new theme re-colours the card where it stands: the body and its parts stay.
+    void aThemeSwitchKeepsTheCard() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        CardWindow w;
+        QVERIFY(w.loaded());
+        const QPointer<QWidget> body = w.card->findChild<QWidget*>(u"problemBody"_s);
+        const QPointer<QLabel> due = w.card->findChild<QLabel*>(u"tileDueNote"_s);
+        QVERIFY(body && due);
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(body && due);
+        QCOMPARE(w.card->findChild<QWidget*>(u"problemBody"_s), body.data());
+        QCOMPARE(due->palette().color(QPalette::WindowText).rgb(), TabroTheme::of().problem.foreground.rgb());
+    }
+
     // Three events are all shown; four show the last three and the all-history button.
     void history() {
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});

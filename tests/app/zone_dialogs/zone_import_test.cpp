@@ -1,15 +1,19 @@
 // The zone file import through the fake server: the file-kind test and the fee forms, the import
 // dialog (a pasted text, a picked file, files refused), the parse, the preview and applying it
 // as one step, with new zones made once per name and a failed creation tried again.
+#include "app_language.h"
 #include "held_pool.h"
+#include "kit_test_theme.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
+#include "test_waits.h"
 #include "ui/delivery/zone_import.h"
 #include "zone_dialogs_fixture.h"
 
 #include <cmath>
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -268,6 +272,38 @@ private Q_SLOTS:
         p.press(u"undoStep"_s);
         QVERIFY(_sameAreas(p.screen->_areas, before));
         QVERIFY(_samePoint(p.screen->_branchPoint, pointBefore));
+    }
+
+    // A change of language or theme keeps the preview with what was typed and where: only its
+    // words change.
+    void aSwitchKeepsThePreview() {
+        ImportPage p;
+        p.open();
+        p.parsed = {{"items", QJsonArray{filePolygon("Юг", kSouth, {{"newZone", proposal("Юг", "1 200", "#FF931E")}})}}};
+        p.preview();
+        const QPointer<QWidget> preview = p.find(u"importPreview"_s);
+        const QPointer<QLineEdit> name = p.need<QLineEdit>(u"newZoneName-0"_s);
+        p.type(u"newZoneName-0"_s, u"Юг-2"_s);
+        name->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), name.data());
+        const auto same = [&] {
+            QVERIFY(preview && preview->isVisible());
+            QCOMPARE(p.find<QLineEdit>(u"newZoneName-0"_s), name.data());
+            QCOMPARE(name->text(), u"Юг-2"_s);
+            QCOMPARE(QApplication::focusWidget(), name.data());
+        };
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        same();
+        const DeliveryTexts& kk = appStrings().delivery();
+        QCOMPARE(p.need<TabroSelect>(u"previewZone-0"_s)->shownText(), kk.createZoneOption(u"Юг-2"_s));
+        QCOMPARE(p.find<TabroButton>(u"applyImport"_s)->params().label, kk.apply());
+
+        kitTestTheme(TabroBrightness::dark);
+        const auto lightAgain = qScopeGuard([] { kitTestTheme(); });
+        QVERIFY(queuedWorkDone());
+        same();
     }
 
     void thePointAlone() {

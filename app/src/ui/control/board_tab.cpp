@@ -22,6 +22,7 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -464,7 +465,6 @@ void BoardTab::_applyFilters() {
 
 QWidget* BoardTab::_body() {
     const ControlTexts& t = Strings::of(this).control();
-    const TabroTheme& th = TabroTheme::of(this);
     if (!_answer) {
         if (_error) {
             auto* failed = new LoadFailed(_error, [this] { load(); });
@@ -485,7 +485,7 @@ QWidget* BoardTab::_body() {
     const int bar = _scroll->verticalScrollBar()->sizeHint().width();
     const double inner = std::max(0, width() - pad.left() - pad.right() - bar);
     auto* body = column(0);
-    add(body, tabroPlainLabel(BoardRules::titleLine(t, *_answer, loading()), 14, 400, th.neutrals.muted,
+    add(body, themedLabel(BoardRules::titleLine(t, *_answer, loading()), 14, 400, mutedInk,
                               u"boardTitle"_s));
     body->layout()->addItem(new QSpacerItem(0, 12));
     if (_pauseBanner) {
@@ -563,8 +563,8 @@ QWidget* BoardTab::_children() {
     const QList<DashboardKpi>& kpis = _answer->kpis;
     QWidget* content = column(0);
     if (children.isEmpty()) {
-        add(content, tabroPlainLabel(network ? t.noDataCities() : t.noDataBranches(), 14, 400,
-                                     th.neutrals.muted, u"childrenEmpty"_s));
+        add(content, themedLabel(network ? t.noDataCities() : t.noDataBranches(), 14, 400,
+                                     mutedInk, u"childrenEmpty"_s));
     } else if (wide()) {
         const QStringList codes = BoardRules::columnCodes(_board, kpis);
         std::vector<TabroTableColumn> columns{
@@ -576,40 +576,50 @@ QWidget* BoardTab::_children() {
                 {.caption = head.isEmpty() ? BoardRules::kpiOf(kpis, code)->name : head, .numeric = true});
         }
         columns.push_back({.width = 28});
-        auto cellsOf = [&](TabroTableRow& row, const QList<DashboardKpi>& own) {
-            for (const QString& code : codes) {
-                const BoardCell cell = BoardRules::kpiCell(t, BoardRules::kpiOf(own, code));
-                row.cells.append(cell.text);
-                TabroTableCellStyle style{.weight = cell.bold ? 600 : 400};
-                if (cell.chip)
-                    style.badge = cell.tone;
-                else if (cell.tone)
-                    style.color = toneText(th, cell.tone);
-                row.styles.push_back(style);
+        // The rows take their inks when made: made again, in the same table, in a new theme's.
+        const auto rowsFor = [this, codes](const TabroTheme& th) {
+            const ControlTexts& t = Strings::of(this).control();
+            auto cellsOf = [&](TabroTableRow& row, const QList<DashboardKpi>& own) {
+                for (const QString& code : codes) {
+                    const BoardCell cell = BoardRules::kpiCell(t, BoardRules::kpiOf(own, code));
+                    row.cells.append(cell.text);
+                    TabroTableCellStyle style{.weight = cell.bold ? 600 : 400};
+                    if (cell.chip)
+                        style.badge = cell.tone;
+                    else if (cell.tone)
+                        style.color = toneText(th, cell.tone);
+                    row.styles.push_back(style);
+                }
+            };
+            std::vector<TabroTableRow> rows;
+            for (const DashboardChild& child : _answer->children) {
+                const int p1 = child.openP1;
+                TabroTableRow row{.cells = {child.name, QString::number(p1)},
+                                  .onTap = [this, child] { _openChild(child); },
+                                  .key = u"child-"_s + child.id};
+                row.styles = {{.weight = 600},
+                              {.color = p1 >= 1 ? std::optional(th.status(TabroStatus::problem).foreground)
+                                                : std::nullopt}};
+                cellsOf(row, child.kpis);
+                row.cells.append(QString());
+                row.styles.push_back({.mark = TabroIcon::named(u"open_in_new")});
+                rows.push_back(row);
             }
+            TabroTableRow summary{.cells = {_answer->scopeName, QString::number(_answer->problems.p1)},
+                                  .highlighted = true,
+                                  .key = u"childrenSummary"_s};
+            summary.styles = {{.weight = 600}, {}};
+            cellsOf(summary, _answer->kpis);
+            summary.cells.append(QString());
+            rows.push_back(summary);
+            return rows;
         };
-        std::vector<TabroTableRow> rows;
-        for (const DashboardChild& child : children) {
-            const int p1 = child.openP1;
-            TabroTableRow row{.cells = {child.name, QString::number(p1)},
-                              .onTap = [this, child] { _openChild(child); },
-                              .key = u"child-"_s + child.id};
-            row.styles = {{.weight = 600},
-                          {.color = p1 >= 1 ? std::optional(th.status(TabroStatus::problem).foreground)
-                                            : std::nullopt}};
-            cellsOf(row, child.kpis);
-            row.cells.append(QString());
-            row.styles.push_back({.mark = TabroIcon::named(u"open_in_new")});
-            rows.push_back(row);
-        }
-        TabroTableRow summary{.cells = {_answer->scopeName, QString::number(_answer->problems.p1)},
-                              .highlighted = true,
-                              .key = u"childrenSummary"_s};
-        summary.styles = {{.weight = 600}, {}};
-        cellsOf(summary, kpis);
-        summary.cells.append(QString());
-        rows.push_back(summary);
-        auto* table = new TabroTable({.columns = columns, .rows = rows, .spacing = 10, .fitRows = true});
+        auto* table = new TabroTable({.columns = columns, .rows = rowsFor(th), .spacing = 10, .fitRows = true});
+        restyleOnTheme(table, [table, rowsFor](const TabroTheme& theme) {
+            TabroTable::Params params = table->params();
+            params.rows = rowsFor(theme);
+            table->setParams(std::move(params));
+        });
         table->setObjectName(u"childrenTable"_s);
         add(content, table);
     } else {
@@ -648,7 +658,6 @@ QWidget* BoardTab::_children() {
 QWidget* BoardTab::_problemsPanel() {
     const ControlTexts& t = Strings::of(this).control();
     const TabroStrings& kit = Strings::of(this).common();
-    const TabroTheme& th = TabroTheme::of(this);
     const ProblemCounts& problems = _answer->problems;
     const int p1 = problems.p1;
     const int p2 = problems.p2;
@@ -680,7 +689,7 @@ QWidget* BoardTab::_problemsPanel() {
             BoardRules::problemLines(*_extra.problems, _cityId, controller().branches());
         if (items.isEmpty())
             add(content,
-                tabroPlainLabel(t.noOpenProblems(), 14, 400, th.neutrals.muted, u"noOpenProblems"_s));
+                themedLabel(t.noOpenProblems(), 14, 400, mutedInk, u"noOpenProblems"_s));
         const QDateTime now = controller().viewToday();
         for (qsizetype i = 0; i < std::min<qsizetype>(4, items.size()); ++i) {
             const ProblemSummary& item = items[i];
@@ -696,10 +705,10 @@ QWidget* BoardTab::_problemsPanel() {
                     details.append(part);
             const QString& severity = item.severity;
             auto* texts = column(2);
-            add(texts, tabroPlainLabel(item.title, 14, 600, th.neutrals.text));
-            add(texts, tabroPlainLabel(details.join(u" · "_s), 12, 400, th.neutrals.muted));
-            auto* age = tabroPlainLabel(BoardRules::_age(t, kit, item.detectedAt, now), 12, 400,
-                                        th.neutrals.muted, u"age"_s);
+            add(texts, themedLabel(item.title, 14, 600, textInk));
+            add(texts, themedLabel(details.join(u" · "_s), 12, 400, mutedInk));
+            auto* age = themedLabel(BoardRules::_age(t, kit, item.detectedAt, now), 12, 400,
+                                        mutedInk, u"age"_s);
             age->setWordWrap(false);
             auto* top = new QHBoxLayout;
             top->setSpacing(10);
@@ -729,11 +738,10 @@ QWidget* BoardTab::_problemsPanel() {
 QWidget* BoardTab::_customers() {
     const ControlTexts& t = Strings::of(this).control();
     const CrmTexts& crm = Strings::of(this).crm();
-    const TabroTheme& th = TabroTheme::of(this);
     const DashboardCustomers customers = _answer->customers.value_or(DashboardCustomers{});
     QWidget* content = column(4);
     auto heading = [&](const QString& title) {
-        add(content, tabroPlainLabel(title, 14, 600, th.neutrals.text));
+        add(content, themedLabel(title, 14, 600, textInk));
     };
     auto gap = [&] { content->layout()->addItem(new QSpacerItem(0, 12)); };
     heading(t.segmentsAvgCheck());
@@ -745,28 +753,28 @@ QWidget* BoardTab::_customers() {
         if (!known.contains(code))
             label = t.noSegment();
         add(content,
-            tabroPlainLabel(t.segmentLine(label, kpiValue(t, u"MONEY"_s, entry.avgCheck), entry.orders),
-                            14, 400, th.neutrals.text));
+            themedLabel(t.segmentLine(label, kpiValue(t, u"MONEY"_s, entry.avgCheck), entry.orders),
+                            14, 400, textInk));
     }
     auto effect = [&](const DashboardEffect& e, const QString& key) {
         const std::optional<QString>& uplift = e.conversionUplift;
         add(content,
-            tabroPlainLabel(t.campaignEffect(e.name, e.treatment, e.control,
+            themedLabel(t.campaignEffect(e.name, e.treatment, e.control,
                                              uplift ? std::optional(decimalText(*uplift)) : std::nullopt, e.final),
-                            14, 400, th.neutrals.text, key));
+                            14, 400, textInk, key));
     };
     gap();
     heading(t.campaigns());
     const QList<DashboardEffect>& campaigns = customers.campaigns;
     if (campaigns.isEmpty())
-        add(content, tabroPlainLabel(t.noCampaigns(), 14, 400, th.neutrals.muted));
+        add(content, themedLabel(t.noCampaigns(), 14, 400, mutedInk));
     for (const DashboardEffect& c : campaigns)
         effect(c, u"campaign-"_s + c.id);
     gap();
     heading(t.audiences());
     const QList<DashboardEffect>& audiences = customers.audiences;
     if (audiences.isEmpty())
-        add(content, tabroPlainLabel(t.noAudiences(), 14, 400, th.neutrals.muted));
+        add(content, themedLabel(t.noAudiences(), 14, 400, mutedInk));
     for (const DashboardEffect& a : audiences)
         effect(a, QString());
     return panel(u"customers"_s, t.board(u"CUSTOMERS"_s), QString(), content);
@@ -808,14 +816,13 @@ QWidget* BoardTab::_channelsPanel() {
     if (!_extra.channels)
         return nullptr;
     const ControlTexts& t = Strings::of(this).control();
-    const TabroTheme& th = TabroTheme::of(this);
     const QString from = _answer->period.from;
     const QString to = _answer->period.to;
     QWidget* content = column(16);
     const std::vector<BoardChannel> lines =
         BoardRules::channelLines(t, Strings::of(this).finance(), *_extra.channels);
     if (lines.empty())
-        add(content, tabroPlainLabel(t.noSales(), 14, 400, th.neutrals.muted, u"noSales"_s));
+        add(content, themedLabel(t.noSales(), 14, 400, mutedInk, u"noSales"_s));
     for (const BoardChannel& line : lines) {
         const QString name = t.revenueOf(line.label);
         auto* bar = new TabroShareBar(
@@ -829,8 +836,8 @@ QWidget* BoardTab::_channelsPanel() {
     }
     const DashboardKpi* own = kpiOfCode(_answer->kpis, u"OWN_CHANNELS_SHARE"_s);
     if (own && own->value) {
-        auto* label = tabroPlainLabel(t.ownChannels(kpiValue(t, u"PERCENT"_s, own->value)), 13, 400,
-                                      th.neutrals.muted, u"ownChannels"_s);
+        auto* label = themedLabel(t.ownChannels(kpiValue(t, u"PERCENT"_s, own->value)), 13, 400,
+                                      mutedInk, u"ownChannels"_s);
         auto* box = new TabroCard({.child = label, .padding = QMargins(12, 10, 12, 10)});
         box->setObjectName(u"ownChannelsBox"_s);
         add(content, box);

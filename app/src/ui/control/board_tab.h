@@ -68,7 +68,6 @@ protected:
         if (_boards)
             _applyFilters();
     }
-    void restyle() override { _rebuild(); }
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -16,6 +16,8 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/theme_inks.h"
+#include "ui/common/theme_dot.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -42,31 +44,17 @@ namespace {
 
 const QString kLoad = u"load"_s;
 
-// The round mark beside the card's title, in the brand's colour while the branch works; the
-// colour is the theme's at paint time.
-class StateDot : public QWidget {
-public:
-    explicit StateDot(bool working, QWidget* parent = nullptr) : QWidget(parent), _working(working) {
-        setObjectName(u"liveDot"_s);
-        setFixedSize(10, 10);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        const TabroTheme& theme = TabroTheme::of(this);
-        const QColor brand = theme.isDark() ? theme.palette.darkAccent : theme.palette.color;
-        const QColor colour = _working ? brand : theme.neutrals.outline;
-        setProperty("colour", colour);
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(colour);
-        p.drawEllipse(QRectF(rect()));
-    }
-
-private:
-    bool _working;
-};
+// The round mark beside the card's title, in the brand's colour while the branch works.
+QWidget* stateDot(bool working) {
+    auto* dot = new ThemeDot(
+        [working](const TabroTheme& theme) {
+            const QColor brand = theme.isDark() ? theme.palette.darkAccent : theme.palette.color;
+            return working ? brand : theme.neutrals.outline;
+        },
+        10);
+    dot->setObjectName(u"liveDot"_s);
+    return dot;
+}
 
 // The severity badge of a problem row: a circle of radius 14 with the label's first letter, in
 // the severity's colour of the theme as it is now.
@@ -166,6 +154,24 @@ LiveCard::LiveCard(LiveBranch answer, BusinessController& controller,
     _build(root);
 }
 
+void LiveCard::setAnswer(const LiveBranch& answer) {
+    if (answer == _answer)
+        return;
+    // Another answer: the card stays and its content is made for it.
+    auto* root = static_cast<QVBoxLayout*>(layout());
+    while (QLayoutItem* item = root->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    _styles = TabroLabelStyles();
+    _badges.clear();
+    _answer = answer;
+    _build(root);
+}
+
 int LiveCard::factWidth(int offered) {
     return offered >= 356 ? 170 : std::max(0, (offered - 16) / 2);
 }
@@ -240,7 +246,7 @@ void LiveCard::_build(QVBoxLayout* root) {
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->setSpacing(8);
-    headerRow->addWidget(new StateDot(a.state == u"WORKING"), 0, Qt::AlignVCenter);
+    headerRow->addWidget(stateDot(a.state == u"WORKING"), 0, Qt::AlignVCenter);
     headerRow->addWidget(texts.text(_styles.make(this, 16, 600, Tone::text, u"liveTitle"_s),
                                     [&a](const Strings& s) {
                                         const ControlTexts& t = s.control();
@@ -464,38 +470,59 @@ void BranchView::_load() {
 }
 
 void BranchView::_rebuild() {
-    const ControlTexts& t = Strings::of(this).control();
-    const TabroTheme& theme = TabroTheme::of(this);
-    dropLater(_livePlace);
-    _liveCard = nullptr;
-    if (_live) {
-        _liveCard = new LiveCard(*_live, controller(),
-                                 [this](WindowSpec window) { _openProblemWindow(std::move(window)); });
-        _livePlace = _liveCard;
-    } else {
-        _livePlace = new PageLoading(this);
-        _livePlace->setObjectName(u"branchLoading"_s);
-        _livePlace->setMinimumHeight(160);
+    // A reload (a new language's among them) refills the card and the tiles it made.
+    if (_liveCard && _live) {
+        _liveCard->setAnswer(*_live);
+    } else if (_live || !_livePlace) {
+        dropLater(_livePlace);
+        _liveCard = nullptr;
+        if (_live) {
+            _liveCard = new LiveCard(*_live, controller(),
+                                     [this](WindowSpec window) { _openProblemWindow(std::move(window)); });
+            _livePlace = _liveCard;
+        } else {
+            _livePlace = new PageLoading(this);
+            _livePlace->setObjectName(u"branchLoading"_s);
+            _livePlace->setMinimumHeight(160);
+        }
+        _column->insertWidget(0, _livePlace);
     }
-    _column->insertWidget(0, _livePlace);
 
+    if (_kpis && _live && _dashboard && _tiles.size() == _dashboard->kpis.size()) {
+        bool same = true;
+        for (qsizetype i = 0; i < _tiles.size() && same; ++i)
+            same = _tiles[i] && _tiles[i]->objectName() == u"kpi-"_s + _dashboard->kpis[i].code;
+        if (same) {
+            for (qsizetype i = 0; i < _tiles.size(); ++i)
+                _tiles[i]->setKpi(_dashboard->kpis[i]);
+            boundTexts(this).applyAll();
+            return;
+        }
+    }
     dropLater(_kpis);
+    _tiles.clear();
     if (_live && _dashboard) {
         _kpis = new QWidget;
         _kpis->setObjectName(u"branchKpis"_s);
         auto* box = new QVBoxLayout(_kpis);
         box->setContentsMargins(0, 0, 0, 0);
         box->setSpacing(8);
-        box->addWidget(
-            tabroPlainLabel(periodLine(t, *_dashboard), 12, 400, theme.neutrals.muted, u"branchPeriod"_s));
+        QLabel* period = themedLabel(QString(), 12, 400, mutedInk, u"branchPeriod"_s);
+        boundTexts(this).text(period, [this](const Strings& s) {
+            return _dashboard ? periodLine(s.control(), *_dashboard) : QString();
+        });
+        box->addWidget(period);
         auto* tiles = new QWidget;
         tiles->setObjectName(u"branchTiles"_s);
         auto* wrap = new WrapLayout(tiles, 8);
         wrap->setLineGap(8);
         wrap->setBalanced(true);
         wrap->setContentsMargins(0, 0, 0, 0);
-        for (const DashboardKpi& kpi : _dashboard->kpis)
-            wrap->addWidget(new KpiTile({.kpi = kpi, .controller = &controller()}));
+        for (const DashboardKpi& kpi : _dashboard->kpis) {
+            auto* tile = new KpiTile({.kpi = kpi, .controller = &controller()});
+            _tiles.append(tile);
+            wrap->addWidget(tile);
+        }
         box->addWidget(tiles);
         // After the live card and the online orders panel.
         _column->insertWidget(_column->count() - 1, _kpis);

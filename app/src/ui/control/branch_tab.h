@@ -19,6 +19,7 @@
 #include <optional>
 
 class ControlTexts;
+class KpiTile;
 class TabroStrings;
 class OnlinePausePanel;
 class QScrollArea;
@@ -48,6 +49,8 @@ public:
     static QColor letterColour(const QColor& background);
 
     void openProblem(const LiveProblem& problem);
+    // The card of a newer answer: the same card, its content made again only when the answer differs.
+    void setAnswer(const LiveBranch& answer);
 
 protected:
     void restyle() override;
@@ -99,6 +102,7 @@ private:
     LiveCard* _liveCard = nullptr;
     OnlinePausePanel* _pausePanel = nullptr;
     QWidget* _kpis = nullptr;
+    QList<QPointer<KpiTile>> _tiles;
 };
 
 // The branch view on a page of its own over the main window, as the control board opens one; ends

@@ -10,6 +10,7 @@
 #include "theme/tabro_icon.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/bound_texts.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/value_texts.h"
@@ -221,23 +222,27 @@ DrillDownPage::DrillDownPage(BusinessController& controller, Params params, QWid
     auto* lines = new QVBoxLayout(body);
     lines->setContentsMargins(16, 8, 16, 16);
     lines->setSpacing(8);
-    _formula = tabroMakeLabel(body, _params.answer.formula);
-    _formula->setObjectName(u"drillFormula"_s);
-    _formula->setVisible(!_params.answer.formula.isEmpty());
-    lines->addWidget(_formula);
+    QLabel* formula = tabroMakeLabel(body, _params.answer.formula);
+    formula->setObjectName(u"drillFormula"_s);
+    formula->setVisible(!_params.answer.formula.isEmpty());
+    inkLabel(formula, 13, 400, LabelInk::muted);
+    lines->addWidget(formula);
     _period = tabroMakeLabel(body, QString());
     _period->setObjectName(u"drillPeriod"_s);
+    inkLabel(_period, 13, 400, LabelInk::muted);
     lines->addWidget(_period);
     if (_params.note) {
-        _note = tabroMakeLabel(body, *_params.note);
-        _note->setObjectName(u"drillNote"_s);
-        lines->addWidget(_note);
+        QLabel* note = tabroMakeLabel(body, *_params.note);
+        note->setObjectName(u"drillNote"_s);
+        inkLabel(note, 13, 400, LabelInk::muted);
+        lines->addWidget(note);
     }
     auto* divider = new TabroDivider(Qt::Horizontal, body);
     divider->setObjectName(u"drillDivider"_s);
     lines->addWidget(divider);
     _empty = texts.text(tabroMakeLabel(body, QString()), &ControlTexts::noOperations);
     _empty->setObjectName(u"drillEmpty"_s);
+    inkLabel(_empty, 14, 400, LabelInk::muted);
     lines->addWidget(_empty);
     _rows = new DrillRows(_params.kpi.unit, [this](const DrillRow& row) { openRow(row); }, body);
     _rows->setRows(rowsOf(_params.answer.rows));
@@ -250,7 +255,6 @@ DrillDownPage::DrillDownPage(BusinessController& controller, Params params, QWid
     scroll->setWidget(body);
     column->addWidget(scroll, 1);
 
-    restyle();
     apply();
 }
 
@@ -270,16 +274,6 @@ std::vector<DrillRow> DrillDownPage::rowsOf(const QList<DrillItem>& rows) {
 
 bool DrillDownPage::busy() const {
     return calls().busy(kMore);
-}
-
-void DrillDownPage::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_formula, 13, 400, th.neutrals.muted);
-    tabroStyleLabel(_period, 13, 400, th.neutrals.muted);
-    if (_note)
-        tabroStyleLabel(_note, 13, 400, th.neutrals.muted);
-    tabroStyleLabel(_empty, 14, 400, th.neutrals.muted);
-    _rows->update();
 }
 
 QString DrillDownPage::periodLine(const ControlTexts& t) const {

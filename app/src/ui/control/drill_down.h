@@ -86,7 +86,8 @@ public:
     void showMore();
 
 protected:
-    void restyle() override;
+    // Sets what the rows loaded decide (the period line's count, the more button); it makes
+    // nothing: a next page is appended to the painted rows by showMore().
     void apply() override;
 
 private:
@@ -95,9 +96,7 @@ private:
     void openRow(const DrillRow& row);
     Params _params;
     std::optional<qint64> _next;
-    QLabel* _formula;
     QLabel* _period;
-    QLabel* _note = nullptr;
     QLabel* _empty;
     DrillRows* _rows;
     TabroButton* _more;

@@ -3,6 +3,7 @@
 #include "i18n/common/strings.h"
 #include "i18n/control/control_texts.h"
 #include "theme/tabro_style.h"
+#include "ui/common/theme_inks.h"
 #include "ui/control/problem_card_kit.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
@@ -284,8 +285,9 @@ QWidget* ProblemActionLayout::bar(const ProblemActionsShown& shown, const QStrin
     auto* bar = new QFrame;
     bar->setObjectName(u"problemBar"_s);
     bar->setFrameShape(QFrame::NoFrame);
-    tabroSetBox(bar,
-                {.border = TabroTheme::of(_card).neutrals.divider, .borderWidth = 1, .edges = Qt::TopEdge});
+    followTheme(bar, [bar](const TabroTheme& theme) {
+        tabroSetBox(bar, {.border = theme.neutrals.divider, .borderWidth = 1, .edges = Qt::TopEdge});
+    });
     auto* l = new QHBoxLayout(bar);
     l->setContentsMargins(12, 8, 12, 8);
     const auto find = [&buttons](const QString& key) {

@@ -51,6 +51,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using problem_kit::inkText;
 using problem_kit::column;
 using problem_kit::label;
 using problem_kit::toneBox;
@@ -274,11 +275,6 @@ void ProblemDetail::showEvent(QShowEvent* event) {
     AppScreen::showEvent(event);
     if (!_redraw->isActive())
         _redraw->start();
-}
-
-// The card's colours are taken as it is built.
-void ProblemDetail::restyle() {
-    _rebuild();
 }
 
 void ProblemDetail::apply() {
@@ -655,7 +651,7 @@ QWidget* ProblemDetail::_ask(const Problem& p) {
         return nullptr;
     const ProblemAsk& ask = *p.ask;
     const ControlTexts& s = Strings::of(this).control();
-    QFrame* box = toneBox(TabroTheme::of(this).status(TabroStatus::attention), u"problemAsk"_s);
+    QFrame* box = toneBox(TabroStatus::attention, u"problemAsk"_s);
     auto* l = new QVBoxLayout(box);
     l->setContentsMargins(14, 12, 14, 12);
     QLabel* q = label(ask.question, 15, 700);
@@ -741,14 +737,17 @@ QWidget* ProblemDetail::_rows(const Problem& p) {
     const QList<ProblemActionRow>& items = p.rows->items;
     auto* head = new QLabel;
     head->setTextFormat(Qt::RichText);
-    head->setText(
-        u"<b>%1</b>&nbsp;&nbsp;<span style=\"color:%2\">%3</span>"_s
-            .arg(p.rows->title.toHtmlEscaped(), TabroTheme::of(this).neutrals.muted.name())
-            .arg(items.size()));
+    followTheme(head, [head, title = p.rows->title, count = items.size()](const TabroTheme& theme) {
+        head->setText(u"<b>%1</b>&nbsp;&nbsp;<span style=\"color:%2\">%3</span>"_s
+                          .arg(title.toHtmlEscaped(), theme.neutrals.muted.name())
+                          .arg(count));
+    });
     head->setObjectName(u"rowsTitle"_s);
-    QFrame* box = toneBox({.foreground = TabroTheme::of(this).neutrals.border,
-                           .background = TabroTheme::of(this).neutrals.surface},
-                          u"problemRows"_s);
+    QFrame* box = toneBox(
+        [](const TabroTheme& theme) {
+            return StatusColors{.foreground = theme.neutrals.border, .background = theme.neutrals.surface};
+        },
+        u"problemRows"_s);
     auto* l = new QVBoxLayout(box);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
@@ -769,7 +768,7 @@ QWidget* ProblemDetail::_row(const ProblemActionRow& row) {
     auto* w = new QFrame;
     w->setObjectName(u"row-"_s + target);
     if (picked)
-        tabroSetFill(w, TabroTheme::of(this).palette.soft);
+        followTheme(w, [w](const TabroTheme& theme) { tabroSetFill(w, theme.palette.soft); });
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(12, 10, 12, 10);
     const QStringList& lines = row.lines;
@@ -782,7 +781,7 @@ QWidget* ProblemDetail::_row(const ProblemActionRow& row) {
         QLabel* firstLine = label(u" · "_s + lines.first(), 14, 600);
         firstLine->setObjectName(u"rowFirstLine"_s);
         if (row.urgent)
-            tabroSetTextColor(firstLine, TabroTheme::of(this).problem.foreground);
+            inkText(firstLine, statusInk(TabroStatus::problem));
         tl->addWidget(firstLine, 1);
     } else {
         tl->addStretch();

@@ -82,7 +82,6 @@ public:
     QList<ProblemButton> _buttons() const;
 
 protected:
-    void restyle() override;
     void apply() override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -16,7 +16,7 @@ QLabel* label(const QString& text, double size, int weight, bool muted) {
     l->setWordWrap(true);
     l->setFont(tabroKitFont(size, weight));
     if (muted)
-        tabroSetTextColor(l, TabroTheme::of().neutrals.muted);
+        inkText(l, mutedInk);
     return l;
 }
 
@@ -40,18 +40,32 @@ QWidget* wrapRow(const QList<QWidget*>& parts, int gap) {
 }
 
 // A tinted box: tone background, a border of its colour at half strength, rounded corners.
-QFrame* toneBox(const StatusColors& tone, const QString& name) {
+QFrame* toneBox(ThemeTone tone, const QString& name) {
     auto* box = new QFrame;
     box->setObjectName(name);
-    QColor border = tone.foreground;
-    border.setAlphaF(0.5);
-    tabroSetBox(box, {.fill = tone.background, .border = border, .borderWidth = 1, .radius = 10});
+    followTheme(box, [box, tone = std::move(tone)](const TabroTheme& theme) {
+        const StatusColors colours = tone(theme);
+        QColor border = colours.foreground;
+        border.setAlphaF(0.5);
+        tabroSetBox(box, {.fill = colours.background, .border = border, .borderWidth = 1, .radius = 10});
+    });
     return box;
 }
 
+QFrame* toneBox(TabroStatus status, const QString& name) {
+    return toneBox([status](const TabroTheme& theme) { return theme.status(status); }, name);
+}
+
 QFrame* softBox(const QString& name) {
-    const TabroTheme& theme = TabroTheme::of();
-    return toneBox({.foreground = theme.neutrals.border, .background = theme.palette.soft}, name);
+    return toneBox(
+        [](const TabroTheme& theme) {
+            return StatusColors{.foreground = theme.neutrals.border, .background = theme.palette.soft};
+        },
+        name);
+}
+
+void inkText(QWidget* widget, ThemeInk ink) {
+    followTheme(widget, [widget, ink = std::move(ink)](const TabroTheme& theme) { tabroSetTextColor(widget, ink(theme)); });
 }
 
 } // namespace problem_kit

@@ -3,9 +3,12 @@
 // tinted boxes.
 
 #include "theme/tabro_theme.h"
+#include "ui/common/theme_inks.h"
 
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -16,8 +19,13 @@ namespace problem_kit {
 QLabel* label(const QString& text, double size = 14, int weight = 400, bool muted = false);
 QWidget* column(const QList<QWidget*>& parts, int spacing = 8);
 QWidget* wrapRow(const QList<QWidget*>& parts, int gap = 8);
-// A tinted box: tone background, a border of its colour at half strength, rounded corners.
-QFrame* toneBox(const StatusColors& tone, const QString& name);
+// A tinted box: tone background, a border of its colour at half strength, rounded corners; in
+// the colours of the theme in force, now and after every change of theme.
+using ThemeTone = std::function<StatusColors(const TabroTheme&)>;
+QFrame* toneBox(ThemeTone tone, const QString& name);
+QFrame* toneBox(TabroStatus status, const QString& name);
 QFrame* softBox(const QString& name);
+// The widget's text in the ink, now and after every change of theme.
+void inkText(QWidget* widget, ThemeInk ink);
 
 } // namespace problem_kit

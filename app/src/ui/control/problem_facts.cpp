@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using problem_kit::inkText;
 using problem_kit::column;
 using problem_kit::label;
 using problem_kit::softBox;
@@ -54,7 +55,7 @@ QWidget* title(const QString& text, QWidget* trailing = nullptr) {
 }
 
 QWidget* banner(TabroStatus tone, const QString& name, const QString& head, const QString& text = {}) {
-    QFrame* box = toneBox(TabroTheme::of().status(tone), name);
+    QFrame* box = toneBox(tone, name);
     auto* l = new QVBoxLayout(box);
     l->setContentsMargins(12, 10, 12, 10);
     QLabel* h = label(head, 14, 700);
@@ -145,7 +146,7 @@ QWidget* ProblemFacts::head(const Problem& p, int width) const {
             const bool network = !p.restaurantId;
             QLabel* again = label(s.recentTimes(recent, network), 14, 600);
             again->setObjectName(u"problemRecent"_s);
-            tabroSetTextColor(again, TabroTheme::of(_card).success.foreground);
+            inkText(again, statusInk(TabroStatus::success));
             facts << again;
         }
         parts << wrapRow(facts, 12);
@@ -172,8 +173,7 @@ QWidget* ProblemFacts::times(const Problem& p, int width) const {
     const bool resolved = p.resolved();
     const auto tile = [this](const QString& name, const QString& caption, const QString& value,
                              const QString& note, bool alarm) -> QWidget* {
-        const TabroTheme& theme = TabroTheme::of(_card);
-        QFrame* box = alarm ? toneBox(theme.status(TabroStatus::problem), name) : softBox(name);
+        QFrame* box = alarm ? toneBox(TabroStatus::problem, name) : softBox(name);
         auto* l = new QVBoxLayout(box);
         l->setContentsMargins(12, 8, 12, 8);
         QLabel* c = label(caption, 12, 400, !alarm);
@@ -188,13 +188,13 @@ QWidget* ProblemFacts::times(const Problem& p, int width) const {
             n->setObjectName(name + u"Note"_s);
             lr->addWidget(n, 1);
             if (alarm)
-                tabroSetTextColor(n, theme.problem.foreground);
+                inkText(n, statusInk(TabroStatus::problem));
         } else {
             lr->addStretch();
         }
         if (alarm) {
-            tabroSetTextColor(c, theme.problem.foreground);
-            tabroSetTextColor(v, theme.problem.foreground);
+            inkText(c, statusInk(TabroStatus::problem));
+            inkText(v, statusInk(TabroStatus::problem));
         }
         l->addWidget(c);
         l->addWidget(line);

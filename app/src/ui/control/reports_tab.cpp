@@ -9,6 +9,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/charts.h"
 #include "widgets/kit_control.h"
 #include "widgets/kit_widget.h"
@@ -78,7 +79,7 @@ public:
         text->setObjectName(u"soonText"_s);
         text->setTextFormat(Qt::RichText);
         text->setWordWrap(true);
-        tabroStyleLabel(text, 14, 400, theme().neutrals.text);
+        followTheme(text, 14, 400, textInk);
         row->addWidget(text);
     }
 
@@ -92,31 +93,33 @@ protected:
     }
 };
 
-QLabel* iconLabel(const TabroIcon& glyph, const QColor& color, int size) {
+QLabel* iconLabel(const TabroIcon& glyph, ThemeInk ink, int size) {
     auto* icon = new QLabel;
-    icon->setPixmap(glyph.toIcon(color).pixmap(size, size));
+    followTheme(icon, [icon, glyph, ink = std::move(ink), size](const TabroTheme& theme) {
+        icon->setPixmap(glyph.toIcon(ink(theme)).pixmap(size, size));
+    });
     icon->setFixedSize(size, size);
     return icon;
 }
 
-QWidget* reportRow(const ControlTexts& t, const TabroTheme& theme, const CatalogueReport& report) {
+QWidget* reportRow(const ControlTexts& t, const CatalogueReport& report) {
     auto* row = new QWidget;
     const QString& title = report.title;
     row->setObjectName(u"report-"_s + report.code.value_or(title));
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(12);
-    line->addWidget(iconLabel(TabroIcon::named(u"insert_chart_outlined"), theme.neutrals.muted, 20), 0, Qt::AlignTop);
+    line->addWidget(iconLabel(TabroIcon::named(u"insert_chart_outlined"), mutedInk, 20), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(tabroPlainLabel(title, 15, 500, theme.neutrals.text, u"reportTitle"_s));
-    texts->addWidget(tabroPlainLabel(ReportsTab::where(t, report.screen.value_or(QString())), 14, 400,
-                                     theme.neutrals.muted, u"reportWhere"_s));
+    texts->addWidget(themedLabel(title, 15, 500, textInk, u"reportTitle"_s));
+    texts->addWidget(themedLabel(ReportsTab::where(t, report.screen.value_or(QString())), 14, 400, mutedInk,
+                                 u"reportWhere"_s));
     line->addLayout(texts, 1);
     return row;
 }
 
-QWidget* sectionPanel(const ControlTexts& t, const TabroTheme& theme, const ReportsTab::Section& section) {
+QWidget* sectionPanel(const ControlTexts& t, const ReportsTab::Section& section) {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
@@ -124,7 +127,7 @@ QWidget* sectionPanel(const ControlTexts& t, const TabroTheme& theme, const Repo
     for (qsizetype i = 0; i < section.reports.size(); ++i) {
         if (i > 0)
             column->addWidget(new Divider);
-        column->addWidget(reportRow(t, theme, section.reports[i]));
+        column->addWidget(reportRow(t, section.reports[i]));
     }
     if (!section.withoutScreen.isEmpty()) {
         if (!section.reports.isEmpty())
@@ -218,7 +221,7 @@ void ReportsTab::rebuild() {
     const QList<Section> sections = sectionsOf(*_list);
     QList<QWidget*> panels;
     for (const Section& section : sections)
-        panels.append(sectionPanel(t, theme(), section));
+        panels.append(sectionPanel(t, section));
     _two = twoColumns(width(), tabroTextScale(this), int(panels.size()));
     auto* content = new QWidget;
     content->setObjectName(u"reportsContent"_s);
@@ -255,7 +258,6 @@ public:
               const QList<QPair<QString, QString>>& lines, bool open, std::function<void(bool)> onToggle)
         : _onToggle(std::move(onToggle)) {
         setObjectName(key);
-        const TabroTheme& th = theme();
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
@@ -264,12 +266,13 @@ public:
         headRow->setContentsMargins(12, 8, 12, 8);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(tabroPlainLabel(title, 15, 500, th.neutrals.text, u"dictTitle"_s));
+        texts->addWidget(themedLabel(title, 15, 500, textInk, u"dictTitle"_s));
         if (subtitle)
-            texts->addWidget(tabroPlainLabel(*subtitle, 13, 400, th.neutrals.muted, u"dictSubtitle"_s));
+            texts->addWidget(themedLabel(*subtitle, 13, 400, mutedInk, u"dictSubtitle"_s));
         headRow->addLayout(texts, 1);
         _chevron = new QLabel;
         _chevron->setFixedSize(20, 20);
+        restyleOnTheme(_chevron, [this](const TabroTheme&) { showChevron(); });
         headRow->addWidget(_chevron, 0, Qt::AlignVCenter);
         auto* press = new TabroPressable(head, [this] { toggle(); }, 8);
         press->setObjectName(u"dictHead"_s);
@@ -282,10 +285,10 @@ public:
         for (const auto& [label, value] : lines) {
             auto* line = new QHBoxLayout;
             line->setSpacing(12);
-            QLabel* name = tabroPlainLabel(label, 13, 500, th.neutrals.muted);
+            QLabel* name = themedLabel(label, 13, 500, mutedInk);
             name->setFixedWidth(180);
             line->addWidget(name, 0, Qt::AlignTop);
-            QLabel* text = tabroPlainLabel(value, 13, 400, th.neutrals.text, u"dictValue"_s);
+            QLabel* text = themedLabel(value, 13, 400, textInk, u"dictValue"_s);
             text->setTextInteractionFlags(Qt::TextSelectableByMouse);
             line->addWidget(text, 1);
             grid->addLayout(line);
@@ -362,7 +365,6 @@ void KpiDictionaryTab::rebuild() {
     if (!_list)
         return;
     const ControlTexts& t = Strings::of(this).control();
-    const TabroTheme& th = theme();
     auto* content = new QWidget;
     content->setObjectName(u"kpiDictionaryContent"_s);
     auto* column = new QVBoxLayout(content);
@@ -370,7 +372,7 @@ void KpiDictionaryTab::rebuild() {
     column->setContentsMargins(margin, 16, margin, 24);
     column->setSpacing(0);
     for (const QString& area : areas()) {
-        QLabel* heading = tabroPlainLabel(t.kpiGroup(area), 17, 600, th.neutrals.text, u"kpiGroup-"_s + area);
+        QLabel* heading = themedLabel(t.kpiGroup(area), 17, 600, textInk, u"kpiGroup-"_s + area);
         heading->setContentsMargins(12, 8, 12, 4);
         column->addWidget(heading);
         for (const KpiEntry& kpi : *_list) {

@@ -43,10 +43,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void restyle() override {
-        if (_list)
-            rebuild();
-    }
 
 private:
     void load();
@@ -72,13 +68,6 @@ public:
     static std::optional<QString> subtitleOf(const ControlTexts& t, const KpiEntry& kpi);
 
     const std::optional<QList<KpiEntry>>& list() const { return _list; }
-
-protected:
-    // The texts and shades are made with the rows: made again in the new colours.
-    void restyle() override {
-        if (_list)
-            rebuild();
-    }
 
 private:
     void load();

@@ -17,6 +17,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/delivery/delivery_card_kit.h"
 #include "ui/delivery/delivery_sections.h"
@@ -150,11 +151,6 @@ std::optional<QString> DeliveryCard::loadError() const {
     if (!_loadFailure)
         return std::nullopt;
     return _loadFailure(Strings::of(this).delivery());
-}
-
-void DeliveryCard::restyle() {
-    _render();
-    AppScreen::restyle();
 }
 
 QList<bool> DeliveryCard::_rights() const {
@@ -324,7 +320,6 @@ void DeliveryCard::_render() {
 
 QWidget* DeliveryCard::_header(QWidget* parent) {
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& t = theme();
     auto* header = new QWidget(parent);
     header->setObjectName(u"cardHeader"_s);
     auto* row = new WrapLayout(header, 8, true);
@@ -336,7 +331,7 @@ QWidget* DeliveryCard::_header(QWidget* parent) {
                                                .key = u"cardBack"_s},
                                               header),
                               &DeliveryTexts::board));
-    QLabel* title = tabroPlainLabel(QString(), 24, QFont::Bold, t.neutrals.text, u"cardTitle"_s);
+    QLabel* title = themedLabel(QString(), 24, QFont::Bold, textInk, u"cardTitle"_s);
     title->setParent(header);
     row->addWidget(
         texts.text(title, [number = int(_number())](const Strings& s) { return s.delivery().deliveryNo(number); }));
@@ -359,8 +354,9 @@ QWidget* DeliveryCard::_header(QWidget* parent) {
     if (late > 0)
         chip([late = clampedInt(late)](const Strings& s) { return s.delivery().lateMinutes(late); },
              TabroStatus::problem, u"lateChip"_s);
-    auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(t.neutrals.icon), QString(),
-                                         [this] { _refresh(); }, false, header);
+    // In the icon colour of the theme in force as it is drawn.
+    auto* refresh =
+        new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(), QString(), [this] { _refresh(); }, false, header);
     refresh->setObjectName(u"cardRefresh"_s);
     texts.tip(refresh, &DeliveryTexts::refresh);
     row->addWidget(refresh);
@@ -381,7 +377,7 @@ QLabel* DeliveryCard::_subtitle(QWidget* parent) {
     const QString accepted = delivery.createdAt ? branchTime(delivery.createdAt) : QString();
     if (source.isEmpty() && !delivery.createdAt && places.isEmpty())
         return nullptr;
-    QLabel* subtitle = tabroPlainLabel(QString(), 13, QFont::Normal, theme().neutrals.muted, u"cardSubtitle"_s);
+    QLabel* subtitle = themedLabel(QString(), 13, QFont::Normal, mutedInk, u"cardSubtitle"_s);
     subtitle->setParent(parent);
     subtitle->setWordWrap(true);
     return boundTexts(this).text(subtitle, [source, accepted, at = delivery.createdAt.has_value(),
@@ -458,7 +454,7 @@ QWidget* DeliveryCard::_backOnTheWay(QWidget* parent) {
     BoundTexts& texts = boundTexts(this);
     auto* body = new QWidget;
     QVBoxLayout* layout = column(body, 8);
-    layout->addWidget(mutedLabel(texts, &DeliveryTexts::backOnTheWayNote, body, theme()));
+    layout->addWidget(mutedLabel(texts, &DeliveryTexts::backOnTheWayNote, body));
     layout->addWidget(_busyButton(
         texts.text(new TabroButton({.kind = TabroButtonKind::secondary, .fullWidth = true, .key = u"backOnTheWay"_s},
                                    body),
@@ -503,7 +499,6 @@ QList<Courier> DeliveryCard::_candidates() const {
 
 QWidget* DeliveryCard::_handover(QWidget* parent) {
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& t = theme();
     const DeliveryHandover handover = orNone(_loadedDelivery).handover.value_or(DeliveryHandover());
     const QString giver = _giverName();
 
@@ -513,8 +508,7 @@ QWidget* DeliveryCard::_handover(QWidget* parent) {
     box->setObjectName(u"cannotFinishBox"_s);
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(12, 10, 12, 10);
-    QLabel* cannot = tabroPlainLabel(QString(), 13, QFont::Normal, t.status(TabroStatus::problem).foreground,
-                                     u"cannotFinish"_s);
+    QLabel* cannot = themedLabel(QString(), 13, QFont::Normal, statusInk(TabroStatus::problem), u"cannotFinish"_s);
     cannot->setWordWrap(true);
     texts.text(cannot, [giver, reason = handover.reason](const Strings& s) {
         const DeliveryTexts& d = s.delivery();
@@ -526,14 +520,14 @@ QWidget* DeliveryCard::_handover(QWidget* parent) {
     const QString receiver = handover.toName;
     if (handover.status == u"OPEN" && !receiver.isEmpty()) {
         // Offered already: only the wait for the receiver.
-        QLabel* waiting = tabroPlainLabel(QString(), 14, QFont::Normal, t.neutrals.text, u"awaitingAccept"_s);
+        QLabel* waiting = themedLabel(QString(), 14, QFont::Normal, textInk, u"awaitingAccept"_s);
         waiting->setWordWrap(true);
         texts.text(waiting, [receiver](const Strings& s) { return s.delivery().awaitingAccept(receiver); });
         layout->addWidget(waiting);
     } else {
         const QList<Courier> candidates = _candidates();
         if (candidates.isEmpty()) {
-            QLabel* none = mutedLabel(texts, &DeliveryTexts::noCouriersOnShift, body, t);
+            QLabel* none = mutedLabel(texts, &DeliveryTexts::noCouriersOnShift, body);
             none->setObjectName(u"noCouriers"_s);
             layout->addWidget(none);
         }
@@ -574,7 +568,7 @@ QWidget* DeliveryCard::_handover(QWidget* parent) {
             return name ? s.delivery().handTo(*name) : s.delivery().pickCourier();
         });
         layout->addWidget(_busyButton(button, kHandover, std::move(press)));
-        layout->addWidget(mutedLabel(texts, &DeliveryTexts::handoverNote, body, t));
+        layout->addWidget(mutedLabel(texts, &DeliveryTexts::handoverNote, body));
     }
     return _panel(body, &DeliveryTexts::handOverToOther, u"handoverPanel"_s, parent);
 }
@@ -624,7 +618,7 @@ void DeliveryCard::_handOver() {
 }
 
 QWidget* DeliveryCard::_batch(QWidget* parent) {
-    QLabel* label = tabroPlainLabel(QString(), 13, QFont::Normal, theme().neutrals.text, u"batchText"_s);
+    QLabel* label = themedLabel(QString(), 13, QFont::Normal, textInk, u"batchText"_s);
     label->setWordWrap(true);
     boundTexts(this).text(label, [batch = *_params.cardBatch](const Strings& s) {
         const DeliveryTexts& d = s.delivery();
@@ -646,7 +640,7 @@ QWidget* DeliveryCard::_markReturned(QWidget* parent) {
     BoundTexts& texts = boundTexts(this);
     auto* body = new QWidget;
     QVBoxLayout* layout = column(body, 10);
-    QLabel* text = tabroPlainLabel(QString(), 13, QFont::Normal, theme().neutrals.text, u"notBackYetText"_s);
+    QLabel* text = themedLabel(QString(), 13, QFont::Normal, textInk, u"notBackYetText"_s);
     text->setWordWrap(true);
     layout->addWidget(texts.text(text, &DeliveryTexts::notBackYet));
     layout->addWidget(_busyButton(
@@ -710,7 +704,7 @@ QWidget* DeliveryCard::_decide(QWidget* parent) {
     auto* body = new QWidget;
     QVBoxLayout* layout = column(body, 8);
     if (order.returnOutcome && !order.returnOutcome->isEmpty()) {
-        QLabel* line = tabroPlainLabel(QString(), 14, QFont::Normal, theme().neutrals.text, u"returnDecisionLine"_s);
+        QLabel* line = themedLabel(QString(), 14, QFont::Normal, textInk, u"returnDecisionLine"_s);
         line->setWordWrap(true);
         layout->addWidget(
             texts.text(line, [order](const Strings& s) { return returnDecisionText(order, s.delivery()); }));
@@ -718,7 +712,7 @@ QWidget* DeliveryCard::_decide(QWidget* parent) {
     }
     const bool settle = DispatchApi::canSettleReturns(controller());
     if (!settle && !DispatchApi::canRedeliver(controller())) {
-        QLabel* admin = mutedLabel(texts, &DeliveryTexts::cityAdminDecides, body, theme());
+        QLabel* admin = mutedLabel(texts, &DeliveryTexts::cityAdminDecides, body);
         admin->setObjectName(u"returnDecisionAdminText"_s);
         layout->addWidget(admin);
         return panelOf(texts, body, &DeliveryTexts::whatToDo, u"returnDecisionAdmin"_s, parent);
@@ -760,7 +754,7 @@ QWidget* DeliveryCard::_decide(QWidget* parent) {
     auto* decide = new TabroButton({.kind = TabroButtonKind::main, .fullWidth = true, .key = u"decideReturn"_s}, body);
     texts.text(decide, [optionsIn, selected](const Strings& s) { return optionsIn(s)[selected].button; });
     layout->addWidget(_busyButton(decide, kDecide, [this] { _decideNow(); }));
-    QLabel* note = mutedLabel(texts, &DeliveryTexts::decisionNote, body, theme());
+    QLabel* note = mutedLabel(texts, &DeliveryTexts::decisionNote, body);
     note->setObjectName(u"decisionNote"_s);
     layout->addWidget(note);
     return panelOf(texts, body, &DeliveryTexts::whatToDo, u"returnDecision"_s, parent);

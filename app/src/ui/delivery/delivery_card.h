@@ -87,8 +87,7 @@ public:
 
 protected:
     // The page is made from what was loaded, the width and the rights; its words follow the
-    // language by themselves, and apply() sets its busy buttons in place.
-    void restyle() override;
+    // language and its colours the theme by themselves, and apply() sets its busy buttons in place.
     void apply() override;
     void widthChanged(WidthClass now) override;
     bool event(QEvent* event) override;

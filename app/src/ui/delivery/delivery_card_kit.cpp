@@ -5,6 +5,7 @@
 #include "theme/tabro_theme.h"
 #include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -62,15 +63,15 @@ bool zeroAmount(const std::optional<QString>& amount) {
     return zero.match(amount.value_or(QString())).hasMatch();
 }
 
-QLabel* mutedLabel(const QString& text, QWidget* parent, const TabroTheme& theme) {
-    QLabel* label = tabroPlainLabel(text, 12, QFont::Normal, theme.neutrals.muted);
+QLabel* mutedLabel(const QString& text, QWidget* parent) {
+    QLabel* label = themedLabel(text, 12, QFont::Normal, mutedInk);
     label->setParent(parent);
     label->setWordWrap(true);
     return label;
 }
 
-QLabel* mutedLabel(BoundTexts& texts, const TextOf& text, QWidget* parent, const TabroTheme& theme) {
-    return texts.text(mutedLabel(QString(), parent, theme), text);
+QLabel* mutedLabel(BoundTexts& texts, const TextOf& text, QWidget* parent) {
+    return texts.text(mutedLabel(QString(), parent), text);
 }
 
 QString branchTime(const std::optional<QDateTime>& at) {

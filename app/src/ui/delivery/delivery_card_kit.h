@@ -28,8 +28,8 @@ std::optional<QString> tengeOf(const std::optional<QString>& amount);
 // No amount at all counts as zero.
 bool zeroAmount(const std::optional<QString>& amount);
 // A small muted line that wraps.
-QLabel* mutedLabel(const QString& text, QWidget* parent, const TabroTheme& theme);
-QLabel* mutedLabel(BoundTexts& texts, const TextOf& text, QWidget* parent, const TabroTheme& theme);
+QLabel* mutedLabel(const QString& text, QWidget* parent);
+QLabel* mutedLabel(BoundTexts& texts, const TextOf& text, QWidget* parent);
 // HH:MM of a server time in the computer's own zone; empty when it is no time.
 QString branchTime(const std::optional<QDateTime>& at);
 

@@ -10,6 +10,8 @@
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
+#include "ui/common/theme_dot.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/kit_widget.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/delivery/delivery_card.h"
@@ -29,6 +31,7 @@
 #include <tuple>
 
 using namespace Qt::StringLiterals;
+
 using namespace delivery_card_kit;
 
 namespace {
@@ -89,14 +92,13 @@ DeliverySections::DeliverySections(QWidget* card, const DeliveryCardParams& para
 
 QWidget* DeliverySections::address(QWidget* parent) const {
     BoundTexts& texts = boundTexts(_card);
-    const TabroTheme& t = TabroTheme::of(_card);
     const Delivery& delivery = _delivery;
     const DeliveryAddress& address = delivery.address;
     auto* body = new QWidget;
     QVBoxLayout* layout = column(body, 8);
     QVBoxLayout* head = new QVBoxLayout;
     head->setSpacing(2);
-    head->addWidget(mutedLabel(texts, &DeliveryTexts::addressTitle, body, t));
+    head->addWidget(mutedLabel(texts, &DeliveryTexts::addressTitle, body));
     QString text = address.canonicalText;
     if (text.isEmpty())
         text = address.text;
@@ -104,7 +106,7 @@ QWidget* DeliverySections::address(QWidget* parent) const {
         text = _params.boardCard->address;
     if (text.isEmpty() && _params.returnedOrder)
         text = _params.returnedOrder->address.value_or(QString());
-    QLabel* line = tabroPlainLabel(text, 18, QFont::Bold, t.neutrals.text, u"addressText"_s);
+    QLabel* line = themedLabel(text, 18, QFont::Bold, textInk, u"addressText"_s);
     line->setWordWrap(true);
     head->addWidget(line);
     layout->addLayout(head);
@@ -130,8 +132,8 @@ QWidget* DeliverySections::address(QWidget* parent) const {
         auto* pair = new QWidget(details);
         pair->setObjectName(u"detail-"_s + key);
         QVBoxLayout* pairLayout = column(pair, 0);
-        pairLayout->addWidget(mutedLabel(texts, caption, pair, t));
-        pairLayout->addWidget(tabroPlainLabel(shown, 14, QFont::DemiBold, t.neutrals.text));
+        pairLayout->addWidget(mutedLabel(texts, caption, pair));
+        pairLayout->addWidget(themedLabel(shown, 14, QFont::DemiBold, textInk));
         row->addWidget(pair);
     }
     if (details)
@@ -142,7 +144,7 @@ QWidget* DeliverySections::address(QWidget* parent) const {
         layout->addWidget(intercom);
     }
     if (const QString& comment = address.comment; !comment.isEmpty()) {
-        QLabel* label = tabroPlainLabel(comment, 13, QFont::Normal, t.neutrals.text, u"addressComment"_s);
+        QLabel* label = themedLabel(comment, 13, QFont::Normal, textInk, u"addressComment"_s);
         label->setWordWrap(true);
         layout->addWidget(label);
     }
@@ -157,7 +159,7 @@ QWidget* DeliverySections::address(QWidget* parent) const {
                 const DeliveryTexts& d = s.delivery();
                 return (point ? d.pointByAddress() : QString()) + d.zoneFee(name, fee);
             },
-            body, t);
+            body);
         label->setObjectName(u"zoneLine"_s);
         zoneRow->addWidget(label, 1);
         layout->addLayout(zoneRow);
@@ -167,15 +169,15 @@ QWidget* DeliverySections::address(QWidget* parent) const {
     if (!name.isEmpty() || !phone.isEmpty()) {
         layout->addWidget(divider(body));
         if (!name.isEmpty())
-            layout->addWidget(tabroPlainLabel(name, 14, QFont::DemiBold, t.neutrals.text, u"customerName"_s));
+            layout->addWidget(themedLabel(name, 14, QFont::DemiBold, textInk, u"customerName"_s));
         if (!phone.isEmpty()) {
-            QLabel* label = mutedLabel(phone, body, TabroTheme::of(_card));
+            QLabel* label = mutedLabel(phone, body);
             label->setObjectName(u"customerPhone"_s);
             layout->addWidget(label);
         }
     }
     if (const QString& comment = delivery.comment; !comment.isEmpty()) {
-        QLabel* label = tabroPlainLabel(u"«"_s + comment + u"»"_s, 13, QFont::Normal, t.neutrals.text,
+        QLabel* label = themedLabel(u"«"_s + comment + u"»"_s, 13, QFont::Normal, textInk,
                                         u"deliveryComment"_s);
         label->setWordWrap(true);
         layout->addWidget(label);
@@ -188,14 +190,14 @@ QWidget* DeliverySections::payment(QWidget* parent) const {
     const DeliveryPayment& payment = _delivery.payment;
     const bool atDoor = payment.timing == u"ON_RECEIPT" && payment.status != u"PAID";
     const TabroStatus tone = atDoor ? TabroStatus::attention : TabroStatus::success;
-    const QColor ink = TabroTheme::of(_card).status(tone).foreground;
+    const ThemeInk ink = statusInk(tone);
     const bool returned = _params.returnedOrder.has_value();
 
     auto* box = new StatusBox(tone, 16, parent);
     box->setObjectName(u"deliveryPayment"_s);
     QVBoxLayout* layout = column(box, 4);
     layout->setContentsMargins(16, 16, 16, 16);
-    layout->addWidget(texts.text(tabroPlainLabel(QString(), 12, QFont::DemiBold, ink, u"paymentTitle"_s),
+    layout->addWidget(texts.text(themedLabel(QString(), 12, QFont::DemiBold, ink, u"paymentTitle"_s),
                                  [atDoor, method = payment.intendedMethod](const Strings& s) {
                                      const DeliveryTexts& d = s.delivery();
                                      return atDoor ? d.payOnReceipt(d.payAtDoor(method)) : d.paidLabel();
@@ -212,13 +214,15 @@ QWidget* DeliverySections::payment(QWidget* parent) const {
             label->setWhole(!atDoor ? amount : returned ? d.notReceived(amount) : d.collect(amount));
         });
         label->setObjectName(u"paymentAmount"_s);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, ink);
-        label->setPalette(palette);
+        followTheme(label, [label, ink](const TabroTheme& th) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, ink(th));
+            label->setPalette(palette);
+        });
         layout->addWidget(label);
     }
     const auto small = [&](const TextOf& text, const QString& key) {
-        QLabel* label = tabroPlainLabel(QString(), 12, QFont::Normal, ink, key);
+        QLabel* label = themedLabel(QString(), 12, QFont::Normal, ink, key);
         label->setWordWrap(true);
         layout->addWidget(texts.text(label, text));
     };
@@ -237,13 +241,13 @@ QWidget* DeliverySections::notDelivered(QWidget* parent) const {
     BoundTexts& texts = boundTexts(_card);
     const DeliveryTexts& d = Strings::of(_card).delivery();
     const Delivery& delivery = _delivery;
-    const QColor ink = TabroTheme::of(_card).status(TabroStatus::problem).foreground;
+    const ThemeInk ink = statusInk(TabroStatus::problem);
     auto* box = new StatusBox(TabroStatus::problem, 16, parent);
     box->setObjectName(u"notDelivered"_s);
     QVBoxLayout* layout = column(box, 4);
     layout->setContentsMargins(14, 14, 14, 14);
     layout->addWidget(texts.text(
-        tabroPlainLabel(QString(), 12, QFont::DemiBold, ink, u"notDeliveredHead"_s),
+        themedLabel(QString(), 12, QFont::DemiBold, ink, u"notDeliveredHead"_s),
         [at = branchTime(delivery.notDeliveredAt), courier = delivery.courierName](const Strings& s) -> QString {
             return s.delivery().notDeliveredAt(at) + (courier.isEmpty() ? QString() : u" · "_s + courier);
         }));
@@ -251,7 +255,7 @@ QWidget* DeliverySections::notDelivered(QWidget* parent) const {
     // Whether a kind shows is the same in every language.
     const std::optional<QString> kind = d.notDeliveredKind(kindCode);
     if (kind) {
-        QLabel* label = tabroPlainLabel(QString(), 16, QFont::Bold, TabroTheme::of(_card).neutrals.text,
+        QLabel* label = themedLabel(QString(), 16, QFont::Bold, textInk,
                                         u"notDeliveredKind"_s);
         texts.text(label, [kindCode](const Strings& s) { return s.delivery().notDeliveredKind(kindCode).value_or(QString()); });
         label->setWordWrap(true);
@@ -259,8 +263,8 @@ QWidget* DeliverySections::notDelivered(QWidget* parent) const {
     }
     if (const QString words = delivery.notDeliveredReason.value_or(QString()).trimmed(); !words.isEmpty()) {
         QLabel* label =
-            tabroPlainLabel(u"«"_s + words + u"»"_s, kind ? 14 : 16, kind ? QFont::Normal : QFont::Bold,
-                            TabroTheme::of(_card).neutrals.text, u"notDeliveredWords"_s);
+            themedLabel(u"«"_s + words + u"»"_s, kind ? 14 : 16, kind ? QFont::Normal : QFont::Bold,
+                            textInk, u"notDeliveredWords"_s);
         label->setWordWrap(true);
         layout->addWidget(label);
     }
@@ -269,7 +273,6 @@ QWidget* DeliverySections::notDelivered(QWidget* parent) const {
 
 QWidget* DeliverySections::times(QWidget* parent) const {
     BoundTexts& texts = boundTexts(_card);
-    const TabroTheme& t = TabroTheme::of(_card);
     const Delivery& delivery = _delivery;
     const DeliveryZone zone = delivery.zone.value_or(DeliveryZone());
     qint64 late = 0;
@@ -281,15 +284,15 @@ QWidget* DeliverySections::times(QWidget* parent) const {
     auto* body = new QWidget;
     auto* row = new WrapLayout(body, 24);
     row->setContentsMargins(0, 0, 0, 0);
-    const auto block = [&](const QString& key, const TextOf& label, const TextOf& value, const QColor& color,
+    const auto block = [&](const QString& key, const TextOf& label, const TextOf& value, const ThemeInk& color,
                            const TextOf& note) {
         auto* cell = new QWidget(body);
         cell->setObjectName(u"time-"_s + key);
         QVBoxLayout* cellLayout = column(cell, 2);
-        cellLayout->addWidget(mutedLabel(texts, label, cell, t));
-        cellLayout->addWidget(texts.text(tabroPlainLabel(QString(), 18, QFont::Bold, color, u"timeValue-"_s + key), value));
+        cellLayout->addWidget(mutedLabel(texts, label, cell));
+        cellLayout->addWidget(texts.text(themedLabel(QString(), 18, QFont::Bold, color, u"timeValue-"_s + key), value));
         if (note) {
-            QLabel* noteLabel = mutedLabel(texts, note, cell, t);
+            QLabel* noteLabel = mutedLabel(texts, note, cell);
             noteLabel->setWordWrap(false);
             noteLabel->setObjectName(u"timeNote-"_s + key);
             cellLayout->addWidget(noteLabel);
@@ -301,38 +304,37 @@ QWidget* DeliverySections::times(QWidget* parent) const {
     const std::optional<int> promised = zone.promisedMinutes;
     // A time the delivery does not have hides its block.
     if (const QString due = branchTime(delivery.slaDueAt); !due.isEmpty())
-        block(u"deliverBy"_s, &DeliveryTexts::deliverByLabel, plain(due), t.neutrals.text,
+        block(u"deliverBy"_s, &DeliveryTexts::deliverByLabel, plain(due), textInk,
               sla ? TextOf([sla = *sla](const Strings& s) { return s.delivery().zoneTarget(sla); }) : TextOf());
     if (const QString promisedAt = branchTime(delivery.promisedDueAt); !promisedAt.isEmpty())
-        block(u"promised"_s, &DeliveryTexts::promisedToGuest, plain(promisedAt), t.neutrals.text,
+        block(u"promised"_s, &DeliveryTexts::promisedToGuest, plain(promisedAt), textInk,
               promised ? TextOf([promised = *promised](const Strings& s) { return s.common().duration(promised); })
                        : TextOf());
     if (_params.boardCard)
         block(u"forecast"_s, &DeliveryTexts::forecastLabel,
-              plain(TabroFormat::time(chosenBranchClock().of(_params.boardCard->expectedAt))), t.neutrals.text,
+              plain(TabroFormat::time(chosenBranchClock().of(_params.boardCard->expectedAt))), textInk,
               TextOf());
     block(u"lateness"_s, &DeliveryTexts::lateness,
           [late = clampedInt(late)](const Strings& s) {
               return late < 1 ? s.delivery().inTime() : s.delivery().lateMinutes(late);
           },
-          late > 0 ? t.status(TabroStatus::problem).foreground : t.neutrals.text, &DeliveryTexts::toZoneTarget);
+          late > 0 ? statusInk(TabroStatus::problem) : ThemeInk(textInk), &DeliveryTexts::toZoneTarget);
     return panelOf(body, QString(), u"deliveryTimes"_s, parent);
 }
 
 QWidget* DeliverySections::composition(QWidget* parent) const {
     BoundTexts& texts = boundTexts(_card);
-    const TabroTheme& t = TabroTheme::of(_card);
     const Delivery& delivery = _delivery;
     auto* body = new QWidget;
     QVBoxLayout* layout = column(body, 6);
     int index = 0;
     for (const DeliveryItem& item : delivery.items) {
         auto* row = new QHBoxLayout;
-        QLabel* name = tabroPlainLabel(item.name, 14, QFont::Normal, t.neutrals.text,
+        QLabel* name = themedLabel(item.name, 14, QFont::Normal, textInk,
                                        u"itemName-"_s + QString::number(index));
         name->setWordWrap(true);
         row->addWidget(name, 1);
-        row->addWidget(tabroPlainLabel(u"× "_s + item.quantity, 14, QFont::Normal, t.neutrals.muted,
+        row->addWidget(themedLabel(u"× "_s + item.quantity, 14, QFont::Normal, mutedInk,
                                        u"itemQuantity-"_s + QString::number(index)));
         layout->addLayout(row);
         ++index;
@@ -340,10 +342,10 @@ QWidget* DeliverySections::composition(QWidget* parent) const {
     if (const std::optional<QString> total = tengeOf(delivery.payment.total)) {
         layout->addWidget(divider(body));
         auto* row = new QHBoxLayout;
-        row->addWidget(texts.text(tabroPlainLabel(QString(), 14, QFont::Bold, t.neutrals.text),
+        row->addWidget(texts.text(themedLabel(QString(), 14, QFont::Bold, textInk),
                                   &DeliveryTexts::compositionTotal),
                        1);
-        row->addWidget(tabroPlainLabel(*total, 14, QFont::Bold, t.neutrals.text, u"itemsTotal"_s));
+        row->addWidget(themedLabel(*total, 14, QFont::Bold, textInk, u"itemsTotal"_s));
         layout->addLayout(row);
     }
     return panelOf(texts, body, &DeliveryTexts::composition, u"deliveryItems"_s, parent);
@@ -351,12 +353,11 @@ QWidget* DeliverySections::composition(QWidget* parent) const {
 
 QWidget* DeliverySections::history(QWidget* parent) const {
     BoundTexts& texts = boundTexts(_card);
-    const TabroTheme& t = TabroTheme::of(_card);
     const QList<DeliveryHistoryEntry>& history = _delivery.history;
     auto* body = new QWidget;
     QVBoxLayout* layout = column(body, 10);
     if (history.isEmpty()) {
-        QLabel* empty = mutedLabel(texts, &DeliveryTexts::historyEmpty, body, t);
+        QLabel* empty = mutedLabel(texts, &DeliveryTexts::historyEmpty, body);
         empty->setObjectName(u"historyEmpty"_s);
         layout->addWidget(empty);
     }
@@ -366,23 +367,26 @@ QWidget* DeliverySections::history(QWidget* parent) const {
         const QString n = QString::number(index++);
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
-        QLabel* time = mutedLabel(branchTime(entry.occurredAt), body, TabroTheme::of(_card));
+        QLabel* time = mutedLabel(branchTime(entry.occurredAt), body);
         time->setWordWrap(false);
         time->setFixedWidth(46);
         time->setObjectName(u"historyTime-"_s + n);
         row->addWidget(time, 0, Qt::AlignTop);
-        QColor color = t.info.foreground;
-        if (to == u"NOT_DELIVERED" || to == u"HANDOVER" || to == u"CANCELLED")
-            color = t.problem.foreground;
-        else if (to == u"DELIVERED")
-            color = t.action();
-        auto* dot = new TabroColourDot(color, 8, body);
+        auto* dot = new ThemeDot(
+            [to](const TabroTheme& th) {
+                if (to == u"NOT_DELIVERED" || to == u"HANDOVER" || to == u"CANCELLED")
+                    return th.problem.foreground;
+                if (to == u"DELIVERED")
+                    return th.action();
+                return th.info.foreground;
+            },
+            8, body);
         dot->setObjectName(u"historyDot-"_s + n);
         row->addWidget(dot, 0, Qt::AlignTop);
         row->addSpacing(0);
         auto* text = new QVBoxLayout;
         text->setSpacing(2);
-        text->addWidget(texts.text(tabroPlainLabel(QString(), 14, QFont::DemiBold, t.neutrals.text, u"historyStatus-"_s + n),
+        text->addWidget(texts.text(themedLabel(QString(), 14, QFont::DemiBold, textInk, u"historyStatus-"_s + n),
                                    [to](const Strings& s) { return s.delivery().deliveryStatus(to); }));
         QStringList under;
         if (!entry.courierName.isEmpty())
@@ -390,7 +394,7 @@ QWidget* DeliverySections::history(QWidget* parent) const {
         if (!entry.reason.isEmpty())
             under << u"«"_s + entry.reason + u"»"_s;
         if (!under.isEmpty()) {
-            QLabel* note = mutedLabel(under.join(u" · "_s), body, TabroTheme::of(_card));
+            QLabel* note = mutedLabel(under.join(u" · "_s), body);
             note->setObjectName(u"historyNote-"_s + n);
             text->addWidget(note);
         }

@@ -1,7 +1,9 @@
 #include "ui/delivery/dispatch_board_view.h"
 
 #include "i18n/common/strings.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/page.h"
+#include "ui/common/theme_inks.h"
 #include "ui/delivery/dispatch_columns.h"
 #include "ui/delivery/dispatch_couriers.h"
 #include "ui/delivery/dispatch_returned.h"
@@ -18,13 +20,14 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 DispatchBoardView::DispatchBoardView(const DispatchScreen& screen, DispatchToolbar* toolbar, bool wide,
                                      const QString& tab, DispatchBoardHooks hooks, QWidget* parent)
     : QWidget(parent), _screen(screen), _toolbarView(toolbar), _wide(wide), _hooks(std::move(hooks)) {
-    const DeliveryTexts& d = Strings::of(&_screen).delivery();
-    const TabroTheme& t = TabroTheme::of(&_screen);
+    BoundTexts& texts = boundTexts(this);
     const BoardCardAction& onAction = _hooks.onAction;
     const auto& onReport = _hooks.onReport;
     const auto& onReturned = _hooks.onReturned;
@@ -41,7 +44,7 @@ DispatchBoardView::DispatchBoardView(const DispatchScreen& screen, DispatchToolb
         auto* column = new QVBoxLayout(page);
         column->setContentsMargins(padding);
         column->setSpacing(12);
-        _subtitleLabel = tabroPlainLabel(QString(), 13, QFont::Normal, t.neutrals.muted, u"boardSubtitle"_s);
+        _subtitleLabel = themedLabel(QString(), 13, QFont::Normal, mutedInk, u"boardSubtitle"_s);
         column->addWidget(_subtitleLabel);
         _couriersBar = new CouriersBar(onReport, page);
         column->addWidget(_couriersBar);
@@ -51,11 +54,19 @@ DispatchBoardView::DispatchBoardView(const DispatchScreen& screen, DispatchToolb
         columns->setContentsMargins(0, 0, 0, 0);
         columns->setSpacing(12);
         for (const auto& [code, codes] : DispatchScreen::columns())
-            _columns.append(new DispatchColumn(code, d.column(code), onAction, nullptr, row));
+            _columns.append(new DispatchColumn(code, QString(), onAction, nullptr, row));
         _returnedBlock = new ReturnedBlock(onReturned);
-        _columns.append(new DispatchColumn(u"PROBLEMS"_s, d.problemsColumn(), onAction, _returnedBlock, row));
-        for (DispatchColumn* frame : std::as_const(_columns))
+        _columns.append(new DispatchColumn(u"PROBLEMS"_s, QString(), onAction, _returnedBlock, row));
+        for (int i = 0; i < int(_columns.size()); ++i) {
+            DispatchColumn* frame = _columns.at(i);
+            const std::optional<QString> code = i < int(DispatchScreen::columns().size())
+                                                    ? std::optional(DispatchScreen::columns().at(i).first)
+                                                    : std::nullopt;
+            texts.bind(frame, [frame, code](const Strings& s) {
+                frame->setTitle(code ? s.delivery().column(*code) : s.delivery().problemsColumn());
+            });
             columns->addWidget(frame, 1);
+        }
         column->addWidget(row, 1);
         outer->addWidget(page, 1);
     } else {
@@ -71,7 +82,7 @@ DispatchBoardView::DispatchBoardView(const DispatchScreen& screen, DispatchToolb
         auto* column = new QVBoxLayout(page);
         column->setContentsMargins(pagePadding(&_screen));
         column->setSpacing(12);
-        _subtitleLabel = tabroPlainLabel(QString(), 13, QFont::Normal, t.neutrals.muted, u"boardSubtitle"_s);
+        _subtitleLabel = themedLabel(QString(), 13, QFont::Normal, mutedInk, u"boardSubtitle"_s);
         _subtitleLabel->setWordWrap(true);
         column->addWidget(_subtitleLabel);
         column->addWidget(_toolbarView);
@@ -88,40 +99,22 @@ DispatchBoardView::DispatchBoardView(const DispatchScreen& screen, DispatchToolb
         column->addWidget(_tabCards);
         _returnedBlock = new ReturnedBlock(onReturned, page);
         column->addWidget(_returnedBlock);
-        _tabEmpty = tabroPlainLabel(d.emptyColumn(), 14, QFont::Normal, t.neutrals.muted, u"emptyTab"_s);
+        _tabEmpty = themedLabel(QString(), 14, QFont::Normal, mutedInk, u"emptyTab"_s);
+        texts.text(_tabEmpty, &DeliveryTexts::emptyColumn);
         _tabEmpty->setAlignment(Qt::AlignCenter);
         column->addWidget(_tabEmpty);
         column->addStretch(1);
         _list->setWidget(page);
         outer->addWidget(_list, 1);
     }
-}
-
-void DispatchBoardView::retranslate() {
-    const DeliveryTexts& d = Strings::of(&_screen).delivery();
-    const auto& columns = DispatchScreen::columns();
-    for (int i = 0; i < int(_columns.size()); ++i) {
-        _columns.at(i)->setTitle(i < int(columns.size()) ? d.column(columns.at(i).first)
-                                                         : d.problemsColumn());
-        _columns.at(i)->stack()->invalidate();
-    }
-    if (_tabCards)
-        _tabCards->invalidate();
-    if (_tabEmpty)
-        _tabEmpty->setText(d.emptyColumn());
-    _couriersBar->retranslate();
-    // The returned orders' cards word themselves; the painted cards and the tabs take their words
-    // from the next show, which nothing skips.
-    _tabLabels.clear();
-    _appliedBoard.reset();
-}
-
-void DispatchBoardView::restyle() {
-    const TabroTheme& t = TabroTheme::of(this);
-    tabroStyleLabel(_subtitleLabel, 13, QFont::Normal, t.neutrals.muted);
-    if (_tabEmpty)
-        tabroStyleLabel(_tabEmpty, 14, QFont::Normal, t.neutrals.muted);
-    _couriersBar->restyle();
+    // The painted cards, their actions and the tabs' counts are worded from the board: worded
+    // again in the new language, in the same views.
+    texts.bind(this, [this](const Strings&) {
+        if (!_appliedBoard)
+            return;
+        const Board board = *std::exchange(_appliedBoard, std::nullopt);
+        show(board, _appliedReturned, _appliedRights, _appliedTab, _subtitleLabel->text());
+    });
 }
 
 bool DispatchBoardView::eventFilter(QObject* watched, QEvent* event) {
@@ -157,25 +150,30 @@ void DispatchBoardView::show(const Board& board, const QList<ReturnedOrder>& ret
         problemsColumn->setTinted(problems > 0);
         return;
     }
-    const DeliveryTexts& d = Strings::of(&_screen).delivery();
-    QStringList labels;
-    const QStringList& tabs = DispatchScreen::tabs();
-    for (const QString& code : tabs)
-        labels << d.phoneTab(code) + u' ' +
-                      QString::number(code == u"PROBLEMS" ? problems : int(_screen.inColumn(code).size()));
-    if (labels != _tabLabels || _tabs->params().selected.toString() != tab) {
-        _tabLabels = labels;
-        std::vector<TabroSegment> segments;
-        for (int i = 0; i < int(tabs.size()); ++i)
-            segments.push_back({.value = tabs.at(i), .label = labels.at(i), .key = u"tab-"_s + tabs.at(i)});
-        TabroSegmented::Params params = _tabs->params();
-        params.segments = std::move(segments);
-        params.selected = tab;
-        _tabs->setParams(std::move(params));
-    }
+    _retab(Strings::of(&_screen), tab);
     const bool problemsTab = tab == u"PROBLEMS";
     const QList<BoardCard> cards = problemsTab ? _screen.problemCards() : _screen.inColumn(tab);
     _tabCards->setCards(cards, problemsTab, actions);
     _returnedBlock->setVisible(problemsTab && !returned.isEmpty());
     _tabEmpty->setVisible(cards.isEmpty() && (!problemsTab || returned.isEmpty()));
+}
+
+void DispatchBoardView::_retab(const Strings& strings, const QString& tab) {
+    const DeliveryTexts& d = strings.delivery();
+    const int problems = _screen.problemsCount();
+    QStringList labels;
+    const QStringList& tabs = DispatchScreen::tabs();
+    for (const QString& code : tabs)
+        labels << d.phoneTab(code) + u' ' +
+                      QString::number(code == u"PROBLEMS" ? problems : int(_screen.inColumn(code).size()));
+    if (labels == _tabLabels && _tabs->params().selected.toString() == tab)
+        return;
+    _tabLabels = labels;
+    std::vector<TabroSegment> segments;
+    for (int i = 0; i < int(tabs.size()); ++i)
+        segments.push_back({.value = tabs.at(i), .label = labels.at(i), .key = u"tab-"_s + tabs.at(i)});
+    TabroSegmented::Params params = _tabs->params();
+    params.segments = std::move(segments);
+    params.selected = tab;
+    _tabs->setParams(std::move(params));
 }

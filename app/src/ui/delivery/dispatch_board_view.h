@@ -17,6 +17,7 @@
 
 class CardStack;
 class CouriersBar;
+class Strings;
 class DispatchColumn;
 class DispatchScreen;
 class DispatchToolbar;
@@ -43,15 +44,14 @@ public:
     void show(const Board& board, const QList<ReturnedOrder>& returned, const BoardRights& rights,
               const QString& tab, const QString& subtitle);
     using QWidget::show;
-    // The words again; the next show draws everything anew.
-    void retranslate();
-    // The colours of the theme now, in place: the columns and cards take it as they paint.
-    void restyle();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The phone's tabs with their counts, worded in that language.
+    void _retab(const Strings& strings, const QString& tab);
+
     const DispatchScreen& _screen;
     DispatchToolbar* _toolbarView;
     bool _wide;

@@ -1,5 +1,8 @@
 #include "ui/delivery/dispatch_couriers.h"
 
+#include "ui/common/bound_texts.h"
+#include "ui/common/theme_inks.h"
+
 #include "format/display_forms.h"
 #include "format/tabro_format.h"
 #include "i18n/common/strings.h"
@@ -7,7 +10,9 @@
 #include "theme/tabro_icon.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/components.h"
 
 #include <QFontMetricsF>
@@ -267,58 +272,43 @@ CouriersBar::CouriersBar(std::function<void(const Courier&)> onReport, QWidget* 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
+    // The counts and the painted strip are worded from the board: worded again, in place.
+    boundTexts(this).bind(this, [this](const Strings&) {
+        if (!_made || !_board)
+            return;
+        _made = false;
+        setBoard(*_board, _wide, _canAssign);
+    });
 }
 
 void CouriersBar::_build(bool wide, bool canAssign) {
     auto* column = static_cast<QVBoxLayout*>(layout());
     tabroEmptyLayout(column);
     _built = true;
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    const TabroTheme& t = TabroTheme::of(this);
+    BoundTexts& texts = boundTexts(this);
     auto* head = new QWidget(this);
     auto* line = new QHBoxLayout(head);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(10);
-    _title = tabroPlainLabel(d.couriersBarTitle(), 15, QFont::DemiBold, t.neutrals.text, u"couriersTitle"_s);
-    line->addWidget(_title);
-    _counts = tabroPlainLabel(QString(), 13, QFont::Normal, t.neutrals.muted, u"courierCounts"_s);
+    QLabel* title = themedLabel(QString(), 15, QFont::DemiBold, textInk, u"couriersTitle"_s);
+    texts.text(title, &DeliveryTexts::couriersBarTitle);
+    line->addWidget(title);
+    _counts = themedLabel(QString(), 13, QFont::Normal, mutedInk, u"courierCounts"_s);
     // One short line: the hint gives way first.
     _counts->setWordWrap(false);
     line->addWidget(_counts);
     line->addStretch(1);
-    _hint = nullptr;
     if (wide && canAssign) {
-        _hint = tabroPlainLabel(d.tapCourierHint(), 12, QFont::Normal, t.neutrals.muted, u"courierHint"_s);
-        _hint->setWordWrap(true);
-        _hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        line->addWidget(_hint, 1);
+        QLabel* hint = themedLabel(QString(), 12, QFont::Normal, mutedInk, u"courierHint"_s);
+        texts.text(hint, &DeliveryTexts::tapCourierHint);
+        hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        line->addWidget(hint, 1);
     }
     column->addWidget(head);
     _strip = new CourierStrip;
     _fade = new TabroScrollFade(_strip, 40, this);
     _fade->setObjectName(u"courierStrip"_s);
     column->addWidget(_fade);
-}
-
-void CouriersBar::retranslate() {
-    _made = false;
-    if (!_built)
-        return;
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    _title->setText(d.couriersBarTitle());
-    if (_hint)
-        _hint->setText(d.tapCourierHint());
-}
-
-void CouriersBar::restyle() {
-    if (!_built)
-        return;
-    const TabroTheme& t = TabroTheme::of(this);
-    tabroStyleLabel(_title, 15, QFont::DemiBold, t.neutrals.text);
-    tabroStyleLabel(_counts, 13, QFont::Normal, t.neutrals.muted);
-    if (_hint)
-        tabroStyleLabel(_hint, 12, QFont::Normal, t.neutrals.muted);
-    _strip->update();
 }
 
 void CouriersBar::setBoard(const Board& board, bool wide, bool canAssign) {
@@ -329,6 +319,7 @@ void CouriersBar::setBoard(const Board& board, bool wide, bool canAssign) {
     if (!_built || wide != _wide || canAssign != _canAssign)
         _build(wide, canAssign);
     _made = true;
+    _board = board;
     _couriers = board.couriers;
     _days = board.couriersToday;
     _wide = wide;

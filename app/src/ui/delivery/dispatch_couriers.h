@@ -86,10 +86,6 @@ public:
 
     // Re-makes the cards only when the couriers, their days or the rights changed.
     void setBoard(const Board& board, bool wide, bool canAssign);
-    // The heading and the hint in the language in force; the next setBoard re-makes the cards.
-    void retranslate();
-    // The heading, counts and hint in the theme's colours; the strip paints in them already.
-    void restyle();
 
 private:
     void _build(bool wide, bool canAssign);
@@ -98,10 +94,9 @@ private:
     bool _built = false;
     QList<Courier> _couriers;
     QList<CourierDay> _days;
+    std::optional<Board> _board;
     bool _wide = false;
     bool _canAssign = false;
-    QLabel* _title = nullptr;
-    QLabel* _hint = nullptr;
     QLabel* _counts = nullptr;
     CourierStrip* _strip = nullptr;
     TabroScrollFade* _fade = nullptr;

@@ -513,17 +513,9 @@ void DispatchScreen::retranslate() {
     if (auto* failed = qobject_cast<TabroLoadError*>(_shown.data()); failed && _loadError)
         if (QLabel* text = failed->textLabel())
             text->setText(loadFailure(_loadError, Strings::of(this)));
-    if (!_boardView)
-        return;
-    _boardView->retranslate();
-    _updateBoardView();
-}
-
-void DispatchScreen::restyle() {
-    // The views stay: the board re-colours its labels, the rest paint in the theme of the moment.
+    // The board's subtitle is worded from the board as it is; the board words its own parts.
     if (_boardView)
-        _boardView->restyle();
-    AppScreen::restyle();
+        _updateBoardView();
 }
 
 void DispatchScreen::showEvent(QShowEvent* event) {

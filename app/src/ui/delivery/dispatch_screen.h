@@ -108,7 +108,6 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void showEvent(QShowEvent* event) override;
     void widthChanged(WidthClass now) override;
     void keyPressEvent(QKeyEvent* event) override;

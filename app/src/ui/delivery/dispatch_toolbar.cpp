@@ -82,7 +82,9 @@ DispatchToolbar::DispatchToolbar(DispatchToolbarActions actions, QWidget* parent
     _batchLimit->setWordWrap(false);
     peakRow->addWidget(_batchLimit);
     _row->addWidget(_peak);
-    const auto icon = [this](const TabroIcon& glyph) { return glyph.toIcon(theme().neutrals.icon); };
+    // In the icon colour of the theme in force as they are drawn: a toolbar made in one theme
+    // kept that theme's colour in the next.
+    const auto icon = [](const TabroIcon& glyph) { return glyph.toIcon(); };
     BoundTexts& texts = boundTexts(this);
     _settings = new TabroRoundButton(
         icon(TabroIcon::named(u"tune")), QString(),

@@ -18,15 +18,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-TabroButton* iconAction(const QString& key, const TabroIcon& icon, const QString& tooltip,
+TabroButton* iconAction(const QString& key, const TabroIcon& icon, TextOf tooltip,
                         std::function<void()> action) {
     auto* button = new TabroButton(TabroButtonParams{.action = std::move(action),
                                                      .glyph = icon,
                                                      .kind = TabroButtonKind::secondary,
                                                      .compact = true,
                                                      .key = key});
-    button->setToolTip(tooltip);
-    button->setAccessibleName(tooltip);
+    boundTexts(button).tip(button, std::move(tooltip));
     return paled(button);
 }
 
@@ -39,8 +38,6 @@ QString minutesOr(const DeliveryTexts& t, std::optional<qint64> first, std::opti
 
 QWidget* zoneCard(const Zone& zone, const QList<ZoneArea>& areas, bool editable, bool view,
                   const ZoneCardActions& actions) {
-    const DeliveryTexts& t = Strings::of().delivery();
-    const TabroTheme& theme = TabroTheme::of();
     const auto whenView = [view](std::function<void()> action) {
         return view ? std::move(action) : std::function<void()>();
     };
@@ -52,41 +49,55 @@ QWidget* zoneCard(const Zone& zone, const QList<ZoneArea>& areas, bool editable,
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
     header->addWidget(new ZoneColorMark(zone.color, 14, false), 0, Qt::AlignVCenter);
-    header->addWidget(zoneLabel(body, zone.name, 14, 700, theme.neutrals.text), 1);
-    header->addWidget(
-        zoneLabel(body, tenge(zone.fee), 14, 700, theme.neutrals.text, u"zoneFee-"_s + zone.code, false));
+    header->addWidget(zoneLabel(body, zone.name, 14, 700, textInk), 1);
+    header->addWidget(zoneLabel(body, tenge(zone.fee), 14, 700, textInk, u"zoneFee-"_s + zone.code, false));
     if (editable) {
-        header->addWidget(iconAction(u"editZone-"_s + zone.code, TabroIcon::named(u"edit"), t.editZoneTerms(),
+        header->addWidget(iconAction(u"editZone-"_s + zone.code, TabroIcon::named(u"edit"),
+                                     &DeliveryTexts::editZoneTerms,
                                      whenView([edit = actions.edit, zone] { edit(zone); })));
         header->addWidget(
-            iconAction(u"zoneOff-"_s + zone.code, TabroIcon::named(u"pause"), t.zoneOff(),
+            iconAction(u"zoneOff-"_s + zone.code, TabroIcon::named(u"pause"), &DeliveryTexts::zoneOff,
                        whenView([switchTo = actions.switchTo, zone] { switchTo(zone, false); })));
     }
     column->addLayout(header);
 
-    const auto term = [&](const QString& caption, const QString& value, const QString& key) {
+    const auto term = [&](TextOf caption, TextOf value, const QString& key) {
         auto* box = new QWidget;
         auto* lines = new QVBoxLayout(box);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(2);
-        lines->addWidget(zoneLabel(box, caption, 12, 400, theme.neutrals.muted));
-        lines->addWidget(zoneLabel(box, value, 13, 700, theme.neutrals.text, key + zone.code));
+        lines->addWidget(zoneLabel(box, std::move(caption), 12, 400, mutedInk));
+        lines->addWidget(zoneLabel(box, std::move(value), 13, 700, textInk, key + zone.code));
         return box;
     };
     auto* terms = new QHBoxLayout;
     terms->setSpacing(12);
-    terms->addWidget(term(t.promisedToGuest(),
-                          minutesOr(t, zone.promisedMinutes, zone.slaMinutes, t.notSet()),
+    terms->addWidget(term(&DeliveryTexts::promisedToGuest,
+                          [zone](const Strings& s) {
+                              const DeliveryTexts& t = s.delivery();
+                              return minutesOr(t, zone.promisedMinutes, zone.slaMinutes, t.notSet());
+                          },
                           u"zonePromised-"_s),
                      1);
-    terms->addWidget(term(t.target(), minutesOr(t, zone.slaMinutes, zone.promisedMinutes, t.targetNotSet()),
+    terms->addWidget(term(&DeliveryTexts::target,
+                          [zone](const Strings& s) {
+                              const DeliveryTexts& t = s.delivery();
+                              return minutesOr(t, zone.slaMinutes, zone.promisedMinutes, t.targetNotSet());
+                          },
                           u"zoneTarget-"_s),
                      1);
-    terms->addWidget(
-        term(t.minOrder(), zone.minOrder ? tenge(*zone.minOrder) : t.minOrderCommon(), u"zoneMinOrder-"_s),
-        1);
+    terms->addWidget(term(&DeliveryTexts::minOrder,
+                          [zone](const Strings& s) {
+                              return zone.minOrder ? tenge(*zone.minOrder) : s.delivery().minOrderCommon();
+                          },
+                          u"zoneMinOrder-"_s),
+                     1);
     column->addLayout(terms);
-    column->addWidget(term(t.freeFrom(), zone.freeFrom ? t.fromAmount(tenge(*zone.freeFrom)) : t.noneLower(),
+    column->addWidget(term(&DeliveryTexts::freeFrom,
+                           [zone](const Strings& s) {
+                               const DeliveryTexts& t = s.delivery();
+                               return zone.freeFrom ? t.fromAmount(tenge(*zone.freeFrom)) : t.noneLower();
+                           },
                            u"zoneFreeFrom-"_s));
 
     bool drawn = false;
@@ -101,23 +112,25 @@ QWidget* zoneCard(const Zone& zone, const QList<ZoneArea>& areas, bool editable,
         line->setObjectName(u"part-"_s + QString::number(i));
         auto* row = new QHBoxLayout(line);
         row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(zoneLabel(line, t.zonePart(++number), 13, 400, theme.neutrals.text), 1);
+        row->addWidget(
+            zoneLabel(line, [n = ++number](const Strings& s) { return s.delivery().zonePart(n); }, 13, 400, textInk),
+            1);
         row->addWidget(iconAction(u"remove-"_s + QString::number(i), TabroIcon::named(u"delete"),
-                                  t.removeZonePart(),
+                                  &DeliveryTexts::removeZonePart,
                                   whenView([remove = actions.removeArea, i] { remove(i); })));
         column->addWidget(line);
     }
     if (!drawn)
         column->addWidget(
-            zoneLabel(body, t.notDrawn(), 13, 400, theme.neutrals.muted, u"zoneEmpty-"_s + zone.code));
+            zoneLabel(body, &DeliveryTexts::notDrawn, 13, 400, mutedInk, u"zoneEmpty-"_s + zone.code));
     if (editable) {
         auto* draw =
-            new TabroButton(TabroButtonParams{.label = t.drawZonePart(),
-                                              .action = whenView([draw = actions.draw, zone] { draw(zone); }),
+            new TabroButton(TabroButtonParams{.action = whenView([draw = actions.draw, zone] { draw(zone); }),
                                               .glyph = TabroIcon::named(u"edit"),
                                               .kind = TabroButtonKind::secondary,
                                               .compact = true,
                                               .key = u"draw-"_s + zone.code});
+        boundTexts(draw).text(draw, &DeliveryTexts::drawZonePart);
         column->addWidget(paled(draw), 0, Qt::AlignLeft);
     }
     auto* card = new TabroCard(TabroCardParams{.child = body, .padding = QMargins(14, 12, 14, 12)});
@@ -126,8 +139,6 @@ QWidget* zoneCard(const Zone& zone, const QList<ZoneArea>& areas, bool editable,
 }
 
 QWidget* inactiveZoneCard(const Zone& zone, bool editable, bool view, const ZoneCardActions& actions) {
-    const DeliveryTexts& t = Strings::of().delivery();
-    const TabroTheme& theme = TabroTheme::of();
     auto* body = new QWidget;
     auto* row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
@@ -137,11 +148,11 @@ QWidget* inactiveZoneCard(const Zone& zone, bool editable, bool view, const Zone
     half->setOpacity(0.5);
     mark->setGraphicsEffect(half);
     row->addWidget(mark, 0, Qt::AlignVCenter);
-    row->addWidget(zoneLabel(body, zone.name, 14, 400, theme.neutrals.muted), 1);
-    row->addWidget(zoneLabel(body, tenge(zone.fee), 14, 400, theme.neutrals.muted, QString(), false));
+    row->addWidget(zoneLabel(body, zone.name, 14, 400, mutedInk), 1);
+    row->addWidget(zoneLabel(body, tenge(zone.fee), 14, 400, mutedInk, QString(), false));
     if (editable) {
         row->addWidget(zoneTextButton(
-            t.switchOn(), u"zoneOn-"_s + zone.code,
+            &DeliveryTexts::switchOn, u"zoneOn-"_s + zone.code,
             view ? std::function<void()>([switchTo = actions.switchTo, zone] { switchTo(zone, true); })
                  : std::function<void()>()));
     }

@@ -6,7 +6,9 @@
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/page.h"
+#include "ui/common/theme_inks.h"
 #include "ui/delivery/zone_editor_parts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -23,17 +25,47 @@ ZoneEditorChrome::ZoneEditorChrome(QWidget* editor, const ZoneEditorScreenState&
                                    ZoneChromeActions actions)
     : _editor(editor), _state(state), _actions(std::move(actions)) {}
 
+QString ZoneEditorChrome::titleText(const Strings& strings) const {
+    const PageScope* scope = PageScope::maybeOf(_editor);
+    return scope && !scope->data().title.isEmpty() ? scope->data().title : strings.delivery().zonesTitle();
+}
+
+QString ZoneEditorChrome::saveLabel(const Strings& strings, bool isShort) const {
+    if (!_state._dirty())
+        return strings.delivery().mapIsSaved();
+    return isShort ? strings.common().save() : strings.delivery().saveMap();
+}
+
+QString ZoneEditorChrome::hintText(const Strings& strings) const {
+    const DeliveryTexts& t = strings.delivery();
+    switch (_state._mode) {
+    case ZoneEditMode::draw: {
+        const std::optional<Zone> zone =
+            _state._map && _state._drawZoneId ? _state._map->zone(*_state._drawZoneId) : std::nullopt;
+        return t.drawHint(zone ? zone->name : QString(), int(_state._draft.size()));
+    }
+    case ZoneEditMode::branchPoint:
+        return t.branchPointHint();
+    case ZoneEditMode::borders:
+        return _editor->window()->width() >= 600 ? t.bordersHint() : t.bordersHintShort();
+    default:
+        return {};
+    }
+}
+
 QWidget* ZoneEditorChrome::header() {
-    const DeliveryTexts& t = Strings::of(_editor).delivery();
     auto* titles = new QWidget;
     auto* titleColumn = new QVBoxLayout(titles);
     titleColumn->setContentsMargins(0, 0, 0, 0);
     titleColumn->setSpacing(2);
     _title = tabroMakeLabel(titles, QString(), false);
     _title->setObjectName(QStringLiteral("zoneEditorTitle"));
+    followTheme(_title.data(), 24, 700, textInk);
+    boundTexts(_title).text(_title.data(), [this](const Strings& s) { return titleText(s); });
     titleColumn->addWidget(_title);
     _subtitle = tabroMakeLabel(titles, QString(), false);
     _subtitle->setObjectName(QStringLiteral("zoneEditorPlace"));
+    followTheme(_subtitle.data(), 13, 400, mutedInk);
     titleColumn->addWidget(_subtitle);
     auto* buttons = new QWidget;
     auto* row = new QHBoxLayout(buttons);
@@ -44,7 +76,6 @@ QWidget* ZoneEditorChrome::header() {
         row->addSpacing(8);
         row->addWidget(actions(false));
     }
-    (void)t;
     auto* header = new SideBySide(
         titles, buttons, [](const SideBySide& r) { return r.bothWide(); }, 16);
     header->setObjectName(QStringLiteral("zoneEditorHeader"));
@@ -52,21 +83,20 @@ QWidget* ZoneEditorChrome::header() {
 }
 
 QWidget* ZoneEditorChrome::history() {
-    const DeliveryTexts& t = Strings::of(_editor).delivery();
     auto* history = new QWidget;
     auto* row = new QHBoxLayout(history);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    auto* undo = new TabroButton(TabroButtonParams{.label = t.undo(),
-                                                   .glyph = TabroIcon::named(u"undo"),
+    auto* undo = new TabroButton(TabroButtonParams{.glyph = TabroIcon::named(u"undo"),
                                                    .kind = TabroButtonKind::secondary,
                                                    .compact = true,
                                                    .key = QStringLiteral("undoStep")});
-    auto* redo = new TabroButton(TabroButtonParams{.label = t.redo(),
-                                                   .glyph = TabroIcon::named(u"redo"),
+    auto* redo = new TabroButton(TabroButtonParams{.glyph = TabroIcon::named(u"redo"),
                                                    .kind = TabroButtonKind::secondary,
                                                    .compact = true,
                                                    .key = QStringLiteral("redoStep")});
+    boundTexts(undo).text(undo, &DeliveryTexts::undo);
+    boundTexts(redo).text(redo, &DeliveryTexts::redo);
     row->addWidget(undo);
     row->addWidget(redo);
     _undoButtons.append(undo);
@@ -74,8 +104,9 @@ QWidget* ZoneEditorChrome::history() {
     return history;
 }
 
-QWidget* ZoneEditorChrome::roundAction(const QString& key, const TabroIcon& icon, const QString& tooltip) {
-    auto* button = new RoundAction(key, icon, tooltip);
+QWidget* ZoneEditorChrome::roundAction(const QString& key, const TabroIcon& icon, TextOf tooltip) {
+    auto* button = new RoundAction(key, icon, QString());
+    boundTexts(button).tip(button, std::move(tooltip));
     const bool undo = key == QLatin1String("undoStep");
     QObject::connect(button, &QAbstractButton::clicked, _editor, undo ? _actions.undo : _actions.redo);
     (undo ? _undoButtons : _redoButtons).append(button);
@@ -83,31 +114,31 @@ QWidget* ZoneEditorChrome::roundAction(const QString& key, const TabroIcon& icon
 }
 
 QWidget* ZoneEditorChrome::actions(bool isShort) {
-    const DeliveryTexts& t = Strings::of(_editor).delivery();
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     auto* import =
-        new TabroButton(TabroButtonParams{.label = isShort ? t.importShort() : t.importFile(),
-                                          .glyph = isShort ? TabroIcon() : TabroIcon::named(u"upload"),
+        new TabroButton(TabroButtonParams{.glyph = isShort ? TabroIcon() : TabroIcon::named(u"upload"),
                                           .kind = TabroButtonKind::secondary,
                                           .fullWidth = isShort,
                                           .compact = true,
                                           .key = QStringLiteral("importFile")});
     auto* point =
-        new TabroButton(TabroButtonParams{.label = isShort ? t.branchPointShort() : t.branchPointOnMap(),
-                                          .glyph = isShort ? TabroIcon() : TabroIcon::named(u"place"),
+        new TabroButton(TabroButtonParams{.glyph = isShort ? TabroIcon() : TabroIcon::named(u"place"),
                                           .kind = TabroButtonKind::secondary,
                                           .fullWidth = isShort,
                                           .compact = true,
                                           .key = QStringLiteral("setBranchPoint")});
-    auto* save = new TabroButton(TabroButtonParams{.label = t.mapIsSaved(),
-                                                   .kind = TabroButtonKind::main,
+    auto* save = new TabroButton(TabroButtonParams{.kind = TabroButtonKind::main,
                                                    .fullWidth = isShort,
                                                    .compact = true,
                                                    .key = QStringLiteral("saveMap")});
     save->setProperty("shortForm", isShort);
+    boundTexts(import).text(import, isShort ? TextOf(&DeliveryTexts::importShort) : TextOf(&DeliveryTexts::importFile));
+    boundTexts(point).text(point, isShort ? TextOf(&DeliveryTexts::branchPointShort)
+                                          : TextOf(&DeliveryTexts::branchPointOnMap));
+    boundTexts(save).text(save, [this, isShort](const Strings& s) { return saveLabel(s, isShort); });
     layout->addWidget(import);
     layout->addWidget(point);
     layout->addWidget(save);
@@ -118,29 +149,29 @@ QWidget* ZoneEditorChrome::actions(bool isShort) {
 }
 
 QWidget* ZoneEditorChrome::bordersButton(bool isShort) {
-    const DeliveryTexts& t = Strings::of(_editor).delivery();
     auto* button =
-        new TabroButton(TabroButtonParams{.label = isShort ? t.moveBordersShort() : t.moveBorders(),
-                                          .glyph = isShort ? TabroIcon() : TabroIcon::named(u"open_with"),
+        new TabroButton(TabroButtonParams{.glyph = isShort ? TabroIcon() : TabroIcon::named(u"open_with"),
                                           .kind = TabroButtonKind::secondary,
                                           .fullWidth = isShort,
                                           .compact = true,
                                           .key = u"editBorders"_s});
+    boundTexts(button).text(button, isShort ? TextOf(&DeliveryTexts::moveBordersShort)
+                                            : TextOf(&DeliveryTexts::moveBorders));
     _bordersButtons.append(button);
     return button;
 }
 
 QWidget* ZoneEditorChrome::unsavedNotice() {
-    const DeliveryTexts& t = Strings::of(_editor).delivery();
     auto* holder = new QWidget;
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 12);
     auto* notice = new TabroNotice(TabroNoticeParams{.tone = TabroStatus::attention,
-                                                     .title = t.unsavedTitle(),
-                                                     .text = t.unsavedText(),
                                                      .icon = TabroIcon::named(u"edit"),
                                                      .key = QStringLiteral("unsavedMap")});
     notice->setObjectName(QStringLiteral("unsavedMap"));
+    boundTexts(notice).bind(notice, [notice](const Strings& s) {
+        notice->setTexts(s.delivery().unsavedTitle(), s.delivery().unsavedText());
+    });
     column->addWidget(notice);
     holder->setVisible(false);
     _notice = holder;
@@ -150,24 +181,26 @@ QWidget* ZoneEditorChrome::unsavedNotice() {
 QWidget* ZoneEditorChrome::modeCard() {
     if (_card)
         return _card;
-    const TabroStrings& k = TabroStrings::of(_editor);
-    const DeliveryTexts& t = Strings::of(_editor).delivery();
-    _hintLabel = tabroMakeLabel(nullptr, QString());
-    _hintLabel->setObjectName(QStringLiteral("modeHint"));
+    QLabel* hint = tabroMakeLabel(nullptr, QString());
+    hint->setObjectName(QStringLiteral("modeHint"));
+    followTheme(hint, 14, 400, textInk);
+    // Re-worded from the mode as it is whenever the language changes; refresh() sets it on a change of mode.
+    _hintLabel = hint;
     auto* buttons = new QWidget;
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    _removeDraftButton = zoneTextButton(t.removePoint(), QStringLiteral("removeDraftPoint"), _actions.undo);
-    _finishDrawButton = new TabroButton(TabroButtonParams{.label = k.done(),
-                                                          .action = _actions.finishDraw,
+    _removeDraftButton =
+        zoneTextButton(&DeliveryTexts::removePoint, QStringLiteral("removeDraftPoint"), _actions.undo);
+    _finishDrawButton = new TabroButton(TabroButtonParams{.action = _actions.finishDraw,
                                                           .compact = true,
                                                           .key = QStringLiteral("finishDraw")});
-    _finishBordersButton = new TabroButton(TabroButtonParams{.label = k.done(),
-                                                             .action = _actions.exitMode,
+    _finishBordersButton = new TabroButton(TabroButtonParams{.action = _actions.exitMode,
                                                              .compact = true,
                                                              .key = QStringLiteral("finishBorders")});
-    _cancelModeButton = zoneTextButton(k.cancel(), QStringLiteral("cancelMode"), _actions.exitMode);
+    boundTexts(_finishDrawButton).text(_finishDrawButton, &TabroStrings::done);
+    boundTexts(_finishBordersButton).text(_finishBordersButton, &TabroStrings::done);
+    _cancelModeButton = zoneTextButton(&TabroStrings::cancel, QStringLiteral("cancelMode"), _actions.exitMode);
     row->addWidget(_removeDraftButton);
     row->addWidget(_finishDrawButton);
     row->addWidget(_finishBordersButton);
@@ -177,6 +210,7 @@ QWidget* ZoneEditorChrome::modeCard() {
     card->card = true;
     card->setContentsMargins(14, 10, 10, 10);
     card->setObjectName(QStringLiteral("modeCard"));
+    boundTexts(card).text(hint, [this](const Strings& s) { return hintText(s); });
     card->hide();
     _card = card;
     return _card;
@@ -185,20 +219,15 @@ QWidget* ZoneEditorChrome::modeCard() {
 void ZoneEditorChrome::refresh(bool canSave) {
     if (!_state._map)
         return;
-    const DeliveryTexts& t = Strings::of(_editor).delivery();
-    const TabroStrings& k = TabroStrings::of(_editor);
-    const TabroTheme& theme = TabroTheme::of(_editor);
+    const Strings& strings = Strings::of(_editor);
     const bool dirty = _state._dirty();
     if (_title) {
         const PageScope* scope = PageScope::maybeOf(_editor);
-        _title->setText(scope && !scope->data().title.isEmpty() ? scope->data().title : t.zonesTitle());
+        _title->setText(titleText(strings));
         _title->setVisible(!(scope && scope->data().inTab));
-        tabroStyleLabel(_title, 24, 700, theme.neutrals.text);
     }
-    if (_subtitle) {
+    if (_subtitle)
         _subtitle->setText(_state._map->restaurantName + QStringLiteral(" · ") + _state._map->cityName);
-        tabroStyleLabel(_subtitle, 13, 400, theme.neutrals.muted);
-    }
     const auto refreshHistory = [](const QList<QPointer<QWidget>>& buttons, bool on,
                                    const std::function<void()>& step) {
         for (const QPointer<QWidget>& button : buttons) {
@@ -221,7 +250,7 @@ void ZoneEditorChrome::refresh(bool canSave) {
             continue;
         TabroButtonParams params = save->params();
         const bool isShort = save->property("shortForm").toBool();
-        params.label = dirty ? (isShort ? k.save() : t.saveMap()) : t.mapIsSaved();
+        params.label = saveLabel(strings, isShort);
         params.glyph =
             isShort ? TabroIcon() : (dirty ? TabroIcon::named(u"save") : TabroIcon::named(u"check"));
         params.action = canSave ? _actions.save : std::function<void()>();
@@ -233,22 +262,7 @@ void ZoneEditorChrome::refresh(bool canSave) {
     // The mode card.
     const bool carded =
         mode == ZoneEditMode::draw || mode == ZoneEditMode::branchPoint || mode == ZoneEditMode::borders;
-    QString hint;
-    if (mode == ZoneEditMode::draw) {
-        const std::optional<Zone> zone =
-            _state._drawZoneId ? _state._map->zone(*_state._drawZoneId) : std::nullopt;
-        hint = t.drawHint(zone ? zone->name : QString(), int(_state._draft.size()));
-    } else if (mode == ZoneEditMode::branchPoint) {
-        hint = t.branchPointHint();
-    } else if (mode == ZoneEditMode::borders) {
-        hint = _editor->window()->width() >= 600 ? t.bordersHint() : t.bordersHintShort();
-    }
-    _hintLabel->setText(hint);
-    _removeDraftButton->setLabel(t.removePoint());
-    _finishDrawButton->setLabel(k.done());
-    _finishBordersButton->setLabel(k.done());
-    _cancelModeButton->setLabel(k.cancel());
-    tabroStyleLabel(_hintLabel, 14, 400, theme.neutrals.text);
+    _hintLabel->setText(hintText(strings));
     _removeDraftButton->setVisible(mode == ZoneEditMode::draw && !_state._draft.isEmpty());
     _finishDrawButton->setVisible(mode == ZoneEditMode::draw);
     _finishBordersButton->setVisible(mode == ZoneEditMode::borders);

@@ -3,6 +3,7 @@
 // notice, the mode card over the map, and the buttons of those actions wherever the page puts
 // them. It shows the editor's state as it is and leaves every change to the editor.
 
+#include "ui/common/bound_texts.h"
 #include "ui/delivery/zone_editor_state.h"
 
 #include <QList>
@@ -36,7 +37,7 @@ public:
     // The mode card, made once; it moves from page to page.
     QWidget* modeCard();
     // A round undo or redo button over the map.
-    QWidget* roundAction(const QString& key, const TabroIcon& icon, const QString& tooltip);
+    QWidget* roundAction(const QString& key, const TabroIcon& icon, TextOf tooltip);
     // Import, branch point and save, long or short.
     QWidget* actions(bool isShort);
     QWidget* bordersButton(bool isShort);
@@ -55,6 +56,10 @@ public:
 
 private:
     QWidget* history();
+    // Texts that follow the state as well as the language.
+    QString titleText(const Strings& strings) const;
+    QString saveLabel(const Strings& strings, bool isShort) const;
+    QString hintText(const Strings& strings) const;
 
     QWidget* _editor;
     const ZoneEditorScreenState& _state;

@@ -5,6 +5,8 @@
 #include "state/common/business_controller.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/bound_texts.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/delivery/address_check_screen.h"
 #include "ui/delivery/street_renames_screen.h"
@@ -38,6 +40,13 @@ void addZone(QString& signature, const Zone& zone) {
     addField(signature, zone.slaMinutes ? QString::number(*zone.slaMinutes) : u"-"_s);
     addField(signature, zone.promisedMinutes ? QString::number(*zone.promisedMinutes) : u"-"_s);
     signature += u'\x1e';
+}
+
+// A button of the panel whose label follows the language.
+TabroButton* labelled(TextOf label, TabroButtonParams params) {
+    auto* button = new TabroButton(std::move(params));
+    boundTexts(button).text(button, std::move(label));
+    return button;
 }
 } // namespace
 
@@ -89,8 +98,6 @@ QString ZoneEditorPanel::signature() const {
 }
 
 QWidget* ZoneEditorPanel::body() {
-    const DeliveryTexts& t = Strings::of(_editor).delivery();
-    const TabroTheme& theme = TabroTheme::of(_editor);
     const DeliveryMap& map = *_s._map;
     const bool wide = _wide;
     const bool view = _s._mode == ZoneEditMode::view;
@@ -101,16 +108,16 @@ QWidget* ZoneEditorPanel::body() {
     column->setSpacing(10);
     if (!wide) {
         column->addWidget(_chrome.unsavedNotice());
-        column->addWidget(zoneLabel(content, map.restaurantName + u" · "_s + map.cityName, 15, 700,
-                                 theme.neutrals.text, u"zonePanelPlace"_s));
+        column->addWidget(zoneLabel(content, QString(map.restaurantName + u" · "_s + map.cityName), 15, 700,
+                                 textInk, u"zonePanelPlace"_s));
     }
     if (!map.view && !_s._branchPoint && _s._areas.isEmpty())
-        column->addWidget(zoneLabel(content, t.noCityOnMap(), 13, 400, theme.neutrals.muted, u"noCityOnMap"_s));
+        column->addWidget(zoneLabel(content, &DeliveryTexts::noCityOnMap, 13, 400, mutedInk, u"noCityOnMap"_s));
     else if (!_s._branchPoint)
         column->addWidget(
-            zoneLabel(content, t.noBranchPoint(), 13, 400, theme.neutrals.muted, u"zonePanelNote"_s));
+            zoneLabel(content, &DeliveryTexts::noBranchPoint, 13, 400, mutedInk, u"zonePanelNote"_s));
     if (!editable) {
-        column->addWidget(zoneLabel(content, t.viewOnly(), 13, 400, theme.neutrals.muted, u"viewOnly"_s));
+        column->addWidget(zoneLabel(content, &DeliveryTexts::viewOnly, 13, 400, mutedInk, u"viewOnly"_s));
     } else if (wide) {
         column->addWidget(_chrome.bordersButton(false));
     } else {
@@ -126,25 +133,25 @@ QWidget* ZoneEditorPanel::body() {
         }
         retireWidget(actions);
     }
-    column->addWidget(zoneLabel(content, t.zonesAndTerms(), 15, 700, theme.neutrals.text));
+    column->addWidget(zoneLabel(content, &DeliveryTexts::zonesAndTerms, 15, 700, textInk));
     const ZoneCardActions& cardActions = _hooks.cards;
     if (map.zones.isEmpty())
-        column->addWidget(zoneLabel(content, t.noZonesYet(), 13, 400, theme.neutrals.muted, u"noZonesYet"_s));
+        column->addWidget(zoneLabel(content, &DeliveryTexts::noZonesYet, 13, 400, mutedInk, u"noZonesYet"_s));
     for (const Zone& zone : map.zones)
         column->addWidget(zoneCard(zone, _s._areas, editable, view, cardActions));
     if (editable) {
         auto* zoneActions = new QHBoxLayout;
         zoneActions->setSpacing(8);
         zoneActions->addWidget(
-            paled(new TabroButton(TabroButtonParams{.label = t.newZone(),
+            paled(labelled(&DeliveryTexts::newZone, TabroButtonParams{
                                                     .action = view ? _hooks.newZone : std::function<void()>(),
                                                     .glyph = TabroIcon::named(u"add"),
                                                     .kind = TabroButtonKind::secondary,
                                                     .compact = true,
                                                     .key = u"newZone"_s})));
         if (map.zones.size() >= 2)
-            zoneActions->addWidget(paled(new TabroButton(
-                TabroButtonParams{.label = t.zoneOrderButton(),
+            zoneActions->addWidget(paled(labelled(&DeliveryTexts::zoneOrderButton,
+                TabroButtonParams{
                                   .action = view ? _hooks.orderZones : std::function<void()>(),
                                   .glyph = TabroIcon::named(u"swap_vert"),
                                   .kind = TabroButtonKind::secondary,
@@ -154,28 +161,27 @@ QWidget* ZoneEditorPanel::body() {
         column->addLayout(zoneActions);
     }
     if (!map.inactiveZones.isEmpty()) {
-        column->addWidget(zoneLabel(content, t.inactiveZones(), 15, 700, theme.neutrals.text));
+        column->addWidget(zoneLabel(content, &DeliveryTexts::inactiveZones, 15, 700, textInk));
         for (const Zone& zone : map.inactiveZones)
             column->addWidget(inactiveZoneCard(zone, editable, view, cardActions));
     }
     if (editable && _s._dirty()) {
         // One step, so that an undo brings the discarded changes back.
         column->addWidget(
-            zoneTextButton(t.undoAll(), u"undoMap"_s, view ? _hooks.undoAll : std::function<void()>()), 0,
+            zoneTextButton(&DeliveryTexts::undoAll, u"undoMap"_s, view ? _hooks.undoAll : std::function<void()>()), 0,
             Qt::AlignLeft);
     }
     auto* rule = new QWidget;
     auto* ruleColumn = new QVBoxLayout(rule);
     ruleColumn->setContentsMargins(0, 0, 0, 0);
     ruleColumn->setSpacing(4);
-    ruleColumn->addWidget(zoneLabel(rule, t.howAddressGetsZone(), 14, 700, theme.neutrals.text));
-    ruleColumn->addWidget(zoneLabel(rule, t.zoneOrder(), 13, 400, theme.neutrals.muted));
+    ruleColumn->addWidget(zoneLabel(rule, &DeliveryTexts::howAddressGetsZone, 14, 700, textInk));
+    ruleColumn->addWidget(zoneLabel(rule, &DeliveryTexts::zoneOrder, 13, 400, mutedInk));
     auto* ruleCard = new TabroCard(TabroCardParams{.child = rule, .padding = QMargins(14, 12, 14, 12)});
     ruleCard->setObjectName(u"zoneRules"_s);
     column->addWidget(ruleCard);
     BusinessController* c = &_c;
-    column->addWidget(new TabroButton(TabroButtonParams{
-        .label = t.renamesTitle(),
+    column->addWidget(labelled(&DeliveryTexts::renamesTitle, TabroButtonParams{
         .action = [editor = _editor, c,
                    editable] { pushWindowPage(editor, new StreetRenamesScreen(*c, editable)); },
         .glyph = TabroIcon::named(u"history"),
@@ -184,8 +190,7 @@ QWidget* ZoneEditorPanel::body() {
         .compact = true,
         .key = u"streetRenames"_s}));
     if (editable)
-        column->addWidget(new TabroButton(TabroButtonParams{
-            .label = t.addressCheck(),
+        column->addWidget(labelled(&DeliveryTexts::addressCheck, TabroButtonParams{
             .action = [editor = _editor, c] { pushWindowPage(editor, new AddressCheckScreen(*c)); },
             .glyph = TabroIcon::named(u"fact_check"),
             .kind = TabroButtonKind::secondary,

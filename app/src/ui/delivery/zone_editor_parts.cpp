@@ -166,6 +166,12 @@ TabroButton* zoneTextButton(const QString& label, const QString& key, std::funct
                             .key = key});
 }
 
+TabroButton* zoneTextButton(TextOf label, const QString& key, std::function<void()> action) {
+    TabroButton* button = zoneTextButton(QString(), key, std::move(action));
+    boundTexts(button).text(button, std::move(label));
+    return button;
+}
+
 // Takes the widget out of the page at once (its names no longer found) and deletes it later:
 // it may be the sender of what asked for the new page.
 void retireWidget(QWidget* widget) {
@@ -185,12 +191,19 @@ void setButtonAction(TabroButton* button, std::function<void()> action) {
     paleWhenOff(button);
 }
 
-QLabel* zoneLabel(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
+QLabel* zoneLabel(QWidget* parent, const QString& text, double size, int weight, ThemeInk ink,
                   const QString& key, bool wrap) {
     QLabel* label = tabroMakeLabel(parent, text, wrap);
-    tabroStyleLabel(label, size, weight, color);
+    followTheme(label, size, weight, std::move(ink));
     if (!key.isEmpty())
         label->setObjectName(key);
+    return label;
+}
+
+QLabel* zoneLabel(QWidget* parent, TextOf text, double size, int weight, ThemeInk ink, const QString& key,
+                  bool wrap) {
+    QLabel* label = zoneLabel(parent, QString(), size, weight, std::move(ink), key, wrap);
+    boundTexts(label).text(label, std::move(text));
     return label;
 }
 

@@ -4,6 +4,8 @@
 // they fit.
 
 #include "theme/tabro_icon.h"
+#include "ui/common/bound_texts.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/kit_control.h"
 
 #include <QAbstractButton>
@@ -21,13 +23,18 @@ class TabroButton;
 
 // A flat text button of the editor's page, named by key; without an action it is disabled.
 TabroButton* zoneTextButton(const QString& label, const QString& key, std::function<void()> action);
+// The same with a label that follows the language.
+TabroButton* zoneTextButton(TextOf label, const QString& key, std::function<void()> action);
 // Takes the widget out of the page at once (its names no longer found) and deletes it later:
 // it may be the sender of what asked for the new page.
 void retireWidget(QWidget* widget);
 // The button's action; none disables it, and an outlined button that is off reads paler.
 void setButtonAction(TabroButton* button, std::function<void()> action);
-// A label of the editor's page in that size, weight and colour, named by key where one is given.
-QLabel* zoneLabel(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
+// A label of the editor's page in that size, weight and ink, named by key where one is given; the
+// ink follows the theme, and a text given as a text of the catalogue follows the language.
+QLabel* zoneLabel(QWidget* parent, const QString& text, double size, int weight, ThemeInk ink,
+                  const QString& key = QString(), bool wrap = true);
+QLabel* zoneLabel(QWidget* parent, TextOf text, double size, int weight, ThemeInk ink,
                   const QString& key = QString(), bool wrap = true);
 // The new button with its own action set again that way, so that one made off reads paler.
 TabroButton* paled(TabroButton* button);

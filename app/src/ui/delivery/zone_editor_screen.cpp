@@ -14,6 +14,7 @@
 #include "ui/common/offered_action.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/theme_inks.h"
 #include "ui/delivery/map_copyright.h"
 #include "ui/delivery/map_projection.h"
 #include "ui/delivery/map_tiles.h"
@@ -300,22 +301,23 @@ void ZoneEditorScreen::_buildPage() {
         edge->setObjectName(QStringLiteral("zonePanelEdge"));
         edge->setFixedHeight(1);
         edge->setAutoFillBackground(true);
-        QPalette palette = edge->palette();
-        palette.setColor(QPalette::Window, TabroTheme::of(this).neutrals.border);
-        edge->setPalette(palette);
+        followTheme(edge, [edge](const TabroTheme& th) {
+            QPalette palette = edge->palette();
+            palette.setColor(QPalette::Window, th.neutrals.border);
+            edge->setPalette(palette);
+        });
         column->addWidget(edge);
         column->addWidget(_side.frame(wide), 1);
         retireWidget(_floating);
         if (_editable()) {
-            const DeliveryTexts& t = Strings::of(this).delivery();
             _floating = new QWidget(_mapBox);
             auto* buttons = new QHBoxLayout(_floating);
             buttons->setContentsMargins(0, 0, 0, 0);
             buttons->setSpacing(8);
             buttons->addWidget(
-                _chrome.roundAction(QStringLiteral("undoStep"), TabroIcon::named(u"undo"), t.undo()));
+                _chrome.roundAction(QStringLiteral("undoStep"), TabroIcon::named(u"undo"), &DeliveryTexts::undo));
             buttons->addWidget(
-                _chrome.roundAction(QStringLiteral("redoStep"), TabroIcon::named(u"redo"), t.redo()));
+                _chrome.roundAction(QStringLiteral("redoStep"), TabroIcon::named(u"redo"), &DeliveryTexts::redo));
             _floating->show();
         }
     }
@@ -380,19 +382,6 @@ void ZoneEditorScreen::apply() {
     _refreshChrome();
     if (_mode == ZoneEditMode::importPreview)
         _refreshPreview();
-}
-
-void ZoneEditorScreen::retranslate() {
-    // The page is made again in the new language; the content and the camera stay.
-    _builtWide.reset();
-    _rebuild();
-}
-
-void ZoneEditorScreen::restyle() {
-    AppScreen::restyle();
-    // The page's own colours (the panel's edge) come with a new page.
-    _builtWide.reset();
-    _rebuild();
 }
 
 void ZoneEditorScreen::resizeEvent(QResizeEvent* event) {

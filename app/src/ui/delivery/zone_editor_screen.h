@@ -98,9 +98,7 @@ public:
 protected:
     void _rebuild() override;
     void _dragged() override;
-    void retranslate() override;
     void apply() override;
-    void restyle() override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,7 +4,9 @@
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
+#include "ui/common/theme_inks.h"
 #include "ui/delivery/zone_color_mark.h"
 #include "ui/delivery/zone_editor_state.h"
 #include "widgets/controls.h"
@@ -20,28 +22,39 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString kNew = u"__new__"_s;
 
-QLabel* plainLabel(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
+QLabel* plainLabel(QWidget* parent, const QString& text, double size, int weight, ThemeInk ink,
                    bool wrap = true) {
     QLabel* label = tabroMakeLabel(parent, text, wrap);
     label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, size, weight, color);
+    followTheme(label, size, weight, std::move(ink));
     return label;
+}
+
+QLabel* plainLabel(QWidget* parent, TextOf text, double size, int weight, ThemeInk ink) {
+    QLabel* label = plainLabel(parent, QString(), size, weight, std::move(ink));
+    boundTexts(label).text(label, std::move(text));
+    return label;
+}
+
+QColor problemInk(const TabroTheme& theme) {
+    return theme.problem.foreground;
 }
 } // namespace
 
 ZoneImportPreview::ZoneImportPreview(ZoneEditorScreenState& editor, Hooks hooks, QWidget* parent)
     : QWidget(parent), _editor(editor), _hooks(std::move(hooks)) {
-    const DeliveryTexts& t = Strings::of(this).delivery();
-    const TabroStrings& k = TabroStrings::of(this);
-    const TabroTheme& look = TabroTheme::of(this);
+    BoundTexts& texts = boundTexts(this);
     setObjectName(u"importPreview"_s);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    column->addWidget(plainLabel(this, t.fileZones(), 15, 700, look.neutrals.text));
-    column->addWidget(plainLabel(this, t.fileZonesReplace(), 13, 400, look.neutrals.muted));
+    column->addWidget(plainLabel(this, &DeliveryTexts::fileZones, 15, 700, textInk));
+    column->addWidget(plainLabel(this, &DeliveryTexts::fileZonesReplace, 13, 400, mutedInk));
     if (_editor._filePoint) {
-        auto* point = new QCheckBox(t.branchPointFromFile(_editor._fileName), this);
+        auto* point = new QCheckBox(this);
+        texts.text(point, [file = _editor._fileName](const Strings& s) {
+            return s.delivery().branchPointFromFile(file);
+        });
         point->setObjectName(u"fileBranchPoint"_s);
         point->setChecked(_editor._useFilePoint);
         connect(point, &QCheckBox::toggled, this, [this](bool on) {
@@ -75,10 +88,12 @@ ZoneImportPreview::ZoneImportPreview(ZoneEditorScreenState& editor, Hooks hooks,
         head->addWidget(include);
         auto* dot = new ZoneColorMark(_editor._previewColor(item), 12, true, card);
         head->addWidget(dot);
-        head->addWidget(plainLabel(card, item.polygon.name, 14, 600, look.neutrals.text, false), 1);
+        head->addWidget(plainLabel(card, item.polygon.name, 14, 600, textInk, false), 1);
         lines->addLayout(head);
         if (item.polygon.text && *item.polygon.text != item.polygon.name) {
-            QLabel* inFile = plainLabel(card, t.inFile(*item.polygon.text), 12, 400, look.neutrals.muted);
+            QLabel* inFile = plainLabel(
+                card, [text = *item.polygon.text](const Strings& s) { return s.delivery().inFile(text); }, 12,
+                400, mutedInk);
             inFile->setObjectName(u"previewText-"_s + at);
             lines->addWidget(inFile);
         }
@@ -98,7 +113,7 @@ ZoneImportPreview::ZoneImportPreview(ZoneEditorScreenState& editor, Hooks hooks,
                 refresh();
             }
         });
-        fields->addWidget(new LabeledField(t.zoneName(), name));
+        fields->addWidget(new LabeledField(CatalogueText([](const Strings& s) { return s.delivery().zoneName(); }), name));
         auto* fee = new QLineEdit(item.fee, newFields);
         fee->setObjectName(u"newZoneFee-"_s + at);
         fee->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -106,10 +121,10 @@ ZoneImportPreview::ZoneImportPreview(ZoneEditorScreenState& editor, Hooks hooks,
             if (i < _editor._preview.size())
                 _editor._preview[i].fee = text;
         });
-        fields->addWidget(new LabeledField(t.feeLabel(), fee));
+        fields->addWidget(new LabeledField(CatalogueText([](const Strings& s) { return s.delivery().feeLabel(); }), fee));
         lines->addWidget(newFields);
         if (item.polygon.problem) {
-            QLabel* problem = plainLabel(card, *item.polygon.problem, 12, 500, look.problem.foreground);
+            QLabel* problem = plainLabel(card, *item.polygon.problem, 12, 500, problemInk);
             problem->setObjectName(u"previewProblem-"_s + at);
             lines->addWidget(problem);
         }
@@ -119,16 +134,19 @@ ZoneImportPreview::ZoneImportPreview(ZoneEditorScreenState& editor, Hooks hooks,
     auto* actions = new QHBoxLayout;
     actions->setSpacing(8);
     _applyButton = new TabroButton(
-        {.label = t.apply(), .glyph = TabroIcon::named(u"check"), .compact = true, .key = u"applyImport"_s},
+        {.glyph = TabroIcon::named(u"check"), .compact = true, .key = u"applyImport"_s},
         this);
     _cancelButton = new TabroButton(
-        {.label = k.cancel(), .kind = TabroButtonKind::text, .compact = true, .key = u"cancelImport"_s},
+        {.kind = TabroButtonKind::text, .compact = true, .key = u"cancelImport"_s},
         this);
+    texts.text(_applyButton.data(), &DeliveryTexts::apply);
+    texts.text(_cancelButton.data(), &TabroStrings::cancel);
     actions->addWidget(_applyButton);
     actions->addWidget(_cancelButton);
     actions->addStretch(1);
     column->addLayout(actions);
-    refresh();
+    // The zone choices are worded from the preview as it is: made again in the new language.
+    texts.bind(this, [this](const Strings&) { refresh(); });
 }
 
 void ZoneImportPreview::refresh() {

@@ -7,6 +7,7 @@
 #include "state/reports/report_filter.h"
 #include "ui/common/bound_texts.h"
 #include "ui/common/report_export.h"
+#include "ui/common/theme_inks.h"
 #include "ui/journal/journal_common.h"
 #include "ui/journal/journal_screen.h"
 #include "ui/reports/report_filter_bar.h"
@@ -65,11 +66,6 @@ Activity::Activity(BusinessController& controller, JournalMetricAction onMetric,
     _placeBar();
 }
 
-// The painted rows take their colours when made.
-void Activity::restyle() {
-    _fillBody();
-}
-
 void Activity::widthChanged(WidthClass) {
     if (_data && reportWide(this) != _shownWide)
         _fillBody();
@@ -91,7 +87,8 @@ void Activity::_placeBar() {
     _barBox->addWidget(bar);
 }
 
-// The body is made from the answer, the width class and the theme; its words are bound.
+// The body is made from the answer and the width class; its words are bound, its colours follow
+// the theme.
 void Activity::_fillBody() {
     tabroEmptyLayout(_body);
     if (!_data)
@@ -100,7 +97,7 @@ void Activity::_fillBody() {
     _shownWide = reportWide(this);
     if (data.rows.isEmpty()) {
         _body->addWidget(boundTexts(this).text(
-            tabroPlainLabel(QString(), 14, 400, theme().neutrals.muted, u"activityEmpty"_s),
+            themedLabel(QString(), 14, 400, mutedInk, u"activityEmpty"_s),
             &JournalTexts::activityEmpty));
         return;
     }
@@ -116,6 +113,10 @@ QWidget* Activity::_wide(const JournalActivity& data) {
     boundTexts(this).bind(table, [this, table, data](const Strings& s) {
         if (table->params().columns.front().caption != s.journal().colEmployee())
             table->setParams(_tableParams(data, s.journal()));
+    });
+    // The rows take their inks when made: made again, in the same table, in the new theme's.
+    restyleOnTheme(table, [this, table, data](const TabroTheme&) {
+        table->setParams(_tableParams(data, Strings::of(this).journal()));
     });
     return new TabroPanel({.child = table});
 }

@@ -34,7 +34,6 @@ public:
     void _excel();
 
 protected:
-    void restyle() override;
     void widthChanged(WidthClass now) override;
 
 private:

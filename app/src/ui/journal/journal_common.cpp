@@ -10,6 +10,7 @@
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/bound_texts.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/error_message.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
@@ -618,15 +619,8 @@ void JournalHistorySection::firstShow() {
     _load();
 }
 
-void JournalHistorySection::retranslate() {
-    if (!_tiles)
-        _show();
-}
-
 void JournalHistorySection::restyle() {
     _styles.restyle(theme());
-    if (!_tiles)
-        _show();
 }
 
 void JournalHistorySection::_load(bool quiet) {
@@ -658,17 +652,18 @@ void JournalHistorySection::_load(bool quiet) {
 void JournalHistorySection::_show() {
     tabroEmptyLayout(_box);
     _tiles = nullptr;
-    const Strings& s = Strings::of(this);
-    const JournalTexts& t = s.journal();
-    const TabroTheme& th = theme();
+    BoundTexts& texts = boundTexts(this);
     if (_error) {
-        const QString text = journalForbidden(_error) ? t.historyForbidden() : errorMessage(_error, s);
-        _box->addWidget(tabroPlainLabel(text, 13, 400, th.neutrals.muted, u"journalHistoryFailed"_s));
+        _box->addWidget(texts.text(themedLabel(QString(), 13, 400, mutedInk, u"journalHistoryFailed"_s),
+                                   [error = _error](const Strings& s) {
+                                       return journalForbidden(error) ? s.journal().historyForbidden()
+                                                                      : errorMessage(error, s);
+                                   }));
     } else if (!_entries) {
         _box->addWidget(journalSpinner(u"journalHistoryLoading"_s));
     } else if (_entries->isEmpty()) {
-        _box->addWidget(
-            tabroPlainLabel(t.historyEmpty(), 13, 400, th.neutrals.muted, u"journalHistoryEmpty"_s));
+        _box->addWidget(texts.text(themedLabel(QString(), 13, 400, mutedInk, u"journalHistoryEmpty"_s),
+                                   &JournalTexts::historyEmpty));
     } else {
         _tiles = new JournalTiles;
         _tiles->setTiles(tilesOf(this, controller(), *_entries, _words, true, true));
@@ -711,10 +706,6 @@ public:
         _more();
     }
 
-protected:
-    void retranslate() override { _show(); }
-    void restyle() override { _show(); }
-
 private:
     void _readWords() {
         calls().run(u"words"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -755,32 +746,40 @@ private:
             return;
         tabroEmptyLayout(_box);
         const Strings& s = Strings::of(this);
-        const JournalTexts& t = s.journal();
+        BoundTexts& texts = boundTexts(this);
         if (_error) {
+            // Made for the failure; its words follow the language, the tiles paint theirs.
             const bool forbidden = journalForbidden(_error);
-            _box->addWidget(new TabroNotice(
+            auto* failed = new TabroNotice(
                 {.tone = TabroStatus::problem,
-                 .title = forbidden ? t.historyForbidden() : t.failed(),
+                 .title = forbidden ? s.journal().historyForbidden() : s.journal().failed(),
                  .text = forbidden ? std::nullopt : std::optional<QString>(errorMessage(_error, s)),
                  .icon = TabroIcon::named(u"error_outline"),
-                 .key = u"journalListFailed"_s}));
+                 .key = u"journalListFailed"_s});
+            texts.bind(failed, [failed, forbidden, error = _error](const Strings& now) {
+                if (forbidden)
+                    failed->setTexts(now.journal().historyForbidden());
+                else
+                    failed->setTexts(now.journal().failed(), errorMessage(error, now));
+            });
+            _box->addWidget(failed);
         } else if (_entries.isEmpty() && _loading) {
             _box->addWidget(journalSpinner(u"journalListLoading"_s));
         } else if (_entries.isEmpty()) {
-            _box->addWidget(
-                tabroPlainLabel(t.historyEmpty(), 14, 400, theme().neutrals.muted, u"journalListEmpty"_s));
+            _box->addWidget(texts.text(themedLabel(QString(), 14, 400, mutedInk, u"journalListEmpty"_s),
+                                       &JournalTexts::historyEmpty));
         } else {
             auto* tiles = new JournalTiles;
             tiles->setTiles(tilesOf(this, controller(), _entries, _words, false, !_next));
             _box->addWidget(tiles);
             if (_next) {
                 auto* more =
-                    new TabroButton({.label = t.more(),
-                                     .action = _loading ? std::function<void()>() : [this] { _more(); },
+                    new TabroButton({.action = _loading ? std::function<void()>() : [this] { _more(); },
                                      .kind = TabroButtonKind::secondary,
                                      .compact = true,
                                      .key = u"journalListMore"_s});
                 more->setObjectName(u"journalListMore"_s);
+                texts.text(more, &JournalTexts::more);
                 _box->addWidget(more, 0, Qt::AlignLeft);
             }
         }

@@ -153,7 +153,6 @@ public:
 
 protected:
     void firstShow() override;
-    void retranslate() override;
     void restyle() override;
 
 private:

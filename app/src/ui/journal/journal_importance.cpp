@@ -11,6 +11,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/theme_inks.h"
 #include "ui/journal/journal_common.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -65,13 +66,9 @@ Importance::Importance(BusinessController& controller, QWidget* parent) : AppScr
     journalFormPage(this, content, u"journalImportance"_s);
 
     new ReloadOnLanguage(this, controller.language(), [this] { _load(); });
+    // The labels made by the styles, and the list's headings and empty line, re-colour in place.
+    restyleOnTheme(this, [this](const TabroTheme& theme) { _styles.restyle(theme); });
     _load();
-}
-
-// The list's headings and empty line take their colours when made.
-void Importance::restyle() {
-    _styles.restyle(theme());
-    _redrawList();
 }
 
 void Importance::_load() {
@@ -165,7 +162,7 @@ void Importance::_redrawList() {
     const QList<JournalImportanceItem> kept = shown();
     if (kept.isEmpty()) {
         _list->addWidget(
-            texts.text(tabroPlainLabel(QString(), 14, 400, theme().neutrals.muted, u"importanceEmpty"_s),
+            texts.text(themedLabel(QString(), 14, 400, mutedInk, u"importanceEmpty"_s),
                        &JournalTexts::importanceNothing));
         return;
     }
@@ -174,7 +171,7 @@ void Importance::_redrawList() {
         const QString& section = item.sectionName;
         // Not sorted: a section that comes back after another gets its heading again.
         if (i == 0 || kept[i - 1].sectionName != section) {
-            auto* heading = tabroPlainLabel(section, 13, 600, theme().neutrals.muted, u"importanceHeading"_s);
+            auto* heading = themedLabel(section, 13, 600, mutedInk, u"importanceHeading"_s);
             heading->setContentsMargins(0, i == 0 ? 0 : 16, 0, 6);
             _list->addWidget(heading);
         }

@@ -29,9 +29,6 @@ public:
     void _load();
     void _pick(const JournalImportanceItem& item);
 
-protected:
-    void restyle() override;
-
 private:
     void _redraw();
     void _redrawList();
