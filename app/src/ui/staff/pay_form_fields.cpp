@@ -5,6 +5,7 @@
 #include "ui/common/form_errors.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/retext.h"
+#include "widgets/components.h"
 #include "widgets/kit_control.h"
 
 #include <QLabel>
@@ -70,6 +71,17 @@ QLabel* payNote(std::function<QString(const Strings&)> text, const QString& key,
 
 QWidget* payLabelled(std::function<QString(const Strings&)> label, QWidget* field) {
     return underCaption(payCaption(std::move(label)), field);
+}
+
+TabroListRow* wordedRow(QWidget* owner, std::function<TabroListRowParams(const Strings&)> make) {
+    auto* row = new TabroListRow(make(Strings::of(owner)));
+    boundTexts(owner).bind(row, [row, make = std::move(make), made = true](const Strings& s) mutable {
+        if (std::exchange(made, false))
+            return;
+        const TabroListRowParams worded = make(s);
+        row->setTexts(worded.title, worded.subtitle, worded.value);
+    });
+    return row;
 }
 
 QLineEdit* payField(const QString& key, const QString& value, const FormEdit& edit,
