@@ -74,14 +74,9 @@ QWidget* payLabelled(std::function<QString(const Strings&)> label, QWidget* fiel
 }
 
 TabroListRow* wordedRow(QWidget* owner, std::function<TabroListRowParams(const Strings&)> make) {
-    auto* row = new TabroListRow(make(Strings::of(owner)));
-    boundTexts(owner).bind(row, [row, make = std::move(make), made = true](const Strings& s) mutable {
-        if (std::exchange(made, false))
-            return;
-        const TabroListRowParams worded = make(s);
+    return wordedPart<TabroListRow>(owner, std::move(make), [](TabroListRow* row, const TabroListRowParams& worded) {
         row->setTexts(worded.title, worded.subtitle, worded.value);
     });
-    return row;
 }
 
 QLineEdit* payField(const QString& key, const QString& value, const FormEdit& edit,

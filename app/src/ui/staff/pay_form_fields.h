@@ -2,8 +2,8 @@
 // The small parts the pay dialogs are made of: a caption, a muted note, a text field that hands
 // each edit to the dialog, and the check of a typed rate.
 
-#include "ui/common/bound_texts.h"
 #include "ui/common/form_dialog.h"
+#include "ui/common/worded_part.h"
 
 #include <QList>
 #include <QPair>
@@ -11,7 +11,6 @@
 
 #include <functional>
 #include <optional>
-#include <utility>
 
 class FitSegmentedButton;
 class QLabel;
@@ -44,15 +43,6 @@ QLineEdit* payField(const QString& key, const QString& value, const FormEdit& ed
 FitSegmentedButton* kindChoice(const QString& key, const QList<QPair<QString, QString>>& kinds, const QString& selected,
                                const FormEdit& edit, std::function<void(const QString&)> set);
 
-// A kit part made from parameters in the language of the moment, which takes them again, worded
-// anew, on every change of language: the part stays, with its state.
-template <class Part, class Make> Part* wordedPart(QWidget* owner, Make make) {
-    auto* part = new Part(make(Strings::of(owner)));
-    boundTexts(owner).bind(part, [part, make, made = true](const Strings& s) mutable {
-        if (!std::exchange(made, false))
-            part->setParams(make(s));
-    });
-    return part;
-}
-// A list row so made; a new language sets its title, subtitle and value again.
+// A list row made from parameters in the language of the moment; a new language sets its title,
+// subtitle and value again.
 TabroListRow* wordedRow(QWidget* owner, std::function<TabroListRowParams(const Strings&)> make);
