@@ -309,18 +309,23 @@ private Q_SLOTS:
         QTest::addColumn<int>("view");
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("key");
-        QTest::newRow("rates wide") << int(PayRulesTab::View::rates) << 1280 << u"ratesTable"_s;
-        QTest::newRow("rates narrow") << int(PayRulesTab::View::rates) << 700 << u"rate-pos-cook"_s;
-        QTest::newRow("catalogue") << int(PayRulesTab::View::catalogue) << 1280 << u"type-a1"_s;
-        QTest::newRow("shifts wide") << int(PayRulesTab::View::shifts) << 1280 << u"plansTable"_s;
-        QTest::newRow("shifts narrow") << int(PayRulesTab::View::shifts) << 700 << u"plan-p1"_s;
-        QTest::newRow("days") << int(PayRulesTab::View::days) << 1280 << u"dayType-d1"_s;
-        QTest::newRow("bonuses") << int(PayRulesTab::View::bonuses) << 1280 << u"bonus-A"_s;
+        // A heading the view shows, in Russian.
+        QTest::addColumn<QString>("heading");
+        const StaffTexts& t = stringsFor(u"ru"_s).staff();
+        QTest::newRow("rates wide") << int(PayRulesTab::View::rates) << 1280 << u"ratesTable"_s << t.courierPayTitle();
+        QTest::newRow("rates narrow") << int(PayRulesTab::View::rates) << 700 << u"rate-pos-cook"_s
+                                      << t.personalRules();
+        QTest::newRow("catalogue") << int(PayRulesTab::View::catalogue) << 1280 << u"type-a1"_s << t.penalties();
+        QTest::newRow("shifts wide") << int(PayRulesTab::View::shifts) << 1280 << u"plansTable"_s << t.plannedShifts();
+        QTest::newRow("shifts narrow") << int(PayRulesTab::View::shifts) << 700 << u"plan-p1"_s << t.lateTitle();
+        QTest::newRow("days") << int(PayRulesTab::View::days) << 1280 << u"dayType-d1"_s << t.holidayFromCalendar();
+        QTest::newRow("bonuses") << int(PayRulesTab::View::bonuses) << 1280 << u"bonus-A"_s << t.newBonusRule();
     }
     void eachViewKeepsItsWidgetsThroughASwitch() {
         QFETCH(int, view);
         QFETCH(int, width);
         QFETCH(QString, key);
+        QFETCH(QString, heading);
         PayTab x;
         everyViewRoutes(x.server());
         x.open(width);
@@ -332,6 +337,7 @@ private Q_SLOTS:
         focused->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), focused.data());
         const QStringList inRussian = viewTexts(body);
+        QVERIFY2(inRussian.contains(heading), qPrintable(inRussian.join(u'|')));
         {
             const auto russian = switchAppLanguage(u"kk"_s);
             QVERIFY(body && part);

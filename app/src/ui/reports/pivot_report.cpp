@@ -830,6 +830,7 @@ void PivotReport::restyle() {
 }
 
 void PivotReport::_rebuildSetup() {
+    const ReportsTexts& t = Strings::of(this).reports();
     BoundTexts& texts = boundTexts(this);
     retire(_setupPanel);
     _editor = nullptr;
@@ -843,7 +844,8 @@ void PivotReport::_rebuildSetup() {
                                    .filter = _loader->filter().value(),
                                    .setup = _setup,
                                    .onChange = [this](PivotSetupPtr next) { _apply(std::move(next)); }});
-        _setupPanel = texts.text(new TabroPanel({.trailing = buttonsHolder, .child = _editor}), &ReportsTexts::whatToShow);
+        _setupPanel = texts.text(new TabroPanel({.title = t.whatToShow(), .trailing = buttonsHolder, .child = _editor}),
+                                 &ReportsTexts::whatToShow);
     } else {
         auto* content = new QWidget;
         auto* column = new QVBoxLayout(content);
@@ -860,7 +862,7 @@ void PivotReport::_rebuildSetup() {
                                      &ReportsTexts::setupButton));
         column->addSpacing(10);
         column->addWidget(buttonsHolder);
-        _setupPanel = texts.text(new TabroPanel({.child = content}), &ReportsTexts::whatToShow);
+        _setupPanel = texts.text(new TabroPanel({.title = t.whatToShow(), .child = content}), &ReportsTexts::whatToShow);
     }
     _setupPanel->setObjectName(u"pivotSetupPanel"_s);
     _setupSlot->addWidget(_setupPanel);

@@ -341,7 +341,8 @@ QWidget* PayRatesSection::_courierPanel() {
     });
     row->setObjectName(u"payNotDelivered"_s);
     row->setEnabled(bool(onChanged));
-    auto* panel = boundTexts(&_tab).text(new TabroPanel({.child = row}), &StaffTexts::courierPayTitle);
+    auto* panel = boundTexts(&_tab).text(
+        new TabroPanel({.title = Strings::of(&_tab).staff().courierPayTitle(), .child = row}), &StaffTexts::courierPayTitle);
     panel->setObjectName(u"courierPay"_s);
     panel->setMaximumWidth(720);
     return panel;

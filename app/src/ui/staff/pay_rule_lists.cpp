@@ -172,7 +172,8 @@ QList<QWidget*> PayRuleLists::_daysView() {
         moved->setEnabled(manage);
         column->addWidget(moved);
     }
-    auto* panel = new TabroPanel({.child = holiday});
+    // Made with its title: a panel made without one has no place for it.
+    auto* panel = new TabroPanel({.title = Strings::of(owner).staff().holidayFromCalendar(), .child = holiday});
     texts.text(panel, &StaffTexts::holidayFromCalendar);
     panel->setObjectName(u"holidayPanel"_s);
     panel->setMaximumWidth(720);
