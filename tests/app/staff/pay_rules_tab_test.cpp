@@ -356,6 +356,15 @@ private Q_SLOTS:
         const auto light = qScopeGuard([] { kitTestTheme(); });
         QVERIFY(body && part);
         QCOMPARE(x.find(u"payRulesBody"_s), body.data());
+        // The view's own labels take the dark theme's colours.
+        const std::pair<QString, bool> inked[] = {{u"personalRules"_s, false}, {u"heading-PENALTY"_s, false},
+                                                  {u"plannedShifts"_s, false}, {u"holidayText"_s, true},
+                                                  {u"ruleInfo"_s, true}};
+        for (const auto& [name, muted] : inked)
+            if (auto* label = body->findChild<QLabel*>(name)) {
+                const TabroNeutrals& n = TabroTheme::of(label).neutrals;
+                QCOMPARE(label->palette().color(QPalette::WindowText), muted ? n.muted : n.text);
+            }
     }
 
     void theHistorySheetFollowsTheLanguage() {

@@ -14,6 +14,7 @@
 #include "ui/common/form_errors.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/menu/menu_chip.h"
@@ -281,10 +282,9 @@ QString BonusRulesSection::_formulaText(const BonusFormula& formula) const {
 
 QWidget* BonusRulesSection::_formula(const BonusRule& rule) {
     BoundTexts& texts = boundTexts(&_tab);
-    const TabroTheme& th = _tab.theme();
     const BonusFormula& formula = rule.formula;
     if (!formula.daily())
-        return texts.text(tabroPlainLabel(QString(), 14, 400, th.neutrals.text, u"formulaText"_s),
+        return texts.text(inkedLabel(nullptr, QString(), 14, 400, LabelInk::text, u"formulaText"_s),
                           [this, formula](const Strings&) { return _formulaText(formula); });
     const bool revenue = formula.metric == u"BRANCH_DAY_REVENUE"_s;
     auto* block = new QWidget;
@@ -292,26 +292,26 @@ QWidget* BonusRulesSection::_formula(const BonusRule& rule) {
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    column->addWidget(texts.text(tabroPlainLabel(QString(), 14, 400, th.neutrals.text, u"tiersTitle"_s),
+    column->addWidget(texts.text(inkedLabel(nullptr, QString(), 14, 400, LabelInk::text, u"tiersTitle"_s),
                                  [revenue](const Strings& s) { return s.staff().dailyTiersTitle(revenue); }));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(4);
-    grid->addWidget(texts.text(tabroPlainLabel(QString(), 13, 400, th.neutrals.muted),
+    grid->addWidget(texts.text(inkedLabel(nullptr, QString(), 13, 400, LabelInk::muted),
                                [revenue](const Strings& s) { return s.staff().tierColumnFrom(revenue); }),
                     0, 0);
-    grid->addWidget(texts.text(tabroPlainLabel(QString(), 13, 400, th.neutrals.muted), &StaffTexts::colBonus), 0, 1);
+    grid->addWidget(texts.text(inkedLabel(nullptr, QString(), 13, 400, LabelInk::muted), &StaffTexts::colBonus), 0, 1);
     int row = 1;
     for (const DailyTier& tier : formula.tiers) {
         const std::optional<QString>& from = tier.from;
         const std::optional<QString>& amount = tier.amount;
-        grid->addWidget(texts.text(tabroPlainLabel(QString(), 14, 400, th.neutrals.text, u"tierFrom"_s),
+        grid->addWidget(texts.text(inkedLabel(nullptr, QString(), 14, 400, LabelInk::text, u"tierFrom"_s),
                                    [revenue, from](const Strings& s) {
                                        return revenue ? (from ? tengeWholeOrAsIs(*from) : s.finance().none())
                                                       : decimalText(from.value_or(QString()));
                                    }),
                         row, 0);
-        grid->addWidget(texts.text(tabroPlainLabel(QString(), 14, 600, th.neutrals.text, u"tierAmount"_s),
+        grid->addWidget(texts.text(inkedLabel(nullptr, QString(), 14, 600, LabelInk::text, u"tierAmount"_s),
                                    [amount](const Strings& s) {
                                        return amount ? tengeWholeOrAsIs(*amount) : s.finance().none();
                                    }),
@@ -325,7 +325,6 @@ QWidget* BonusRulesSection::_formula(const BonusRule& rule) {
 
 QList<QWidget*> BonusRulesSection::_bonusesView() {
     BoundTexts& texts = boundTexts(&_tab);
-    const TabroTheme& th = _tab.theme();
     const bool manage = _tab._manage();
     QList<QWidget*> out;
     out << texts.text(new TabroNote(QString()), &StaffTexts::bonusesNote);
@@ -366,7 +365,7 @@ QList<QWidget*> BonusRulesSection::_bonusesView() {
         column->setSpacing(8);
         auto* head = new QHBoxLayout;
         head->setSpacing(12);
-        head->addWidget(tabroPlainLabel(rule.name, 15, 600, th.neutrals.text, u"ruleName"_s), 1);
+        head->addWidget(inkedLabel(nullptr, rule.name, 15, 600, LabelInk::text, u"ruleName"_s), 1);
         auto* chip = new TabroChip(QString(), archived ? TabroStatus::neutral : TabroStatus::success);
         texts.text(chip, [archived, version = rule.version.value_or(QString())](const Strings& s) {
             return archived ? s.staff().archived() : s.staff().versionLabel(version);
@@ -376,7 +375,7 @@ QList<QWidget*> BonusRulesSection::_bonusesView() {
         column->addLayout(head);
         column->addWidget(_formula(rule));
         const int versions = int(records.size());
-        column->addWidget(texts.text(tabroPlainLabel(QString(), 13, 400, th.neutrals.muted, u"ruleInfo"_s),
+        column->addWidget(texts.text(inkedLabel(nullptr, QString(), 13, 400, LabelInk::muted, u"ruleInfo"_s),
                                      [this, rule, versions](const Strings& s) {
                                          const StaffTexts& t = s.staff();
                                          QString info = _tab._positionsText(rule.positionIds) + u" · "_s +
@@ -387,7 +386,7 @@ QList<QWidget*> BonusRulesSection::_bonusesView() {
                                      }));
         const QString reason = rule.archiveReason;
         if (archived && !reason.isEmpty())
-            column->addWidget(texts.text(tabroPlainLabel(QString(), 13, 400, th.neutrals.muted, u"archiveReason"_s),
+            column->addWidget(texts.text(inkedLabel(nullptr, QString(), 13, 400, LabelInk::muted, u"archiveReason"_s),
                                          [reason](const Strings& s) { return s.staff().archiveReason(reason); }));
         if (manage && !archived) {
             auto* buttons = new QHBoxLayout;
@@ -637,7 +636,7 @@ QCoro::Task<void> BonusRulesSection::_editBonus(std::optional<BonusRule> rule) {
                                           formula->rebuild();
                                       });
                 out << formula;
-                out << tabroPlainLabel(t.positions(), 15, 600, TabroTheme::of().neutrals.text);
+                out << inkedLabel(nullptr, t.positions(), 15, 600, LabelInk::text);
                 auto* chips = new QWidget;
                 chips->setObjectName(u"bonusPositions"_s);
                 auto* wrap = new WrapLayout(chips, 8);

@@ -15,6 +15,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/relocalized.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/staff/pay_form_fields.h"
 #include "ui/staff/pay_rules_tab.h"
@@ -265,7 +266,6 @@ void PayRatesSection::_positionActions(const Position& position, const QPoint& a
 
 QWidget* PayRatesSection::_rateCard(const Position& position) {
     BoundTexts& texts = boundTexts(&_tab);
-    const TabroTheme& th = _tab.theme();
     const QString id = position.id;
     const std::optional<CompensationRule> current = _current(position);
     const std::optional<CompensationRule> upcoming = _upcoming(position);
@@ -275,8 +275,8 @@ QWidget* PayRatesSection::_rateCard(const Position& position) {
     row->setSpacing(12);
     auto* text = new QVBoxLayout;
     text->setSpacing(4);
-    text->addWidget(tabroPlainLabel(position.name, 15, 600, th.neutrals.text));
-    text->addWidget(texts.text(tabroPlainLabel(QString(), 14, 400, th.neutrals.text),
+    text->addWidget(inkedLabel(nullptr, position.name, 15, 600, LabelInk::text));
+    text->addWidget(texts.text(inkedLabel(nullptr, QString(), 14, 400, LabelInk::text),
                                [current](const Strings& s) {
                                    const StaffTexts& t = s.staff();
                                    return current ? t.rateSince(_rateText(*current, t),
@@ -284,7 +284,7 @@ QWidget* PayRatesSection::_rateCard(const Position& position) {
                                                   : t.noRate();
                                }));
     if (upcoming)
-        text->addWidget(texts.text(tabroPlainLabel(QString(), 13, 400, th.neutrals.muted),
+        text->addWidget(texts.text(inkedLabel(nullptr, QString(), 13, 400, LabelInk::muted),
                                    [upcoming](const Strings& s) {
                                        const StaffTexts& t = s.staff();
                                        return t.nextRateLine(_rateText(*upcoming, t),
@@ -372,7 +372,7 @@ QList<QWidget*> PayRatesSection::_personalRules() {
         column->addWidget(row);
     }
     auto* heading = boundTexts(&_tab).text(
-        tabroPlainLabel(QString(), 17, 700, _tab.theme().neutrals.text, u"personalRules"_s),
+        inkedLabel(nullptr, QString(), 17, 700, LabelInk::text, u"personalRules"_s),
         &StaffTexts::personalRules);
     auto* card = new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
     card->setObjectName(u"personalRulesCard"_s);
@@ -390,10 +390,9 @@ void PayRatesSection::_openHistory(const Position& position) {
         [rules, name](TabroRoute* route) -> QWidget* {
             return new Relocalized([rules, name, route]() -> QWidget* {
                 const StaffTexts& t = appStrings().staff();
-                const TabroTheme& th = TabroTheme::of();
                 std::vector<QWidget*> children;
                 if (rules.isEmpty())
-                    children.push_back(tabroPlainLabel(t.noRatesYet(), 14, 400, th.neutrals.muted, u"noRatesYet"_s));
+                    children.push_back(inkedLabel(nullptr, t.noRatesYet(), 14, 400, LabelInk::muted, u"noRatesYet"_s));
                 for (qsizetype i = 0; i < rules.size(); ++i) {
                     const CompensationRule& rule = rules[i];
                     QString subtitle = PayRulesTab::_span(rule, t);
@@ -499,7 +498,7 @@ QCoro::Task<void> PayRatesSection::_newRate(Position position) {
                 auto* zones = new QVBoxLayout(zoneBox);
                 zones->setContentsMargins(0, 0, 0, 0);
                 zones->setSpacing(8);
-                zones->addWidget(tabroPlainLabel(t.zoneRatesTitle(), 15, 600, TabroTheme::of().neutrals.text));
+                zones->addWidget(inkedLabel(nullptr, t.zoneRatesTitle(), 15, 600, LabelInk::text));
                 zones->addWidget(payNote([](const Strings& s) { return s.staff().zoneRatesNote(); }));
                 for (const PayZoneGroup& group : groups) {
                     if (groups.size() >= 2)

@@ -13,6 +13,7 @@
 #include "ui/common/form_errors.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "ui/staff/employee_days.h"
 #include "ui/staff/pay_form_fields.h"
 #include "ui/staff/pay_rules_tab.h"
@@ -48,7 +49,7 @@ QWidget* rowsCard(QWidget* owner, const std::function<QList<TabroListRowParams>(
     column->setSpacing(0);
     const QList<TabroListRowParams> rows = rowsOf(Strings::of(owner));
     if (rows.isEmpty()) {
-        auto* none = tabroPlainLabel(QString(), 14, 400, TabroTheme::of().neutrals.muted, u"emptyRows"_s);
+        auto* none = inkedLabel(nullptr, QString(), 14, 400, LabelInk::muted, u"emptyRows"_s);
         none->setContentsMargins(16, 12, 16, 12);
         texts.text(none, std::move(empty));
         column->addWidget(none);
@@ -110,7 +111,6 @@ bool PayRuleLists::_multiplierOk(const QString& typed) {
 QList<QWidget*> PayRuleLists::_daysView() {
     QWidget* owner = &_tab;
     BoundTexts& texts = boundTexts(owner);
-    const TabroTheme& th = _tab.theme();
     const bool manage = _tab._manage();
     const PayrollSettings settings = _tab._settings.value_or(PayrollSettings());
     const QList<DayType> dayTypes = _tab._dayTypes;
@@ -121,7 +121,7 @@ QList<QWidget*> PayRuleLists::_daysView() {
     auto* column = new QVBoxLayout(holiday);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    QLabel* text = tabroPlainLabel(QString(), 14, 400, th.neutrals.muted, u"holidayText"_s);
+    QLabel* text = inkedLabel(nullptr, QString(), 14, 400, LabelInk::muted, u"holidayText"_s);
     texts.text(text, &StaffTexts::holidayText);
     column->addWidget(text);
     const auto choicesOf = [dayTypes](const Strings& strings) {
@@ -320,7 +320,6 @@ QCoro::Task<void> PayRuleLists::_editDayType(std::optional<DayType> type) {
 QList<QWidget*> PayRuleLists::_catalogueView() {
     QWidget* owner = &_tab;
     BoundTexts& texts = boundTexts(owner);
-    const TabroTheme& th = _tab.theme();
     const bool manage = _tab._manage();
     const QList<AdjustmentType> types = _tab._adjustmentTypes;
     QList<QWidget*> out;
@@ -350,7 +349,7 @@ QList<QWidget*> PayRuleLists::_catalogueView() {
             }
             return rows;
         };
-        out << texts.text(tabroPlainLabel(QString(), 17, 700, th.neutrals.text, u"heading-"_s + kind), heading);
+        out << texts.text(inkedLabel(nullptr, QString(), 17, 700, LabelInk::text, u"heading-"_s + kind), heading);
         auto* card = rowsCard(owner, rowsOf, keys, &StaffTexts::emptyYet);
         card->setObjectName(u"types-"_s + kind);
         out << card;

@@ -16,6 +16,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/when_empty.h"
 #include "ui/staff/pay_form_fields.h"
@@ -53,15 +54,14 @@ const QRegularExpression& minutesPattern() {
 
 QWidget* settingCard(QWidget* owner, const QString& key, TextOf title, TextOf value, std::function<void()> edit) {
     BoundTexts& bound = boundTexts(owner);
-    const TabroTheme& th = TabroTheme::of();
     auto* inner = new QWidget;
     auto* row = new QHBoxLayout(inner);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    texts->addWidget(bound.text(tabroPlainLabel(QString(), 15, 600, th.neutrals.text, u"settingTitle"_s), title));
-    texts->addWidget(bound.text(tabroPlainLabel(QString(), 14, 400, th.neutrals.text, u"settingValue"_s), value));
+    texts->addWidget(bound.text(inkedLabel(nullptr, QString(), 15, 600, LabelInk::text, u"settingTitle"_s), title));
+    texts->addWidget(bound.text(inkedLabel(nullptr, QString(), 14, 400, LabelInk::text, u"settingValue"_s), value));
     row->addLayout(texts, 1);
     if (edit) {
         auto* button = new TabroButton({.action = std::move(edit),
@@ -124,7 +124,6 @@ QString PayShiftsView::_tiersText(const QList<FineTier>& tiers) const {
 QList<QWidget*> PayShiftsView::_shiftsView(bool wide) {
     QWidget* owner = &_tab;
     BoundTexts& texts = boundTexts(owner);
-    const TabroTheme& th = _tab.theme();
     const bool manage = _tab._manage();
     const PayrollSettings settings = _tab._settings.value_or(PayrollSettings());
     QList<QWidget*> out;
@@ -167,7 +166,7 @@ QList<QWidget*> PayShiftsView::_shiftsView(bool wide) {
     auto* headingLine = new QWidget;
     auto* heading = new QHBoxLayout(headingLine);
     heading->setContentsMargins(0, 8, 0, 0);
-    heading->addWidget(texts.text(tabroPlainLabel(QString(), 17, 700, th.neutrals.text, u"plannedShifts"_s),
+    heading->addWidget(texts.text(inkedLabel(nullptr, QString(), 17, 700, LabelInk::text, u"plannedShifts"_s),
                                   &StaffTexts::plannedShifts),
                        1);
     if (manage || PayRulesApi(_tab.controller()).canMarkDays())
