@@ -6,6 +6,13 @@ TabroColourDot::TabroColourDot(QColor colour, int size, QWidget* parent) : QWidg
     setFixedSize(size, size);
 }
 
+void TabroColourDot::setColour(const QColor& colour) {
+    if (colour == _colour)
+        return;
+    _colour = colour;
+    update();
+}
+
 void TabroColourDot::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

@@ -4,6 +4,7 @@
 #include "app_language.h"
 #include "checklists_fixture.h"
 #include "i18n/staff/staff_texts.h"
+#include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/staff/checklists_run.h"
 #include "ui/staff/checklists_tab.h"
@@ -331,6 +332,20 @@ private Q_SLOTS:
             QCOMPARE(x.find<TabroButton>(u"end-as1"_s)->params().label, kk.unassign());
             QVERIFY(x.find<QLabel>(u"assignment-as1"_s)->text().startsWith(u"Все на смене · "_s));
             QVERIFY(x.find<QLabel>(u"assignment-as1"_s)->text() != u"Все на смене · Пн, Ср, Пт · до 10:00"_s);
+        }
+        QCOMPARE(x.server().requests().size(), sent);
+
+        // A theme switch keeps them too; the muted lines take the new theme's colour.
+        const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(kept && kept->face()->hasFocus());
+        if (day) {
+            QVERIFY(list && x.list() == list.data());
+            QCOMPARE(x.tab->details(), details.data());
+        } else {
+            QVERIFY(card && x.find(u"template-t1"_s) == card.data());
+            auto* muted = x.find<QLabel>(u"inThisBranch"_s);
+            QCOMPARE(muted->palette().color(QPalette::WindowText), TabroTheme::of(muted).neutrals.muted);
         }
         QCOMPARE(x.server().requests().size(), sent);
     }

@@ -11,6 +11,7 @@
 #include "ui/finance/finance_screen.h"
 #include "ui/reports/hints_panel.h"
 #include "ui/staff/team_mood_tab.h"
+#include "widgets/colour_dot.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 
@@ -146,6 +147,30 @@ private Q_SLOTS:
         QCOMPARE(w.need<TabroButton>(u"hintOpen-1"_s)->params().label, kk.more());
         QVERIFY(w.text(u"hintEffect-1"_s) != effect);
         QCOMPARE(w.f->server.requests().size(), sent);
+    }
+
+    // A new theme: the same lines, the tone's dot and the effect in the new theme's colour, the
+    // focused button keeps the focus.
+    void aThemeSwitchKeepsThePanel() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        HintsWindow w(sixWithAnEffect());
+        w.open();
+        QTRY_VERIFY(w.find(u"hintTask-1"_s));
+        const QPointer<QWidget> line = w.need(u"hint-1"_s);
+        const QPointer<TabroColourDot> dot = w.need<TabroColourDot>(u"hintTone-1"_s);
+        const QPointer<TabroButton> task = w.need<TabroButton>(u"hintTask-1"_s);
+        task->face()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(task->face()->hasFocus());
+        const QColor light = dot->colour();
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(line && dot && task);
+        QCOMPARE(w.need(u"hint-1"_s), line.data());
+        QCOMPARE(QApplication::focusWidget(), task->face());
+        QVERIFY(dot->colour() != light);
+        auto* effect = w.need<QLabel>(u"hintEffect-1"_s);
+        QCOMPARE(effect->palette().color(QPalette::WindowText), dot->colour());
     }
 
     // No right to analytics: nothing asked; a failure or an empty list: no room taken.

@@ -322,6 +322,8 @@ private Q_SLOTS:
         QTRY_VERIFY(focused->hasFocus());
         const QPointer<QWidget> heading = visibleNamed(u"statsSection-MAIN"_s);
         QVERIFY(heading);
+        const QPointer<TabroSelectButton> picker = s.screen->findChild<TabroSelectButton*>(u"statsCourier"_s);
+        QVERIFY(picker);
         const QString subtitle =
             wide ? QString() : s.screen->findChild<ReportTable*>(u"statsTable-MAIN"_s)->list()->line(0).subtitle.value_or(QString());
         const qsizetype sent = s.server().requests().size();
@@ -329,9 +331,10 @@ private Q_SLOTS:
         const auto language = switchAppLanguage(u"kk"_qs);
         const DeliveryTexts& kk = stringsFor(u"kk"_qs).delivery();
         const DeliveryTexts& ru = stringsFor(u"ru"_qs).delivery();
-        QVERIFY(table && heading);
+        QVERIFY(table && heading && picker);
         QCOMPARE(visibleNamed(u"statsSection-MAIN"_s), heading.data());
         QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(picker->params().value, kk.allCouriers());
         QStringList labels;
         for (const QLabel* label : s.screen->findChildren<QLabel*>())
             if (label->isVisible())
@@ -359,6 +362,16 @@ private Q_SLOTS:
         QVERIFY(table && heading);
         QCOMPARE(visibleNamed(u"statsSection-MAIN"_s), heading.data());
         QCOMPARE(QApplication::focusWidget(), focused);
+        if (wide) {
+            // The figures' links take the new theme's action colour.
+            std::optional<QColor> linkColour;
+            for (const TabroTableRow& row : static_cast<TabroTable*>(table.data())->params().rows)
+                for (const TabroTableCellStyle& style : row.styles)
+                    for (const TabroCellPart& part : style.parts)
+                        if (part.key == u"cell-main-u-courier-1-DELIVERED"_s)
+                            linkColour = part.color;
+            QCOMPARE(linkColour, std::optional<QColor>(TabroTheme::of(table).action()));
+        }
         QCOMPARE(s.server().requests().size(), sent);
     }
 

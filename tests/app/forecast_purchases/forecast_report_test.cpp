@@ -1,6 +1,7 @@
 // The forecast page over the fake server: which branch it shows, the two reads it sends together,
 // what it drops, and how its figures, words and tables read.
 #include "app_language.h"
+#include "kit_test_theme.h"
 #include "fp_fixture.h"
 #include "i18n/reports/reports_texts.h"
 #include "state/reports/report_count.h"
@@ -451,6 +452,16 @@ private Q_SLOTS:
             QVERIFY(hasText(page, kk.peakPeople()));
             QVERIFY(hasText(page, kk.tomorrow()));
         }
+        QCOMPARE(f->server.requests().size(), sent);
+
+        // A new theme keeps them too; the note takes the theme's muted colour.
+        const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(control->hasFocus());
+        QCOMPARE(page->findChild<QWidget*>(kept), part.data());
+        QCOMPARE(page->findChild<QWidget*>(u"forecastBranch"_s), branch.data());
+        auto* note = page->findChild<QLabel*>(u"forecastNote"_s);
+        QCOMPARE(note->palette().color(QPalette::WindowText), TabroTheme::of(note).neutrals.muted);
         QCOMPARE(f->server.requests().size(), sent);
     }
 

@@ -2,6 +2,7 @@
 // reads and opens, and the spreadsheets it writes.
 #include "../reports/export_fixture.h"
 #include "app_language.h"
+#include "kit_test_theme.h"
 #include "fp_fixture.h"
 #include "i18n/reports/reports_texts.h"
 #include "state/common/xlsx.h"
@@ -376,6 +377,15 @@ private Q_SLOTS:
                 QCOMPARE(static_cast<ReportTable*>(kept.data())->params().columns[0].label, kk.colReceipt());
             QVERIFY(labelWith(page, kk.discrepanciesNote()));
         }
+        QCOMPARE(f->server.requests().size(), sent);
+
+        // A new theme keeps them too.
+        const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(control->hasFocus());
+        QCOMPARE(page->findChild<QWidget*>(table), kept.data());
+        QCOMPARE(page->findChild<ReportFilterBar*>(), bar.data());
+        QCOMPARE(page->findChild<TabroMetricCard*>(), tile.data());
         QCOMPARE(f->server.requests().size(), sent);
     }
 

@@ -418,6 +418,11 @@ private Q_SLOTS:
             QTRY_VERIFY(setup->hasFocus());
         }
         const QString title = panel->findChild<QLabel*>()->text();
+        const QPointer<QWidget> buttons = h.find(u"pivotViewButtons"_s);
+        const QPointer<TabroSelectButton> presets = h.find<TabroSelectButton>(u"pivotPresets"_s);
+        const QPointer<QLabel> summary = h.find<QLabel>(u"summaryRows"_s);
+        QVERIFY(buttons && presets);
+        QCOMPARE(bool(summary), width < 1000);
         const QPointer<QWidget> result = h.report->grid() ? static_cast<QWidget*>(h.report->grid())
                                                           : static_cast<QWidget*>(h.report->cards());
         QVERIFY(result);
@@ -432,6 +437,13 @@ private Q_SLOTS:
             QCOMPARE(setup->params().label, Strings::of(setup).reports().setupButton());
         }
         const ReportsTexts& kk = stringsFor(u"kk"_qs).reports();
+        QVERIFY(buttons && presets);
+        QCOMPARE(h.find(u"pivotViewButtons"_s), buttons.data());
+        QCOMPARE(presets->params().value, kk.presetsButton());
+        if (summary) {
+            QCOMPARE(h.find<QLabel>(u"summaryRows"_s), summary.data());
+            QVERIFY2(summary->text().contains(kk.rowsLabel().toHtmlEscaped()), qPrintable(summary->text()));
+        }
         QVERIFY(result);
         if (h.report->grid()) {
             QCOMPARE(h.report->grid(), result.data());
@@ -446,6 +458,12 @@ private Q_SLOTS:
         const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
         QVERIFY(queuedWorkDone());
         QCOMPARE(h.find<TabroPanel>(u"pivotSetupPanel"_s), panel.data());
+        QVERIFY(buttons && presets);
+        QCOMPARE(h.find(u"pivotViewButtons"_s), buttons.data());
+        if (summary) {
+            QCOMPARE(h.find<QLabel>(u"summaryRows"_s), summary.data());
+            QVERIFY(summary->text().contains(TabroTheme::of(summary).neutrals.muted.name()));
+        }
         QVERIFY(result);
         QCOMPARE(h.report->grid() ? static_cast<QWidget*>(h.report->grid()) : static_cast<QWidget*>(h.report->cards()),
                  result.data());

@@ -327,6 +327,32 @@ private Q_SLOTS:
         QVERIFY(!pick.result());
     }
 
+    // A new theme keeps the picker's list, the typed search and its focus; the group captions take
+    // the theme's muted colour.
+    void pickerThroughAThemeSwitch() {
+        Host h;
+        h.show(1000);
+        Awaited<std::optional<QString>> pick(_pickField(h.window.get(), {}, u"field"_s));
+        QTRY_VERIFY(visibleNamed(u"fieldSearch"_s));
+        h.type(u"fieldSearch"_s, u"касс"_s);
+        auto* search = qobject_cast<QLineEdit*>(visibleNamed(u"fieldSearch"_s));
+        QTRY_VERIFY(visibleNamed(u"field-cashier"_s));
+        QCOMPARE(QApplication::focusWidget(), search);
+        const QPointer<QWidget> entry = visibleNamed(u"field-cashier"_s);
+        const QPointer<QLabel> group = qobject_cast<QLabel*>(visibleNamed(u"fieldGroup-staff"_s));
+        QVERIFY(group);
+
+        const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(entry && group);
+        QCOMPARE(visibleNamed(u"field-cashier"_s), entry.data());
+        QCOMPARE(search->text(), u"касс"_s);
+        QCOMPARE(QApplication::focusWidget(), search);
+        QCOMPARE(group->palette().color(QPalette::WindowText), TabroTheme::of(group).neutrals.muted);
+        QTest::keyClick(search, Qt::Key_Escape);
+        QVERIFY(pick.ended());
+    }
+
     // Menus open 4 under their anchor, from the minimum width up to 360.
     void menuAt_data() {
         QTest::addColumn<int>("anchorWidth");

@@ -191,6 +191,28 @@ private Q_SLOTS:
         QCOMPARE(l.f->server.requests().size(), opened);
     }
 
+    // A new theme: the same list keeps the focus, the summary takes the theme's muted colour.
+    void aThemeSwitchKeepsTheSheet() {
+        Lines l;
+        QTRY_VERIFY(l.sheet->list());
+        const QPointer<ReportRowList> list = l.sheet->list();
+        const QPointer<QLabel> total = l.sheet->findChild<QLabel*>(u"salesLinesTotal"_s);
+        const QPointer<TabroListRow> more = l.sheet->findChild<TabroListRow*>(u"salesLinesMore"_s);
+        QVERIFY(total && more);
+        list->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(list->hasFocus());
+        QVERIFY(l.answered());
+        const qsizetype sent = l.f->server.requests().size();
+
+        const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(list && total && more);
+        QCOMPARE(l.sheet->list(), list.data());
+        QCOMPARE(QApplication::focusWidget(), list.data());
+        QCOMPARE(total->palette().color(QPalette::WindowText), TabroTheme::of(total).neutrals.muted);
+        QCOMPARE(l.f->server.requests().size(), sent);
+    }
+
     // Closed with a page, then with a receipt, in flight: nothing resumes into it.
     void closedMidway() {
         {

@@ -1,15 +1,19 @@
 // The pay rules tab: its load, call after call, for each kind of user and after failures; its
 // small helpers; which rule of a position is current, next and in its history; the rates table,
 // the history sheet and the courier setting; the tab closed while it waits.
+#include "app_language.h"
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
 #include "i18n/staff/staff_texts.h"
+#include "kit_test_theme.h"
 #include "pay_rules_fixture.h"
+#include "shown_texts.h"
 #include "test_main.h"
 #include "ui/common/page_loading.h"
 #include "widgets/table.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -36,6 +40,46 @@ const QStringList kEightCalls{u"GET /positions"_s,          u"GET /compensation-
                               u"GET /payroll/adjustment-types"_s, u"GET /payroll/day-types"_s,
                               u"GET /shift-plans"_s,        u"GET /bonus-rules"_s,
                               u"GET /payroll/settings"_s,   u"GET /compensation-rules/zones"_s};
+
+// One record of each list the views show: a position's rate and a personal one, a day type, a
+// catalogue item, a shift plan and a bonus rule.
+void everyViewRoutes(FakeServer& s) {
+    QJsonObject personal = rule(u"own"_s, u"pos-cook"_s, u"2026-02-01"_s, {}, u"r1"_s);
+    personal.insert("employeeId", "e1");
+    personal.insert("employeeName", "Айгерим");
+    payRoutes(s, {rule(u"now"_s, u"pos-cook"_s, u"2026-01-01"_s), personal});
+    const QString b = kStaffBase;
+    s.on("GET", b + "/payroll/day-types",
+         FakeResponse::json(itemsOf({QJsonObject{{"id", "d1"}, {"name", "Праздник"}, {"multiplier", "2"},
+                                                 {"active", false}, {"paidWithoutShift", true}}})));
+    s.on("GET", b + "/payroll/adjustment-types",
+         FakeResponse::json(itemsOf({QJsonObject{{"id", "a1"}, {"kind", "PENALTY"}, {"name", "Опоздание"},
+                                                 {"defaultAmount", QJsonValue::Null}, {"active", false}}})));
+    s.on("GET", b + "/shift-plans",
+         FakeResponse::json(itemsOf({QJsonObject{{"id", "p1"}, {"positionName", "Кассир"},
+                                                 {"restaurantName", QJsonValue::Null}, {"startTime", "09:00:00"},
+                                                 {"endTime", "21:00:00"}, {"effectiveFrom", "2026-03-01"}}})));
+    s.on("GET", b + "/bonus-rules",
+         FakeResponse::json(itemsOf({QJsonObject{
+             {"id", "b1"}, {"code", "A"}, {"name", "Правило A"}, {"status", "ARCHIVED"}, {"version", 1},
+             {"effectiveFrom", "2026-03-01"}, {"archiveReason", "старое"},
+             {"formula", QJsonObject{{"award", QJsonObject{{"type", "AMOUNT"}, {"amount", "5000"}}}}}}})));
+    s.on("GET", b + "/payroll/settings",
+         FakeResponse::json(QJsonObject{{"payNotDelivered", false}, {"holidayDayTypeId", "d1"},
+                                        {"lateTiers", QJsonArray{QJsonObject{{"minutes", 10}, {"amount", "1500.00"}}}}}));
+}
+
+// What a view reads: its labels and buttons, and the words its tables paint.
+QStringList viewTexts(const QWidget* body) {
+    QStringList out = shownTexts(body);
+    for (const TabroTable* table : body->findChildren<TabroTable*>()) {
+        for (const TabroTableColumn& column : table->params().columns)
+            out << column.caption;
+        for (const TabroTableRow& row : table->params().rows)
+            out << row.cells;
+    }
+    return out;
+}
 
 QStringList withoutMe(QStringList calls) {
     calls.removeAll(u"GET /me"_s);
@@ -257,6 +301,70 @@ private Q_SLOTS:
         for (QObject* row : x.find(u"rateHistory"_s)->findChildren<QObject*>(QRegularExpression(u"^rateHistory-"_s)))
             rows << row->objectName();
         QCOMPARE(rows, (QStringList{u"rateHistory-h2"_s, u"rateHistory-h3"_s, u"rateHistory-h1"_s}));
+    }
+
+    // A switch of language or theme keeps every view's widgets; after it a view reads as the same
+    // view made in the new language.
+    void eachViewKeepsItsWidgetsThroughASwitch_data() {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("key");
+        // A heading the view shows, in Russian.
+        QTest::addColumn<QString>("heading");
+        const StaffTexts& t = stringsFor(u"ru"_s).staff();
+        QTest::newRow("rates wide") << int(PayRulesTab::View::rates) << 1280 << u"ratesTable"_s << t.courierPayTitle();
+        QTest::newRow("rates narrow") << int(PayRulesTab::View::rates) << 700 << u"rate-pos-cook"_s
+                                      << t.personalRules();
+        QTest::newRow("catalogue") << int(PayRulesTab::View::catalogue) << 1280 << u"type-a1"_s << t.penalties();
+        QTest::newRow("shifts wide") << int(PayRulesTab::View::shifts) << 1280 << u"plansTable"_s << t.plannedShifts();
+        QTest::newRow("shifts narrow") << int(PayRulesTab::View::shifts) << 700 << u"plan-p1"_s << t.lateTitle();
+        QTest::newRow("days") << int(PayRulesTab::View::days) << 1280 << u"dayType-d1"_s << t.holidayFromCalendar();
+        QTest::newRow("bonuses") << int(PayRulesTab::View::bonuses) << 1280 << u"bonus-A"_s << t.newBonusRule();
+    }
+    void eachViewKeepsItsWidgetsThroughASwitch() {
+        QFETCH(int, view);
+        QFETCH(int, width);
+        QFETCH(QString, key);
+        QFETCH(QString, heading);
+        PayTab x;
+        everyViewRoutes(x.server());
+        x.open(width);
+        x.tab->setView(PayRulesTab::View(view));
+        const QPointer<QWidget> body = x.need(u"payRulesBody"_s);
+        const QPointer<QWidget> part = x.need(key);
+        const QPointer<QWidget> focused = x.need(u"payRulesView"_s);
+        x.window->activateWindow();
+        focused->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focused.data());
+        const QStringList inRussian = viewTexts(body);
+        QVERIFY2(inRussian.contains(heading), qPrintable(inRussian.join(u'|')));
+        {
+            const auto russian = switchAppLanguage(u"kk"_s);
+            QVERIFY(body && part);
+            QCOMPARE(x.find(u"payRulesBody"_s), body.data());
+            QCOMPARE(QApplication::focusWidget(), focused.data());
+            PayTab made;
+            everyViewRoutes(made.server());
+            made.open(width);
+            made.tab->setView(PayRulesTab::View(view));
+            const QStringList worded = viewTexts(made.need(u"payRulesBody"_s));
+            QVERIFY(worded != inRussian);
+            QCOMPARE(viewTexts(body), worded);
+        }
+        QCOMPARE(viewTexts(body), inRussian);
+        kitTestTheme(TabroBrightness::dark);
+        const auto light = qScopeGuard([] { kitTestTheme(); });
+        QVERIFY(body && part);
+        QCOMPARE(x.find(u"payRulesBody"_s), body.data());
+        // The view's own labels take the dark theme's colours.
+        const std::pair<QString, bool> inked[] = {{u"personalRules"_s, false}, {u"heading-PENALTY"_s, false},
+                                                  {u"plannedShifts"_s, false}, {u"holidayText"_s, true},
+                                                  {u"ruleInfo"_s, true}};
+        for (const auto& [name, muted] : inked)
+            if (auto* label = body->findChild<QLabel*>(name)) {
+                const TabroNeutrals& n = TabroTheme::of(label).neutrals;
+                QCOMPARE(label->palette().color(QPalette::WindowText), muted ? n.muted : n.text);
+            }
     }
 
     void theHistorySheetFollowsTheLanguage() {

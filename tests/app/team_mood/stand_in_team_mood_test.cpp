@@ -2,6 +2,8 @@
 // network: the mood answer and a setting saved and read back; the branch's check-in points, a
 // point connected with its pairing code and listed after, one disconnected, a new QR issue.
 #include "../staff/staff_fixture.h"
+#include "app_language.h"
+#include "kit_test_theme.h"
 #include "screen_harness.h"
 #include "stand_in_routes.h"
 #include "test_main.h"
@@ -12,6 +14,7 @@
 #include "ui/staff/team_mood_tab.h"
 #include "widgets/controls.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -105,6 +108,41 @@ private Q_SLOTS:
         x.press(u"rotateQr"_s);
         answerReason(u"Код сфотографировали"_s);
         QTRY_COMPARE(x.text(u"qrVersion"_s), u"Выпуск кода: 8"_s);
+    }
+
+    // A switch of language, then of theme, keeps the page: the points, the mode choice and the
+    // focused button stay; the words follow the language, the notes the theme's muted colour.
+    void aSwitchKeepsTheShiftQrPage() {
+        Stand x;
+        auto* page = new ShiftQrTab(x.c());
+        x.show(page);
+        QTRY_VERIFY(page->points());
+        QTRY_VERIFY(x.find(u"point-dev-abay-door"_s));
+        const QPointer<QWidget> point = x.find(u"point-dev-abay-door"_s);
+        const QPointer<QWidget> mode = x.find(u"qrMode"_s);
+        const QPointer<TabroButton> rotate = x.find<TabroButton>(u"rotateQr"_s);
+        QVERIFY(point && mode && rotate);
+        rotate->face()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(rotate->face()->hasFocus());
+        const qsizetype sent = x.f->server.requests().size();
+        {
+            const auto russianAgain = switchAppLanguage(u"kk"_s);
+            QVERIFY(queuedWorkDone());
+            QVERIFY(point && mode && rotate);
+            QCOMPARE(x.find(u"point-dev-abay-door"_s), point.data());
+            QCOMPARE(x.text(u"qrVersion"_s), stringsFor(u"kk"_s).staff().qrVersion(7));
+            QCOMPARE(rotate->params().label, stringsFor(u"kk"_s).staff().rotateQr());
+            QCOMPARE(QApplication::focusWidget(), rotate->face());
+        }
+        const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(point && mode && rotate);
+        QCOMPARE(x.find(u"point-dev-abay-door"_s), point.data());
+        QCOMPARE(x.find(u"qrMode"_s), mode.data());
+        QCOMPARE(QApplication::focusWidget(), rotate->face());
+        auto* status = x.find<QLabel>(u"pointStatus-dev-abay-door"_s);
+        QCOMPARE(status->palette().color(QPalette::WindowText), TabroTheme::of(status).neutrals.muted);
+        QCOMPARE(x.f->server.requests().size(), sent);
     }
 };
 

@@ -243,7 +243,7 @@ void CostShareChart::paintEvent(QPaintEvent*) {
 
 // ---- The report ------------------------------------------------------------------------------
 
-CostReport::CostReport(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+CostReport::CostReport(BusinessController& controller, QWidget* parent) : DrawnReport(controller, parent) {
     setObjectName(u"costReportScreen"_s);
     BusinessController* c = &controller;
     _loader = new ReportLoaderOf<CostReportAnswer>(
@@ -274,31 +274,14 @@ void CostReport::_redraw() {
     _barBox->addWidget(new ReportFilterBar(std::move(bar)));
     tabroEmptyLayout(_body);
     if (!loaded) {
-        _parts.clear();
+        dropBody();
         return;
     }
     _shownWide = reportWide(this);
-    _parts.draw([this] { _drawBody(); });
+    drawBodyAfresh();
 }
 
-void CostReport::retranslate() {
-    // The words only: the bar and the chart re-text themselves, the tiles, headings and tables
-    // keep their widgets (focus, scroll).
-    _reword();
-}
-
-void CostReport::restyle() {
-    // The same pass gives the tables' coloured cells and the plain labels the new theme's colours
-    // in place; the bar, tiles, headings and the chart re-colour themselves.
-    _reword();
-}
-
-void CostReport::_reword() {
-    if (_answer && !_parts.retext([this] { _drawBody(); }))
-        _redraw();
-}
-
-void CostReport::_drawBody() {
+void CostReport::drawBody() {
     const ReportsTexts& t = Strings::of(this).reports();
     const CostReportAnswer& data = *_answer;
     const auto add = [this](QWidget* part) { _parts.place(_body, [part] { return part; }); };

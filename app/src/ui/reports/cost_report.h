@@ -5,8 +5,7 @@
 
 #include "state/reports/cost_report_records.h"
 #include "state/reports/report_filter.h"
-#include "ui/app_screen.h"
-#include "ui/common/retext.h"
+#include "ui/reports/drawn_report.h"
 #include "ui/reports/report_loader.h"
 
 #include <QList>
@@ -75,7 +74,7 @@ private:
     QList<QAbstractButton*> _buttons;
 };
 
-class CostReport : public AppScreen {
+class CostReport : public DrawnReport {
     Q_OBJECT
 public:
     explicit CostReport(BusinessController& controller, QWidget* parent = nullptr);
@@ -87,15 +86,11 @@ public:
     void openRecipe(const CostRecipeCause& cause);
 
 protected:
-    void retranslate() override;
-    void restyle() override;
     void widthChanged(WidthClass now) override;
 
 private:
     void _redraw();
-    void _drawBody();
-    // Words and colours of the body again, on the parts it has.
-    void _reword();
+    void drawBody() override;
     QWidget* _tiles(const CostReportAnswer& data);
     QWidget* _causes(const CostReportAnswer& data);
     QWidget* _categories(const CostReportAnswer& data);
@@ -108,7 +103,6 @@ private:
     QVBoxLayout* _barBox;
     QVBoxLayout* _body;
     bool _shownWide = false;
-    DrawnParts _parts;
 };
 
 QWidget* costReportPage(BusinessController& c);

@@ -12,6 +12,7 @@
 #include "state/reports/report_filter.h"
 #include "ui/common/page.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/reports/report_json.h"
 #include "ui/reports/report_orders.h"
@@ -53,7 +54,7 @@ QWidget* panel(QWidget* child) {
 
 } // namespace
 
-ForecastReport::ForecastReport(BusinessController& c, QWidget* parent) : AppScreen(c, parent) {
+ForecastReport::ForecastReport(BusinessController& c, QWidget* parent) : DrawnReport(c, parent) {
     setObjectName(u"forecastReport"_s);
     // The branch is chosen once: later changes of the view place leave it.
     const ReportScope scope = reportFilterOf(c).value().scope;
@@ -68,7 +69,7 @@ ForecastReport::ForecastReport(BusinessController& c, QWidget* parent) : AppScre
     _headerRow = new QHBoxLayout(header);
     _headerRow->setContentsMargins(0, 0, 0, 0);
     _headerRow->setSpacing(10);
-    _note = tabroPlainLabel(QString(), 13, 400, theme().neutrals.muted, u"forecastNote"_s);
+    _note = inkedLabel(nullptr, QString(), 13, 400, LabelInk::muted, u"forecastNote"_s);
     auto* body = new QWidget;
     _body = new QVBoxLayout(body);
     _body->setContentsMargins(0, 0, 0, 0);
@@ -151,12 +152,10 @@ void ForecastReport::pickBranch() {
     showTabroMenu(this, items, TabroMenuAnchor{.globalRect = anchor});
 }
 
-void ForecastReport::retranslate() {
-    // The words only: the header's buttons and the body's parts stay (focus, scroll, the day).
+// The note and the header's buttons stay (focus, the day); they take the new words here.
+void ForecastReport::rewordAround() {
     _note->setText(Strings::of(this).reports().forecastNote());
     _retextHeader();
-    if (!_parts.retext([this] { _drawBody(); }))
-        _redraw();
 }
 
 void ForecastReport::_retextHeader() {
@@ -170,14 +169,6 @@ void ForecastReport::_retextHeader() {
     if (auto* holidays = findChild<ReportBarButton*>(u"forecastHolidays"_s))
         holidays->setLabel(t.holidays());
 }
-void ForecastReport::restyle() {
-    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
-    // The body's parts take the new theme's colours in place (the charts and tables through their
-    // parameters, the plain labels restyled); the header's buttons re-colour themselves.
-    if (!_parts.retext([this] { _drawBody(); }))
-        _redraw();
-}
-
 void ForecastReport::widthChanged(WidthClass) {
     if (_forecast && _plan && reportWide(this) != _shownWide)
         _redraw();
@@ -217,7 +208,7 @@ void ForecastReport::_redraw() {
     _note->setText(Strings::of(this).reports().forecastNote());
     _header();
     tabroEmptyLayout(_body);
-    _parts.draw([this] { _drawBody(); });
+    drawBodyAfresh();
 }
 
 namespace {
@@ -234,7 +225,7 @@ TabroNotice* failureNotice(DrawnParts& parts, const ReportsTexts& t, const QStri
 }
 } // namespace
 
-void ForecastReport::_drawBody() {
+void ForecastReport::drawBody() {
     const Strings& s = Strings::of(this);
     const ReportsTexts& t = s.reports();
     if (_branchId.isEmpty() && controller().branches().isEmpty()) {

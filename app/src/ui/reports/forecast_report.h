@@ -4,8 +4,7 @@
 // The page picks its branch once when it opens and loads on its own, with no period filter.
 
 #include "state/reports/forecast_records.h"
-#include "ui/app_screen.h"
-#include "ui/common/retext.h"
+#include "ui/reports/drawn_report.h"
 
 #include <QDate>
 #include <QString>
@@ -18,7 +17,7 @@ class ReportsTexts;
 class TabroSelectButton;
 class TabroStrings;
 
-class ForecastReport : public AppScreen {
+class ForecastReport : public DrawnReport {
     Q_OBJECT
 public:
     explicit ForecastReport(BusinessController& c, QWidget* parent = nullptr);
@@ -52,14 +51,13 @@ public:
     static QDate tomorrowOf(const BusinessController& c);
 
 protected:
-    void retranslate() override;
-    void restyle() override;
     void widthChanged(WidthClass now) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void _redraw();
-    void _drawBody();
+    void drawBody() override;
+    void rewordAround() override;
     void _header();
     void _retextHeader();
     void _content(const SalesForecast& forecast, const ForecastPlan& plan);
@@ -76,5 +74,4 @@ private:
     QVBoxLayout* _body;
     class QLabel* _note;
     TabroSelectButton* _branchButton = nullptr;
-    DrawnParts _parts;
 };

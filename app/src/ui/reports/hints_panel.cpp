@@ -14,6 +14,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/finance_screen.h"
 #include "ui/staff/team_mood_tab.h"
@@ -193,9 +194,8 @@ void HintsPanel::_rebuild() {
 
 QWidget* HintsPanel::_line(const Hint& hint, bool wide) {
     const ReportsTexts& t = Strings::of(this).reports();
-    const TabroTheme& theme = TabroTheme::of(this);
     const QString& key = hint.key;
-    const QColor toneColour = theme.status(toneOf(hint)).foreground;
+    const TabroStatus tone = toneOf(hint);
     auto* line = new QWidget;
     line->setObjectName(u"hint-"_s + key);
     auto* outer = new QVBoxLayout(line);
@@ -203,17 +203,20 @@ QWidget* HintsPanel::_line(const Hint& hint, bool wide) {
     outer->setSpacing(8);
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
-    row->addWidget(new TabroColourDot(toneColour), 0, Qt::AlignTop);
+    auto* dot = new TabroColourDot(TabroTheme::of(this).status(tone).foreground);
+    dot->setObjectName(u"hintTone-"_s + key);
+    restyleOnTheme(dot, [dot, tone](const TabroTheme& theme) { dot->setColour(theme.status(tone).foreground); });
+    row->addWidget(dot, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    texts->addWidget(tabroPlainLabel(hint.title, 15, 600, theme.neutrals.text));
-    texts->addWidget(tabroPlainLabel(hint.text, 13, 400, theme.neutrals.muted));
+    texts->addWidget(inkedLabel(nullptr, hint.title, 15, 600, LabelInk::text));
+    texts->addWidget(inkedLabel(nullptr, hint.text, 13, 400, LabelInk::muted));
     QLabel* effect = nullptr;
     if (const std::optional<QString>& amount = hint.effect) {
         QString shown = moneyWhole(amount);
         if (const QString days = effectPeriod(hint, t); !days.isEmpty())
             shown += u' ' + days;
-        effect = tabroPlainLabel(shown, wide ? 15 : 14, 700, toneColour, u"hintEffect-"_s + key);
+        effect = themedLabel(shown, wide ? 15 : 14, 700, statusInk(tone), u"hintEffect-"_s + key);
         retextOnLanguage(effect, [this, effect, hint, amount] {
             QString shown = moneyWhole(amount);
             if (const QString days = effectPeriod(hint, Strings::of(this).reports()); !days.isEmpty())

@@ -38,8 +38,6 @@ Q_SIGNALS:
 
 protected:
     void firstShow() override;
-    // Each part of the panel takes its new words itself.
-    void restyle() override { _rebuild(); }
     void widthChanged(WidthClass now) override;
 
 private:

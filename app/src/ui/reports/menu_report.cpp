@@ -120,7 +120,7 @@ StatusBadge* XyzBadge::build(QWidget* parent) const {
     return new StatusBadge(tone(letter), letter, {}, parent);
 }
 
-MenuReport::MenuReport(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+MenuReport::MenuReport(BusinessController& controller, QWidget* parent) : DrawnReport(controller, parent) {
     setObjectName(u"menuReportScreen"_s);
     BusinessController* c = &controller;
     _loader = new ReportLoaderOf<MenuReportAnswer>(
@@ -228,32 +228,19 @@ void MenuReport::_redraw() {
     _barBox->addWidget(new ReportFilterBar(std::move(bar)));
     tabroEmptyLayout(_body);
     if (!loaded) {
-        _parts.clear();
+        dropBody();
         return;
     }
     _shownWide = reportWide(this);
-    _parts.draw([this] { _drawBody(); });
+    drawBodyAfresh();
 }
 
-void MenuReport::retranslate() {
-    // The words only: the bar re-texts itself, the tiles, notices, choice and tables keep their
-    // widgets (focus, scroll); the rows are made again in the new words.
-    _reword();
-}
-
-void MenuReport::restyle() {
-    // The rows are made again in the new theme's colours, on the tables there; the bar, tiles,
-    // notices and badges re-colour themselves.
-    _reword();
-}
-
-void MenuReport::_reword() {
+// The rows are made again in the new words or colours, on the tables there.
+void MenuReport::rewordAround() {
     _built.clear();
-    if (_answer && !_parts.retext([this] { _drawBody(); }))
-        _redraw();
 }
 
-void MenuReport::_drawBody() {
+void MenuReport::drawBody() {
     const ReportsTexts& t = Strings::of(this).reports();
     const MenuAbcReport& data = _answer->menu;
     const std::vector<size_t> order = _order();

@@ -7,8 +7,7 @@
 #include "state/reports/menu_report_records.h"
 #include "state/reports/report_filter.h"
 #include "theme/tabro_theme.h"
-#include "ui/app_screen.h"
-#include "ui/common/retext.h"
+#include "ui/reports/drawn_report.h"
 #include "ui/reports/report_loader.h"
 #include "ui/reports/report_page.h"
 
@@ -33,7 +32,7 @@ struct XyzBadge {
     StatusBadge* build(QWidget* parent = nullptr) const;
 };
 
-class MenuReport : public AppScreen {
+class MenuReport : public DrawnReport {
     Q_OBJECT
 public:
     explicit MenuReport(BusinessController& controller, QWidget* parent = nullptr);
@@ -52,16 +51,13 @@ public:
     static constexpr int repeatColumn = 6;
 
 protected:
-    void retranslate() override;
-    void restyle() override;
     void widthChanged(WidthClass now) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _redraw();
-    // Words and colours of the body again, on the parts it has.
-    void _reword();
-    void _drawBody();
+    void drawBody() override;
+    void rewordAround() override;
     void _openRepeat(const MenuAbcRow& row);
     std::vector<size_t> _order() const;
     QWidget* _tiles(const MenuAbcReport& data);
@@ -82,7 +78,6 @@ private:
     std::shared_ptr<int> _builtToken;
     QString _basis = QStringLiteral("revenue");
     bool _shownWide = false;
-    DrawnParts _parts;
     int _pressedColumn = -1;
 };
 

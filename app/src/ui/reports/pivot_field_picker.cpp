@@ -8,6 +8,7 @@
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/theme_inks.h"
 #include "ui/reports/pivot_setup_parts.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -81,7 +82,6 @@ FieldPicker::FieldPicker(TabroRoute* route, QStringList excluded, QString purpos
 
 void FieldPicker::_build() {
     const ReportsTexts& t = Strings::of(this).reports();
-    const TabroTheme& theme = TabroTheme::of(this);
     if (_list)
         tabroDropLater(_list);
     _list = new QWidget;
@@ -107,7 +107,7 @@ void FieldPicker::_build() {
         any = true;
         column->addSpacing(12);
         column->addWidget(
-            tabroPlainLabel(groupLabel, 13, 600, theme.neutrals.muted, "fieldGroup-" + group.key));
+            inkedLabel(nullptr, groupLabel, 13, 600, LabelInk::muted, "fieldGroup-" + group.key));
         column->addSpacing(4);
         for (const QString& field : kept) {
             auto* entry = new Entry(t.pivotField(field));
@@ -123,14 +123,10 @@ void FieldPicker::_build() {
     if (!any) {
         column->addSpacing(16);
         column->addWidget(
-            tabroPlainLabel(t.noFieldsFound(), 14, 400, theme.neutrals.muted, u"noFieldsFound"_s));
+            inkedLabel(nullptr, t.noFieldsFound(), 14, 400, LabelInk::muted, u"noFieldsFound"_s));
         column->addSpacing(16);
     }
     _column->addWidget(_list);
-}
-
-void FieldPicker::restyle() {
-    _build();
 }
 
 QCoro::Task<std::optional<QString>> _pickField(QWidget* context, QStringList excluded, QString purpose) {

@@ -24,9 +24,6 @@ public:
     // purpose: "field" or "filterField", the prefix of the entries' keys.
     FieldPicker(TabroRoute* route, QStringList excluded, QString purpose, QWidget* parent = nullptr);
 
-protected:
-    void restyle() override;
-
 private:
     void _build();
     TabroRoute* _route;

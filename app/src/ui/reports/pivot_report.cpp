@@ -6,9 +6,11 @@
 #include "i18n/reports/reports_texts.h"
 #include "state/common/business_controller.h"
 #include "state/reports/analytics_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/report_cells.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/reports/pivot_save_view.h"
@@ -755,8 +757,9 @@ QCoro::Task<PivotAnswer> PivotReport::fetch(ReportFilter filter) {
 
 void PivotReport::_build() {
     const ReportsTexts& t = Strings::of(this).reports();
-    _exportButton = new ReportBarButton(
-        {.label = t.exportLabel(), .glyph = TabroIcon::named(u"download"), .key = u"pivotExport"_s});
+    _exportButton = boundTexts(this).text(
+        new ReportBarButton({.label = t.exportLabel(), .glyph = TabroIcon::named(u"download"), .key = u"pivotExport"_s}),
+        &ReportsTexts::exportLabel);
     auto* bar =
         new ReportFilterBar({.controller = &controller(), .channels = true, .trailing = _exportButton});
     auto gap = [](int h) {
@@ -797,19 +800,10 @@ void PivotReport::widthChanged(WidthClass) {
     _rebuildResult();
 }
 
+// The setup, its summary and the view buttons bind their own words; the result's grid and cards
+// are painted from a model worded here.
 void PivotReport::retranslate() {
     AppScreen::retranslate();
-    if (!_setupSlot)
-        return;
-    const ReportsTexts& t = Strings::of(this).reports();
-    _exportButton->setLabel(t.exportLabel());
-    // The setup stays where it is (the editor re-texts itself); its summary, the view buttons and
-    // the result are drawn again in the new language.
-    if (auto* panel = qobject_cast<TabroPanel*>(_setupPanel))
-        panel->setTitle(t.whatToShow());
-    if (auto* setup = _setupPanel ? _setupPanel->findChild<TabroButton*>(u"pivotSetup"_s) : nullptr)
-        setup->setLabel(t.setupButton());
-    _refreshSetup();
     _rewordResult();
 }
 
@@ -829,17 +823,15 @@ void refill(QVBoxLayout* slot, QWidget*& shown, QWidget* next) {
 }
 } // namespace
 
-// The summary and the note carry the muted colour of the theme they were made in.
+// The result's notes carry the muted colour of the theme they were made in.
 void PivotReport::restyle() {
     AppScreen::restyle();
-    if (!_setupSlot)
-        return;
-    _refreshSetup();
     _rewordResult();
 }
 
 void PivotReport::_rebuildSetup() {
     const ReportsTexts& t = Strings::of(this).reports();
+    BoundTexts& texts = boundTexts(this);
     retire(_setupPanel);
     _editor = nullptr;
     _summaryShown = nullptr;
@@ -852,41 +844,40 @@ void PivotReport::_rebuildSetup() {
                                    .filter = _loader->filter().value(),
                                    .setup = _setup,
                                    .onChange = [this](PivotSetupPtr next) { _apply(std::move(next)); }});
-        _setupPanel = new TabroPanel({.title = t.whatToShow(), .trailing = buttonsHolder, .child = _editor});
+        _setupPanel = texts.text(new TabroPanel({.title = t.whatToShow(), .trailing = buttonsHolder, .child = _editor}),
+                                 &ReportsTexts::whatToShow);
     } else {
         auto* content = new QWidget;
         auto* column = new QVBoxLayout(content);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
-        auto* summaryHolder = new QWidget;
-        _summarySlot = new QVBoxLayout(summaryHolder);
-        _summarySlot->setContentsMargins(0, 0, 0, 0);
-        column->addWidget(summaryHolder);
+        _summaryShown = _summary();
+        column->addWidget(_summaryShown);
         column->addSpacing(8);
-        column->addWidget(new TabroButton({.label = t.setupButton(),
-                                           .action = [this] { _openSetup(); },
-                                           .glyph = TabroIcon::named(u"tune"),
-                                           .kind = TabroButtonKind::secondary,
-                                           .fullWidth = true,
-                                           .key = u"pivotSetup"_s}));
+        column->addWidget(texts.text(new TabroButton({.action = [this] { _openSetup(); },
+                                                      .glyph = TabroIcon::named(u"tune"),
+                                                      .kind = TabroButtonKind::secondary,
+                                                      .fullWidth = true,
+                                                      .key = u"pivotSetup"_s}),
+                                     &ReportsTexts::setupButton));
         column->addSpacing(10);
         column->addWidget(buttonsHolder);
-        _setupPanel = new TabroPanel({.title = t.whatToShow(), .child = content});
+        _setupPanel = texts.text(new TabroPanel({.title = t.whatToShow(), .child = content}), &ReportsTexts::whatToShow);
     }
     _setupPanel->setObjectName(u"pivotSetupPanel"_s);
     _setupSlot->addWidget(_setupPanel);
     _refreshSetup();
 }
 
-// The definition or the views changed: the editor shows the new definition, the summary and
-// the view buttons are made again.
+// The definition or the views changed: the editor shows the new definition, the summary words
+// it, the view buttons are made again.
 void PivotReport::_refreshSetup() {
     if (_editor) {
         _editor->setFilter(_loader->filter().value());
         if (_editor->setup() != _setup)
             _editor->setSetup(_setup);
-    } else {
-        refill(_summarySlot, _summaryShown, _summary());
+    } else if (_summaryShown) {
+        _wordSummary(_summaryShown);
     }
     _rebuildViewButtons();
 }
@@ -895,12 +886,32 @@ void PivotReport::_rebuildViewButtons() {
     refill(_buttonsSlot, _buttonsShown, _viewButtons());
 }
 
+namespace {
+const QStringList kSummaryLines{u"summaryRows"_s, u"summaryColumns"_s, u"summaryMeasures"_s, u"summaryFilters"_s,
+                                u"summarySort"_s};
+} // namespace
+
+// The summary's lines, made once with the setup panel; the definition, the language and the
+// theme word and colour them in place.
 QWidget* PivotReport::_summary() {
-    const ReportsTexts& t = Strings::of(this).reports();
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
+    for (const QString& key : kSummaryLines) {
+        QLabel* line = tabroMakeLabel(box, QString());
+        line->setObjectName(key);
+        line->setTextFormat(Qt::RichText);
+        line->setFont(tabroKitFont(14));
+        column->addWidget(line);
+    }
+    boundTexts(this).bind(box, [this, box](const Strings&) { _wordSummary(box); });
+    restyleOnTheme(box, [this, box](const TabroTheme&) { _wordSummary(box); });
+    return box;
+}
+
+void PivotReport::_wordSummary(QWidget* box) {
+    const ReportsTexts& t = Strings::of(this).reports();
     const auto labels = [&t](const QStringList& fields, bool measures) {
         QStringList out;
         for (const QString& f : fields)
@@ -910,30 +921,36 @@ QWidget* PivotReport::_summary() {
     QStringList filters;
     for (const PivotFilter& f : _setup->filters())
         filters << t.pivotField(f.field) + u" ("_s + QString::number(f.values.size()) + u')';
-    const QList<std::tuple<QString, QString, QString>> lines{
-        {u"summaryRows"_s, t.rowsLabel(), labels(_setup->rows(), false)},
-        {u"summaryColumns"_s, t.columnsLabel(),
-         _setup->columns().isEmpty() ? t.noColumns() : labels(_setup->columns(), false)},
-        {u"summaryMeasures"_s, t.measuresLabel(), labels(_setup->measures(), true)},
-        {u"summaryFilters"_s, t.filtersLabel(), filters.isEmpty() ? t.noFilters() : filters.join(u", "_s)},
-        {u"summarySort"_s, t.sortLabel(), _sortText(*_setup, t)},
+    const std::pair<QString, QString> lines[] = {
+        {t.rowsLabel(), labels(_setup->rows(), false)},
+        {t.columnsLabel(), _setup->columns().isEmpty() ? t.noColumns() : labels(_setup->columns(), false)},
+        {t.measuresLabel(), labels(_setup->measures(), true)},
+        {t.filtersLabel(), filters.isEmpty() ? t.noFilters() : filters.join(u", "_s)},
+        {t.sortLabel(), _sortText(*_setup, t)},
     };
     const TabroTheme& theme = TabroTheme::of(this);
-    for (const auto& [key, label, value] : lines) {
-        QLabel* line = tabroMakeLabel(box, QString());
-        line->setObjectName(key);
-        line->setTextFormat(Qt::RichText);
-        line->setFont(tabroKitFont(14));
+    for (qsizetype i = 0; i < kSummaryLines.size(); ++i) {
+        auto* line = box->findChild<QLabel*>(kSummaryLines[i]);
+        const auto& [label, value] = lines[i];
         line->setText(u"<span style=\"color:%1\">%2: </span><span style=\"font-weight:600\">%3</span>"_s.arg(
             theme.neutrals.muted.name(), label.toHtmlEscaped(), value.toHtmlEscaped()));
         line->setAccessibleName(label + u": "_s + value);
-        column->addWidget(line);
     }
-    return box;
 }
 
 QWidget* PivotReport::_viewButtons() {
     const ReportsTexts& t = Strings::of(this).reports();
+    BoundTexts& texts = boundTexts(this);
+    // A select button's words, its value and its name for assistive technology, with its tap.
+    const auto worded = [&texts](TabroSelectButton* button, std::function<void()> tap,
+                                 std::function<QString(const Strings&)> words) {
+        texts.bind(button, [button, tap = std::move(tap), words = std::move(words)](const Strings& s) {
+            TabroSelectButton::Params params = button->params();
+            params.value = params.label = words(s);
+            params.onTap = tap;
+            button->setParams(std::move(params));
+        });
+    };
     auto* holder = new QWidget;
     holder->setObjectName(u"pivotViewButtons"_s);
     // In the panel's header the buttons keep one row; under the summary they wrap.
@@ -952,7 +969,8 @@ QWidget* PivotReport::_viewButtons() {
                                                  .icon = TabroIcon::named(u"table_chart").toIcon(),
                                                  .label = t.presetsButton()},
                                                 holder);
-    presetsButton->setOnTap([this, presetsButton] { _openPresets(presetsButton); });
+    worded(presetsButton, [this, presetsButton] { _openPresets(presetsButton); },
+           [](const Strings& s) { return s.reports().presetsButton(); });
     presetsButton->setObjectName(u"pivotPresets"_s);
     row->addWidget(presetsButton);
     if (!_views.isEmpty()) {
@@ -960,28 +978,34 @@ QWidget* PivotReport::_viewButtons() {
             _view ? t.viewCurrent(_view->name) : t.viewsCount(int(_views.size()));
         auto* viewsButton = new TabroSelectButton(
             {.value = label, .icon = TabroIcon::named(u"bookmarks").toIcon(), .label = label}, holder);
-        viewsButton->setOnTap([this, viewsButton] { _openViews(viewsButton); });
+        worded(viewsButton, [this, viewsButton] { _openViews(viewsButton); }, [this](const Strings& s) {
+            return _view ? s.reports().viewCurrent(_view->name) : s.reports().viewsCount(int(_views.size()));
+        });
         viewsButton->setObjectName(u"pivotViews"_s);
         row->addWidget(viewsButton);
     }
     if (_canSaveInView()) {
-        row->addWidget(new ReportBarButton(
-            {.label = t.save(),
-             .glyph = TabroIcon::named(u"bookmark_added"),
-             .onTap =
-                 [this] { _save(_view->name, _view->shared); },
-             .key = u"saveView"_s},
-            holder));
+        row->addWidget(texts.text(new ReportBarButton({.label = t.save(),
+                                                       .glyph = TabroIcon::named(u"bookmark_added"),
+                                                       .onTap = [this] { _save(_view->name, _view->shared); },
+                                                       .key = u"saveView"_s},
+                                                      holder),
+                                  &ReportsTexts::save));
     }
-    row->addWidget(new ReportBarButton({.label = _view ? t.saveViewAs() : t.saveView(),
-                                        .glyph = TabroIcon::named(u"bookmark_add"),
-                                        .onTap = [this] { _saveViewAs(); },
-                                        .key = _view ? u"saveViewAs"_s : u"saveView"_s},
-                                       holder));
+    row->addWidget(texts.text(new ReportBarButton({.label = _view ? t.saveViewAs() : t.saveView(),
+                                                   .glyph = TabroIcon::named(u"bookmark_add"),
+                                                   .onTap = [this] { _saveViewAs(); },
+                                                   .key = _view ? u"saveViewAs"_s : u"saveView"_s},
+                                                  holder),
+                              [named = _view.has_value()](const Strings& s) {
+                                  return named ? s.reports().saveViewAs() : s.reports().saveView();
+                              }));
     const QString autoLabel = _autoMinutes > 0 ? t.autoEvery(_autoMinutes) : t.autoRefresh();
     auto* autoButton = new TabroSelectButton(
         {.value = autoLabel, .icon = TabroIcon::named(u"autorenew").toIcon(), .label = autoLabel}, holder);
-    autoButton->setOnTap([this, autoButton] { _pickAuto(autoButton); });
+    worded(autoButton, [this, autoButton] { _pickAuto(autoButton); }, [this](const Strings& s) {
+        return _autoMinutes > 0 ? s.reports().autoEvery(_autoMinutes) : s.reports().autoRefresh();
+    });
     autoButton->setObjectName(u"pivotAuto"_s);
     row->addWidget(autoButton);
     return holder;

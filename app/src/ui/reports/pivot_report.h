@@ -224,6 +224,7 @@ private:
     void _rewordResult();
     QWidget* _viewButtons();
     QWidget* _summary();
+    void _wordSummary(QWidget* box);
     QWidget* _result();
     QWidget* _wideTable(const PivotAnswer& l);
     pivot::PivotGridModel _wideModel(const PivotAnswer& l);
@@ -247,7 +248,6 @@ private:
     QVBoxLayout* _setupSlot = nullptr;
     QWidget* _setupPanel = nullptr;
     pivot::SetupEditor* _editor = nullptr;
-    QVBoxLayout* _summarySlot = nullptr;
     QWidget* _summaryShown = nullptr;
     QVBoxLayout* _buttonsSlot = nullptr;
     QWidget* _buttonsShown = nullptr;

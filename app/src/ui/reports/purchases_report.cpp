@@ -35,7 +35,7 @@ template <typename Answer> QCoro::Task<PurchasesLoad> loadOf(QCoro::Task<Answer>
 }
 } // namespace
 
-PurchasesReport::PurchasesReport(BusinessController& c, QWidget* parent) : AppScreen(c, parent) {
+PurchasesReport::PurchasesReport(BusinessController& c, QWidget* parent) : DrawnReport(c, parent) {
     setObjectName(u"purchasesReport"_s);
     BusinessController* controller = &c;
     // The fetch reads the view and grouping of the moment it starts: the loader keeps only the
@@ -114,15 +114,12 @@ QString PurchasesReport::signedChange(const std::optional<QString>& v, const Rep
     return report::percent(v, &t);
 }
 
-void PurchasesReport::retranslate() {
-    // The words only: the bar, the switches and the body's parts stay (focus, scroll).
-    const ReportsTexts& t = Strings::of(this).reports();
+// The bar and the view switch stay (focus); they take the new words here.
+void PurchasesReport::rewordAround() {
     if (_bar)
-        _bar->setNote(t.purchasesNote());
+        _bar->setNote(Strings::of(this).reports().purchasesNote());
     if (_viewSwitch)
         _viewSwitch->setParams(_viewParams());
-    if (!_parts.retext([this] { _drawBody(); }))
-        _redraw();
 }
 
 TabroSegmented::Params PurchasesReport::_viewParams() {
@@ -135,13 +132,6 @@ TabroSegmented::Params PurchasesReport::_viewParams() {
             .onChanged = [this](const QVariant& v) { setView(v.toString()); },
             .compact = true};
 }
-void PurchasesReport::restyle() {
-    // The body's tables and tiles take the new theme's colours in place; the bar and the switches
-    // re-colour themselves.
-    if (!_parts.retext([this] { _drawBody(); }))
-        _redraw();
-}
-
 void PurchasesReport::widthChanged(WidthClass) {
     if (_loader->data() && reportWide(this) != _shownWide)
         _redraw();
@@ -163,10 +153,10 @@ void PurchasesReport::_redraw() {
     _switchBox->addWidget(_viewSwitch, 0, Qt::AlignLeft);
 
     tabroEmptyLayout(_body);
-    _parts.draw([this] { _drawBody(); });
+    drawBodyAfresh();
 }
 
-void PurchasesReport::_drawBody() {
+void PurchasesReport::drawBody() {
     const ReportsTexts& t = Strings::of(this).reports();
     if (!_pricesAnswer && !_purchasesAnswer)
         return;

@@ -5,8 +5,7 @@
 // answer and loads again, so one view is never drawn from the other's answer.
 
 #include "state/purchase/purchase_report_records.h"
-#include "ui/app_screen.h"
-#include "ui/common/retext.h"
+#include "ui/reports/drawn_report.h"
 #include "ui/reports/report_loader.h"
 #include "ui/reports/report_page.h"
 #include "widgets/screen_parts.h"
@@ -29,7 +28,7 @@ class ReportsTexts;
 // One load: the view's answer, the one its fetch asked for.
 using PurchasesLoad = std::variant<PurchasesAnswer, PurchasePricesAnswer>;
 
-class PurchasesReport : public AppScreen {
+class PurchasesReport : public DrawnReport {
     Q_OBJECT
 public:
     explicit PurchasesReport(BusinessController& c, QWidget* parent = nullptr);
@@ -60,13 +59,12 @@ public:
     static QString decimalTextOf(const std::optional<QString>& value, const ReportsTexts& t);
 
 protected:
-    void retranslate() override;
-    void restyle() override;
     void widthChanged(WidthClass now) override;
 
 private:
     void _redraw();
-    void _drawBody();
+    void drawBody() override;
+    void rewordAround() override;
     TabroSegmented::Params _viewParams();
     void _prices(const PurchasePricesAnswer& data);
     void _purchases(const PurchasesAnswer& data);
@@ -85,5 +83,4 @@ private:
     bool _shownWide = false;
     QPointer<ReportFilterBar> _bar;
     QPointer<TabroSegmented> _viewSwitch;
-    DrawnParts _parts;
 };

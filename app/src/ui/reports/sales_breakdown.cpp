@@ -14,6 +14,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/report_cells.h"
 #include "ui/common/report_export.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/reports/order_receipt.h"
@@ -1157,15 +1158,17 @@ void SalesLinesSheet::rebuild() {
     column->setContentsMargins(20, 4, 20, 24);
     column->setSpacing(0);
     const ReportsTexts& t = Strings::of(this).reports();
-    const TabroTheme& theme = this->theme();
-    column->addWidget(textLabel(_content, _title, 18, 700, theme.neutrals.text, u"salesLinesTitle"_s));
+    // The labels follow the theme; every other part re-colours itself.
+    QLabel* title = inkedLabel(_content, _title, 18, 700, LabelInk::text, u"salesLinesTitle"_s);
+    title->setTextFormat(Qt::PlainText);
+    column->addWidget(title);
     column->addSpacing(4);
     // Each part takes the words of a new language itself: an open receipt is not read again.
     if (_page) {
         const qint64 count = _page->count;
         const std::optional<QString> sum = _page->total;
-        QLabel* total = textLabel(_content, t.salesLinesTotal(grouped(count), moneyOf(sum)), 13, 400,
-                                  theme.neutrals.muted, u"salesLinesTotal"_s);
+        QLabel* total = inkedLabel(_content, t.salesLinesTotal(grouped(count), moneyOf(sum)), 13, 400,
+                                   LabelInk::muted, u"salesLinesTotal"_s);
         retextOnLanguage(total, [this, total, count, sum] {
             total->setText(Strings::of(this).reports().salesLinesTotal(grouped(count), moneyOf(sum)));
         });

@@ -259,10 +259,6 @@ public:
     ReportRow _line(const SalesLine& line, QSet<QString>& keys) const;
     void _more();
 
-protected:
-    // Each part of the sheet takes its new words itself (see rebuild).
-    void restyle() override { rebuild(); }
-
 private:
     void rebuild();
 

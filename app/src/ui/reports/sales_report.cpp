@@ -14,6 +14,7 @@
 #include "ui/common/report_cells.h"
 #include "ui/common/report_export.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/reports/order_receipt.h"
@@ -591,10 +592,9 @@ QWidget* SalesReport::title(QWidget* parent) {
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    const TabroTheme& theme = TabroTheme::of(this);
     const auto [from, to] = _range();
-    QLabel* name = tabroPlainLabel(texts().salesTitle(), 22, 700, theme.neutrals.text, u"salesTitle"_s);
-    QLabel* period = tabroPlainLabel(wholePeriod(from, to, texts()), 15, 500, theme.neutrals.muted, u"salesPeriod"_s);
+    QLabel* name = inkedLabel(nullptr, texts().salesTitle(), 22, 700, LabelInk::text, u"salesTitle"_s);
+    QLabel* period = inkedLabel(nullptr, wholePeriod(from, to, texts()), 15, 500, LabelInk::muted, u"salesPeriod"_s);
     row->addWidget(name, 0, Qt::AlignBaseline);
     row->addWidget(period, 1, Qt::AlignBaseline);
     retextOnLanguage(box, [this, name, period, from, to] {
@@ -605,7 +605,7 @@ QWidget* SalesReport::title(QWidget* parent) {
 }
 
 QWidget* SalesReport::note(QWidget*) {
-    QLabel* label = tabroPlainLabel(texts().salesNote(), 13, 400, TabroTheme::of(this).neutrals.muted, u"salesNote"_s);
+    QLabel* label = inkedLabel(nullptr, texts().salesNote(), 13, 400, LabelInk::muted, u"salesNote"_s);
     retextOnLanguage(label, [this, label] { label->setText(texts().salesNote()); });
     return label;
 }
@@ -646,8 +646,7 @@ QWidget* SalesReport::side() {
     if (!_s.orderId) {
         if (_receipt)
             _receipt->deleteLater();
-        auto* hint = tabroPlainLabel(texts().pickOrder(), 13, 400, TabroTheme::of(this).neutrals.muted,
-                                     u"salesPickOrder"_s);
+        auto* hint = inkedLabel(nullptr, texts().pickOrder(), 13, 400, LabelInk::muted, u"salesPickOrder"_s);
         retextOnLanguage(hint, [this, hint] { hint->setText(texts().pickOrder()); });
         auto* panel = new TabroPanel({.child = hint});
         panel->setObjectName(u"salesHint"_s);
@@ -682,28 +681,6 @@ void SalesReport::retranslate() {
         inputs.placeName = _levelName();
         _breakdown->setInputs(inputs);
     }
-}
-
-// The plain labels and the tree's rows take the new theme's colours in place; the panels, the
-// breakdown and the receipt re-colour themselves, and the tree keeps its scroll.
-void SalesReport::restyle() {
-    const TabroTheme& theme = TabroTheme::of(this);
-    const std::pair<QString, QColor> plain[] = {{u"salesTitle"_s, theme.neutrals.text},
-                                                {u"salesPeriod"_s, theme.neutrals.muted},
-                                                {u"salesNote"_s, theme.neutrals.muted},
-                                                {u"salesPickOrder"_s, theme.neutrals.muted},
-                                                // The narrow form's.
-                                                {u"salesSummaryLabel"_s, theme.neutrals.muted},
-                                                {u"salesSummaryNet"_s, theme.neutrals.text},
-                                                {u"salesSummaryOrders"_s, theme.neutrals.muted},
-                                                {u"salesEmpty"_s, theme.neutrals.muted},
-                                                {u"salesFailedLine"_s, theme.neutrals.muted}};
-    if (_content)
-        for (const auto& [key, colour] : plain)
-            for (QLabel* shown : _content->findChildren<QLabel*>(key))
-                tabroSetTextColor(shown, colour);
-    if (_built == Form::wide && _tree)
-        showRows();
 }
 
 void SalesReport::redraw(bool force) {

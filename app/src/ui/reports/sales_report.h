@@ -99,7 +99,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // The parts set their own words again; the tree's rows and heads are drawn from the catalogue.
     void retranslate() override;
-    void restyle() override;
 
 private:
     enum class Form { none, error, loading, wide, narrow, breakdown };

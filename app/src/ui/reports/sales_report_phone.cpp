@@ -6,6 +6,7 @@
 #include "state/common/money.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/reports/order_receipt.h"
@@ -232,14 +233,13 @@ void SalesReportPhone::orders(QVBoxLayout* column, const SalesBranchRow& b, cons
 }
 
 QWidget* SalesReportPhone::summary(std::function<QString()> label, const SalesFigures& figures) {
-    const TabroTheme& theme = TabroTheme::of(this);
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    QLabel* name = tabroPlainLabel(label(), 13, 400, theme.neutrals.muted, u"salesSummaryLabel"_s);
+    QLabel* name = inkedLabel(nullptr, label(), 13, 400, LabelInk::muted, u"salesSummaryLabel"_s);
     column->addWidget(name);
-    auto* amount = tabroPlainLabel(wholeOf(figures.net), 30, 700, theme.neutrals.text, u"salesSummaryNet"_s);
+    auto* amount = inkedLabel(nullptr, wholeOf(figures.net), 30, 700, LabelInk::text, u"salesSummaryNet"_s);
     QFont font = amount->font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
     amount->setFont(font);
@@ -249,7 +249,7 @@ QWidget* SalesReportPhone::summary(std::function<QString()> label, const SalesFi
         return figures.orders.value_or(u"0"_s) + u' ' + texts().ordersWord(figures.count()) + u" · "_s +
                texts().avgCheckOf(SalesReport::_avg(figures));
     };
-    QLabel* count = tabroPlainLabel(ordersLine(), 13, 400, theme.neutrals.muted, u"salesSummaryOrders"_s);
+    QLabel* count = inkedLabel(nullptr, ordersLine(), 13, 400, LabelInk::muted, u"salesSummaryOrders"_s);
     column->addWidget(count);
     retextOnLanguage(box, [name, count, label, ordersLine] {
         name->setText(label());
@@ -267,7 +267,7 @@ QWidget* SalesReportPhone::card(const std::vector<ListRow>& rows) {
     column->setSpacing(0);
     if (rows.empty()) {
         auto* empty =
-            tabroPlainLabel(texts().noSales(), 14, 400, TabroTheme::of(this).neutrals.muted, u"salesEmpty"_s);
+            inkedLabel(nullptr, texts().noSales(), 14, 400, LabelInk::muted, u"salesEmpty"_s);
         empty->setContentsMargins(16, 14, 16, 14);
         retextOnLanguage(empty, [this, empty] { empty->setText(texts().noSales()); });
         column->addWidget(empty);
@@ -295,7 +295,7 @@ QWidget* SalesReportPhone::card(const std::vector<ListRow>& rows) {
 void SalesReportPhone::waiting(QVBoxLayout* column, const std::function<QString()>& failure) {
     if (failure) {
         QLabel* line =
-            tabroPlainLabel(failure(), 13, 400, TabroTheme::of(this).neutrals.muted, u"salesFailedLine"_s);
+            inkedLabel(nullptr, failure(), 13, 400, LabelInk::muted, u"salesFailedLine"_s);
         column->addWidget(line);
         retextOnLanguage(line, [line, failure] { line->setText(failure()); });
         return;

@@ -1,6 +1,4 @@
 #include "ui/reports/stats_screen.h"
-#include "ui/common/bound_texts.h"
-#include "ui/reports/report_parts.h"
 
 #include "async/owner_watch.h"
 #include "async/spawn.h"
@@ -12,7 +10,10 @@
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/report_cells.h"
+#include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/till/till_common.h"
 #include "ui/reports/order_receipt.h"
@@ -217,18 +218,21 @@ StatsScreen::StatsScreen(BusinessController& controller, std::chrono::millisecon
     auto* buttons = new QHBoxLayout(trailing);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(10);
-    _exportButton = new ReportBarButton(
-        {.label = t.exportExcel(), .glyph = TabroIcon::named(u"download"), .key = u"statsExport"_s},
-        trailing);
-    _refreshButton = new ReportBarButton({.label = t.refresh(),
-                                          .glyph = TabroIcon::named(u"refresh"),
-                                          .onTap = [this] { _loader->reload(); },
-                                          .key = u"refresh"_s},
-                                         trailing);
+    BoundTexts& texts = boundTexts(this);
+    _exportButton = texts.text(
+        new ReportBarButton({.label = t.exportExcel(), .glyph = TabroIcon::named(u"download"), .key = u"statsExport"_s},
+                            trailing),
+        &DeliveryTexts::exportExcel);
     buttons->addWidget(_exportButton);
-    buttons->addWidget(_refreshButton);
+    buttons->addWidget(texts.text(new ReportBarButton({.label = t.refresh(),
+                                                       .glyph = TabroIcon::named(u"refresh"),
+                                                       .onTap = [this] { _loader->reload(); },
+                                                       .key = u"refresh"_s},
+                                                      trailing),
+                                  &DeliveryTexts::refresh));
     _bar = new ReportFilterBar(
         {.controller = &controller, .extra = {_picker}, .trailing = trailing, .note = t.statsNote()});
+    texts.bind(_bar, [this](const Strings& s) { _bar->setNote(s.delivery().statsNote()); });
     // The loader starts the first load at once: the fields fetch records into are ready by now.
     _loader = new ReportLoaderOf<CourierStatsReport>(this, controller,
                                                      [this](ReportFilter f) { return fetch(std::move(f)); });
@@ -254,6 +258,8 @@ StatsScreen::StatsScreen(BusinessController& controller, std::chrono::millisecon
     connect(_timer, &QTimer::timeout, this, &StatsScreen::tick);
     _timer->start();
     _sections();
+    // The picker's words name the chosen courier.
+    texts.bind(_picker, [this](const Strings&) { refreshBar(); });
 }
 
 QCoro::Task<CourierStatsReport> StatsScreen::fetch(ReportFilter filter) {
@@ -294,8 +300,6 @@ void StatsScreen::refreshBar() {
     _picker->setEnabled(enabled);
     _exportButton->setOnTap(_loader && _loader->data() ? std::function<void()>([this] { _export(); })
                                                        : std::function<void()>());
-    _exportButton->setLabel(t.exportExcel());
-    _refreshButton->setLabel(t.refresh());
 }
 
 void StatsScreen::pickCourier() {
@@ -355,127 +359,116 @@ void StatsScreen::widthChanged(WidthClass) {
 
 // A new language: the bar and the shown sections take their words in place (the figures' labels
 // come from the texts); a part that is not there any more draws the sections anew.
+// The sections are worked out from the answer in the language, and their painted tables worded
+// from them: both run again, on the parts the sections have.
 void StatsScreen::retranslate() {
-    refreshBar();
-    _bar->setNote(Strings::of(this).delivery().statsNote());
     _reword();
 }
 
+// The wide tables' figures are links in the theme's action colour.
 void StatsScreen::restyle() {
-    // The same pass gives the sections' parts the new theme's colours in place; the bar, the
-    // headings and the tables re-colour themselves.
     _reword();
 }
 
 void StatsScreen::_reword() {
-    if (!_report)
+    if (!_report || _drawn.empty())
         return;
-    const bool wide = reportWide(this);
-    if (_builtWide != wide) {
-        _sections();
-        return;
-    }
-    _shown = statsSections(*_report, Strings::of(this).delivery());
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    _shown = statsSections(*_report, t);
     const bool earnings = _report->earningsVisible;
-    if (!_parts.retext([&] { _drawSections(wide, earnings); }))
-        _sections();
+    for (size_t i = 0; i < _drawn.size() && i < _shown.size(); ++i) {
+        const StatsSection& section = _shown[i];
+        const auto& [heading, table] = _drawn[i];
+        if (heading)
+            heading->setTexts(t.statsHeading(section.id), _subtitle(section, earnings));
+        if (auto* grid = qobject_cast<TabroTable*>(table.data()))
+            grid->setParams(_gridParams(section));
+        else if (auto* list = qobject_cast<ReportTable*>(table.data()))
+            list->setParams(_tableParams(section));
+    }
+}
+
+QString StatsScreen::_subtitle(const StatsSection& section, bool earnings) const {
+    return section.id == u"MAIN" && !earnings ? Strings::of(this).delivery().earningsHidden() : QString();
 }
 
 void StatsScreen::_sections() {
     refreshBar();
     tabroEmptyLayout(_bodyColumn);
     _shown.clear();
-    _parts.clear();
+    _drawn.clear();
     _body->setVisible(_report.has_value());
     if (!_report)
         return;
     const bool wide = reportWide(this);
     _builtWide = wide;
     _shown = statsSections(*_report, Strings::of(this).delivery());
-    const bool earnings = _report->earningsVisible;
-    _parts.draw([&] { _drawSections(wide, earnings); });
+    _drawSections(wide, _report->earningsVisible);
 }
 
 void StatsScreen::_drawSections(bool wide, bool earnings) {
-    const DeliveryTexts& t = Strings::of(this).delivery();
-    const bool fresh = !_parts.retexting();
+    BoundTexts& texts = boundTexts(this);
     if (_shown.empty()) {
-        auto* note = _parts.part<TabroNote>(
-            [&] {
-                auto* made = new TabroNote(t.noCourierData());
-                made->setObjectName(u"statsEmpty"_s);
-                return made;
-            },
-            [&](TabroNote* kept) { kept->setText(t.noCourierData()); });
-        if (fresh) {
-            _bodyColumn->addSpacing(16);
-            _bodyColumn->addWidget(note);
-            _bodyColumn->addSpacing(16);
-        }
+        auto* note = texts.text(new TabroNote(QString()), &DeliveryTexts::noCourierData);
+        note->setObjectName(u"statsEmpty"_s);
+        _bodyColumn->addSpacing(16);
+        _bodyColumn->addWidget(note);
+        _bodyColumn->addSpacing(16);
         return;
     }
-    if (fresh)
-        _bodyColumn->addSpacing(12);
-    QLabel* hint = _parts.part<QLabel>(
-        [&] { return tabroPlainLabel(t.openFigure(), 13, 400, theme().neutrals.muted, u"statsHint"_s); },
-        [&](QLabel* kept) {
-            kept->setText(t.openFigure());
-            tabroStyleLabel(kept, 13, 400, theme().neutrals.muted);
-        });
-    if (fresh)
-        _bodyColumn->addWidget(hint);
+    _bodyColumn->addSpacing(12);
+    _bodyColumn->addWidget(
+        texts.text(inkedLabel(nullptr, QString(), 13, 400, LabelInk::muted, u"statsHint"_s), &DeliveryTexts::openFigure));
+    const DeliveryTexts& t = Strings::of(this).delivery();
     for (const StatsSection& section : _shown) {
-        const std::optional<QString> subtitle =
-            section.id == u"MAIN" && !earnings ? std::optional<QString>(t.earningsHidden()) : std::nullopt;
-        ReportHeading* heading = _parts.part<ReportHeading>(
-            [&] {
-                auto* made = new ReportHeading(t.statsHeading(section.id), subtitle);
-                made->setObjectName(u"statsSection-"_s + section.id);
-                return made;
-            },
-            [&](ReportHeading* kept) { kept->setTexts(t.statsHeading(section.id), subtitle.value_or(QString())); });
-        QWidget* table = sectionTable(section, wide);
-        if (fresh) {
-            _bodyColumn->addSpacing(16);
-            _bodyColumn->addWidget(heading);
-            _bodyColumn->addSpacing(8);
-            _bodyColumn->addWidget(table);
-        }
+        const QString subtitle = _subtitle(section, earnings);
+        auto* heading = new ReportHeading(t.statsHeading(section.id),
+                                          subtitle.isEmpty() ? std::nullopt : std::optional<QString>(subtitle));
+        heading->setObjectName(u"statsSection-"_s + section.id);
+        QWidget* table = wide ? static_cast<QWidget*>(new TabroTable(_gridParams(section)))
+                              : static_cast<QWidget*>(new ReportTable(_tableParams(section)));
+        table->setObjectName(u"statsTable-"_s + section.id);
+        _drawn.emplace_back(heading, table);
+        _bodyColumn->addSpacing(16);
+        _bodyColumn->addWidget(heading);
+        _bodyColumn->addSpacing(8);
+        _bodyColumn->addWidget(table);
     }
 }
 
-QWidget* StatsScreen::sectionTable(const StatsSection& section, bool wide) {
+// The kit's table, painted: a figure with a metric is a link of its own key that opens its
+// orders; the total line is shaded.
+TabroTable::Params StatsScreen::_gridParams(const StatsSection& section) {
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    std::vector<TabroTableColumn> columns{{.caption = t.courier(), .share = 1.6}};
+    for (const QString& column : section.columns)
+        columns.push_back({.caption = t.statsColumn(column), .numeric = column != u"ZONE"});
+    std::vector<TabroTableRow> rows;
+    for (const StatsLine& l : section.lines) {
+        TabroTableRow row{.cells = {l.name}, .highlighted = !l.userId, .key = l.id};
+        TabroTableCellStyle name{.weight = 600};
+        if (section.id == u"RETURNS")
+            name.detail = _kinds(l);
+        row.styles.push_back(std::move(name));
+        for (const StatsFigure& f : l.figures) {
+            if (f.kind)
+                continue;
+            if (!f.metric) {
+                row.cells << f.value;
+                row.styles.emplace_back();
+                continue;
+            }
+            row.cells << QString();
+            row.styles.push_back({.parts = {_cell(l, f)}});
+        }
+        rows.push_back(std::move(row));
+    }
+    return {.columns = std::move(columns), .rows = std::move(rows), .fitRows = true};
+}
+
+ReportTableParams StatsScreen::_tableParams(const StatsSection& section) {
     const DeliveryTexts& t = Strings::of(this).delivery();
     const bool zones = section.id == u"ZONES";
-    const QString key = u"statsTable-"_s + section.id;
-    if (wide) {
-        // The kit's table, painted: a figure with a metric is a link of its own key that opens
-        // its orders; the total line is shaded.
-        std::vector<TabroTableColumn> columns{{.caption = t.courier(), .share = 1.6}};
-        for (const QString& column : section.columns)
-            columns.push_back({.caption = t.statsColumn(column), .numeric = column != u"ZONE"});
-        std::vector<TabroTableRow> rows;
-        for (const StatsLine& l : section.lines) {
-            TabroTableRow row{.cells = {l.name}, .highlighted = !l.userId, .key = l.id};
-            TabroTableCellStyle name{.weight = 600};
-            if (section.id == u"RETURNS")
-                name.detail = _kinds(l);
-            row.styles.push_back(std::move(name));
-            for (const StatsFigure& f : l.figures) {
-                if (f.kind)
-                    continue;
-                if (!f.metric) {
-                    row.cells << f.value;
-                    row.styles.emplace_back();
-                    continue;
-                }
-                row.cells << QString();
-                row.styles.push_back({.parts = {_cell(l, f)}});
-            }
-            rows.push_back(std::move(row));
-        }
-        return gridPart(_parts, {.columns = std::move(columns), .rows = std::move(rows), .fitRows = true}, key);
-    }
     ReportTableParams params{
         .columns = {ReportColumn{.label = t.courier(), .flex = 1.6}}, .rows = {}, .gap = 10};
     for (const QString& column : section.columns)
@@ -508,7 +501,7 @@ QWidget* StatsScreen::sectionTable(const StatsSection& section, bool wide) {
                       .onTap = [this, l] { _openLine(l); },
                       .highlighted = !l.userId});
     }
-    return tablePart(_parts, std::move(params), key);
+    return params;
 }
 
 TabroCellPart StatsScreen::_cell(const StatsLine& line, const StatsFigure& figure) {

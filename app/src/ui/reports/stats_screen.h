@@ -8,10 +8,10 @@
 #include "state/reports/report_filter.h"
 #include "ui/app_screen.h"
 #include "ui/common/report_export.h"
-#include "ui/common/retext.h"
 #include "ui/reports/report_loader.h"
 #include "ui/reports/report_page.h"
 #include "widgets/cell_parts.h"
+#include "widgets/table.h"
 
 #include <QByteArray>
 #include <QList>
@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 #include <QCoro/QCoroTask>
 
@@ -110,7 +112,10 @@ private:
     // Words and colours of the sections again, on the parts they have.
     void _reword();
     void _drawSections(bool wide, bool earnings);
-    QWidget* sectionTable(const StatsSection& section, bool wide);
+    // A section's table, wide (the kit's, with links) or narrow, in the language and theme.
+    TabroTable::Params _gridParams(const StatsSection& section);
+    ReportTableParams _tableParams(const StatsSection& section);
+    QString _subtitle(const StatsSection& section, bool earnings) const;
     // A figure of the wide table that opens its orders.
     TabroCellPart _cell(const StatsLine& line, const StatsFigure& figure);
     void refreshBar();
@@ -131,7 +136,8 @@ private:
     QVBoxLayout* _bodyColumn;
     std::vector<StatsSection> _shown;
     std::optional<bool> _builtWide;
-    DrawnParts _parts;
+    // Each section's heading and table, as drawn.
+    std::vector<std::pair<QPointer<ReportHeading>, QPointer<QWidget>>> _drawn;
     bool _quieting = false;
 };
 

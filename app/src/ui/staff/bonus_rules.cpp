@@ -10,9 +10,11 @@
 #include "state/common/business_controller.h"
 #include "state/staff/pay_rules_api.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_errors.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/menu/menu_chip.h"
@@ -279,33 +281,40 @@ QString BonusRulesSection::_formulaText(const BonusFormula& formula) const {
 }
 
 QWidget* BonusRulesSection::_formula(const BonusRule& rule) {
-    const Strings& strings = Strings::of(&_tab);
-    const StaffTexts& t = strings.staff();
-    const TabroTheme& th = _tab.theme();
+    BoundTexts& texts = boundTexts(&_tab);
     const BonusFormula& formula = rule.formula;
     if (!formula.daily())
-        return tabroPlainLabel(_formulaText(formula), 14, 400, th.neutrals.text, u"formulaText"_s);
+        return texts.text(inkedLabel(nullptr, QString(), 14, 400, LabelInk::text, u"formulaText"_s),
+                          [this, formula](const Strings&) { return _formulaText(formula); });
     const bool revenue = formula.metric == u"BRANCH_DAY_REVENUE"_s;
     auto* block = new QWidget;
     block->setObjectName(u"tiers-"_s + rule.id);
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    column->addWidget(tabroPlainLabel(t.dailyTiersTitle(revenue), 14, 400, th.neutrals.text, u"tiersTitle"_s));
+    column->addWidget(texts.text(inkedLabel(nullptr, QString(), 14, 400, LabelInk::text, u"tiersTitle"_s),
+                                 [revenue](const Strings& s) { return s.staff().dailyTiersTitle(revenue); }));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(4);
-    grid->addWidget(tabroPlainLabel(t.tierColumnFrom(revenue), 13, 400, th.neutrals.muted), 0, 0);
-    grid->addWidget(tabroPlainLabel(t.colBonus(), 13, 400, th.neutrals.muted), 0, 1);
+    grid->addWidget(texts.text(inkedLabel(nullptr, QString(), 13, 400, LabelInk::muted),
+                               [revenue](const Strings& s) { return s.staff().tierColumnFrom(revenue); }),
+                    0, 0);
+    grid->addWidget(texts.text(inkedLabel(nullptr, QString(), 13, 400, LabelInk::muted), &StaffTexts::colBonus), 0, 1);
     int row = 1;
     for (const DailyTier& tier : formula.tiers) {
         const std::optional<QString>& from = tier.from;
         const std::optional<QString>& amount = tier.amount;
-        const QString fromText = revenue ? (from ? tengeWholeOrAsIs(*from) : strings.finance().none())
-                                         : decimalText(from.value_or(QString()));
-        grid->addWidget(tabroPlainLabel(fromText, 14, 400, th.neutrals.text, u"tierFrom"_s), row, 0);
-        grid->addWidget(tabroPlainLabel(amount ? tengeWholeOrAsIs(*amount) : strings.finance().none(), 14, 600,
-                                        th.neutrals.text, u"tierAmount"_s),
+        grid->addWidget(texts.text(inkedLabel(nullptr, QString(), 14, 400, LabelInk::text, u"tierFrom"_s),
+                                   [revenue, from](const Strings& s) {
+                                       return revenue ? (from ? tengeWholeOrAsIs(*from) : s.finance().none())
+                                                      : decimalText(from.value_or(QString()));
+                                   }),
+                        row, 0);
+        grid->addWidget(texts.text(inkedLabel(nullptr, QString(), 14, 600, LabelInk::text, u"tierAmount"_s),
+                                   [amount](const Strings& s) {
+                                       return amount ? tengeWholeOrAsIs(*amount) : s.finance().none();
+                                   }),
                         row, 1);
         ++row;
     }
@@ -315,25 +324,24 @@ QWidget* BonusRulesSection::_formula(const BonusRule& rule) {
 }
 
 QList<QWidget*> BonusRulesSection::_bonusesView() {
-    const StaffTexts& t = Strings::of(&_tab).staff();
-    const TabroTheme& th = _tab.theme();
+    BoundTexts& texts = boundTexts(&_tab);
     const bool manage = _tab._manage();
     QList<QWidget*> out;
-    out << new TabroNote(t.bonusesNote());
+    out << texts.text(new TabroNote(QString()), &StaffTexts::bonusesNote);
     if (manage) {
         auto* line = new QWidget;
         auto* row = new QHBoxLayout(line);
         row->setContentsMargins(0, 0, 0, 0);
         row->addStretch(1);
-        row->addWidget(new TabroButton({.label = t.newBonusRule(),
-                                        .action = [this] { spawn(_editBonus(std::nullopt), u"bonus rule"_s); },
-                                        .glyph = TabroIcon::named(u"add"),
-                                        .kind = TabroButtonKind::secondary,
-                                        .key = u"newBonusRule"_s}));
+        row->addWidget(texts.text(new TabroButton({.action = [this] { spawn(_editBonus(std::nullopt), u"bonus rule"_s); },
+                                                   .glyph = TabroIcon::named(u"add"),
+                                                   .kind = TabroButtonKind::secondary,
+                                                   .key = u"newBonusRule"_s}),
+                                  &StaffTexts::newBonusRule));
         out << line;
     }
     if (_tab._bonusRules.isEmpty()) {
-        auto* none = new TabroNote(t.noBonusRules());
+        auto* none = texts.text(new TabroNote(QString()), &StaffTexts::noBonusRules);
         none->setObjectName(u"noBonusRules"_s);
         out << none;
         return out;
@@ -349,7 +357,7 @@ QList<QWidget*> BonusRulesSection::_bonusesView() {
     }
     for (const QString& code : codes) {
         const QList<BonusRule>& records = byCode[code];
-        const BonusRule& rule = records.first();
+        const BonusRule rule = records.first();
         const bool archived = rule.archived();
         auto* inner = new QWidget;
         auto* column = new QVBoxLayout(inner);
@@ -357,37 +365,45 @@ QList<QWidget*> BonusRulesSection::_bonusesView() {
         column->setSpacing(8);
         auto* head = new QHBoxLayout;
         head->setSpacing(12);
-        head->addWidget(tabroPlainLabel(rule.name, 15, 600, th.neutrals.text, u"ruleName"_s), 1);
-        auto* chip =
-            archived ? new TabroChip(t.archived(), TabroStatus::neutral)
-                     : new TabroChip(t.versionLabel(rule.version.value_or(QString())), TabroStatus::success);
+        head->addWidget(inkedLabel(nullptr, rule.name, 15, 600, LabelInk::text, u"ruleName"_s), 1);
+        auto* chip = new TabroChip(QString(), archived ? TabroStatus::neutral : TabroStatus::success);
+        texts.text(chip, [archived, version = rule.version.value_or(QString())](const Strings& s) {
+            return archived ? s.staff().archived() : s.staff().versionLabel(version);
+        });
         chip->setObjectName(u"ruleChip"_s);
         head->addWidget(chip, 0, Qt::AlignTop);
         column->addLayout(head);
         column->addWidget(_formula(rule));
-        QString info = _tab._positionsText(rule.positionIds) + u" · "_s +
-                       PayRulesTab::_span(rule.effectiveFrom, rule.effectiveTo, t);
-        if (records.size() >= 2)
-            info += u" · "_s + t.versionsN(int(records.size()));
-        column->addWidget(tabroPlainLabel(info, 13, 400, th.neutrals.muted, u"ruleInfo"_s));
-        const QString& reason = rule.archiveReason;
+        const int versions = int(records.size());
+        column->addWidget(texts.text(inkedLabel(nullptr, QString(), 13, 400, LabelInk::muted, u"ruleInfo"_s),
+                                     [this, rule, versions](const Strings& s) {
+                                         const StaffTexts& t = s.staff();
+                                         QString info = _tab._positionsText(rule.positionIds) + u" · "_s +
+                                                        PayRulesTab::_span(rule.effectiveFrom, rule.effectiveTo, t);
+                                         if (versions >= 2)
+                                             info += u" · "_s + t.versionsN(versions);
+                                         return info;
+                                     }));
+        const QString reason = rule.archiveReason;
         if (archived && !reason.isEmpty())
-            column->addWidget(tabroPlainLabel(t.archiveReason(reason), 13, 400, th.neutrals.muted, u"archiveReason"_s));
+            column->addWidget(texts.text(inkedLabel(nullptr, QString(), 13, 400, LabelInk::muted, u"archiveReason"_s),
+                                         [reason](const Strings& s) { return s.staff().archiveReason(reason); }));
         if (manage && !archived) {
             auto* buttons = new QHBoxLayout;
             buttons->setSpacing(8);
             buttons->addStretch(1);
             buttons->addWidget(
-                new TabroButton({.label = t.toArchive(),
-                                 .action = [this, rule] { spawn(_archive(rule), u"bonus archive"_s); },
-                                 .kind = TabroButtonKind::text,
-                                 .compact = true,
-                                 .key = u"archive-"_s + code}));
-            buttons->addWidget(new TabroButton({.label = t.newVersionButton(),
-                                                .action = [this, rule] { spawn(_editBonus(rule), u"bonus version"_s); },
-                                                .kind = TabroButtonKind::secondary,
-                                                .compact = true,
-                                                .key = u"version-"_s + code}));
+                texts.text(new TabroButton({.action = [this, rule] { spawn(_archive(rule), u"bonus archive"_s); },
+                                            .kind = TabroButtonKind::text,
+                                            .compact = true,
+                                            .key = u"archive-"_s + code}),
+                           &StaffTexts::toArchive));
+            buttons->addWidget(
+                texts.text(new TabroButton({.action = [this, rule] { spawn(_editBonus(rule), u"bonus version"_s); },
+                                            .kind = TabroButtonKind::secondary,
+                                            .compact = true,
+                                            .key = u"version-"_s + code}),
+                           &StaffTexts::newVersionButton));
             column->addLayout(buttons);
         }
         auto* card = new TabroCard({.child = inner});
@@ -620,7 +636,7 @@ QCoro::Task<void> BonusRulesSection::_editBonus(std::optional<BonusRule> rule) {
                                           formula->rebuild();
                                       });
                 out << formula;
-                out << tabroPlainLabel(t.positions(), 15, 600, TabroTheme::of().neutrals.text);
+                out << inkedLabel(nullptr, t.positions(), 15, 600, LabelInk::text);
                 auto* chips = new QWidget;
                 chips->setObjectName(u"bonusPositions"_s);
                 auto* wrap = new WrapLayout(chips, 8);

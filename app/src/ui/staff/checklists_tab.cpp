@@ -59,16 +59,6 @@ QCoro::Task<Day> loadDay(BusinessController& c, QDate date) {
     co_return Day{.runs = std::move(runs), .templates = std::move(templates)};
 }
 
-QLabel* label(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
-              const QString& key = {}) {
-    QLabel* l = tabroMakeLabel(parent, text);
-    tabroStyleLabel(l, size, weight, color);
-    l->setTextFormat(Qt::PlainText);
-    if (!key.isEmpty())
-        l->setObjectName(key);
-    return l;
-}
-
 QScrollArea* scrolling(QWidget* parent, const QString& key, QWidget* page) {
     auto* scroll = new QScrollArea(parent);
     scroll->setObjectName(key);
@@ -214,7 +204,6 @@ QString RunList::spokenRow(int index) const {
 TemplateCard::TemplateCard(const ChecklistTemplate& templ, const QString& branchId, Actions actions,
                            QWidget* parent)
     : TabroControl(parent) {
-    const TabroTheme& theme = TabroControl::theme();
     const QString id = templ.id;
     setObjectName(u"template-"_s + id);
     auto* content = new QWidget;
@@ -226,8 +215,8 @@ TemplateCard::TemplateCard(const ChecklistTemplate& templ, const QString& branch
     auto* headBox = new QWidget(content);
     auto* head = new WrapLayout(headBox, 8, true);
     head->setContentsMargins(0, 0, 0, 0);
-    QLabel* name =
-        label(headBox, templ.name, 16, 600, theme.neutrals.text, u"templateName"_s);
+    QLabel* name = inkedLabel(headBox, templ.name, 16, 600, LabelInk::text, u"templateName"_s);
+    name->setTextFormat(Qt::PlainText);
     name->setWordWrap(false);
     head->addWidget(name);
     const auto button = [](const std::function<QString(const StaffTexts&)>& words, const QString& key,
@@ -251,11 +240,11 @@ TemplateCard::TemplateCard(const ChecklistTemplate& templ, const QString& branch
             [item](const Strings& s) -> QString {
                 return item.position + u". "_s + item.title + u"  ·  "_s + itemHint(item, s.staff());
             },
-            13, 400, theme.neutrals.text, u"templateItem"_s));
+            13, 400, LabelInk::text, u"templateItem"_s));
     }
     column->addSpacing(6);
     column->addWidget(checklistLine(
-        content, [](const Strings& s) { return s.staff().inThisBranch(); }, 12, 600, theme.neutrals.muted,
+        content, [](const Strings& s) { return s.staff().inThisBranch(); }, 12, 600, LabelInk::muted,
         u"inThisBranch"_s));
     int shown = 0;
     for (const ChecklistAssignment& assignment : templ.assignments) {
@@ -270,7 +259,7 @@ TemplateCard::TemplateCard(const ChecklistTemplate& templ, const QString& branch
                                return s.staff().assignment(assignment.targetName, daysText(assignment.days, s),
                                                            assignment.dueTime);
                            },
-                           13, 400, theme.neutrals.text, u"assignment-"_s + assignmentId),
+                           13, 400, LabelInk::text, u"assignment-"_s + assignmentId),
                        1);
         const auto end = actions.end;
         row->addWidget(button([](const StaffTexts& w) { return w.unassign(); }, u"end-"_s + assignmentId,
@@ -279,7 +268,7 @@ TemplateCard::TemplateCard(const ChecklistTemplate& templ, const QString& branch
     }
     if (shown == 0)
         column->addWidget(checklistLine(
-            content, [](const Strings& s) { return s.staff().notAssigned(); }, 13, 400, theme.neutrals.muted,
+            content, [](const Strings& s) { return s.staff().notAssigned(); }, 13, 400, LabelInk::muted,
             u"notAssigned"_s));
 
     // At most 960 wide, at the start of the row.
@@ -330,8 +319,11 @@ void ChecklistsTab::widthChanged(WidthClass) {
 
 
 void ChecklistsTab::restyle() {
-    if (firstShown())
-        _rebuild();
+    // Every part re-colours itself in place; the padding follows the theme's density.
+    auto* scroll = qobject_cast<QScrollArea*>(_body);
+    QWidget* page = scroll ? scroll->widget() : _body;
+    if (page && page->layout() && !qobject_cast<PageLoading*>(page))
+        page->layout()->setContentsMargins(pagePadding(this));
 }
 
 void ChecklistsTab::setView(const QString& view) {
@@ -517,7 +509,7 @@ QWidget* ChecklistsTab::_header() {
                                            [](const Strings& s) { return s.staff().dayEarlier(); }, u"dayBack"_s,
                                            [this] { _day(-1); }));
         row->addWidget(checklistLine(
-            day, [this](const Strings&) { return _dateText(); }, 15, 600, theme().neutrals.text,
+            day, [this](const Strings&) { return _dateText(); }, 15, 600, LabelInk::text,
             u"checklistDate"_s));
         const bool today = _clock && _date >= branchToday(*_clock);
         row->addWidget(checklistIconButton(TabroIcon::named(u"chevron_right"),
@@ -547,7 +539,7 @@ QWidget* ChecklistsTab::_templatesBody() {
     const QString branchId = controller().currentBranch() ? controller().currentBranch()->id : QString();
     if (_templates->isEmpty())
         column->addWidget(checklistLine(
-            page, [](const Strings& s) { return s.staff().noTemplates(); }, 14, 400, theme().neutrals.muted,
+            page, [](const Strings& s) { return s.staff().noTemplates(); }, 14, 400, LabelInk::muted,
             u"noTemplates"_s));
     for (const ChecklistTemplate& templ : std::as_const(*_templates)) {
         column->addWidget(
@@ -569,7 +561,7 @@ QWidget* ChecklistsTab::_runsList(bool highlight) {
             [noTemplates](const Strings& s) {
                 return noTemplates ? s.staff().noTemplatesRuns() : s.staff().noRunsDay();
             },
-            14, 400, theme().neutrals.muted, u"noRuns"_s);
+            14, 400, LabelInk::muted, u"noRuns"_s);
     }
     auto* list = new RunList([this](const QString& id) { _openRun(id); });
     const std::optional<QString> highlighted = highlight ? shownRun() : std::nullopt;

@@ -111,6 +111,13 @@ QLabel* checklistLine(QWidget* parent, const ChecklistWords& words, double size,
     return label;
 }
 
+QLabel* checklistLine(QWidget* parent, const ChecklistWords& words, double size, int weight, LabelInk ink,
+                      const QString& key) {
+    QLabel* label = checklistLine(parent, words, size, weight, inkOf(ink)(TabroTheme::of()), key);
+    inkLabel(label, size, weight, ink);
+    return label;
+}
+
 TabroButton* checklistButton(TabroButtonParams params, const ChecklistWords& words) {
     auto* button = new TabroButton(std::move(params));
     const auto set = [button, words] { button->setLabel(words(Strings::of(button))); };

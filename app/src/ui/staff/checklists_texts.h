@@ -6,6 +6,7 @@
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "state/staff/checklist_records.h"
+#include "ui/common/theme_inks.h"
 
 #include <QList>
 #include <QString>
@@ -44,5 +45,8 @@ TabroButton* checklistIconButton(const TabroIcon& icon, const ChecklistWords& ti
                                  std::function<void()> action);
 // A plain-text label, and a button, whose words follow the language.
 QLabel* checklistLine(QWidget* parent, const ChecklistWords& words, double size, int weight, const QColor& color,
+                      const QString& key = {});
+// The same in an ink of the theme, taken again on every change of theme.
+QLabel* checklistLine(QWidget* parent, const ChecklistWords& words, double size, int weight, LabelInk ink,
                       const QString& key = {});
 TabroButton* checklistButton(TabroButtonParams params, const ChecklistWords& words);

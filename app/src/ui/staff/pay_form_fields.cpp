@@ -5,6 +5,7 @@
 #include "ui/common/form_errors.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/retext.h"
+#include "widgets/components.h"
 #include "widgets/kit_control.h"
 
 #include <QLabel>
@@ -70,6 +71,12 @@ QLabel* payNote(std::function<QString(const Strings&)> text, const QString& key,
 
 QWidget* payLabelled(std::function<QString(const Strings&)> label, QWidget* field) {
     return underCaption(payCaption(std::move(label)), field);
+}
+
+TabroListRow* wordedRow(QWidget* owner, std::function<TabroListRowParams(const Strings&)> make) {
+    return wordedPart<TabroListRow>(owner, std::move(make), [](TabroListRow* row, const TabroListRowParams& worded) {
+        row->setTexts(worded.title, worded.subtitle, worded.value);
+    });
 }
 
 QLineEdit* payField(const QString& key, const QString& value, const FormEdit& edit,

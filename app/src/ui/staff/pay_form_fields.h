@@ -3,6 +3,7 @@
 // each edit to the dialog, and the check of a typed rate.
 
 #include "ui/common/form_dialog.h"
+#include "ui/common/worded_part.h"
 
 #include <QList>
 #include <QPair>
@@ -15,6 +16,8 @@ class FitSegmentedButton;
 class QLabel;
 class QLineEdit;
 class Strings;
+class TabroListRow;
+struct TabroListRowParams;
 
 // A rate as typed (spaces dropped, a comma for the point, at most two decimals), normalised; none
 // for anything else. A rate is never below zero; zero is a rate.
@@ -39,3 +42,7 @@ QLineEdit* payField(const QString& key, const QString& value, const FormEdit& ed
 // key + "-" + its kind; a choice reaches the dialog through edit and then set.
 FitSegmentedButton* kindChoice(const QString& key, const QList<QPair<QString, QString>>& kinds, const QString& selected,
                                const FormEdit& edit, std::function<void(const QString&)> set);
+
+// A list row made from parameters in the language of the moment; a new language sets its title,
+// subtitle and value again.
+TabroListRow* wordedRow(QWidget* owner, std::function<TabroListRowParams(const Strings&)> make);

@@ -10,10 +10,12 @@
 #include "i18n/staff/staff_texts.h"
 #include "state/common/business_controller.h"
 #include "state/staff/pay_rules_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/relocalized.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/staff/pay_form_fields.h"
 #include "ui/staff/pay_rules_tab.h"
@@ -162,10 +164,14 @@ QList<PayZoneGroup> PayRatesSection::_zoneGroups() const {
 QList<QWidget*> PayRatesSection::_ratesView(bool wide) {
     const StaffTexts& t = Strings::of(&_tab).staff();
     QList<QWidget*> out;
-    out << new TabroNotice({.tone = TabroStatus::info,
-                            .title = t.ratesRuleTitle(),
-                            .text = t.ratesRuleText(),
-                            .key = u"ratesRule"_s});
+    auto* notice = new TabroNotice({.tone = TabroStatus::info,
+                                    .title = t.ratesRuleTitle(),
+                                    .text = t.ratesRuleText(),
+                                    .key = u"ratesRule"_s});
+    boundTexts(&_tab).bind(notice, [notice](const Strings& s) {
+        notice->setTexts(s.staff().ratesRuleTitle(), s.staff().ratesRuleText());
+    });
+    out << notice;
     if (wide) {
         out << _ratesTable();
     } else {
@@ -178,53 +184,55 @@ QList<QWidget*> PayRatesSection::_ratesView(bool wide) {
 }
 
 QWidget* PayRatesSection::_ratesTable() {
-    const StaffTexts& t = Strings::of(&_tab).staff();
-    const bool next = std::any_of(_tab._positions->cbegin(), _tab._positions->cend(),
-                                  [this](const Position& p) { return _upcoming(p).has_value(); });
-    std::vector<TabroTableColumn> columns{{.caption = t.position(), .share = 1},
-                                          {.caption = t.pay(), .share = 3},
-                                          {.caption = t.validFrom(), .share = 0.8}};
-    if (next)
-        columns.push_back({.caption = t.colNextRate(), .share = 3});
-    columns.push_back({.caption = QString(), .share = 1.4});
-    std::vector<TabroTableRow> rows;
-    for (const Position& position : *_tab._positions) {
-        const std::optional<CompensationRule> current = _current(position);
-        const std::optional<CompensationRule> upcoming = _upcoming(position);
-        QStringList cells{position.name, current ? _rateText(*current, t) : t.noRateLower(),
-                          current ? PayRulesTab::_date(current->effectiveFrom) : QString()};
+    auto* table = wordedPart<TabroTable>(&_tab, [this](const Strings& s) -> TabroTable::Params {
+        const StaffTexts& t = s.staff();
+        const bool next = std::any_of(_tab._positions->cbegin(), _tab._positions->cend(),
+                                      [this](const Position& p) { return _upcoming(p).has_value(); });
+        std::vector<TabroTableColumn> columns{{.caption = t.position(), .share = 1},
+                                              {.caption = t.pay(), .share = 3},
+                                              {.caption = t.validFrom(), .share = 0.8}};
         if (next)
-            cells << (upcoming ? t.nextRateCell(PayRulesTab::_date(upcoming->effectiveFrom),
-                                                _rateText(*upcoming, t))
-                               : t.none());
-        cells << QString();
-        std::vector<TabroTableCellStyle> styles{{.weight = 600}, {}, {.shrink = true}};
-        if (next)
-            styles.push_back({});
-        // The row's actions as its own buttons; the context menu offers the same.
-        const QString id = position.id;
-        const TabroCellPart history{.key = u"history-"_s + id,
-                                    .text = t.history(),
-                                    .onPress = [this, position] { _openHistory(position); }};
-        // Made whole rather than grown: GCC 12 at -O2 warns falsely on growing a one-part vector.
-        TabroTableCellStyle actions;
-        if (_tab._manage())
-            actions.parts = {history,
-                             {.key = u"newRate-"_s + id,
-                              .kind = TabroPartKind::button,
-                              .text = t.newRate(),
-                              .icon = TabroIcon::named(u"add"),
-                              .tone = TabroStatus::neutral,
-                              .onPress = [this, position] { spawn(_newRate(position), u"new rate"_s); }}};
-        else
-            actions.parts = {history};
-        styles.push_back(std::move(actions));
-        rows.push_back({.cells = cells,
-                        .onMenu = [this, position](QPoint at) { _positionActions(position, at); },
-                        .key = u"rate-"_s + id,
-                        .styles = styles});
-    }
-    auto* table = new TabroTable({.columns = std::move(columns), .rows = std::move(rows), .fitRows = true});
+            columns.push_back({.caption = t.colNextRate(), .share = 3});
+        columns.push_back({.caption = QString(), .share = 1.4});
+        std::vector<TabroTableRow> rows;
+        for (const Position& position : *_tab._positions) {
+            const std::optional<CompensationRule> current = _current(position);
+            const std::optional<CompensationRule> upcoming = _upcoming(position);
+            QStringList cells{position.name, current ? _rateText(*current, t) : t.noRateLower(),
+                              current ? PayRulesTab::_date(current->effectiveFrom) : QString()};
+            if (next)
+                cells << (upcoming ? t.nextRateCell(PayRulesTab::_date(upcoming->effectiveFrom),
+                                                    _rateText(*upcoming, t))
+                                   : t.none());
+            cells << QString();
+            std::vector<TabroTableCellStyle> styles{{.weight = 600}, {}, {.shrink = true}};
+            if (next)
+                styles.push_back({});
+            // The row's actions as its own buttons; the context menu offers the same.
+            const QString id = position.id;
+            const TabroCellPart history{.key = u"history-"_s + id,
+                                        .text = t.history(),
+                                        .onPress = [this, position] { _openHistory(position); }};
+            // Made whole rather than grown: GCC 12 at -O2 warns falsely on growing a one-part vector.
+            TabroTableCellStyle actions;
+            if (_tab._manage())
+                actions.parts = {history,
+                                 {.key = u"newRate-"_s + id,
+                                  .kind = TabroPartKind::button,
+                                  .text = t.newRate(),
+                                  .icon = TabroIcon::named(u"add"),
+                                  .tone = TabroStatus::neutral,
+                                  .onPress = [this, position] { spawn(_newRate(position), u"new rate"_s); }}};
+            else
+                actions.parts = {history};
+            styles.push_back(std::move(actions));
+            rows.push_back({.cells = cells,
+                            .onMenu = [this, position](QPoint at) { _positionActions(position, at); },
+                            .key = u"rate-"_s + id,
+                            .styles = styles});
+        }
+        return {.columns = std::move(columns), .rows = std::move(rows), .fitRows = true};
+    });
     table->setObjectName(u"ratesTable"_s);
     return table;
 }
@@ -257,8 +265,7 @@ void PayRatesSection::_positionActions(const Position& position, const QPoint& a
 }
 
 QWidget* PayRatesSection::_rateCard(const Position& position) {
-    const StaffTexts& t = Strings::of(&_tab).staff();
-    const TabroTheme& th = _tab.theme();
+    BoundTexts& texts = boundTexts(&_tab);
     const QString id = position.id;
     const std::optional<CompensationRule> current = _current(position);
     const std::optional<CompensationRule> upcoming = _upcoming(position);
@@ -268,32 +275,39 @@ QWidget* PayRatesSection::_rateCard(const Position& position) {
     row->setSpacing(12);
     auto* text = new QVBoxLayout;
     text->setSpacing(4);
-    text->addWidget(tabroPlainLabel(position.name, 15, 600, th.neutrals.text));
-    text->addWidget(tabroPlainLabel(
-        current ? t.rateSince(_rateText(*current, t), PayRulesTab::_date(current->effectiveFrom))
-                : t.noRate(),
-        14, 400, th.neutrals.text));
+    text->addWidget(inkedLabel(nullptr, position.name, 15, 600, LabelInk::text));
+    text->addWidget(texts.text(inkedLabel(nullptr, QString(), 14, 400, LabelInk::text),
+                               [current](const Strings& s) {
+                                   const StaffTexts& t = s.staff();
+                                   return current ? t.rateSince(_rateText(*current, t),
+                                                                PayRulesTab::_date(current->effectiveFrom))
+                                                  : t.noRate();
+                               }));
     if (upcoming)
-        text->addWidget(tabroPlainLabel(
-            t.nextRateLine(_rateText(*upcoming, t), PayRulesTab::_date(upcoming->effectiveFrom)), 13, 400,
-            th.neutrals.muted));
+        text->addWidget(texts.text(inkedLabel(nullptr, QString(), 13, 400, LabelInk::muted),
+                                   [upcoming](const Strings& s) {
+                                       const StaffTexts& t = s.staff();
+                                       return t.nextRateLine(_rateText(*upcoming, t),
+                                                             PayRulesTab::_date(upcoming->effectiveFrom));
+                                   }));
     row->addLayout(text, 1);
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(6);
-    buttons->addWidget(new TabroButton({.label = t.history(),
-                                        .action = [this, position] { _openHistory(position); },
-                                        .kind = TabroButtonKind::text,
-                                        .compact = true,
-                                        .key = u"history-"_s + id}),
+    buttons->addWidget(texts.text(new TabroButton({.action = [this, position] { _openHistory(position); },
+                                                   .kind = TabroButtonKind::text,
+                                                   .compact = true,
+                                                   .key = u"history-"_s + id}),
+                                  &StaffTexts::history),
                        0, Qt::AlignRight);
     if (_tab._manage())
-        buttons->addWidget(new TabroButton({.label = t.newRate(),
-                                            .action = [this, position] { spawn(_newRate(position), u"new rate"_s); },
-                                            .glyph = TabroIcon::named(u"add"),
-                                            .kind = TabroButtonKind::secondary,
-                                            .compact = true,
-                                            .key = u"newRate-"_s + id}),
-                           0, Qt::AlignRight);
+        buttons->addWidget(
+            texts.text(new TabroButton({.action = [this, position] { spawn(_newRate(position), u"new rate"_s); },
+                                        .glyph = TabroIcon::named(u"add"),
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = u"newRate-"_s + id}),
+                       &StaffTexts::newRate),
+            0, Qt::AlignRight);
     row->addLayout(buttons);
     auto* card = new TabroCard({.child = inner});
     card->setObjectName(u"rate-"_s + id);
@@ -301,7 +315,6 @@ QWidget* PayRatesSection::_rateCard(const Position& position) {
 }
 
 QWidget* PayRatesSection::_courierPanel() {
-    const StaffTexts& t = Strings::of(&_tab).staff();
     const bool on = _tab._settings && _tab._settings->payNotDelivered;
     std::function<void(bool)> onChanged;
     if (_tab._manage())
@@ -320,18 +333,22 @@ QWidget* PayRatesSection::_courierPanel() {
                 }(&_tab, c, value, saved),
                 u"courier pay"_s);
         };
-    auto* row = new TabroSwitchRow(
-        {.title = t.payNotDelivered(), .note = t.payNotDeliveredNote(), .value = on, .onChanged = onChanged});
+    auto* row = wordedPart<TabroSwitchRow>(&_tab, [on, onChanged](const Strings& s) {
+        return TabroSwitchRowParams{.title = s.staff().payNotDelivered(),
+                                    .note = s.staff().payNotDeliveredNote(),
+                                    .value = on,
+                                    .onChanged = onChanged};
+    });
     row->setObjectName(u"payNotDelivered"_s);
     row->setEnabled(bool(onChanged));
-    auto* panel = new TabroPanel({.title = t.courierPayTitle(), .child = row});
+    auto* panel = boundTexts(&_tab).text(
+        new TabroPanel({.title = Strings::of(&_tab).staff().courierPayTitle(), .child = row}), &StaffTexts::courierPayTitle);
     panel->setObjectName(u"courierPay"_s);
     panel->setMaximumWidth(720);
     return panel;
 }
 
 QList<QWidget*> PayRatesSection::_personalRules() {
-    const StaffTexts& t = Strings::of(&_tab).staff();
     QList<CompensationRule> personal;
     for (const CompensationRule& rule : _tab._rates)
         if (rule.employeeId)
@@ -343,18 +360,20 @@ QList<QWidget*> PayRatesSection::_personalRules() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     for (qsizetype i = 0; i < personal.size(); ++i) {
-        const CompensationRule& rule = personal[i];
-        QString subtitle = _rateText(rule, t) + u" · "_s + PayRulesTab::_span(rule, t);
-        if (!rule.restaurantName.isEmpty())
-            subtitle += u" · "_s + rule.restaurantName;
-        auto* row = new TabroListRow({.title = rule.employeeName,
-                                      .subtitle = subtitle,
-                                      .last = i == personal.size() - 1});
+        const CompensationRule rule = personal[i];
+        auto* row = wordedRow(&_tab, [rule, last = i == personal.size() - 1](const Strings& s) {
+            const StaffTexts& t = s.staff();
+            QString subtitle = _rateText(rule, t) + u" · "_s + PayRulesTab::_span(rule, t);
+            if (!rule.restaurantName.isEmpty())
+                subtitle += u" · "_s + rule.restaurantName;
+            return TabroListRowParams{.title = rule.employeeName, .subtitle = subtitle, .last = last};
+        });
         row->setObjectName(u"personal-"_s + rule.id);
         column->addWidget(row);
     }
-    auto* heading =
-        tabroPlainLabel(t.personalRules(), 17, 700, _tab.theme().neutrals.text, u"personalRules"_s);
+    auto* heading = boundTexts(&_tab).text(
+        inkedLabel(nullptr, QString(), 17, 700, LabelInk::text, u"personalRules"_s),
+        &StaffTexts::personalRules);
     auto* card = new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
     card->setObjectName(u"personalRulesCard"_s);
     return {heading, card};
@@ -371,10 +390,9 @@ void PayRatesSection::_openHistory(const Position& position) {
         [rules, name](TabroRoute* route) -> QWidget* {
             return new Relocalized([rules, name, route]() -> QWidget* {
                 const StaffTexts& t = appStrings().staff();
-                const TabroTheme& th = TabroTheme::of();
                 std::vector<QWidget*> children;
                 if (rules.isEmpty())
-                    children.push_back(tabroPlainLabel(t.noRatesYet(), 14, 400, th.neutrals.muted, u"noRatesYet"_s));
+                    children.push_back(inkedLabel(nullptr, t.noRatesYet(), 14, 400, LabelInk::muted, u"noRatesYet"_s));
                 for (qsizetype i = 0; i < rules.size(); ++i) {
                     const CompensationRule& rule = rules[i];
                     QString subtitle = PayRulesTab::_span(rule, t);
@@ -480,7 +498,7 @@ QCoro::Task<void> PayRatesSection::_newRate(Position position) {
                 auto* zones = new QVBoxLayout(zoneBox);
                 zones->setContentsMargins(0, 0, 0, 0);
                 zones->setSpacing(8);
-                zones->addWidget(tabroPlainLabel(t.zoneRatesTitle(), 15, 600, TabroTheme::of().neutrals.text));
+                zones->addWidget(inkedLabel(nullptr, t.zoneRatesTitle(), 15, 600, LabelInk::text));
                 zones->addWidget(payNote([](const Strings& s) { return s.staff().zoneRatesNote(); }));
                 for (const PayZoneGroup& group : groups) {
                     if (groups.size() >= 2)

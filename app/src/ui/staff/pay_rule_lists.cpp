@@ -13,6 +13,7 @@
 #include "ui/common/form_errors.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "ui/staff/employee_days.h"
 #include "ui/staff/pay_form_fields.h"
 #include "ui/staff/pay_rules_tab.h"
@@ -38,36 +39,51 @@ const QRegularExpression& multiplierPattern() {
 }
 
 // A card of list rows, the last without its divider; the empty text alone when there are none.
-QWidget* rowsCard(const QList<TabroListRowParams>& rows, const QList<QString>& keys, const QString& empty) {
+// The rows are made once and worded again on a change of language.
+QWidget* rowsCard(QWidget* owner, const std::function<QList<TabroListRowParams>(const Strings&)>& rowsOf,
+                  const QList<QString>& keys, TextOf empty) {
+    BoundTexts& texts = boundTexts(owner);
     auto* list = new QWidget;
     auto* column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    const QList<TabroListRowParams> rows = rowsOf(Strings::of(owner));
     if (rows.isEmpty()) {
-        auto* none = tabroPlainLabel(empty, 14, 400, TabroTheme::of().neutrals.muted, u"emptyRows"_s);
+        auto* none = inkedLabel(nullptr, QString(), 14, 400, LabelInk::muted, u"emptyRows"_s);
         none->setContentsMargins(16, 12, 16, 12);
+        texts.text(none, std::move(empty));
         column->addWidget(none);
     }
+    QList<TabroListRow*> made;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         TabroListRowParams params = rows[i];
         params.last = i == rows.size() - 1;
         auto* row = new TabroListRow(params);
         row->setObjectName(keys[i]);
         column->addWidget(row);
+        made << row;
     }
+    if (!made.isEmpty())
+        texts.bind(list, [made, rowsOf, first = true](const Strings& s) mutable {
+            if (std::exchange(first, false))
+                return;
+            const QList<TabroListRowParams> worded = rowsOf(s);
+            for (qsizetype i = 0; i < made.size() && i < worded.size(); ++i)
+                made[i]->setTexts(worded[i].title, worded[i].subtitle, worded[i].value);
+        });
     return new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
 }
 
-QWidget* addButton(const QString& label, const QString& key, std::function<void()> press) {
+QWidget* addButton(QWidget* owner, TextOf label, const QString& key, std::function<void()> press) {
     auto* line = new QWidget;
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
-    row->addWidget(new TabroButton({.label = label,
-                                    .action = std::move(press),
-                                    .glyph = TabroIcon::named(u"add"),
-                                    .kind = TabroButtonKind::secondary,
-                                    .key = key}));
+    row->addWidget(boundTexts(owner).text(new TabroButton({.action = std::move(press),
+                                                           .glyph = TabroIcon::named(u"add"),
+                                                           .kind = TabroButtonKind::secondary,
+                                                           .key = key}),
+                                          std::move(label)));
     return line;
 }
 
@@ -93,62 +109,72 @@ bool PayRuleLists::_multiplierOk(const QString& typed) {
 }
 
 QList<QWidget*> PayRuleLists::_daysView() {
-    const Strings& strings = Strings::of(&_tab);
-    const StaffTexts& t = strings.staff();
-    const TabroTheme& th = _tab.theme();
+    QWidget* owner = &_tab;
+    BoundTexts& texts = boundTexts(owner);
     const bool manage = _tab._manage();
     const PayrollSettings settings = _tab._settings.value_or(PayrollSettings());
+    const QList<DayType> dayTypes = _tab._dayTypes;
     QList<QWidget*> out;
-    out << new TabroNote(t.daysNote());
+    out << texts.text(new TabroNote(QString()), &StaffTexts::daysNote);
 
     auto* holiday = new QWidget;
     auto* column = new QVBoxLayout(holiday);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    QLabel* text = tabroPlainLabel(t.holidayText(), 14, 400, th.neutrals.muted, u"holidayText"_s);
+    QLabel* text = inkedLabel(nullptr, QString(), 14, 400, LabelInk::muted, u"holidayText"_s);
+    texts.text(text, &StaffTexts::holidayText);
     column->addWidget(text);
-    std::vector<std::pair<QVariant, QString>> choices{{QString(), t.keepPay()}};
-    for (const DayType& type : _tab._dayTypes)
-        if (type.active == true && !type.paidWithoutShift)
-            choices.emplace_back(type.id,
-                                 dayTypeName(type, strings) + u" × "_s + multiplierText(type.multiplier));
+    const auto choicesOf = [dayTypes](const Strings& strings) {
+        std::vector<std::pair<QVariant, QString>> choices{{QString(), strings.staff().keepPay()}};
+        for (const DayType& type : dayTypes)
+            if (type.active == true && !type.paidWithoutShift)
+                choices.emplace_back(type.id,
+                                     dayTypeName(type, strings) + u" × "_s + multiplierText(type.multiplier));
+        return choices;
+    };
     const std::optional<QString>& held = settings.holidayDayTypeId;
     const QString heldId = held.value_or(QString());
     // A held type that is not offered shows no chosen entry; the select stays usable.
     std::optional<QVariant> value;
-    for (const auto& choice : choices)
+    for (const auto& choice : choicesOf(Strings::of(owner)))
         if (choice.first.toString() == heldId)
             value = choice.first;
-    auto* select = new TabroSelect({.value = value,
-                                    .options = choices,
-                                    .onChanged =
-                                        [this](const QVariant& v) {
-                                            const QString id = v.toString();
-                                            spawn(_setHolidayType(id.isEmpty() ? std::nullopt : std::optional(id)),
-                                                  u"holiday type"_s);
-                                        },
-                                    .label = t.holidayFromCalendar()});
+    auto* select = wordedPart<TabroSelect>(owner, [this, value, choicesOf](const Strings& s) {
+        return TabroSelectParams{.value = value,
+                                   .options = choicesOf(s),
+                                   .onChanged =
+                                       [this](const QVariant& v) {
+                                           const QString id = v.toString();
+                                           spawn(_setHolidayType(id.isEmpty() ? std::nullopt : std::optional(id)),
+                                                 u"holiday type"_s);
+                                       },
+                                   .label = s.staff().holidayFromCalendar()};
+    });
     select->setObjectName(u"holidayType"_s);
     select->setEnabled(manage);
     column->addWidget(select);
     if (held) {
-        auto* moved = new TabroSwitchRow(
-            {.title = t.payMovedDaysOff(),
-             .note = t.payMovedNote(),
-             .value = settings.payMovedDaysOff,
-             .onChanged = [this](bool on) {
-                 BusinessController* c = &_tab.controller();
-                 spawn(_tab._chain._done(
-                           u"payMoved"_s,
-                           [c, on] { return PayRulesApi(*c).updatePayrollSettings({.payMovedDaysOff = on}); },
-                           Strings::of(&_tab).staff().holidaySaved()),
-                       u"pay moved days"_s);
-             }});
+        auto* moved = wordedPart<TabroSwitchRow>(owner, [this, on = settings.payMovedDaysOff](const Strings& s) {
+            return TabroSwitchRowParams{
+                .title = s.staff().payMovedDaysOff(),
+                .note = s.staff().payMovedNote(),
+                .value = on,
+                .onChanged = [this](bool on) {
+                    BusinessController* c = &_tab.controller();
+                    spawn(_tab._chain._done(
+                              u"payMoved"_s,
+                              [c, on] { return PayRulesApi(*c).updatePayrollSettings({.payMovedDaysOff = on}); },
+                              Strings::of(&_tab).staff().holidaySaved()),
+                          u"pay moved days"_s);
+                }};
+        });
         moved->setObjectName(u"payMovedDaysOff"_s);
         moved->setEnabled(manage);
         column->addWidget(moved);
     }
-    auto* panel = new TabroPanel({.title = t.holidayFromCalendar(), .child = holiday});
+    // Made with its title: a panel made without one has no place for it.
+    auto* panel = new TabroPanel({.title = Strings::of(owner).staff().holidayFromCalendar(), .child = holiday});
+    texts.text(panel, &StaffTexts::holidayFromCalendar);
     panel->setObjectName(u"holidayPanel"_s);
     panel->setMaximumWidth(720);
     auto* panelLine = new QWidget;
@@ -159,25 +185,31 @@ QList<QWidget*> PayRuleLists::_daysView() {
     out << panelLine;
 
     if (manage)
-        out << addButton(t.addDayType(), u"addDayType"_s, [this] { spawn(_editDayType(std::nullopt), u"day type"_s); });
-    QList<TabroListRowParams> rows;
+        out << addButton(owner, &StaffTexts::addDayType, u"addDayType"_s,
+                         [this] { spawn(_editDayType(std::nullopt), u"day type"_s); });
     QList<QString> keys;
-    for (const DayType& type : _tab._dayTypes) {
-        QStringList marks;
-        if (type.paidWithoutShift)
-            marks << t.paidWithoutShiftLower();
-        if (type.active != true)
-            marks << t.switchedOff();
-        TabroListRowParams row{.title = dayTypeName(type, strings),
-                               .subtitle =
-                                   marks.isEmpty() ? std::nullopt : std::optional(marks.join(u" · "_s)),
-                               .value = u"× "_s + multiplierText(type.multiplier)};
-        if (manage)
-            row.onTap = [this, type] { spawn(_editDayType(type), u"day type"_s); };
-        rows << row;
+    for (const DayType& type : dayTypes)
         keys << u"dayType-"_s + type.id;
-    }
-    auto* card = rowsCard(rows, keys, t.noDayTypesYet());
+    const auto rowsOf = [this, manage, dayTypes](const Strings& strings) {
+        const StaffTexts& t = strings.staff();
+        QList<TabroListRowParams> rows;
+        for (const DayType& type : dayTypes) {
+            QStringList marks;
+            if (type.paidWithoutShift)
+                marks << t.paidWithoutShiftLower();
+            if (type.active != true)
+                marks << t.switchedOff();
+            TabroListRowParams row{.title = dayTypeName(type, strings),
+                                   .subtitle =
+                                       marks.isEmpty() ? std::nullopt : std::optional(marks.join(u" · "_s)),
+                                   .value = u"× "_s + multiplierText(type.multiplier)};
+            if (manage)
+                row.onTap = [this, type] { spawn(_editDayType(type), u"day type"_s); };
+            rows << row;
+        }
+        return rows;
+    };
+    auto* card = rowsCard(owner, rowsOf, keys, &StaffTexts::noDayTypesYet);
     card->setObjectName(u"dayTypes"_s);
     out << card;
     return out;
@@ -286,31 +318,39 @@ QCoro::Task<void> PayRuleLists::_editDayType(std::optional<DayType> type) {
 // ---- The catalogue ---------------------------------------------------------------------------
 
 QList<QWidget*> PayRuleLists::_catalogueView() {
-    const Strings& strings = Strings::of(&_tab);
-    const StaffTexts& t = strings.staff();
-    const TabroTheme& th = _tab.theme();
+    QWidget* owner = &_tab;
+    BoundTexts& texts = boundTexts(owner);
     const bool manage = _tab._manage();
+    const QList<AdjustmentType> types = _tab._adjustmentTypes;
     QList<QWidget*> out;
-    out << new TabroNote(t.catalogueNote());
+    out << texts.text(new TabroNote(QString()), &StaffTexts::catalogueNote);
     if (manage)
-        out << addButton(t.addItem(), u"newType"_s, [this] { spawn(_editType(std::nullopt), u"catalogue type"_s); });
-    for (const auto& [kind, heading] : {std::pair{u"BONUS"_s, t.bonusesHeading()}, std::pair{u"PENALTY"_s, t.penalties()}}) {
-        QList<TabroListRowParams> rows;
+        out << addButton(owner, &StaffTexts::addItem, u"newType"_s,
+                         [this] { spawn(_editType(std::nullopt), u"catalogue type"_s); });
+    for (const auto& [kind, heading] : {std::pair{u"BONUS"_s, TextOf(&StaffTexts::bonusesHeading)},
+                                        std::pair{u"PENALTY"_s, TextOf(&StaffTexts::penalties)}}) {
         QList<QString> keys;
-        for (const AdjustmentType& type : _tab._adjustmentTypes) {
-            if (type.kind != kind)
-                continue;
-            const std::optional<QString>& amount = type.defaultAmount;
-            TabroListRowParams row{.title = type.name,
-                                   .subtitle = type.active == true ? t.offered() : t.switchedOff(),
-                                   .value = amount ? tengeWholeOrAsIs(*amount) : strings.finance().none()};
-            if (manage)
-                row.onTap = [this, type] { spawn(_editType(type), u"catalogue type"_s); };
-            rows << row;
-            keys << u"type-"_s + type.id;
-        }
-        out << tabroPlainLabel(heading, 17, 700, th.neutrals.text, u"heading-"_s + kind);
-        auto* card = rowsCard(rows, keys, t.emptyYet());
+        for (const AdjustmentType& type : types)
+            if (type.kind == kind)
+                keys << u"type-"_s + type.id;
+        const auto rowsOf = [this, manage, types, kind](const Strings& strings) {
+            const StaffTexts& t = strings.staff();
+            QList<TabroListRowParams> rows;
+            for (const AdjustmentType& type : types) {
+                if (type.kind != kind)
+                    continue;
+                const std::optional<QString>& amount = type.defaultAmount;
+                TabroListRowParams row{.title = type.name,
+                                       .subtitle = type.active == true ? t.offered() : t.switchedOff(),
+                                       .value = amount ? tengeWholeOrAsIs(*amount) : strings.finance().none()};
+                if (manage)
+                    row.onTap = [this, type] { spawn(_editType(type), u"catalogue type"_s); };
+                rows << row;
+            }
+            return rows;
+        };
+        out << texts.text(inkedLabel(nullptr, QString(), 17, 700, LabelInk::text, u"heading-"_s + kind), heading);
+        auto* card = rowsCard(owner, rowsOf, keys, &StaffTexts::emptyYet);
         card->setObjectName(u"types-"_s + kind);
         out << card;
     }

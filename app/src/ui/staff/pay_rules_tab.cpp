@@ -8,6 +8,7 @@
 #include "state/common/rights_table.h"
 #include "state/staff/pay_rules_api.h"
 #include "state/staff/staff_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/list_card_page.h"
@@ -15,6 +16,7 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/segment_strip.h"
+#include "ui/common/theme_inks.h"
 #include "ui/staff/pay_form_fields.h"
 #include "ui/staff/pay_time_rules.h"
 #include "widgets/screen_parts.h"
@@ -97,8 +99,11 @@ PayRulesTab::PayRulesTab(BusinessController& controller, QWidget* parent) : AppS
     setObjectName(u"payRulesTab"_s);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
+    BoundTexts& texts = boundTexts(this);
     auto* waiting = tabroMakeLabel(nullptr, QString());
     waiting->setObjectName(u"loadingRules"_s);
+    texts.text(waiting, &StaffTexts::loadingRules);
+    inkLabel(waiting, 15, 400, LabelInk::muted);
     waiting->setAlignment(Qt::AlignCenter);
     _loading = new PageLoading(this, waiting, this);
     root->addWidget(_loading);
@@ -115,6 +120,13 @@ PayRulesTab::PayRulesTab(BusinessController& controller, QWidget* parent) : AppS
                                   .selected = int(_view),
                                   .onChanged = [this](const QVariant& v) { setView(View(v.toInt())); }});
     _switch->setObjectName(u"payRulesView"_s);
+    texts.bind(_switch, [this](const Strings& s) {
+        TabroSegmented::Params params = _switch->params();
+        params.segments = segmentsOf(s.staff());
+        _switch->setParams(std::move(params));
+        // The strip scrolls the switch at its one-line width.
+        _switch->resize(_switch->sizeHint());
+    });
     _column->addWidget(new SegmentStrip(_switch));
     _column->addStretch(1);
     _scroll->setWidget(body);
@@ -123,7 +135,7 @@ PayRulesTab::PayRulesTab(BusinessController& controller, QWidget* parent) : AppS
     // In place of the pull gesture: F5 loads everything again.
     addRefreshKey(this, [this] { spawn(_load(), u"pay rules"_s); })->setObjectName(u"payRulesRefresh"_s);
 
-    retranslate();
+    _redraw();
 }
 
 bool PayRulesTab::_manage() const {
@@ -155,20 +167,6 @@ void PayRulesTab::firstShow() {
 void PayRulesTab::widthChanged(WidthClass) {
     if (_drawnWide && *_drawnWide != _wide())
         _redraw();
-}
-
-void PayRulesTab::retranslate() {
-    const StaffTexts& t = Strings::of(this).staff();
-    if (auto* waiting = _loading->findChild<QLabel*>(u"loadingRules"_s)) {
-        waiting->setText(t.loadingRules());
-        tabroStyleLabel(waiting, 15, 400, theme().neutrals.muted);
-    }
-    TabroSegmented::Params params = _switch->params();
-    params.segments = segmentsOf(t);
-    _switch->setParams(std::move(params));
-    // The strip scrolls the switch at its one-line width.
-    _switch->resize(_switch->sizeHint());
-    _redraw();
 }
 
 void PayRulesTab::setView(View view) {

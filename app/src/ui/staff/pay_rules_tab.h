@@ -87,7 +87,6 @@ Q_SIGNALS:
     void loadedData();
 
 protected:
-    void retranslate() override;
     void showEvent(QShowEvent* event) override;
     void firstShow() override;
     void widthChanged(WidthClass now) override;

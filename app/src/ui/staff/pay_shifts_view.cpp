@@ -11,10 +11,12 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/staff/pay_rules_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_errors.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/when_empty.h"
 #include "ui/staff/pay_form_fields.h"
@@ -50,17 +52,16 @@ const QRegularExpression& minutesPattern() {
     return pattern;
 }
 
-QWidget* settingCard(const QString& key, const QString& title, const QString& value, std::function<void()> edit,
-                     const QString& editTip) {
-    const TabroTheme& th = TabroTheme::of();
+QWidget* settingCard(QWidget* owner, const QString& key, TextOf title, TextOf value, std::function<void()> edit) {
+    BoundTexts& bound = boundTexts(owner);
     auto* inner = new QWidget;
     auto* row = new QHBoxLayout(inner);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    texts->addWidget(tabroPlainLabel(title, 15, 600, th.neutrals.text, u"settingTitle"_s));
-    texts->addWidget(tabroPlainLabel(value, 14, 400, th.neutrals.text, u"settingValue"_s));
+    texts->addWidget(bound.text(inkedLabel(nullptr, QString(), 15, 600, LabelInk::text, u"settingTitle"_s), title));
+    texts->addWidget(bound.text(inkedLabel(nullptr, QString(), 14, 400, LabelInk::text, u"settingValue"_s), value));
     row->addLayout(texts, 1);
     if (edit) {
         auto* button = new TabroButton({.action = std::move(edit),
@@ -68,8 +69,7 @@ QWidget* settingCard(const QString& key, const QString& title, const QString& va
                                         .kind = TabroButtonKind::secondary,
                                         .compact = true,
                                         .key = u"edit-"_s + key});
-        button->setToolTip(editTip);
-        button->setAccessibleName(editTip);
+        bound.tip(button, &StaffTexts::edit);
         row->addWidget(button, 0, Qt::AlignTop);
     }
     auto* card = new TabroCard({.child = inner});
@@ -122,10 +122,8 @@ QString PayShiftsView::_tiersText(const QList<FineTier>& tiers) const {
 }
 
 QList<QWidget*> PayShiftsView::_shiftsView(bool wide) {
-    const Strings& strings = Strings::of(&_tab);
-    const StaffTexts& t = strings.staff();
-    const TabroStrings& kit = TabroStrings::of(&_tab);
-    const TabroTheme& th = _tab.theme();
+    QWidget* owner = &_tab;
+    BoundTexts& texts = boundTexts(owner);
     const bool manage = _tab._manage();
     const PayrollSettings settings = _tab._settings.value_or(PayrollSettings());
     QList<QWidget*> out;
@@ -133,23 +131,25 @@ QList<QWidget*> PayShiftsView::_shiftsView(bool wide) {
     const auto editAction = [this, manage](std::function<void()> action) {
         return manage ? std::move(action) : std::function<void()>();
     };
-    const QString lateTitle = t.lateFine();
-    const QString earlyTitle = t.earlyFine();
+    // The dialog's title in the language of the press.
     QWidget* cards[] = {
-        settingCard(
-            u"lateTiers"_s, t.lateTitle(), _tiersText(settings.lateTiers),
-            editAction([this, lateTitle] { spawn(_editTiers(u"lateTiers"_s, lateTitle), u"late tiers"_s); }),
-            t.edit()),
-        settingCard(u"earlyTiers"_s, t.early(), _tiersText(settings.earlyTiers),
-                    editAction([this, earlyTitle] {
-                        spawn(_editTiers(u"earlyTiers"_s, earlyTitle), u"early tiers"_s);
-                    }),
-                    t.edit()),
-        settingCard(u"laborTarget"_s, t.targetTitle(),
-                    t.targetValue(decimalText(settings.laborTargetMinPct.value_or(QString())),
-                                  decimalText(settings.laborTargetMaxPct.value_or(QString())),
-                                  settings.periodKind == u"MONTH"_s),
-                    editAction([this] { spawn(_editTarget(), u"labour target"_s); }), t.edit())};
+        settingCard(owner, u"lateTiers"_s, &StaffTexts::lateTitle,
+                    [this, tiers = settings.lateTiers](const Strings&) { return _tiersText(tiers); },
+                    editAction([this] {
+                        spawn(_editTiers(u"lateTiers"_s, Strings::of(&_tab).staff().lateFine()), u"late tiers"_s);
+                    })),
+        settingCard(owner, u"earlyTiers"_s, &StaffTexts::early,
+                    [this, tiers = settings.earlyTiers](const Strings&) { return _tiersText(tiers); },
+                    editAction([this] {
+                        spawn(_editTiers(u"earlyTiers"_s, Strings::of(&_tab).staff().earlyFine()), u"early tiers"_s);
+                    })),
+        settingCard(owner, u"laborTarget"_s, &StaffTexts::targetTitle,
+                    [min = decimalText(settings.laborTargetMinPct.value_or(QString())),
+                     max = decimalText(settings.laborTargetMaxPct.value_or(QString())),
+                     month = settings.periodKind == u"MONTH"_s](const Strings& s) {
+                        return s.staff().targetValue(min, max, month);
+                    },
+                    editAction([this] { spawn(_editTarget(), u"labour target"_s); }))};
     auto* cardBox = new QWidget;
     cardBox->setObjectName(u"settingCards"_s);
     QBoxLayout* cardLine = wide ? static_cast<QBoxLayout*>(new QHBoxLayout(cardBox)) : new QVBoxLayout(cardBox);
@@ -159,42 +159,51 @@ QList<QWidget*> PayShiftsView::_shiftsView(bool wide) {
         cardLine->addWidget(card, 1, wide ? Qt::AlignTop : Qt::Alignment());
     out << cardBox;
 
-    auto* law = new TabroNote(strings.payTime().finesLaw());
+    auto* law = texts.text(new TabroNote(QString()), [](const Strings& s) { return s.payTime().finesLaw(); });
     law->setObjectName(u"finesLaw"_s);
     out << law;
 
     auto* headingLine = new QWidget;
     auto* heading = new QHBoxLayout(headingLine);
     heading->setContentsMargins(0, 8, 0, 0);
-    heading->addWidget(tabroPlainLabel(t.plannedShifts(), 17, 700, th.neutrals.text, u"plannedShifts"_s), 1);
+    heading->addWidget(texts.text(inkedLabel(nullptr, QString(), 17, 700, LabelInk::text, u"plannedShifts"_s),
+                                  &StaffTexts::plannedShifts),
+                       1);
     if (manage || PayRulesApi(_tab.controller()).canMarkDays())
-        heading->addWidget(new TabroButton({.label = t.newPlan(),
-                                            .action = [this] { spawn(_newPlan(), u"new plan"_s); },
-                                            .glyph = TabroIcon::named(u"add"),
-                                            .kind = TabroButtonKind::secondary,
-                                            .key = u"newPlan"_s}));
+        heading->addWidget(texts.text(new TabroButton({.action = [this] { spawn(_newPlan(), u"new plan"_s); },
+                                                       .glyph = TabroIcon::named(u"add"),
+                                                       .kind = TabroButtonKind::secondary,
+                                                       .key = u"newPlan"_s}),
+                                      &StaffTexts::newPlan));
     out << headingLine;
-    out << new TabroNote(t.personPlanNote());
+    out << texts.text(new TabroNote(QString()), &StaffTexts::personPlanNote);
 
-    const auto where = [&t](const ShiftPlan& plan) { return plan.restaurantName.value_or(t.wholeNetwork()); };
-    if (_tab._shiftPlans.isEmpty()) {
-        auto* none = new TabroNote(t.noPlans());
+    const auto where = [](const ShiftPlan& plan, const StaffTexts& t) {
+        return plan.restaurantName.value_or(t.wholeNetwork());
+    };
+    const QList<ShiftPlan> plans = _tab._shiftPlans;
+    if (plans.isEmpty()) {
+        auto* none = texts.text(new TabroNote(QString()), &StaffTexts::noPlans);
         none->setObjectName(u"noPlans"_s);
         out << none;
     } else if (wide) {
-        std::vector<TabroTableRow> rows;
-        for (const ShiftPlan& plan : _tab._shiftPlans)
-            rows.push_back({.cells = {plan.positionName, where(plan),
-                                      kit.fromTo(hhmm(plan.startTime), hhmm(plan.endTime)),
-                                      PayRulesTab::_span(plan.effectiveFrom, plan.effectiveTo, t)},
-                            .key = u"plan-"_s + plan.id,
-                            .styles = {{.weight = 600}}});
-        auto* table = new TabroTable({.columns = {{.caption = t.position(), .share = 1.6},
-                                                  {.caption = t.where(), .share = 1.4},
-                                                  {.caption = t.shift(), .share = 1.2},
-                                                  {.caption = t.colValid(), .share = 1.8}},
-                                      .rows = std::move(rows),
-                                      .fitRows = true});
+        auto* table = wordedPart<TabroTable>(owner, [plans, where](const Strings& s) -> TabroTable::Params {
+            const StaffTexts& t = s.staff();
+            const TabroStrings& kit = s.common();
+            std::vector<TabroTableRow> rows;
+            for (const ShiftPlan& plan : plans)
+                rows.push_back({.cells = {plan.positionName, where(plan, t),
+                                          kit.fromTo(hhmm(plan.startTime), hhmm(plan.endTime)),
+                                          PayRulesTab::_span(plan.effectiveFrom, plan.effectiveTo, t)},
+                                .key = u"plan-"_s + plan.id,
+                                .styles = {{.weight = 600}}});
+            return {.columns = {{.caption = t.position(), .share = 1.6},
+                                {.caption = t.where(), .share = 1.4},
+                                {.caption = t.shift(), .share = 1.2},
+                                {.caption = t.colValid(), .share = 1.8}},
+                    .rows = std::move(rows),
+                    .fitRows = true};
+        });
         table->setObjectName(u"plansTable"_s);
         out << new TabroPanel({.child = table});
     } else {
@@ -202,13 +211,15 @@ QList<QWidget*> PayShiftsView::_shiftsView(bool wide) {
         auto* column = new QVBoxLayout(list);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
-        for (qsizetype i = 0; i < _tab._shiftPlans.size(); ++i) {
-            const ShiftPlan& plan = _tab._shiftPlans[i];
-            auto* row = new TabroListRow(
-                {.title = plan.positionName + u": "_s + kit.fromTo(hhmm(plan.startTime), hhmm(plan.endTime)),
-                 .subtitle =
-                     where(plan) + u" · "_s + PayRulesTab::_span(plan.effectiveFrom, plan.effectiveTo, t),
-                 .last = i == _tab._shiftPlans.size() - 1});
+        for (qsizetype i = 0; i < plans.size(); ++i) {
+            auto* row = wordedRow(owner, [plan = plans[i], where, last = i == plans.size() - 1](const Strings& s) {
+                const StaffTexts& t = s.staff();
+                return TabroListRowParams{
+                    .title = plan.positionName + u": "_s + s.common().fromTo(hhmm(plan.startTime), hhmm(plan.endTime)),
+                    .subtitle = where(plan, t) + u" · "_s + PayRulesTab::_span(plan.effectiveFrom, plan.effectiveTo, t),
+                    .last = last};
+            });
+            const ShiftPlan& plan = plans[i];
             row->setObjectName(u"plan-"_s + plan.id);
             column->addWidget(row);
         }

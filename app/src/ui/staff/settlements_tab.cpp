@@ -20,6 +20,7 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/relocalized.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -27,7 +28,7 @@
 #include "ui/finance/payroll/payroll_screen.h"
 #include "ui/finance/till/till_sessions_screen.h"
 #include "ui/orders/order_card_dialog.h"
-#include "ui/reports/report_parts.h"
+#include "ui/staff/pay_form_fields.h"
 #include "ui/staff/pick_fields.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -191,8 +192,6 @@ SettlementsTab::SettlementsTab(BusinessController& controller, QWidget* parent)
 
     // In place of the pull gesture: F5 loads again.
     addRefreshKey(this, [this] { spawn(_load(), u"settlements"_s); })->setObjectName(u"settlementsRefresh"_s);
-
-    retranslate();
 }
 
 bool SettlementsTab::_wide() const {
@@ -209,19 +208,9 @@ void SettlementsTab::widthChanged(WidthClass) {
         _redraw();
 }
 
-void SettlementsTab::retranslate() {
-    // The words only: the tiles, the table or rows keep their widgets, focus and scroll.
-    if (_answer && !_parts.retext([this] { _drawBody(nullptr); }))
-        _redraw();
-}
-
 void SettlementsTab::restyle() {
-    // The same pass as a change of language gives the tables and the footnote the new theme's
-    // colours in place; the date field, tiles and notes re-colour themselves. The padding follows
-    // the theme's density.
+    // Every part re-colours itself in place; the padding follows the theme's density.
     _column->setContentsMargins(pagePadding(this));
-    if (_answer && !_parts.retext([this] { _drawBody(nullptr); }))
-        _redraw();
 }
 
 void SettlementsTab::setDate(const QString& day) {
@@ -257,28 +246,25 @@ void SettlementsTab::_copyCsv() {
 }
 
 QWidget* SettlementsTab::_tiles(bool wide, bool received) {
-    const StaffTexts& t = Strings::of(this).staff();
-    const FinanceTexts* f = &Strings::of(this).finance();
+    BoundTexts& texts = boundTexts(this);
     const SettlementFigures totals = _answer->totals;
-    QList<std::pair<QString, QString>> tiles{
-        {u"accrued"_s, t.accrued()}, {u"withheld"_s, t.withheld()}, {u"paidOut"_s, t.paidOut()}};
+    QList<std::pair<QString, TextOf>> tiles{{u"accrued"_s, &StaffTexts::accrued},
+                                            {u"withheld"_s, &StaffTexts::withheld},
+                                            {u"paidOut"_s, &StaffTexts::paidOut}};
     if (received)
-        tiles.append({u"received"_s, t.received()});
-    tiles.append({u"pending"_s, t.pending()});
-    tiles.append({u"balance"_s, t.toPay()});
-    const auto tile = [&](const QString& code, const QString& caption) {
+        tiles.append({u"received"_s, &StaffTexts::received});
+    tiles.append({u"pending"_s, &StaffTexts::pending});
+    tiles.append({u"balance"_s, &StaffTexts::toPay});
+    const auto tile = [&](const QString& code, const TextOf& caption) {
         const std::optional<QString> value =
             code == u"pending" ? std::optional(pendingOf(totals)) : figureOf(totals, code);
-        TabroMetricCard* card = tilePart(_parts, {.label = caption, .value = tileValue(code, value, f)});
-        if (!_parts.retexting())
-            card->setObjectName(u"settlementTotal-"_s + code);
+        auto* card = new TabroMetricCard({});
+        texts.bind(card, [card, code, caption, value](const Strings& s) {
+            card->setTexts({.label = caption(s), .value = tileValue(code, value, &s.finance())});
+        });
+        card->setObjectName(u"settlementTotal-"_s + code);
         return card;
     };
-    if (_parts.retexting()) {
-        for (const auto& [code, caption] : tiles)
-            tile(code, caption);
-        return nullptr;
-    }
     auto* box = new QWidget;
     box->setObjectName(u"settlementTotals"_s);
     if (wide) {
@@ -304,17 +290,11 @@ QWidget* SettlementsTab::_tiles(bool wide, bool received) {
 }
 
 QWidget* SettlementsTab::_employees(bool wide, bool received) {
-    const StaffTexts& t = Strings::of(this).staff();
-    const FinanceTexts* f = &Strings::of(this).finance();
-    const QList<SettlementLine>& items = _answer->items;
+    const QList<SettlementLine> items = _answer->items;
     if (items.isEmpty()) {
-        return _parts.part<TabroNote>(
-            [&] {
-                auto* none = new TabroNote(t.noSettlements());
-                none->setObjectName(u"noSettlements"_s);
-                return none;
-            },
-            [&](TabroNote* none) { none->setText(t.noSettlements()); });
+        auto* none = boundTexts(this).text(new TabroNote(QString()), &StaffTexts::noSettlements);
+        none->setObjectName(u"noSettlements"_s);
+        return none;
     }
     const auto nameOf = [](const SettlementLine& item) {
         QString name = item.employeeName;
@@ -323,73 +303,63 @@ QWidget* SettlementsTab::_employees(bool wide, bool received) {
         return name;
     };
     if (wide) {
-        std::vector<TabroTableColumn> columns{{.caption = t.employee(), .share = 2},
-                                              {.caption = t.position(), .share = 1.3},
-                                              {.caption = t.accrued(), .share = 1.1, .numeric = true},
-                                              {.caption = t.withheld(), .share = 1.1, .numeric = true},
-                                              {.caption = t.paidOut(), .share = 1.1, .numeric = true}};
-        if (received)
-            columns.push_back({.caption = t.received(), .share = 1.1, .numeric = true});
-        columns.push_back({.caption = t.pending(), .share = 1.3, .numeric = true});
-        columns.push_back({.caption = t.toPay(), .share = 1.1, .numeric = true});
-        columns.push_back({.caption = QString(), .width = 28});
-        std::vector<TabroTableRow> rows;
-        for (const SettlementLine& item : items) {
-            const QString id = item.employeeId;
-            const SettlementFigures& m = item.figures;
-            QStringList cells{nameOf(item), item.positionName, money(m.accrued, f), money(m.withheld, f),
-                              money(m.paidOut, f)};
+        auto* table = wordedPart<TabroTable>(this, [this, items, received, nameOf](const Strings& s) {
+            const StaffTexts& t = s.staff();
+            const FinanceTexts* f = &s.finance();
+            std::vector<TabroTableColumn> columns{{.caption = t.employee(), .share = 2},
+                                                  {.caption = t.position(), .share = 1.3},
+                                                  {.caption = t.accrued(), .share = 1.1, .numeric = true},
+                                                  {.caption = t.withheld(), .share = 1.1, .numeric = true},
+                                                  {.caption = t.paidOut(), .share = 1.1, .numeric = true}};
             if (received)
-                cells << money(m.received, f);
-            // The last cell is the chevron that says the line opens.
-            cells << money(pendingOf(m), f) << signedMoney(m.balance, f) << QString();
-            std::vector<TabroTableCellStyle> styles(size_t(cells.size()));
-            styles.front().weight = 600;
-            styles[size_t(cells.size() - 2)].weight = 600;
-            styles.back().mark = TabroIcon::named(u"chevron_right");
-            rows.push_back({.cells = cells,
-                            .onTap = whileOwnerLives(this, [this, id] { _openEmployee(id); }),
-                            .key = u"settlement-"_s + id,
-                            .styles = std::move(styles)});
-        }
-        TabroTable::Params params{.columns = std::move(columns), .rows = std::move(rows), .fitRows = true};
-        auto* table = _parts.part<TabroTable>(
-            [&] {
-                auto* made = new TabroTable(params);
-                made->setObjectName(u"settlementsTable"_s);
-                return made;
-            },
-            [&](TabroTable* kept) { kept->setParams(std::move(params)); });
-        return _parts.retexting() ? nullptr : new TabroPanel({.child = table});
+                columns.push_back({.caption = t.received(), .share = 1.1, .numeric = true});
+            columns.push_back({.caption = t.pending(), .share = 1.3, .numeric = true});
+            columns.push_back({.caption = t.toPay(), .share = 1.1, .numeric = true});
+            columns.push_back({.caption = QString(), .width = 28});
+            std::vector<TabroTableRow> rows;
+            for (const SettlementLine& item : items) {
+                const QString id = item.employeeId;
+                const SettlementFigures& m = item.figures;
+                QStringList cells{nameOf(item), item.positionName, money(m.accrued, f), money(m.withheld, f),
+                                  money(m.paidOut, f)};
+                if (received)
+                    cells << money(m.received, f);
+                // The last cell is the chevron that says the line opens.
+                cells << money(pendingOf(m), f) << signedMoney(m.balance, f) << QString();
+                std::vector<TabroTableCellStyle> styles(size_t(cells.size()));
+                styles.front().weight = 600;
+                styles[size_t(cells.size() - 2)].weight = 600;
+                styles.back().mark = TabroIcon::named(u"chevron_right");
+                rows.push_back({.cells = cells,
+                                .onTap = whileOwnerLives(this, [this, id] { _openEmployee(id); }),
+                                .key = u"settlement-"_s + id,
+                                .styles = std::move(styles)});
+            }
+            return TabroTable::Params{.columns = std::move(columns), .rows = std::move(rows), .fitRows = true};
+        });
+        table->setObjectName(u"settlementsTable"_s);
+        return new TabroPanel({.child = table});
     }
-    QWidget* list = _parts.retexting() ? nullptr : new QWidget;
-    auto* column = list ? new QVBoxLayout(list) : nullptr;
-    if (column) {
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
-    }
+    auto* list = new QWidget;
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
     for (qsizetype i = 0; i < items.size(); ++i) {
-        const SettlementLine& item = items[i];
+        const SettlementLine item = items[i];
         const QString id = item.employeeId;
-        const QString title = nameOf(item);
-        const QString subtitle = item.positionName + u" · "_s + t.paidOutLower(money(item.figures.paidOut, f));
-        const QString value = signedMoney(item.figures.balance, f);
-        auto* row = _parts.part<TabroListRow>(
-            [&] {
-                auto* made = new TabroListRow({.title = title,
-                                               .subtitle = subtitle,
-                                               .value = value,
-                                               .onTap = whileOwnerLives(this, [this, id] { _openEmployee(id); }),
-                                               .last = i == items.size() - 1});
-                made->setObjectName(u"settlement-"_s + id);
-                return made;
-            },
-            [&](TabroListRow* kept) { kept->setTexts(title, subtitle, value); });
-        if (column)
-            column->addWidget(row);
+        const auto onTap = whileOwnerLives(this, [this, id] { _openEmployee(id); });
+        auto* row = wordedRow(this, [item, nameOf, onTap, last = i == items.size() - 1](const Strings& s) {
+            const FinanceTexts* f = &s.finance();
+            return TabroListRowParams{
+                .title = nameOf(item),
+                .subtitle = item.positionName + u" · "_s + s.staff().paidOutLower(money(item.figures.paidOut, f)),
+                .value = signedMoney(item.figures.balance, f),
+                .onTap = onTap,
+                .last = last};
+        });
+        row->setObjectName(u"settlement-"_s + id);
+        column->addWidget(row);
     }
-    if (!list)
-        return nullptr;
     auto* card = new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
     card->setObjectName(u"settlementsList"_s);
     return card;
@@ -410,37 +380,26 @@ void SettlementsTab::_redraw() {
     auto* column = new QVBoxLayout(_body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    _parts.draw([this, column] { _drawBody(column); });
+    _drawBody(column);
     _column->insertWidget(1, _body);
     _body->show();
 }
 
 void SettlementsTab::_drawBody(QVBoxLayout* column) {
-    const StaffTexts& t = Strings::of(this).staff();
+    BoundTexts& texts = boundTexts(this);
     const bool partial = _answer->partial;
     const bool received = showsReceived(*_answer);
     const bool wide = _drawnWide.value_or(_wide());
-    auto* note = _parts.part<TabroNote>(
-        [&] {
-            auto* made = new TabroNote(t.settlementsNote(partial));
-            made->setObjectName(u"settlementsNote"_s);
-            return made;
-        },
-        [&](TabroNote* kept) { kept->setText(t.settlementsNote(partial)); });
-    _parts.place(column, [note] { return note; });
-    QWidget* tiles = _tiles(wide, received);
-    _parts.place(column, [tiles] { return tiles; });
-    QWidget* employees = _employees(wide, received);
-    _parts.place(column, [employees] { return employees; });
-    if (partial) {
-        auto* footnote = _parts.part<QLabel>(
-            [&] { return tabroPlainLabel(t.partialFootnote(), 13, 400, theme().neutrals.muted, u"partialFootnote"_s); },
-            [&](QLabel* kept) {
-                kept->setText(t.partialFootnote());
-                tabroStyleLabel(kept, 13, 400, theme().neutrals.muted);
-            });
-        _parts.place(column, [footnote] { return footnote; });
-    }
+    auto* note = texts.text(new TabroNote(QString()), [partial](const Strings& s) {
+        return s.staff().settlementsNote(partial);
+    });
+    note->setObjectName(u"settlementsNote"_s);
+    column->addWidget(note);
+    column->addWidget(_tiles(wide, received));
+    column->addWidget(_employees(wide, received));
+    if (partial)
+        column->addWidget(texts.text(inkedLabel(nullptr, QString(), 13, 400, LabelInk::muted, u"partialFootnote"_s),
+                                     &StaffTexts::partialFootnote));
 }
 
 // ---- The employee sheet ---------------------------------------------------------------------

@@ -6,7 +6,6 @@
 
 #include "state/finance/settlement_records.h"
 #include "ui/app_screen.h"
-#include "ui/common/retext.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -62,7 +61,6 @@ Q_SIGNALS:
     void loadedData();
 
 protected:
-    void retranslate() override;
     void restyle() override;
     void firstShow() override;
     void widthChanged(WidthClass now) override;
@@ -78,7 +76,6 @@ private:
     QString _date;
     std::optional<Settlements> _answer;
     std::optional<bool> _drawnWide;
-    DrawnParts _parts;
     PageLoading* _loading;
     QScrollArea* _scroll;
     QVBoxLayout* _column;

@@ -12,6 +12,7 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/finance/finance_common.h"
 #include "ui/staff/shift_qr_pairing.h"
 #include "widgets/charts.h"
@@ -33,7 +34,7 @@ constexpr int kPanelWidth = 720;
 
 // Its text is read from the function again on each change of language.
 QLabel* grey(std::function<QString()> text, double size, const QString& key = {}) {
-    QLabel* label = tabroPlainLabel(text(), size, 400, TabroTheme::of().neutrals.muted, key);
+    QLabel* label = inkedLabel(nullptr, text(), size, 400, LabelInk::muted, key);
     retextOnLanguage(label, [label, text = std::move(text)] { label->setText(text()); });
     return label;
 }
@@ -81,9 +82,9 @@ void ShiftQrTab::firstShow() {
 
 
 void ShiftQrTab::restyle() {
-    // Not while a frame waits for its retry: making the page again would drop it.
-    if (_settings && (_points || !controller().canManageDevices()))
-        _rebuild();
+    // Every part re-colours itself in place; the padding follows the theme's density.
+    if (auto* scroll = qobject_cast<QScrollArea*>(_content); scroll && scroll->widget())
+        scroll->widget()->layout()->setContentsMargins(pagePadding(this));
 }
 
 void ShiftQrTab::_load() {
@@ -272,7 +273,6 @@ QWidget* ShiftQrTab::_pointsPanel() {
 QWidget* ShiftQrTab::_pointRow(const CheckinPoint& point) {
     const Strings& s = Strings::of(this);
     const StaffTexts& t = s.staff();
-    const TabroTheme& theme = TabroTheme::of(this);
     const QString id = point.id;
     const bool paired = point.paired;
 
@@ -282,13 +282,14 @@ QWidget* ShiftQrTab::_pointRow(const CheckinPoint& point) {
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(12);
     auto* icon = new QLabel;
-    icon->setPixmap(TabroIcon::named(u"qr_code_2").toIcon(theme.neutrals.icon).pixmap(24, 24));
+    followTheme(icon, [icon](const TabroTheme& theme) {
+        icon->setPixmap(TabroIcon::named(u"qr_code_2").toIcon(theme.neutrals.icon).pixmap(24, 24));
+    });
     line->addWidget(icon, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     line->addLayout(texts, 1);
-    texts->addWidget(tabroPlainLabel(point.name, 15, 600, theme.neutrals.text,
-                                     u"pointName-"_s + id));
+    texts->addWidget(inkedLabel(nullptr, point.name, 15, 600, LabelInk::text, u"pointName-"_s + id));
     const QString lastSeen = point.lastSeenAt;
     const auto status = [this, paired, lastSeen] {
         QString status = paired ? _t().pointPaired() : _t().pointWaiting();
