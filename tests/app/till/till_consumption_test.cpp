@@ -37,6 +37,16 @@ QJsonObject consumption(const QJsonArray& rows, QJsonValue costs, QJsonObject ex
     return made;
 }
 
+// The lines of an item: one reversal, more cut off.
+void oneReversal(FakeServer& server) {
+    server.on("GET", linesPath,
+              FakeResponse::json(QJsonObject{{"lines", QJsonArray{QJsonObject{{"movementId", "m1"}, {"orderNo", 4802},
+                                                                             {"movementType", "REVERSAL"},
+                                                                             {"occurredAt", "2026-12-19T08:31:00Z"},
+                                                                             {"quantity", "-0.150"}}}},
+                                             {"more", true}}));
+}
+
 struct Consumption {
     Signed s{{}};
     TillConsumptionPage* page = nullptr;
@@ -161,13 +171,7 @@ private Q_SLOTS:
     // list keeps the focus and nothing is read again.
     void aLanguageSwitchKeepsThePageAndTheSheet() {
         Consumption c(consumption(items(), true));
-        c.s.server().on(
-            "GET", linesPath,
-            FakeResponse::json(QJsonObject{{"lines", QJsonArray{QJsonObject{{"movementId", "m1"}, {"orderNo", 4802},
-                                                                           {"movementType", "REVERSAL"},
-                                                                           {"occurredAt", "2026-12-19T08:31:00Z"},
-                                                                           {"quantity", "-0.150"}}}},
-                                           {"more", true}}));
+        oneReversal(c.s.server());
         const QPointer<TillLineList> rows = c.s.ui.need<TillLineList>(u"cnRows"_qs);
         rows->press(rows->indexOf(u"cnRow-i1"_qs));
         QTRY_VERIFY(c.s.window->findChild<TillLineList*>(u"cnLineList"_qs));
@@ -200,13 +204,7 @@ private Q_SLOTS:
     void aThemeChangeKeepsThePageAndTheSheet() {
         const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
         Consumption c(consumption(items(), true));
-        c.s.server().on("GET", linesPath,
-                        FakeResponse::json(QJsonObject{
-                            {"lines", QJsonArray{QJsonObject{{"movementId", "m1"}, {"orderNo", 4802},
-                                                             {"movementType", "REVERSAL"},
-                                                             {"occurredAt", "2026-12-19T08:31:00Z"},
-                                                             {"quantity", "-0.150"}}}},
-                            {"more", true}}));
+        oneReversal(c.s.server());
         const QPointer<TillLineList> rows = c.s.ui.need<TillLineList>(u"cnRows"_qs);
         rows->press(rows->indexOf(u"cnRow-i1"_qs));
         QTRY_VERIFY(c.s.window->findChild<TillLineList*>(u"cnLineList"_qs));
