@@ -5,6 +5,7 @@
 #include "await_task.h"
 #include "i18n/common/strings.h"
 #include "i18n/sites/sites_texts.h"
+#include "kit_test_theme.h"
 #include "picture_bytes.h"
 #include "screen_harness.h"
 #include "test_file_dialogs.h"
@@ -532,6 +533,34 @@ private Q_SLOTS:
         QCOMPARE(w.writes(), QStringList{u"POST /site-banners/b1/withdraw"_s});
         QVERIFY(w.screen->changed());
         QTRY_VERIFY(w.shows(u"bannerPublish"_s));
+    }
+
+    // A change of theme re-colours the banner's notes in place: the note beside the status and
+    // the read-only note took the old theme's colours and kept them, light on light after a
+    // switch from dark.
+    void aThemeChangeRecoloursTheNotes_data() {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("muted");
+        QTest::newRow("published") << true << u"bannerPublishedNote"_s << true;
+        QTest::newRow("read-only") << false << u"bannerReadOnlyNote"_s << false;
+    }
+    void aThemeChangeRecoloursTheNotes() {
+        QFETCH(bool, editable);
+        QFETCH(QString, key);
+        QFETCH(bool, muted);
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        EditorWindow w;
+        w.open(editable ? record(u"PUBLISHED"_s) : record(u"PUBLISHED"_s, {{"canEdit", false}, {"target", "NETWORK"}}));
+        QVERIFY(w.loaded());
+        QWidget* holder = w.need<QWidget>(key);
+        const QPointer<QLabel> note = qobject_cast<QLabel*>(holder) ? qobject_cast<QLabel*>(holder)
+                                                                     : holder->findChild<QLabel*>();
+        QVERIFY(note);
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        const TabroTheme& dark = TabroTheme::of();
+        QVERIFY(note);
+        QCOMPARE(note->palette().color(QPalette::WindowText), muted ? dark.neutrals.muted : dark.neutrals.text);
     }
 
     void readOnlyAndTheBar() {

@@ -13,6 +13,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/photo_checks.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -411,13 +412,12 @@ TabroRoute* BannerEditorScreen::_confirm(const QString& title, const QString& la
             auto* column = new QVBoxLayout(content);
             column->setContentsMargins(0, 0, 0, 0);
             column->setSpacing(0);
-            const TabroTheme& th = TabroTheme::of(route);
             for (const auto& [name, value] : rows) {
                 QLabel* head = tabroMakeLabel(content, name);
-                tabroStyleLabel(head, 13, 600, th.neutrals.muted);
+                inkLabel(head, 13, 600, LabelInk::muted);
                 column->addWidget(head);
                 QLabel* text = tabroMakeLabel(content, value);
-                tabroStyleLabel(text, 15, 500, th.neutrals.text);
+                inkLabel(text, 15, 500, LabelInk::text);
                 column->addWidget(text);
                 column->addSpacing(8);
             }
@@ -658,7 +658,6 @@ void BannerEditorScreen::_draw() {
     if (!_bodyBox || !_choices)
         return;
     const SitesTexts& t = sitesOf(this);
-    const TabroTheme& th = theme();
     // A change redraws the sections; the page stays where the user was.
     QScrollBar* bar = _scaffold && _scaffold->list() ? _scaffold->list()->verticalScrollBar() : nullptr;
     if (bar && !_keptScroll) {
@@ -685,7 +684,7 @@ void BannerEditorScreen::_draw() {
             note->setObjectName(u"bannerPublishedNote"_s);
             // One line beside the badge: between the stretches a wrapping label takes its narrowest.
             note->setWordWrap(false);
-            tabroStyleLabel(note, 14, 400, th.neutrals.muted);
+            inkLabel(note, 14, 400, LabelInk::muted);
             row->addWidget(note);
         }
         row->addStretch(1);
@@ -695,7 +694,7 @@ void BannerEditorScreen::_draw() {
     if (readOnly()) {
         QLabel* text = tabroMakeLabel(nullptr, _banner->target == u"NETWORK"_s ? t.networkBannerNote()
                                                                                 : t.foreignBranchesNote());
-        tabroStyleLabel(text, 14, 400, th.neutrals.text);
+        inkLabel(text, 14, 400, LabelInk::text);
         auto* card = new TabroCard({.child = text}, _body);
         card->setObjectName(u"bannerReadOnlyNote"_s);
         _bodyBox->addWidget(card);
@@ -753,7 +752,7 @@ QWidget* BannerEditorScreen::_linkPart(QWidget* parent) {
         } else {
             QLabel* empty = tabroMakeLabel(part, t.noTargets(kind));
             empty->setObjectName(u"bannerLinkEmpty"_s);
-            tabroStyleLabel(empty, 14, 400, theme().neutrals.muted);
+            inkLabel(empty, 14, 400, LabelInk::muted);
             column->addWidget(empty);
         }
         if (kind == u"PAGE"_s && editable) {
@@ -841,7 +840,7 @@ QWidget* BannerEditorScreen::_placesPart(QWidget* parent) {
     if (std::none_of(options.begin(), options.end(), [&](const auto& o) { return o.first == _form.target; })) {
         QLabel* places = tabroMakeLabel(part, bannerPlacesText(*_choices, _form.target, _form.picked, t).join(u", "_s));
         places->setObjectName(u"bannerPlacesText"_s);
-        tabroStyleLabel(places, 15, 500, theme().neutrals.text);
+        inkLabel(places, 15, 500, LabelInk::text);
         column->addWidget(places);
         column->addSpacing(10);
     }
@@ -1070,7 +1069,6 @@ QString BannerPreview::caption() const {
 void BannerPreview::_draw() {
     clearBox(_column, nullptr);
     const SitesTexts& t = sitesOf(this);
-    const TabroTheme& th = theme();
     std::vector<TabroFilterChipParams> chips;
     for (const auto& [view, label] : {std::pair{u"desktop"_s, t.previewComputer()},
                                       std::pair{u"phone"_s, t.previewPhone()}, std::pair{u"app"_s, t.previewApp()}})
@@ -1091,7 +1089,7 @@ void BannerPreview::_draw() {
     if (_kazakh && !bannerPicture(_banner, kind, u"kk"_s)) {
         QLabel* none = tabroMakeLabel(this, t.noKkPicture());
         none->setObjectName(u"bannerPreviewNoKk"_s);
-        tabroStyleLabel(none, 13, 400, th.neutrals.muted);
+        inkLabel(none, 13, 400, LabelInk::muted);
         _column->addWidget(none);
     }
     _column->addSpacing(12);
@@ -1111,7 +1109,7 @@ void BannerPreview::_draw() {
     _column->addSpacing(12);
     QLabel* captionLine = tabroMakeLabel(this, t.captionIs(caption()));
     captionLine->setObjectName(u"bannerPreviewCaption"_s);
-    tabroStyleLabel(captionLine, 13, 400, th.neutrals.text);
+    inkLabel(captionLine, 13, 400, LabelInk::text);
     _column->addWidget(captionLine);
     showAll(_column);
 }
