@@ -750,6 +750,40 @@ private Q_SLOTS:
         QVERIFY(w.writes().filter(u"/site-banners"_s).isEmpty());
     }
 
+    // A change of language keeps the banner's sections: the status, the link tiles, the picture
+    // tiles, the places and the days stay, each worded in the new language, and the focused
+    // tile keeps the focus; the dark theme keeps them too.
+    void aLanguageSwitchKeepsTheSections() {
+        EditorWindow w;
+        w.open(record(u"PUBLISHED"_s));
+        QVERIFY(w.loaded());
+        const QStringList keys{u"bannerStatus"_s, u"bannerPublishedNote"_s, u"bannerLink-NONE"_s,
+                               u"bannerFrom"_s, u"bannerTo"_s};
+        std::vector<QPointer<QWidget>> kept;
+        for (const QString& key : keys)
+            kept.emplace_back(w.need<QWidget>(key));
+        const QPointer<BannerPictureTile> picture = w.screen->findChild<BannerPictureTile*>();
+        auto* tile = w.need<QWidget>(u"bannerLink-NONE"_s);
+        tile->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(tile->hasFocus());
+        const SitesTexts& kk = stringsFor(u"kk"_s).sites();
+
+        switchLanguage(*w.f, u"kk"_s);
+        const auto back = qScopeGuard([&w] { switchLanguage(*w.f, u"ru"_s); });
+        const KitScope scope({.theme = kitTheme(TabroBrightness::dark)});
+        for (size_t i = 0; i < kept.size(); ++i)
+            QVERIFY2(kept[i] && w.find<QWidget>(keys[int(i)]) == kept[i].data(), qPrintable(keys[int(i)]));
+        QVERIFY(picture && w.screen->findChild<BannerPictureTile*>() == picture.data());
+        QVERIFY(tile->hasFocus());
+        QCOMPARE(w.need<QLabel>(u"bannerPublishedNote"_s)->text(), kk.publishedNote());
+        QCOMPARE(tile->accessibleName(), kk.linkKind(u"NONE"_s));
+        for (const QString& word : {kk.linkTitle(), kk.pictures(), kk.whereTitle(), kk.showPeriod(),
+                                    kk.inRussianRequired(), kk.bannerTitle()})
+            QVERIFY2(showsLabel(&w.window, word), qPrintable(word));
+        QVERIFY(queuedWorkDone());
+        QVERIFY(w.writes().filter(u"/site-banners"_s).isEmpty());
+    }
+
     // A save in flight rests the picture buttons in place: the sections stay.
     void aSaveInFlightKeepsTheSections() {
         EditorWindow w;
