@@ -434,6 +434,13 @@ TabroChoiceTile::TabroChoiceTile(QString title, bool selected, std::function<voi
     setMinimumHeight(52);
 }
 
+void TabroChoiceTile::setTitle(const QString& title) {
+    _title = title;
+    setAccessibleName(_title);
+    updateGeometry();
+    update();
+}
+
 QSize TabroChoiceTile::sizeHint() const {
     const double w = QFontMetricsF(tabroKitFont(16, 500)).horizontalAdvance(_title);
     return {int(std::ceil(w)) + 14 + 20 + 12 + 14, 52};

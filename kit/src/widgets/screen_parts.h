@@ -145,6 +145,8 @@ class TabroChoiceTile : public TabroPressable {
     Q_OBJECT
 public:
     TabroChoiceTile(QString title, bool selected, std::function<void()> onTap, QWidget* parent = nullptr);
+    // The title in other words (a new language): the tile, its choice and focus stay.
+    void setTitle(const QString& title);
     QSize sizeHint() const override;
 
 protected:

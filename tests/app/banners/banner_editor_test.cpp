@@ -5,6 +5,7 @@
 #include "await_task.h"
 #include "i18n/common/strings.h"
 #include "i18n/sites/sites_texts.h"
+#include "kit_test_theme.h"
 #include "picture_bytes.h"
 #include "screen_harness.h"
 #include "test_file_dialogs.h"
@@ -534,6 +535,34 @@ private Q_SLOTS:
         QTRY_VERIFY(w.shows(u"bannerPublish"_s));
     }
 
+    // A change of theme re-colours the banner's notes in place: the note beside the status and
+    // the read-only note took the old theme's colours and kept them, light on light after a
+    // switch from dark.
+    void aThemeChangeRecoloursTheNotes_data() {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("muted");
+        QTest::newRow("published") << true << u"bannerPublishedNote"_s << true;
+        QTest::newRow("read-only") << false << u"bannerReadOnlyNote"_s << false;
+    }
+    void aThemeChangeRecoloursTheNotes() {
+        QFETCH(bool, editable);
+        QFETCH(QString, key);
+        QFETCH(bool, muted);
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        EditorWindow w;
+        w.open(editable ? record(u"PUBLISHED"_s) : record(u"PUBLISHED"_s, {{"canEdit", false}, {"target", "NETWORK"}}));
+        QVERIFY(w.loaded());
+        QWidget* holder = w.need<QWidget>(key);
+        const QPointer<QLabel> note = qobject_cast<QLabel*>(holder) ? qobject_cast<QLabel*>(holder)
+                                                                     : holder->findChild<QLabel*>();
+        QVERIFY(note);
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        const TabroTheme& dark = TabroTheme::of();
+        QVERIFY(note);
+        QCOMPARE(note->palette().color(QPalette::WindowText), muted ? dark.neutrals.muted : dark.neutrals.text);
+    }
+
     void readOnlyAndTheBar() {
         EditorWindow w;
         w.open(record(u"PUBLISHED"_s, {{"canEdit", false}, {"target", "NETWORK"}}));
@@ -717,6 +746,40 @@ private Q_SLOTS:
         QCOMPARE(w.find<QLineEdit>(u"bannerAltRu"_s), field);
         QCOMPARE(field->text(), u"Обед дешевле на треть"_s);
         QCOMPARE(field->placeholderText(), kk.altRu());
+        QVERIFY(queuedWorkDone());
+        QVERIFY(w.writes().filter(u"/site-banners"_s).isEmpty());
+    }
+
+    // A change of language keeps the banner's sections: the status, the link tiles, the picture
+    // tiles, the places and the days stay, each worded in the new language, and the focused
+    // tile keeps the focus; the dark theme keeps them too.
+    void aLanguageSwitchKeepsTheSections() {
+        EditorWindow w;
+        w.open(record(u"PUBLISHED"_s));
+        QVERIFY(w.loaded());
+        const QStringList keys{u"bannerStatus"_s, u"bannerPublishedNote"_s, u"bannerLink-NONE"_s,
+                               u"bannerFrom"_s, u"bannerTo"_s};
+        std::vector<QPointer<QWidget>> kept;
+        for (const QString& key : keys)
+            kept.emplace_back(w.need<QWidget>(key));
+        const QPointer<BannerPictureTile> picture = w.screen->findChild<BannerPictureTile*>();
+        auto* tile = w.need<QWidget>(u"bannerLink-NONE"_s);
+        tile->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(tile->hasFocus());
+        const SitesTexts& kk = stringsFor(u"kk"_s).sites();
+
+        switchLanguage(*w.f, u"kk"_s);
+        const auto back = qScopeGuard([&w] { switchLanguage(*w.f, u"ru"_s); });
+        const KitScope scope({.theme = kitTheme(TabroBrightness::dark)});
+        for (size_t i = 0; i < kept.size(); ++i)
+            QVERIFY2(kept[i] && w.find<QWidget>(keys[int(i)]) == kept[i].data(), qPrintable(keys[int(i)]));
+        QVERIFY(picture && w.screen->findChild<BannerPictureTile*>() == picture.data());
+        QVERIFY(tile->hasFocus());
+        QCOMPARE(w.need<QLabel>(u"bannerPublishedNote"_s)->text(), kk.publishedNote());
+        QCOMPARE(tile->accessibleName(), kk.linkKind(u"NONE"_s));
+        for (const QString& word : {kk.linkTitle(), kk.pictures(), kk.whereTitle(), kk.showPeriod(),
+                                    kk.inRussianRequired(), kk.bannerTitle()})
+            QVERIFY2(showsLabel(&w.window, word), qPrintable(word));
         QVERIFY(queuedWorkDone());
         QVERIFY(w.writes().filter(u"/site-banners"_s).isEmpty());
     }

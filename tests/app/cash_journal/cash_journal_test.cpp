@@ -3,6 +3,7 @@
 // spreadsheet read back, the safe deposit, the automatic first pick, a mark reaching the row at
 // once, and the page closed while its load runs.
 #include "cash_journal_fixture.h"
+#include "kit_test_theme.h"
 #include "test_main.h"
 #include "widgets/controls.h"
 #include "widgets/date_range_picker.h"
@@ -282,6 +283,48 @@ private Q_SLOTS:
         QVERIFY(!edge.page->findChild<TabroMasterDetail*>()->isSideBySide());
         QVERIFY(queuedWorkDone());
         QVERIFY(!edge.page->selected());
+    }
+
+    // A change of language (which reads the list again) and of theme keep the journal: the
+    // filters, the number typed and its focus, the list and the open card stay; the notes take
+    // the new theme's muted colour.
+    void aSwitchKeepsTheJournal() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        Journal j({"till.accept"}, {operation("o1"), operation("o2")});
+        QTRY_VERIFY(j.page->card());
+        const QStringList keys{u"cjNumber"_qs, u"cjBranch"_qs, u"cjDirection"_qs, u"cjNote"_qs, u"cj-card-o1"_qs};
+        std::vector<QPointer<QWidget>> kept;
+        for (const QString& key : keys)
+            kept.emplace_back(j.s.ui.need<QWidget>(key));
+        const QPointer<QWidget> rows = j.page->rows();
+        auto* field = j.s.ui.need<QLineEdit>("cjNumber");
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(field, u"12"_qs);
+        QTRY_VERIFY(field->hasFocus());
+
+        setAppStrings(stringsFor(u"kk"_qs));
+        awaitTask(j.s.c().language().choose(u"kk"_qs));
+        tabroAnnounceLanguage();
+        QTRY_COMPARE(j.reads().size(), 2);
+        QTRY_VERIFY(allAnswered(*j.s.c().api().client()));
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        std::vector<bool> same;
+        for (size_t i = 0; i < kept.size(); ++i)
+            same.push_back(kept[i] && j.s.ui.find(keys[int(i)]) == kept[i].data());
+        const bool rowsKept = rows && j.page->rows() == rows.data();
+        const bool focusKept = kept[0] && kept[0]->hasFocus();
+        const QString typed = kept[0] ? qobject_cast<QLineEdit*>(kept[0].data())->text() : QString();
+        const QColor note = j.s.ui.need<QLabel>("cjNote")->palette().color(QPalette::WindowText);
+        setAppStrings(stringsFor(u"ru"_qs));
+        awaitTask(j.s.c().language().choose(u"ru"_qs));
+        tabroAnnounceLanguage();
+
+        for (size_t i = 0; i < kept.size(); ++i)
+            QVERIFY2(same[i], qPrintable(keys[int(i)]));
+        QVERIFY(rowsKept);
+        QVERIFY(focusKept);
+        QCOMPARE(typed, u"12"_qs);
+        QCOMPARE(note, TabroTheme::of().neutrals.muted);
     }
 
     // A mark made in the card shows as the row's chip at once, without a reload; an operation

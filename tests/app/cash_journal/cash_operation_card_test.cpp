@@ -116,20 +116,36 @@ private Q_SLOTS:
     }
 
     // A change of theme draws the card in the new theme's colours: a fact's value stood in the
-    // old theme's text colour, light on light after a switch from dark.
+    // old theme's text colour, light on light after a switch from dark. The card's parts stay
+    // and the focused button keeps the focus.
     void aThemeChangeRecoloursTheCard() {
         Signed s(kAll);
-        s.show(new CashJournalCard(
-                   s.c(), CashJournalCardParams{.operation = CashOperation::fromJson(operation("o1"))}),
-               {900, 900});
+        auto* card = s.show(new CashJournalCard(
+                                s.c(), CashJournalCardParams{.operation = CashOperation::fromJson(operation("o1"))}),
+                            {900, 900});
+        const QStringList keys{u"cjCard"_s, u"cjAmount"_s, u"cjFactBranch"_s, u"cjNoMarks"_s, u"cjMarks"_s};
+        std::vector<QPointer<QWidget>> kept;
+        for (const QString& key : keys)
+            kept.emplace_back(s.ui.need<QWidget>(key));
+        const QPointer<TabroButton> focused = card->findChild<TabroButton*>();
+        QVERIFY(focused);
+        focused->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focused->hasFocus());
         const TabroTheme before = TabroTheme::of();
         const TabroTheme other =
             before.isDark() ? TabroTheme::light(before.palette) : TabroTheme::dark(before.palette);
         QVERIFY(other.neutrals.text != before.neutrals.text);
         TabroTheme::setCurrent(other);
         const QColor shown = s.ui.need<QLabel>("cjFactBranch")->palette().color(QPalette::WindowText);
+        std::vector<bool> same;
+        for (size_t i = 0; i < kept.size(); ++i)
+            same.push_back(kept[i] && s.ui.find(keys[int(i)]) == kept[i].data());
+        const bool focusKept = focused && focused->hasFocus();
         TabroTheme::setCurrent(before);
         QCOMPARE(shown, other.neutrals.text);
+        for (size_t i = 0; i < kept.size(); ++i)
+            QVERIFY2(same[i], qPrintable(keys[int(i)]));
+        QVERIFY(focusKept);
     }
 
     // A language switch words the card in the new language and keeps its parts; its history

@@ -6,6 +6,7 @@
 #include "reconciliation_fixture.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
+#include "ui/common/code_words.h"
 #include "ui/common/stat_tile.h"
 #include "ui/common/tile_grid.h"
 
@@ -94,6 +95,72 @@ private Q_SLOTS:
         QCOMPARE(title->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
         QCOMPARE(page.need<QLabel>(u"recTotals"_s)->palette().color(QPalette::WindowText),
                  TabroTheme::of().neutrals.muted);
+    }
+
+    // A change of language reads the days again in the new language and keeps the page: the
+    // day's panel, its lines, the chips, the account cards, the history and the focus stay, and
+    // every word is in the new language; the dark theme keeps them as well. Wide and narrow.
+    void aLanguageSwitchKeepsThePage_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("history");
+        QTest::newRow("wide") << 1280 << u"recTable"_s << u"recTableAll"_s;
+        QTest::newRow("narrow") << 700 << u"recCards"_s << u"recHistoryRows"_s;
+    }
+    void aLanguageSwitchKeepsThePage() {
+        QFETCH(int, width);
+        QFETCH(QString, lines);
+        QFETCH(QString, history);
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        RecPage page(
+            [](FakeServer& s) {
+                threeDays(s);
+                s.on("GET", b + "/money-dashboard", FakeResponse::json(dashboard({account("a1", "SAFE", "100.50")})));
+            },
+            width);
+        QVERIFY(page.loaded());
+        const QStringList keys{u"recPanel"_s, u"recTitle"_s, u"recStatus"_s, lines, u"rec-r2"_s, history,
+                               u"recHistory"_s, u"account-a1"_s, u"openReconciliation"_s, u"scope"_s};
+        std::vector<QPointer<QWidget>> kept;
+        for (const QString& key : keys)
+            kept.emplace_back(page.need<QWidget>(key));
+        QWidget* focused = page.need<QWidget>(lines);
+        focused->setFocus();
+        const QString title = page.need<QLabel>(u"recTitle"_s)->text();
+        const FinanceTexts& kk = stringsFor(u"kk"_s).finance();
+
+        setAppStrings(stringsFor(u"kk"_s));
+        awaitTask(page.c().language().choose(u"kk"_s));
+        tabroAnnounceLanguage();
+        QTRY_COMPARE(page.gets("/reconciliations").size(), 2);
+        QVERIFY(page.loaded());
+        const QString kkTitle = page.need<QLabel>(u"recTitle"_s)->text();
+        const QString kkOpen = page.need<TabroButton>(u"openReconciliation"_s)->params().label;
+        const QString kkNote = page.need<QLabel>(u"recNote"_s)->text();
+        const QString kkChip = page.need<TabroPressable>(u"rec-r2"_s)->accessibleName();
+        const QString kkFact = page.need<ReconciliationLines>(lines)->lines().front().actual->text;
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        std::vector<bool> same;
+        for (size_t i = 0; i < kept.size(); ++i)
+            same.push_back(kept[i] && page.need<QWidget>(keys[int(i)]) == kept[i].data());
+        const bool focusKept = QApplication::focusWidget() == focused;
+        setAppStrings(stringsFor(u"ru"_s));
+        awaitTask(page.c().language().choose(u"ru"_s));
+        tabroAnnounceLanguage();
+        QTRY_COMPARE(page.gets("/reconciliations").size(), 3);
+        QVERIFY(page.loaded());
+
+        for (size_t i = 0; i < kept.size(); ++i)
+            QVERIFY2(same[i], qPrintable(keys[int(i)]));
+        QVERIFY(focusKept);
+        QVERIFY(kkTitle != title && !kkTitle.isEmpty());
+        QCOMPARE(kkOpen, kk.businessDayReconciliation());
+        QCOMPARE(kkNote, kk.systemNote());
+        QCOMPARE(kkChip, u"13.03 · "_s + codeWords::reconciliationStatuses.of(kk, u"OPEN"_s));
+        QCOMPARE(kkFact, kk.enterFact());
+        QCOMPARE(page.need<QLabel>(u"recTitle"_s)->text(), title);
+        for (size_t i = 0; i < kept.size(); ++i)
+            QCOMPARE(page.need<QWidget>(keys[int(i)]), kept[i].data());
     }
 
     void everyDayClosedShowsTheOpeningHint() {

@@ -4,6 +4,7 @@
 // sheet closed while they read.
 #include "app_language.h"
 #include "i18n/finance/finance_texts.h"
+#include "kit_test_theme.h"
 #include "test_main.h"
 #include "till_windows_fixture.h"
 #include "ui/finance/till/till_consumption_page.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QPointer>
+
+#include <algorithm>
 
 using namespace till;
 
@@ -32,6 +35,16 @@ QJsonObject consumption(const QJsonArray& rows, QJsonValue costs, QJsonObject ex
     for (auto it = extra.begin(); it != extra.end(); ++it)
         made.insert(it.key(), it.value());
     return made;
+}
+
+// The lines of an item: one reversal, more cut off.
+void oneReversal(FakeServer& server) {
+    server.on("GET", linesPath,
+              FakeResponse::json(QJsonObject{{"lines", QJsonArray{QJsonObject{{"movementId", "m1"}, {"orderNo", 4802},
+                                                                             {"movementType", "REVERSAL"},
+                                                                             {"occurredAt", "2026-12-19T08:31:00Z"},
+                                                                             {"quantity", "-0.150"}}}},
+                                             {"more", true}}));
 }
 
 struct Consumption {
@@ -158,13 +171,7 @@ private Q_SLOTS:
     // list keeps the focus and nothing is read again.
     void aLanguageSwitchKeepsThePageAndTheSheet() {
         Consumption c(consumption(items(), true));
-        c.s.server().on(
-            "GET", linesPath,
-            FakeResponse::json(QJsonObject{{"lines", QJsonArray{QJsonObject{{"movementId", "m1"}, {"orderNo", 4802},
-                                                                           {"movementType", "REVERSAL"},
-                                                                           {"occurredAt", "2026-12-19T08:31:00Z"},
-                                                                           {"quantity", "-0.150"}}}},
-                                           {"more", true}}));
+        oneReversal(c.s.server());
         const QPointer<TillLineList> rows = c.s.ui.need<TillLineList>(u"cnRows"_qs);
         rows->press(rows->indexOf(u"cnRow-i1"_qs));
         QTRY_VERIFY(c.s.window->findChild<TillLineList*>(u"cnLineList"_qs));
@@ -189,6 +196,46 @@ private Q_SLOTS:
                  stringsFor(u"kk"_qs).items().kind(u"RAW"_qs) + u" · MUKA · "_qs + kk.cnOrders(6));
         QCOMPARE(lineOf(lines, u"cnLine-m1"_qs)->title, kk.numberOf(u"4802"_qs) + u" · "_qs + kk.cnLineKind(u"REVERSAL"_qs));
         QCOMPARE(c.s.ui.text(u"cnMore"_qs), kk.cnMore());
+        QCOMPARE(c.s.server().requests().size(), sent);
+    }
+
+    // A new theme: the page and the open lines sheet re-colour in place; the page's parts and
+    // the sheet's stay, the focused list keeps the focus and nothing is read again.
+    void aThemeChangeKeepsThePageAndTheSheet() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        Consumption c(consumption(items(), true));
+        oneReversal(c.s.server());
+        const QPointer<TillLineList> rows = c.s.ui.need<TillLineList>(u"cnRows"_qs);
+        rows->press(rows->indexOf(u"cnRow-i1"_qs));
+        QTRY_VERIFY(c.s.window->findChild<TillLineList*>(u"cnLineList"_qs));
+        const auto sheetPart = [&c](const QString& key) { return c.s.window->findChild<QWidget*>(key); };
+        const QStringList pageKeys{u"cnShifts"_qs, u"cnHead"_qs, u"cnNote"_qs, u"cnCard"_qs, u"cnTotal"_qs,
+                                   u"cnTotalValue"_qs, u"tillConsumptionPage"_qs};
+        const QStringList sheetKeys{u"cnLineList"_qs, u"cnLinesItem"_qs, u"cnMore"_qs};
+        std::vector<QPointer<QWidget>> kept;
+        for (const QString& key : pageKeys)
+            kept.emplace_back(c.s.ui.need<QWidget>(key));
+        for (const QString& key : sheetKeys)
+            kept.emplace_back(sheetPart(key));
+        auto* lines = qobject_cast<TillLineList*>(sheetPart(u"cnLineList"_qs));
+        lines->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(lines->hasFocus());
+        const qsizetype sent = c.s.server().requests().size();
+
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        const TabroTheme& dark = TabroTheme::of();
+        for (int i = 0; i < pageKeys.size(); ++i)
+            QCOMPARE(c.s.ui.find(pageKeys[i]), kept[size_t(i)].data());
+        for (int i = 0; i < sheetKeys.size(); ++i)
+            QCOMPARE(sheetPart(sheetKeys[i]), kept[size_t(pageKeys.size() + i)].data());
+        QVERIFY(std::all_of(kept.begin(), kept.end(), [](const QPointer<QWidget>& part) { return !part.isNull(); }));
+        QCOMPARE(QApplication::focusWidget(), lines);
+        const auto ink = [&](QWidget* part) { return part->palette().color(QPalette::WindowText); };
+        QCOMPARE(ink(c.s.ui.need<QWidget>(u"cnShifts"_qs)), dark.neutrals.text);
+        QCOMPARE(ink(c.s.ui.need<QWidget>(u"cnNote"_qs)), dark.neutrals.muted);
+        QCOMPARE(ink(c.s.ui.need<QWidget>(u"cnTotalValue"_qs)), dark.neutrals.text);
+        QCOMPARE(ink(sheetPart(u"cnLinesItem"_qs)), dark.neutrals.text);
+        QCOMPARE(ink(sheetPart(u"cnMore"_qs)), dark.neutrals.muted);
         QCOMPARE(c.s.server().requests().size(), sent);
     }
 

@@ -4,6 +4,7 @@
 // retry, and the page closed while it reads.
 #include "app_language.h"
 #include "i18n/finance/finance_texts.h"
+#include "kit_test_theme.h"
 #include "test_main.h"
 #include "till_windows_fixture.h"
 #include "ui/common/page_loading.h"
@@ -211,6 +212,30 @@ private Q_SLOTS:
                                   : lineOf(j.page->cards(), u"jrRow-l1"_qs)->title.section(u" · "_qs, 0, 0);
         QVERIFY(kind != u"Внесение"_qs);
         QVERIFY(!kind.isEmpty());
+        QCOMPARE(j.s.server().requests().size(), sent);
+    }
+
+    // A new theme re-colours the page in place, wide and narrow: the lines and the head stay and
+    // the focused lines keep the focus.
+    void aThemeChangeKeepsTheLines_data() { aLanguageSwitchKeepsTheLines_data(); }
+    void aThemeChangeKeepsTheLines() {
+        QFETCH(int, width);
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        Journal j(journal(threeLines()), width);
+        const bool wide = width >= 900;
+        const QPointer<QWidget> lines = wide ? static_cast<QWidget*>(j.page->table()) : j.page->cards();
+        const QPointer<QWidget> of = j.s.ui.find(u"jrOf"_qs);
+        QVERIFY(lines && of);
+        lines->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(lines->hasFocus());
+        const qsizetype sent = j.s.server().requests().size();
+
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(lines && of);
+        QCOMPARE(wide ? static_cast<QWidget*>(j.page->table()) : j.page->cards(), lines.data());
+        QCOMPARE(j.s.ui.find(u"jrOf"_qs), of.data());
+        QCOMPARE(QApplication::focusWidget(), lines.data());
+        QCOMPARE(of->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.muted);
         QCOMPARE(j.s.server().requests().size(), sent);
     }
 

@@ -4,6 +4,7 @@
 // closed while it reads.
 #include "app_language.h"
 #include "i18n/finance/finance_texts.h"
+#include "kit_test_theme.h"
 #include "test_main.h"
 #include "till_windows_fixture.h"
 #include "ui/finance/till/till_receipts_page.h"
@@ -164,6 +165,31 @@ private Q_SLOTS:
 
     // The print: the title, text amounts and the refunds' "-" inside the amount, the reason after
     // "Возвраты"; the spreadsheet: the same rows with numbers, refunds negative.
+    // A new theme re-colours the page in place: the lines, the head and the totals stay, the
+    // focused list keeps the focus, and nothing is read again.
+    void aThemeChangeKeepsThePage() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        Receipts r(report({cashSection()}));
+        ScreenHarness& ui = r.s.ui;
+        const QPointer<QWidget> lines = ui.need<TillLineList>(u"rcLines-pt-cash"_qs);
+        const QPointer<QWidget> head = ui.find(u"rcHead"_qs);
+        const QPointer<QWidget> total = ui.find(u"rcTotal-pt-cash"_qs);
+        const QPointer<QWidget> grand = ui.find(u"rcGrandTotalValue"_qs);
+        lines->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(lines->hasFocus());
+        const qsizetype sent = r.s.server().requests().size();
+
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(lines && head && total && grand);
+        QCOMPARE(ui.find(u"rcLines-pt-cash"_qs), lines.data());
+        QCOMPARE(ui.find(u"rcHead"_qs), head.data());
+        QCOMPARE(ui.find(u"rcTotal-pt-cash"_qs), total.data());
+        QCOMPARE(QApplication::focusWidget(), lines.data());
+        QCOMPARE(head->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
+        QCOMPARE(grand->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
+        QCOMPARE(r.s.server().requests().size(), sent);
+    }
+
     void printAndSpreadsheet() {
         Receipts r(report({cashSection()}));
         QCOMPARE(r.page->title(), u"Полный отчёт смены. Смена № 12 за 5 марта"_qs);

@@ -8,11 +8,13 @@
 #include "ui/banners/banner_labels.h"
 #include "ui/banners/info_pages_screen.h"
 #include "ui/banners/banners_screen.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/photo_checks.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -265,6 +267,7 @@ BannerEditorScreen::BannerEditorScreen(BusinessController& c, std::optional<Bann
                                       [this] { close(); });
     back->setObjectName(u"bannerBack"_s);
     _bar = new TitledBar(sitesOf(this).bannerTitle(), {}, back, u"bannerEditorTitle"_s, this);
+    boundTexts(this).bind(_bar, [bar = _bar](const Strings& s) { bar->title()->setText(s.sites().bannerTitle()); });
     _root->addWidget(_bar);
     _captions = _captionPart();
     if (banner)
@@ -411,13 +414,12 @@ TabroRoute* BannerEditorScreen::_confirm(const QString& title, const QString& la
             auto* column = new QVBoxLayout(content);
             column->setContentsMargins(0, 0, 0, 0);
             column->setSpacing(0);
-            const TabroTheme& th = TabroTheme::of(route);
             for (const auto& [name, value] : rows) {
                 QLabel* head = tabroMakeLabel(content, name);
-                tabroStyleLabel(head, 13, 600, th.neutrals.muted);
+                inkLabel(head, 13, 600, LabelInk::muted);
                 column->addWidget(head);
                 QLabel* text = tabroMakeLabel(content, value);
-                tabroStyleLabel(text, 15, 500, th.neutrals.text);
+                inkLabel(text, 15, 500, LabelInk::text);
                 column->addWidget(text);
                 column->addSpacing(8);
             }
@@ -657,8 +659,7 @@ void BannerEditorScreen::_build() {
 void BannerEditorScreen::_draw() {
     if (!_bodyBox || !_choices)
         return;
-    const SitesTexts& t = sitesOf(this);
-    const TabroTheme& th = theme();
+    BoundTexts& texts = boundTexts(this);
     // A change redraws the sections; the page stays where the user was.
     QScrollBar* bar = _scaffold && _scaffold->list() ? _scaffold->list()->verticalScrollBar() : nullptr;
     if (bar && !_keptScroll) {
@@ -676,16 +677,17 @@ void BannerEditorScreen::_draw() {
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(12);
         row->addStretch(1);
-        const auto [tone, label] = bannerStatus(*_banner, t);
+        const auto [tone, label] = bannerStatus(*_banner, sitesOf(this));
         auto* badge = new StatusBadge(tone, label, {}, status);
         badge->setObjectName(u"bannerStatus"_s);
+        texts.text(badge->label(), [banner = *_banner](const Strings& s) { return bannerStatus(banner, s.sites()).second; });
         row->addWidget(badge);
         if (published() && !readOnly()) {
-            QLabel* note = tabroMakeLabel(status, t.publishedNote());
+            QLabel* note = texts.text(tabroMakeLabel(status, QString()), &SitesTexts::publishedNote);
             note->setObjectName(u"bannerPublishedNote"_s);
             // One line beside the badge: between the stretches a wrapping label takes its narrowest.
             note->setWordWrap(false);
-            tabroStyleLabel(note, 14, 400, th.neutrals.muted);
+            inkLabel(note, 14, 400, LabelInk::muted);
             row->addWidget(note);
         }
         row->addStretch(1);
@@ -693,18 +695,29 @@ void BannerEditorScreen::_draw() {
         _bodyBox->addSpacing(12);
     }
     if (readOnly()) {
-        QLabel* text = tabroMakeLabel(nullptr, _banner->target == u"NETWORK"_s ? t.networkBannerNote()
-                                                                                : t.foreignBranchesNote());
-        tabroStyleLabel(text, 14, 400, th.neutrals.text);
+        QLabel* text = texts.text(tabroMakeLabel(nullptr, QString()), _banner->target == u"NETWORK"_s
+                                                                          ? &SitesTexts::networkBannerNote
+                                                                          : &SitesTexts::foreignBranchesNote);
+        inkLabel(text, 14, 400, LabelInk::text);
         auto* card = new TabroCard({.child = text}, _body);
         card->setObjectName(u"bannerReadOnlyNote"_s);
         _bodyBox->addWidget(card);
         _bodyBox->addSpacing(12);
     }
-    _bodyBox->addWidget(new BannerSection(t.linkTitle(), t.linkNote(), _linkPart(nullptr), _body));
-    _bodyBox->addWidget(new BannerSection(t.pictures(), t.picturesNote(), _picturesPart(nullptr), _body));
-    _bodyBox->addWidget(new BannerSection(t.whereTitle(), std::nullopt, _placesPart(nullptr), _body));
-    _bodyBox->addWidget(new BannerSection(t.showPeriod(), t.showPeriodNote(), _periodPart(nullptr), _body));
+    using Words = QString (SitesTexts::*)() const;
+    const auto section = [this, &texts](Words title, Words note, QWidget* part) {
+        const SitesTexts& t = sitesOf(this);
+        auto* made = new BannerSection((t.*title)(), note ? std::optional((t.*note)()) : std::nullopt, part, _body);
+        texts.bind(made, [made, title, note](const Strings& s) {
+            const SitesTexts& t = s.sites();
+            made->setTexts((t.*title)(), note ? std::optional((t.*note)()) : std::nullopt);
+        });
+        return made;
+    };
+    _bodyBox->addWidget(section(&SitesTexts::linkTitle, &SitesTexts::linkNote, _linkPart(nullptr)));
+    _bodyBox->addWidget(section(&SitesTexts::pictures, &SitesTexts::picturesNote, _picturesPart(nullptr)));
+    _bodyBox->addWidget(section(&SitesTexts::whereTitle, nullptr, _placesPart(nullptr)));
+    _bodyBox->addWidget(section(&SitesTexts::showPeriod, &SitesTexts::showPeriodNote, _periodPart(nullptr)));
     _bodyBox->addWidget(_captions);
     showAll(_bodyBox);
     _altRu->setEnabled(!readOnly());
@@ -725,6 +738,7 @@ QWidget* BannerEditorScreen::_linkPart(QWidget* parent) {
                                          editable ? std::function<void()>([this, kind] { _setLinkKind(kind); })
                                                   : std::function<void()>());
         tile->setObjectName(u"bannerLink-"_s + kind);
+        boundTexts(this).bind(tile, [tile, kind](const Strings& s) { tile->setTitle(s.sites().linkKind(kind)); });
         tile->setEnabled(editable);
         tiles.push_back(tile);
     }
@@ -733,27 +747,35 @@ QWidget* BannerEditorScreen::_linkPart(QWidget* parent) {
     if (kind != u"NONE"_s) {
         column->addSpacing(16);
         std::vector<std::pair<QString, QString>> shown = bannerLinkChoices(*_choices, kind);
+        // A chosen target no longer offered keeps its name, or says it is gone.
+        std::optional<std::pair<QString, std::optional<QString>>> gone;
         if (_form.linkId && std::none_of(shown.begin(), shown.end(), [&](const auto& p) { return p.first == *_form.linkId; }))
-            shown.emplace_back(*_form.linkId, linkName().value_or(t.targetGone()));
-        if (!shown.empty()) {
-            TabroSelectParams params{.value = _form.linkId ? std::optional<QVariant>(*_form.linkId) : std::nullopt,
-                                     .options = {},
-                                     .label = bannerInput(this, t.targetLabel(kind)).label};
-            for (const auto& [id, label] : shown)
-                params.options.emplace_back(id, label);
+            gone.emplace(*_form.linkId, linkName());
+        if (!shown.empty() || gone) {
+            TabroSelectParams params{.value = _form.linkId ? std::optional<QVariant>(*_form.linkId) : std::nullopt};
             if (editable)
                 params.onChanged = [this](const QVariant& id) {
                     _form.linkId = id.toString();
                     _draw();
                 };
-            auto* select = new TabroSelect(std::move(params));
+            auto* select = new TabroSelect(params);
             select->setObjectName(u"bannerTarget-"_s + kind);
+            boundTexts(this).bind(select, [this, select, params, shown, gone, kind](const Strings& s) {
+                TabroSelectParams worded = params;
+                worded.label = bannerInput(this, s.sites().targetLabel(kind)).label;
+                for (const auto& [id, label] : shown)
+                    worded.options.emplace_back(id, label);
+                if (gone)
+                    worded.options.emplace_back(gone->first, gone->second.value_or(s.sites().targetGone()));
+                select->setParams(std::move(worded));
+            });
             select->combo()->setMaxVisibleItems(10);
             column->addWidget(new BannerField(select, 560, part));
         } else {
-            QLabel* empty = tabroMakeLabel(part, t.noTargets(kind));
+            QLabel* empty = boundTexts(this).text(tabroMakeLabel(part, QString()),
+                                                  [kind](const Strings& s) { return s.sites().noTargets(kind); });
             empty->setObjectName(u"bannerLinkEmpty"_s);
-            tabroStyleLabel(empty, 14, 400, theme().neutrals.muted);
+            inkLabel(empty, 14, 400, LabelInk::muted);
             column->addWidget(empty);
         }
         if (kind == u"PAGE"_s && editable) {
@@ -764,18 +786,23 @@ QWidget* BannerEditorScreen::_linkPart(QWidget* parent) {
                                            .kind = TabroButtonKind::text,
                                            .key = u"bannerOpenPages"_s},
                                           part);
+            boundTexts(this).text(pages, &SitesTexts::infoPages);
             column->addWidget(pages, 0, Qt::AlignLeft);
         }
     }
     if (_banner && _banner->linkKind.value_or(u"PROMOTION"_s) == _form.linkKind &&
         (_banner->linkId ? _banner->linkId : _banner->promotionId) == _form.linkId && _banner->linkProblem) {
         column->addSpacing(12);
-        column->addWidget(new TabroNotice({.tone = TabroStatus::attention,
-                                           .title = t.guestDoesNotSee(),
-                                           .text = *_banner->linkProblem,
-                                           .icon = TabroIcon::named(u"warning"),
-                                           .key = u"bannerLinkProblem"_s},
-                                          part));
+        auto* notice = new TabroNotice({.tone = TabroStatus::attention,
+                                        .title = t.guestDoesNotSee(),
+                                        .text = *_banner->linkProblem,
+                                        .icon = TabroIcon::named(u"warning"),
+                                        .key = u"bannerLinkProblem"_s},
+                                       part);
+        boundTexts(this).bind(notice, [notice, problem = *_banner->linkProblem](const Strings& s) {
+            notice->setTexts(s.sites().guestDoesNotSee(), problem);
+        });
+        column->addWidget(notice);
     }
     return part;
 }
@@ -803,14 +830,22 @@ QWidget* BannerEditorScreen::_picturesPart(QWidget* parent) {
         const QString hint = shape ? shape->hint.value_or(QString()) : QString();
         const std::optional<BannerPicture> picture =
             _banner ? bannerPicture(*_banner, s.kind, s.lang) : std::optional<BannerPicture>();
-        std::optional<QString> fileLine;
-        if (picture)
-            fileLine = t.pictureSize(picture->sourceWidth.value_or(0), picture->sourceHeight.value_or(0));
+        const std::optional<QString> shortLine = shape ? shape->shortLine : std::nullopt;
+        const bool kazakhSlot = s.lang == u"kk"_s;
+        // The tile's words in a language: its title, short line, hint and file line.
+        const auto words = [desktop, shortLine, hint, kazakhSlot, picture](const SitesTexts& t) {
+            std::optional<QString> fileLine;
+            if (picture)
+                fileLine = t.pictureSize(picture->sourceWidth.value_or(0), picture->sourceHeight.value_or(0));
+            return std::tuple{desktop ? t.computer() : t.phoneAndApp(), shortLine.value_or(t.shapeShort(desktop)),
+                              kazakhSlot ? t.kkPictureHint(hint) : hint, fileLine};
+        };
+        const auto [title, shortText, hintText, fileLine] = words(t);
         BannerPictureTileParams params{
             .slot = s.slot,
-            .title = desktop ? t.computer() : t.phoneAndApp(),
-            .shortLine = shape && shape->shortLine ? *shape->shortLine : t.shapeShort(desktop),
-            .hint = s.lang == u"kk"_s ? t.kkPictureHint(hint) : hint,
+            .title = title,
+            .shortLine = shortText,
+            .hint = hintText,
             .aspect = shape ? shape->ratioW / shape->ratioH : (desktop ? 3.0 : 4.0 / 3.0),
             .address = bannerThumb(picture),
             .fileLine = fileLine,
@@ -824,10 +859,18 @@ QWidget* BannerEditorScreen::_picturesPart(QWidget* parent) {
         if (idle && removable)
             params.onRemove = [this, slot = s.slot] { remove(slot); };
         auto* tile = new BannerPictureTile(std::move(params));
+        boundTexts(this).bind(tile, [tile, words](const Strings& strings) {
+            const auto [title, shortText, hintText, fileLine] = words(strings.sites());
+            tile->setTexts(title, shortText, hintText, fileLine);
+        });
         _pictureTiles.push_back({.tile = tile, .slot = s.slot, .editable = editable, .removable = removable});
         (s.lang == u"ru"_s ? russian : kazakh).push_back(tile);
     }
-    return new BannerPictureGrid({{t.inRussianRequired(), russian}, {t.inKazakhOptional(), kazakh}}, parent);
+    auto* grid = new BannerPictureGrid({{t.inRussianRequired(), russian}, {t.inKazakhOptional(), kazakh}}, parent);
+    boundTexts(this).bind(grid, [grid](const Strings& s) {
+        grid->setTitles({s.sites().inRussianRequired(), s.sites().inKazakhOptional()});
+    });
+    return grid;
 }
 
 QWidget* BannerEditorScreen::_placesPart(QWidget* parent) {
@@ -839,9 +882,13 @@ QWidget* BannerEditorScreen::_placesPart(QWidget* parent) {
     column->setSpacing(0);
     const auto options = bannerPlaceOptions(*_choices, t);
     if (std::none_of(options.begin(), options.end(), [&](const auto& o) { return o.first == _form.target; })) {
-        QLabel* places = tabroMakeLabel(part, bannerPlacesText(*_choices, _form.target, _form.picked, t).join(u", "_s));
+        QLabel* places = boundTexts(this).text(
+            tabroMakeLabel(part, QString()),
+            [choices = *_choices, target = _form.target, picked = _form.picked](const Strings& s) {
+                return bannerPlacesText(choices, target, picked, s.sites()).join(u", "_s);
+            });
         places->setObjectName(u"bannerPlacesText"_s);
-        tabroStyleLabel(places, 15, 500, theme().neutrals.text);
+        inkLabel(places, 15, 500, LabelInk::text);
         column->addWidget(places);
         column->addSpacing(10);
     }
@@ -854,6 +901,11 @@ QWidget* BannerEditorScreen::_placesPart(QWidget* parent) {
                                          })
                                                   : std::function<void()>());
         tile->setObjectName(u"bannerWhere-"_s + code);
+        boundTexts(this).bind(tile, [tile, choices = *_choices, code](const Strings& s) {
+            for (const auto& [each, words] : bannerPlaceOptions(choices, s.sites()))
+                if (each == code)
+                    tile->setTitle(words);
+        });
         tile->setEnabled(editable);
         tiles.push_back(tile);
     }
@@ -874,6 +926,9 @@ QWidget* BannerEditorScreen::_placesPart(QWidget* parent) {
                 cityParams.onTap = [this, city] { _tapCity(city); };
             auto* cityTile = new BannerCheckTile(std::move(cityParams), part);
             cityTile->setObjectName(u"bannerCity-"_s + city.id);
+            boundTexts(this).bind(cityTile, [cityTile, name = city.name](const Strings& s) {
+                cityTile->setTitle(s.sites().wholeCity(name));
+            });
             column->addWidget(cityTile);
             for (const BannerBranch& branch : city.restaurants) {
                 column->addSpacing(8);
@@ -931,6 +986,9 @@ QWidget* BannerEditorScreen::_periodPart(QWidget* parent) {
                                 .kind = TabroButtonKind::secondary,
                                 .key = u"bannerTo"_s},
                                part);
+    BoundTexts& texts = boundTexts(this);
+    texts.text(from, [day = _form.first](const Strings& s) { return s.sites().fromDay(dayText(day)); });
+    texts.text(to, [day = _form.last](const Strings& s) { return s.sites().toDay(dayText(day)); });
     row->addWidget(from);
     row->addWidget(to);
     row->addStretch(1);
@@ -1026,8 +1084,8 @@ void BannerEditorScreen::apply() {
 }
 
 void BannerEditorScreen::retranslate() {
-    _bar->title()->setText(sitesOf(this).bannerTitle());
-    _build();
+    // The sections' words are bound where they are made; the actions' words follow the state.
+    _applyActions();
 }
 
 void BannerEditorScreen::resizeEvent(QResizeEvent* event) {
@@ -1070,7 +1128,6 @@ QString BannerPreview::caption() const {
 void BannerPreview::_draw() {
     clearBox(_column, nullptr);
     const SitesTexts& t = sitesOf(this);
-    const TabroTheme& th = theme();
     std::vector<TabroFilterChipParams> chips;
     for (const auto& [view, label] : {std::pair{u"desktop"_s, t.previewComputer()},
                                       std::pair{u"phone"_s, t.previewPhone()}, std::pair{u"app"_s, t.previewApp()}})
@@ -1091,7 +1148,7 @@ void BannerPreview::_draw() {
     if (_kazakh && !bannerPicture(_banner, kind, u"kk"_s)) {
         QLabel* none = tabroMakeLabel(this, t.noKkPicture());
         none->setObjectName(u"bannerPreviewNoKk"_s);
-        tabroStyleLabel(none, 13, 400, th.neutrals.muted);
+        inkLabel(none, 13, 400, LabelInk::muted);
         _column->addWidget(none);
     }
     _column->addSpacing(12);
@@ -1111,7 +1168,7 @@ void BannerPreview::_draw() {
     _column->addSpacing(12);
     QLabel* captionLine = tabroMakeLabel(this, t.captionIs(caption()));
     captionLine->setObjectName(u"bannerPreviewCaption"_s);
-    tabroStyleLabel(captionLine, 13, 400, th.neutrals.text);
+    inkLabel(captionLine, 13, 400, LabelInk::text);
     _column->addWidget(captionLine);
     showAll(_column);
 }

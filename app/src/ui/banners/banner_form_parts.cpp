@@ -448,6 +448,11 @@ void BannerPictureGrid::resizeEvent(QResizeEvent* event) {
         row->setDirection(inRows ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
+void BannerPictureGrid::setTitles(const QStringList& titles) {
+    for (size_t i = 0; i < _titles.size() && i < size_t(titles.size()); ++i)
+        _titles[i]->setText(titles[qsizetype(i)]);
+}
+
 void BannerPictureGrid::changeEvent(QEvent* event) {
     if (event)
         QWidget::changeEvent(event);
@@ -459,6 +464,12 @@ void BannerPictureGrid::changeEvent(QEvent* event) {
 }
 
 // ---- check tiles
+
+void BannerCheckTile::setTitle(const QString& title) {
+    _params.title = title;
+    _title->setText(title);
+    setAccessibleName(title);
+}
 
 BannerCheckTile::BannerCheckTile(BannerCheckTileParams params, QWidget* parent)
     : TabroPressable(parent, 12, Node::button), _params(std::move(params)) {

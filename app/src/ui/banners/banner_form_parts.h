@@ -167,6 +167,8 @@ public:
     using Group = std::pair<QString, std::vector<BannerPictureTile*>>;
     explicit BannerPictureGrid(std::vector<Group> groups, QWidget* parent = nullptr);
     bool inRows() const { return _inRows; }
+    // The groups' titles in other words (a new language), in the groups' order.
+    void setTitles(const QStringList& titles);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -192,6 +194,8 @@ class BannerCheckTile : public TabroPressable {
 public:
     explicit BannerCheckTile(BannerCheckTileParams params, QWidget* parent = nullptr);
     const BannerCheckTileParams& params() const { return _params; }
+    // The title in other words (a new language): the tile and its check stay.
+    void setTitle(const QString& title);
 
 protected:
     void paintSurface(QPainter& painter) override;

@@ -12,6 +12,7 @@
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
 #include "state/finance/money_dashboard_records.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/code_words.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
@@ -116,6 +117,23 @@ QLabel* line(const QString& text, double size, int weight, const ThemeInk& ink, 
     return label;
 }
 
+// The same with words of the catalogue, bound on the owner's set: they follow the language.
+QLabel* line(QWidget* owner, TextOf text, double size, int weight, const ThemeInk& ink, const QString& key = {}) {
+    QLabel* label = line(QString(), size, weight, ink, key);
+    boundTexts(owner).text(label, std::move(text));
+    return label;
+}
+
+// "5 марта" of a business date in the catalogue's language; an empty text for one that is no date.
+QString dayOf(const QString& businessDate, const Strings& s) {
+    QDate day = QDate::fromString(businessDate.left(10), Qt::ISODate);
+    if (!day.isValid())
+        day = QDateTime::fromString(businessDate, Qt::ISODate).date();
+    if (!day.isValid())
+        return QString();
+    return dayMonth(day, s.common());
+}
+
 // The wide header: the recent days at the left and the day's controls at the right, on one line
 // where both fit at their one-line widths; else the controls above, wrapping at the right, and the
 // days below them across the whole width, so neither is squeezed into a narrow column.
@@ -208,6 +226,12 @@ public:
     }
     bool marked() const { return _marked; }
     QString text() const { return _text; }
+    void setText(const QString& text) {
+        _text = text;
+        setAccessibleName(_text);
+        updateGeometry();
+        update();
+    }
     QSize sizeHint() const override {
         return {QFontMetrics(chipFont()).horizontalAdvance(_text) + 28, 32};
     }
@@ -302,12 +326,7 @@ QString ReconciliationScreen::_shortText(const QString& amount, const FinanceTex
 }
 
 QString ReconciliationScreen::_day(const QString& businessDate) const {
-    QDate day = QDate::fromString(businessDate.left(10), Qt::ISODate);
-    if (!day.isValid())
-        day = QDateTime::fromString(businessDate, Qt::ISODate).date();
-    if (!day.isValid())
-        return QString();
-    return dayMonth(day, Strings::of(this).common());
+    return dayOf(businessDate, Strings::of(this));
 }
 
 const FinanceTexts& ReconciliationScreen::_s() const {
@@ -373,12 +392,6 @@ ReconciliationScreen::ReconciliationScreen(BusinessController& controller, QWidg
 
     _rebuild();
     spawn(_load(), u"reconciliation"_s);
-}
-
-void ReconciliationScreen::retranslate() {
-    // The days come again in the new language (ReloadOnLanguage) and the page is drawn with
-    // them, its history too.
-    _historyBuilt.clear();
 }
 
 void ReconciliationScreen::restyle() {
@@ -680,24 +693,31 @@ void ReconciliationScreen::_investigate(const ReconciliationAccountLine& lineRec
 QWidget* ReconciliationFindings::make(const ReconciliationAccountLine& lineRecord,
                                       const VarianceInvestigation& investigation, bool open,
                                       std::function<void()> explain) {
-    const FinanceTexts& f = Strings::of().finance();
     auto* holder = new QWidget;
     holder->setObjectName(u"investigation"_s);
+    // Its words are bound on its own set: the findings follow the language in the side column
+    // and in the sheet alike.
+    const auto bound = [holder](TextOf text, double size, int weight, const ThemeInk& ink, const QString& key = {}) {
+        return line(holder, std::move(text), size, weight, ink, key);
+    };
     auto* box = new QVBoxLayout(holder);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(4);
-    box->addWidget(line(f.findReason(), 12, 400, mutedInk));
+    box->addWidget(bound(&FinanceTexts::findReason, 12, 400, mutedInk));
     box->addWidget(line(lineRecord.account.name, 20, 700, textInk, u"investigationAccount"_s));
     if (const std::optional<QString>& variance = lineRecord.variance)
-        box->addWidget(line(ReconciliationScreen::_shortText(*variance, f), 14, 600, statusInk(TabroStatus::problem),
-                            u"investigationVariance"_s));
+        box->addWidget(bound([amount = *variance](const Strings& s) {
+                                 return ReconciliationScreen::_shortText(amount, s.finance());
+                             },
+                             14, 600, statusInk(TabroStatus::problem), u"investigationVariance"_s));
     if (const QString& comment = lineRecord.actualComment; !comment.isEmpty())
-        box->addWidget(line(f.factComment(comment), 13, 400, mutedInk, u"investigationFactComment"_s));
+        box->addWidget(bound([comment](const Strings& s) { return s.finance().factComment(comment); }, 13, 400,
+                             mutedInk, u"investigationFactComment"_s));
     box->addSpacing(8);
-    box->addWidget(line(f.whatWasChecked(), 12, 400, mutedInk));
+    box->addWidget(bound(&FinanceTexts::whatWasChecked, 12, 400, mutedInk));
 
     int checkNo = 0;
-    const auto check = [&](const QString& title, const QString& text, bool found) {
+    const auto check = [&](TextOf title, TextOf text, bool found) {
         auto* card = new FillBox(
             [found](const TabroTheme& theme) { return found ? theme.info.background : theme.neutrals.surface; }, 12);
         card->setObjectName(u"check-"_s + QString::number(checkNo++));
@@ -706,61 +726,82 @@ QWidget* ReconciliationFindings::make(const ReconciliationAccountLine& lineRecor
         inner->setContentsMargins(12, 12, 12, 12);
         inner->setSpacing(4);
         auto* head = new QHBoxLayout;
-        head->addWidget(line(title, 14, 600, textInk, u"checkTitle"_s), 1);
-        head->addWidget(found ? line(f.looksLikeIt(), 13, 600, statusInk(TabroStatus::info), u"checkMark"_s)
-                              : line(f.trChecked(), 13, 400, mutedInk, u"checkMark"_s),
+        head->addWidget(bound(std::move(title), 14, 600, textInk, u"checkTitle"_s), 1);
+        head->addWidget(found ? bound(&FinanceTexts::looksLikeIt, 13, 600, statusInk(TabroStatus::info), u"checkMark"_s)
+                              : bound(&FinanceTexts::trChecked, 13, 400, mutedInk, u"checkMark"_s),
                         0, Qt::AlignTop);
         inner->addLayout(head);
-        inner->addWidget(line(text, 13, 400, mutedInk, u"checkText"_s));
+        inner->addWidget(bound(std::move(text), 13, 400, mutedInk, u"checkText"_s));
         box->addSpacing(8);
         box->addWidget(card);
     };
     for (const QString& hint : investigation.hints)
-        check(f.hint(), plainText(hint), true);
-    const QList<InvestigatedOperation>& late = investigation.late;
-    check(f.postedLater(),
-          late.isEmpty() ? f.nothingPostedLater() : joined(late, [&](const InvestigatedOperation& o) -> QString {
-              return o.label + u": "_s + money(o.amount, &f);
-          }),
-          !late.isEmpty());
-    const QList<CourierCashAtCut>& couriers = investigation.courierCash;
+        check(&FinanceTexts::hint, [text = plainText(hint)](const Strings&) { return text; }, true);
+    const QList<InvestigatedOperation> late = investigation.late;
+    check(
+        &FinanceTexts::postedLater,
+        [late](const Strings& s) -> QString {
+            const FinanceTexts& f = s.finance();
+            return late.isEmpty() ? f.nothingPostedLater() : joined(late, [&](const InvestigatedOperation& o) -> QString {
+                return o.label + u": "_s + money(o.amount, &f);
+            });
+        },
+        !late.isEmpty());
+    const QList<CourierCashAtCut> couriers = investigation.courierCash;
     const QString& accountType = lineRecord.account.type;
     if (!couriers.isEmpty() || accountType == u"CASH_REGISTER" || accountType == u"COURIER_CASH")
-        check(f.courierCashAtCut(),
-              couriers.isEmpty() ? f.noCourierCash() : joined(couriers, [&](const CourierCashAtCut& o) -> QString {
-                  return o.courierName + u": "_s + money(o.balance, &f);
-              }),
-              !couriers.isEmpty());
-    const QList<PendingExpense>& pending = investigation.pending;
-    check(f.pendingOfDay(),
-          pending.isEmpty() ? f.noPending() : joined(pending, [&](const PendingExpense& o) -> QString {
-              return money(o.amount, &f) + u' ' + o.categoryName;
-          }),
-          !pending.isEmpty());
+        check(
+            &FinanceTexts::courierCashAtCut,
+            [couriers](const Strings& s) -> QString {
+                const FinanceTexts& f = s.finance();
+                return couriers.isEmpty() ? f.noCourierCash() : joined(couriers, [&](const CourierCashAtCut& o) -> QString {
+                    return o.courierName + u": "_s + money(o.balance, &f);
+                });
+            },
+            !couriers.isEmpty());
+    const QList<PendingExpense> pending = investigation.pending;
+    check(
+        &FinanceTexts::pendingOfDay,
+        [pending](const Strings& s) -> QString {
+            const FinanceTexts& f = s.finance();
+            return pending.isEmpty() ? f.noPending() : joined(pending, [&](const PendingExpense& o) -> QString {
+                return money(o.amount, &f) + u' ' + o.categoryName;
+            });
+        },
+        !pending.isEmpty());
 
     box->addSpacing(12);
-    box->addWidget(line(f.dayOperations(money(investigation.openingBalance, &f)), 12, 400, mutedInk,
-                        u"dayOperations"_s));
+    box->addWidget(bound([opening = investigation.openingBalance](const Strings& s) {
+                             const FinanceTexts& f = s.finance();
+                             return f.dayOperations(money(opening, &f));
+                         },
+                         12, 400, mutedInk, u"dayOperations"_s));
     const QList<InvestigatedOperation>& operations = investigation.operations;
     if (operations.isEmpty())
-        box->addWidget(line(f.noDayOperations(), 13, 400, mutedInk, u"noDayOperations"_s));
+        box->addWidget(bound(&FinanceTexts::noDayOperations, 13, 400, mutedInk, u"noDayOperations"_s));
     for (const InvestigatedOperation& op : operations) {
         auto* row = new QWidget;
         row->setObjectName(u"operation-"_s + op.transactionId);
         auto* rowBox = new QHBoxLayout(row);
         rowBox->setContentsMargins(0, 4, 0, 4);
-        const QString type = codeWords::transactionTypes.of(f, op.type);
-        rowBox->addWidget(line(type + u" · "_s + op.label, 13, 400, textInk), 1);
-        rowBox->addWidget(line(money(op.amount, &f), 13, 600, textInk), 0, Qt::AlignTop);
+        rowBox->addWidget(bound([type = op.type, label = op.label](const Strings& s) -> QString {
+                                    return codeWords::transactionTypes.of(s.finance(), type) + u" · "_s + label;
+                                },
+                                13, 400, textInk),
+                          1);
+        rowBox->addWidget(bound([amount = op.amount](const Strings& s) { return money(amount, &s.finance()); }, 13,
+                                600, textInk),
+                          0, Qt::AlignTop);
         box->addWidget(row);
     }
     if (open) {
         box->addSpacing(12);
         if (explain && !lineRecord.settled) {
-            auto* save = new TabroButton({.label = f.saveExplanation(),
+            auto* save = new TabroButton({.label = Strings::of().finance().saveExplanation(),
                                           .action = std::move(explain),
                                           .kind = TabroButtonKind::secondary,
                                           .key = u"explainHere-"_s + lineRecord.account.id});
+            boundTexts(holder).text(save, &FinanceTexts::saveExplanation);
             box->addWidget(save, 0, Qt::AlignLeft);
         }
     }
@@ -888,6 +929,12 @@ struct ReconciliationLines::Laid {
 ReconciliationLines::ReconciliationLines(QStringList captions, std::vector<ReconciliationLine> lines, bool cards,
                                          QWidget* parent)
     : TabroPaintedList(parent), _captions(std::move(captions)), _lines(std::move(lines)), _cards(cards) {
+    rowsChanged();
+}
+
+void ReconciliationLines::setLines(QStringList captions, std::vector<ReconciliationLine> lines) {
+    _captions = std::move(captions);
+    _lines = std::move(lines);
     rowsChanged();
 }
 
@@ -1122,8 +1169,25 @@ void ReconciliationLines::paintRow(QPainter& p, int row, const QRect& box, const
 // ---- building the page
 
 void ReconciliationScreen::_rebuild() {
-    _builtShape = _shape();
-    _builtInputs = _centralInputs();
+    // The same read again (in a new language, or a reload that found nothing new) keeps the
+    // page: its words follow the language by themselves.
+    Made made{.list = _list,
+              .shown = _shown,
+              .accounts = _accounts,
+              .selectedLine = _selectedLine,
+              .investigation = _investigation,
+              .network = _network,
+              .issuesOnly = _issuesOnly,
+              .shape = _shape(),
+              .inputs = _centralInputs()};
+    if (_made == made) {
+        _refreshHistory();
+        Q_EMIT rebuilt();
+        return;
+    }
+    _made = std::move(made);
+    _builtShape = _made->shape;
+    _builtInputs = _made->inputs;
     const bool isWide = wide();
     tabroEmptyLayout(_topBox);
     // The history is not made again with the page: taken out, then kept where its shape holds.
@@ -1162,7 +1226,7 @@ void ReconciliationScreen::_rebuild() {
     if (_shown) {
         _contentBox->addWidget(_recPanel(*_shown, closed, isWide, mainWidth));
     } else if (_list) {
-        auto* hint = line(_s().openReconciliationHint(), 13, 400, mutedInk, u"openReconciliationHint"_s);
+        auto* hint = line(this, &FinanceTexts::openReconciliationHint, 13, 400, mutedInk, u"openReconciliationHint"_s);
         auto* panel = new TabroPanel({.child = hint});
         panel->setObjectName(u"recPanel"_s);
         _contentBox->addWidget(panel);
@@ -1180,7 +1244,6 @@ void ReconciliationScreen::_rebuild() {
 }
 
 QWidget* ReconciliationScreen::_headerControls(bool isWide) {
-    const FinanceTexts& f = _s();
     auto* holder = new QWidget;
     holder->setObjectName(u"recControls"_s);
     auto* box = new WrapLayout(holder, 8, true);
@@ -1192,31 +1255,43 @@ QWidget* ReconciliationScreen::_headerControls(bool isWide) {
     }
     const std::optional<Branch>& branch = controller().currentBranch();
     const QPointer<ReconciliationScreen> page(this);
-    box->addWidget(scopeSwitch(branch ? std::optional(branch->name) : std::nullopt, _network, [page](bool network) {
+    const std::optional<QString> branchLabel = branch ? std::optional(branch->name) : std::nullopt;
+    const auto onScope = [page](bool network) {
         if (page)
             page->setNetwork(network);
-    }));
-    box->addWidget(new TabroButton({.label = _network ? f.companyDayReconciliation() : f.businessDayReconciliation(),
-                                    .action = [this] { _open(); },
+    };
+    QWidget* scope = scopeSwitch(branchLabel, _network, onScope);
+    BoundTexts& texts = boundTexts(this);
+    // "Вся сеть" in the new language; the switch and its focus stay.
+    texts.bind(scope, [scope, branchLabel, network = _network, onScope](const Strings&) {
+        setScopeSwitch(scope, branchLabel, network, onScope);
+    });
+    box->addWidget(scope);
+    auto* open = new TabroButton({.label = _s().businessDayReconciliation(),
+                                  .action = [this] { _open(); },
                                     .glyph = TabroIcon::named(u"add"),
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
-                                    .key = u"openReconciliation"_s}));
+                                    .key = u"openReconciliation"_s});
+    texts.text(open, _network ? &FinanceTexts::companyDayReconciliation : &FinanceTexts::businessDayReconciliation);
+    box->addWidget(open);
     if (_shown && !_closed()) {
         if (RightsTable::allowsAction(controller(), u"money/createOperation"_s))
-            box->addWidget(new TabroButton({.label = f.takeSystemAgain(),
-                                            .action = [this] { _refresh(); },
+            box->addWidget(texts.text(new TabroButton({.label = _s().takeSystemAgain(),
+                                                       .action = [this] { _refresh(); },
                                             .glyph = TabroIcon::named(u"refresh"),
                                             .kind = TabroButtonKind::secondary,
                                             .compact = true,
-                                            .key = u"refreshSystem"_s}));
+                                            .key = u"refreshSystem"_s}),
+                                     &FinanceTexts::takeSystemAgain));
         if (RightsTable::allowsAction(controller(), u"reconciliation/close"_s))
-            box->addWidget(new TabroButton({.label = f.closeReconciliation(),
-                                            .action = [this] { _close(); },
+            box->addWidget(texts.text(new TabroButton({.label = _s().closeReconciliation(),
+                                                       .action = [this] { _close(); },
                                             .glyph = TabroIcon::named(u"lock"),
                                             .kind = TabroButtonKind::main,
                                             .compact = true,
-                                            .key = u"closeReconciliation"_s}));
+                                            .key = u"closeReconciliation"_s}),
+                                     &FinanceTexts::closeReconciliation));
     }
     return holder;
 }
@@ -1228,7 +1303,7 @@ QWidget* ReconciliationScreen::_recentChips(bool oneLineHint) {
         return spinner;
     }
     if (_list->isEmpty())
-        return line(_s().noReconciliations(), 13, 400, mutedInk, u"recChipsEmpty"_s);
+        return line(this, &FinanceTexts::noReconciliations, 13, 400, mutedInk, u"recChipsEmpty"_s);
     auto* holder = new QWidget;
     holder->setObjectName(u"recChips"_s);
     auto* box = new WrapLayout(holder, 8, true);
@@ -1237,9 +1312,12 @@ QWidget* ReconciliationScreen::_recentChips(bool oneLineHint) {
     for (const Reconciliation& summary : _list->mid(0, kChipCount)) {
         const QString id = summary.id;
         const QString& status = summary.status;
-        const QString text = dmy(dayValue(summary.businessDate)).left(5) + u" · "_s + statusLabel(status, _s());
-        auto* chip = new RecChip(text, status == kIssue ? std::optional(TabroStatus::problem) : std::nullopt,
+        const QString day = dmy(dayValue(summary.businessDate)).left(5);
+        auto* chip = new RecChip({}, status == kIssue ? std::optional(TabroStatus::problem) : std::nullopt,
                                  id == shownId, false, [this, id] { _show(id); });
+        boundTexts(this).text(chip, [day, status](const Strings& s) -> QString {
+            return day + u" · "_s + statusLabel(status, s.finance());
+        });
         chip->setObjectName(u"rec-"_s + id);
         chip->setProperty("marked", id == shownId);
         box->addWidget(chip);
@@ -1250,17 +1328,19 @@ QWidget* ReconciliationScreen::_recentChips(bool oneLineHint) {
 QWidget* ReconciliationScreen::_accountCards(bool isWide) {
     if (!_accounts || _accounts->isEmpty())
         return nullptr;
-    const FinanceTexts& f = _s();
     const int count = int(_accounts->size());
     const int most = isWide ? std::clamp(count, 1, 5) : 2;
     std::vector<QWidget*> tiles;
     for (const MoneyAccountSummary& account : _accounts->mid(0, isWide ? 5 : 4)) {
-        const QString type = codeWords::accountTypes.of(f, account.type);
-        auto* tile = new StatTile({.name = account.name,
-                                   .value = moneyWhole(account.balance, &f),
-                                   .hint = f.accountBalanceHint(),
-                                   .note = type.toLower()});
+        const auto texts = [account](const FinanceTexts& f) {
+            return StatTileParams{.name = account.name,
+                                  .value = moneyWhole(account.balance, &f),
+                                  .hint = f.accountBalanceHint(),
+                                  .note = codeWords::accountTypes.of(f, account.type).toLower()};
+        };
+        auto* tile = new StatTile(texts(_s()));
         tile->setObjectName(u"account-"_s + account.id);
+        boundTexts(this).bind(tile, [tile, texts](const Strings& s) { tile->setTexts(texts(s.finance())); });
         tiles.push_back(tile);
     }
     auto* grid = new TileGrid(std::move(tiles), [most](double) { return most; });
@@ -1272,23 +1352,26 @@ QWidget* ReconciliationScreen::_phoneBanner(const Reconciliation& record) {
     const std::optional<QString>& variance = record.totalVariance;
     if (record.status != kIssue || !nonZero(variance))
         return nullptr;
-    const FinanceTexts& f = _s();
     auto* banner = new FillBox([](const TabroTheme& theme) { return theme.problem.background; }, 12);
     banner->setObjectName(u"phoneBanner"_s);
     auto* box = new QVBoxLayout(banner);
     box->setContentsMargins(16, 12, 16, 12);
     box->setSpacing(4);
-    box->addWidget(line(f.reconciliationOfDay(_day(record.businessDate.value_or(QString()))), 12, 400,
-                        statusInk(TabroStatus::problem),
-                        u"phoneBannerDay"_s));
-    box->addWidget(line(_shortText(*variance, f), 20, 700, statusInk(TabroStatus::problem), u"phoneBannerAmount"_s));
-    box->addWidget(line(f.findReasonHint(), 12, 400, statusInk(TabroStatus::problem)));
+    const QString date = record.businessDate.value_or(QString());
+    const QString amount = *variance;
+    box->addWidget(line(
+        this, [date](const Strings& s) { return s.finance().reconciliationOfDay(dayOf(date, s)); }, 12, 400,
+        statusInk(TabroStatus::problem), u"phoneBannerDay"_s));
+    box->addWidget(line(
+        this, [amount](const Strings& s) { return _shortText(amount, s.finance()); }, 20, 700,
+        statusInk(TabroStatus::problem), u"phoneBannerAmount"_s));
+    box->addWidget(line(this, &FinanceTexts::findReasonHint, 12, 400, statusInk(TabroStatus::problem)));
     return banner;
 }
 
 QWidget* ReconciliationScreen::_recPanel(const Reconciliation& record, bool closed, bool isWide, int panelWidth) {
-    const FinanceTexts& f = _s();
     const TabroTheme& t = theme();
+    BoundTexts& texts = boundTexts(this);
     auto* content = new QWidget;
     auto* box = new QVBoxLayout(content);
     box->setContentsMargins(0, 0, 0, 0);
@@ -1296,26 +1379,38 @@ QWidget* ReconciliationScreen::_recPanel(const Reconciliation& record, bool clos
 
     auto* head = new QHBoxLayout;
     head->setSpacing(8);
-    const QString& restaurant = record.restaurantName;
-    const QString place = restaurant.isEmpty() ? f.companyAccountsLower() : restaurant;
-    head->addWidget(line(f.reconciliationTitle(_day(record.businessDate.value_or(QString())), place), 16, 600,
-                         textInk, u"recTitle"_s),
+    const QString restaurant = record.restaurantName;
+    const QString date = record.businessDate.value_or(QString());
+    head->addWidget(line(
+                        this,
+                        [restaurant, date](const Strings& s) {
+                            const FinanceTexts& f = s.finance();
+                            return f.reconciliationTitle(dayOf(date, s),
+                                                         restaurant.isEmpty() ? f.companyAccountsLower() : restaurant);
+                        },
+                        16, 600, textInk, u"recTitle"_s),
                     1);
-    const QString& status = record.status;
-    auto* chip = new TabroChip(statusLabel(status, f), statusTone(status));
+    const QString status = record.status;
+    auto* chip = new TabroChip({}, statusTone(status));
     chip->setObjectName(u"recStatus"_s);
+    texts.text(chip, [status](const Strings& s) { return statusLabel(status, s.finance()); });
     head->addWidget(chip, 0, Qt::AlignVCenter);
-    auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(t.neutrals.icon), f.refresh(),
+    auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(t.neutrals.icon), _s().refresh(),
                                          [this] { spawn(_load(), u"reconciliation"_s); });
     refresh->setObjectName(u"refresh"_s);
+    texts.tip(refresh, &FinanceTexts::refresh);
     head->addWidget(refresh, 0, Qt::AlignVCenter);
     box->addLayout(head);
 
     box->addWidget(_linesOf(record.lines, closed, !(isWide && panelWidth >= kTableFrom)));
-    box->addWidget(line(f.recTotals(moneyWhole(record.totalSystem, &f), moneyWhole(record.totalActual, &f),
-                                    moneyWhole(record.totalVariance, &f)),
-                        13, 400, mutedInk, u"recTotals"_s));
-    box->addWidget(line(f.systemNote(), 12, 400, mutedInk, u"recNote"_s));
+    box->addWidget(line(
+        this,
+        [system = record.totalSystem, actual = record.totalActual, variance = record.totalVariance](const Strings& s) {
+            const FinanceTexts& f = s.finance();
+            return f.recTotals(moneyWhole(system, &f), moneyWhole(actual, &f), moneyWhole(variance, &f));
+        },
+        13, 400, mutedInk, u"recTotals"_s));
+    box->addWidget(line(this, &FinanceTexts::systemNote, 12, 400, mutedInk, u"recNote"_s));
     auto* panel = new TabroPanel({.child = content});
     panel->setObjectName(u"recPanel"_s);
     return panel;
@@ -1337,47 +1432,55 @@ QStringList ReconciliationDayLines::notes(const ReconciliationAccountLine& l, co
 QWidget* ReconciliationDayLines::make(const QList<ReconciliationAccountLine>& lines, bool closed,
                                       bool explains, const std::optional<QString>& selected, bool cards,
                                       const Actions& actions) {
-    const FinanceTexts& f = Strings::of().finance();
-    std::vector<ReconciliationLine> rows;
-    for (const ReconciliationAccountLine& l : lines) {
-        const QString& id = l.account.id;
-        const std::optional<QString>& actual = l.actualBalance;
-        const std::optional<QString>& variance = l.variance;
-        const auto [tone, label] = ReconciliationScreen::_lineStatus(l, f);
-        // Each press takes the line's record it was made with, as the buttons did.
-        const auto press = [l](const std::function<void(const ReconciliationAccountLine&)>& action) {
-            return std::function<void()>([l, action] { action(l); });
-        };
-        ReconciliationLine row{.key = u"recLine-"_s + id,
-                               .name = l.account.name,
-                               .system = money(l.systemBalance, &f),
-                               .difference = variance ? tenge(*variance) : QString(),
-                               .problem = tone == TabroStatus::problem,
-                               .status = label,
-                               .tone = tone,
-                               .selected = selected && *selected == l.id};
-        row.notes = notes(l, f);
-        row.figures = f.systemLower(money(l.systemBalance, &f));
-        if (variance)
-            row.figures += u" · "_s + f.diffLower(money(variance, &f));
-        const auto button = [](const QString& key, const QString& text, std::function<void()> onPress) {
-            return TabroCellPart{.key = key, .kind = TabroPartKind::button, .text = text, .onPress = std::move(onPress)};
-        };
-        if (closed)
-            row.fact = actual ? money(actual, &f) : f.notEntered();
-        else
-            row.actual =
-                button(u"actual-"_s + id, actual ? money(actual, &f) : f.enterFact(), press(actions.actual));
-        if (nonZero(variance)) {
-            row.actions.push_back(button(u"investigate-"_s + id, f.findReason(), press(actions.investigate)));
-            if (explains && !l.settled)
-                row.actions.push_back(button(u"explain-"_s + id, f.explain(), press(actions.explain)));
+    // The lines are painted from their words: made again in a new language, the list kept.
+    const auto rowsIn = [lines, closed, explains, selected, actions](const FinanceTexts& f) {
+        std::vector<ReconciliationLine> rows;
+        for (const ReconciliationAccountLine& l : lines) {
+            const QString& id = l.account.id;
+            const std::optional<QString>& actual = l.actualBalance;
+            const std::optional<QString>& variance = l.variance;
+            const auto [tone, label] = ReconciliationScreen::_lineStatus(l, f);
+            // Each press takes the line's record it was made with, as the buttons did.
+            const auto press = [l](const std::function<void(const ReconciliationAccountLine&)>& action) {
+                return std::function<void()>([l, action] { action(l); });
+            };
+            ReconciliationLine row{.key = u"recLine-"_s + id,
+                                   .name = l.account.name,
+                                   .system = money(l.systemBalance, &f),
+                                   .difference = variance ? tenge(*variance) : QString(),
+                                   .problem = tone == TabroStatus::problem,
+                                   .status = label,
+                                   .tone = tone,
+                                   .selected = selected && *selected == l.id};
+            row.notes = notes(l, f);
+            row.figures = f.systemLower(money(l.systemBalance, &f));
+            if (variance)
+                row.figures += u" · "_s + f.diffLower(money(variance, &f));
+            const auto button = [](const QString& key, const QString& text, std::function<void()> onPress) {
+                return TabroCellPart{.key = key, .kind = TabroPartKind::button, .text = text, .onPress = std::move(onPress)};
+            };
+            if (closed)
+                row.fact = actual ? money(actual, &f) : f.notEntered();
+            else
+                row.actual =
+                    button(u"actual-"_s + id, actual ? money(actual, &f) : f.enterFact(), press(actions.actual));
+            if (nonZero(variance)) {
+                row.actions.push_back(button(u"investigate-"_s + id, f.findReason(), press(actions.investigate)));
+                if (explains && !l.settled)
+                    row.actions.push_back(button(u"explain-"_s + id, f.explain(), press(actions.explain)));
+            }
+            rows.push_back(std::move(row));
         }
-        rows.push_back(std::move(row));
-    }
-    auto* painted = new ReconciliationLines({f.account(), f.system(), f.fact(), f.difference(), f.status()},
-                                            std::move(rows), cards);
+        return rows;
+    };
+    const auto captionsIn = [](const FinanceTexts& f) {
+        return QStringList{f.account(), f.system(), f.fact(), f.difference(), f.status()};
+    };
+    auto* painted = new ReconciliationLines({}, {}, cards);
     painted->setObjectName(cards ? u"recCards"_s : u"recTable"_s);
+    boundTexts(painted).bind(painted, [painted, rowsIn, captionsIn](const Strings& s) {
+        painted->setLines(captionsIn(s.finance()), rowsIn(s.finance()));
+    });
     return painted;
 }
 
@@ -1531,7 +1634,6 @@ void ReconciliationScreen::_placeMore() {
         }
         return;
     }
-    const FinanceTexts& f = _s();
     std::function<void()> action;
     if (!_loadingMore)
         action = [this] { _more(); };
@@ -1539,14 +1641,18 @@ void ReconciliationScreen::_placeMore() {
         more->setAction(std::move(action));
         return;
     }
-    more = new TabroButton(
-        {.label = f.showMore(), .action = std::move(action), .kind = TabroButtonKind::secondary, .key = u"moreRecs"_s});
+    more = boundTexts(this).text(
+        new TabroButton({.label = _s().showMore(),
+                         .action = std::move(action),
+                         .kind = TabroButtonKind::secondary,
+                         .key = u"moreRecs"_s}),
+        &FinanceTexts::showMore);
     _historyBox->addWidget(more, 0, Qt::AlignLeft);
     _historyMore = more;
 }
 
 QWidget* ReconciliationScreen::_history(bool isWide) {
-    const FinanceTexts& f = _s();
+    BoundTexts& texts = boundTexts(this);
     auto* content = new QWidget;
     auto* box = new QVBoxLayout(content);
     box->setContentsMargins(0, 0, 0, 0);
@@ -1555,35 +1661,49 @@ QWidget* ReconciliationScreen::_history(bool isWide) {
     _historyMore = nullptr;
     const QList<Reconciliation> shownList = _list ? _list->mid(0, _shownCount) : QList<Reconciliation>();
     const QPointer<ReconciliationScreen> page(this);
+    // The days' rows are painted from their words: worded again in a new language, in place.
+    const auto shownNow = [this] { return _list ? _list->mid(0, _shownCount) : QList<Reconciliation>(); };
     if (shownList.isEmpty()) {
-        box->addWidget(
-            line(_issuesOnly ? f.noIssues() : f.noReconciliations(), 13, 400, mutedInk, u"recHistoryEmpty"_s));
+        box->addWidget(line(this, _issuesOnly ? &FinanceTexts::noIssues : &FinanceTexts::noReconciliations, 13, 400,
+                            mutedInk, u"recHistoryEmpty"_s));
     } else if (isWide) {
-        std::vector<TabroTableColumn> columns{{.caption = f.day(), .share = 1.0}};
-        if (_network)
-            columns.push_back({.caption = f.recWhere(), .share = 1.4});
-        columns.push_back({.caption = f.bySystemColumn(), .share = 1.2, .numeric = true});
-        columns.push_back({.caption = f.fact(), .share = 1.2, .numeric = true});
-        columns.push_back({.caption = f.discrepancy(), .share = 1.2, .numeric = true});
-        columns.push_back({.caption = f.status(), .share = 1.1});
-        auto* table = new TabroTable({.columns = columns, .rows = _historyRows(shownList), .fitRows = true});
+        const auto columnsIn = [network = _network](const FinanceTexts& f) {
+            std::vector<TabroTableColumn> columns{{.caption = f.day(), .share = 1.0}};
+            if (network)
+                columns.push_back({.caption = f.recWhere(), .share = 1.4});
+            columns.push_back({.caption = f.bySystemColumn(), .share = 1.2, .numeric = true});
+            columns.push_back({.caption = f.fact(), .share = 1.2, .numeric = true});
+            columns.push_back({.caption = f.discrepancy(), .share = 1.2, .numeric = true});
+            columns.push_back({.caption = f.status(), .share = 1.1});
+            return columns;
+        };
+        auto* table =
+            new TabroTable({.columns = columnsIn(_s()), .rows = _historyRows(shownList), .fitRows = true});
         table->setObjectName(u"recTableAll"_s);
+        texts.bind(table, [this, table, columnsIn, shownNow](const Strings& s) {
+            TabroTable::Params params = table->params();
+            params.columns = columnsIn(s.finance());
+            params.rows = _historyRows(shownNow());
+            table->setParams(std::move(params));
+        });
         box->addWidget(table);
     } else {
         auto* rows = new TabroRowList(_historyLines(shownList));
         rows->setObjectName(u"recHistoryRows"_s);
+        texts.bind(rows, [this, rows, shownNow](const Strings&) { rows->setRows(_historyLines(shownNow())); });
         box->addWidget(rows);
     }
     _placeMore();
-    auto* issues = new RecChip(f.withVariance(), std::nullopt, false, _issuesOnly,
-                               [page] {
-                                   if (page)
-                                       page->setIssuesOnly(!page->issuesOnly());
-                               });
+    auto* issues = new RecChip({}, std::nullopt, false, _issuesOnly, [page] {
+        if (page)
+            page->setIssuesOnly(!page->issuesOnly());
+    });
     issues->setObjectName(u"recIssues"_s);
     issues->setProperty("on", _issuesOnly);
-    auto* panel = new TabroPanel({.title = f.allReconciliations(), .trailing = issues, .child = content});
+    texts.text(issues, &FinanceTexts::withVariance);
+    auto* panel = new TabroPanel({.title = _s().allReconciliations(), .trailing = issues, .child = content});
     panel->setObjectName(u"recHistory"_s);
+    texts.text(panel, &FinanceTexts::allReconciliations);
     return panel;
 }
 

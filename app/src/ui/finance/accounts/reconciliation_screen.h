@@ -61,6 +61,8 @@ public:
                         QWidget* parent = nullptr);
     const std::vector<ReconciliationLine>& lines() const { return _lines; }
     const ReconciliationLine* line(const QString& key) const;
+    // The same lines in other words (a new language): the list, its scroll and focus stay.
+    void setLines(QStringList captions, std::vector<ReconciliationLine> lines);
 
 protected:
     int rowCount() const override { return int(_lines.size()) + _first(); }
@@ -154,7 +156,6 @@ Q_SIGNALS:
     void rebuilt();
 
 protected:
-    void retranslate() override;
     void restyle() override;
     void apply() override;
     void resizeEvent(QResizeEvent* event) override;
@@ -215,6 +216,21 @@ private:
     std::optional<QString> _selectedLine;
     std::optional<VarianceInvestigation> _investigation;
 
+    // What the page was last made from: a read that brings the same again (a re-read in a new
+    // language) keeps its widgets, whose words follow the language by themselves.
+    struct Made {
+        std::optional<QList<Reconciliation>> list;
+        std::optional<Reconciliation> shown;
+        std::optional<QList<MoneyAccountSummary>> accounts;
+        std::optional<QString> selectedLine;
+        std::optional<VarianceInvestigation> investigation;
+        bool network = false;
+        bool issuesOnly = false;
+        QString shape;
+        QString inputs;
+        bool operator==(const Made&) const = default;
+    };
+    std::optional<Made> _made;
     QString _builtShape;
     QPointer<QWidget> _historyPanel;
     QPointer<TabroTable> _historyTable;

@@ -24,6 +24,7 @@
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/report_export.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
@@ -318,7 +319,7 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
     numberColumn->setSpacing(4);
     BoundTexts& texts = boundTexts(this);
     QLabel* numberLabel = texts.text(tabroMakeLabel(numberBox, QString()), &FinanceTexts::cjFindNumber);
-    tabroStyleLabel(numberLabel, 13, 400, theme().neutrals.muted);
+    inkLabel(numberLabel, 13, 400, LabelInk::muted);
     _number = new QLineEdit(numberBox);
     _number->setObjectName(u"cjNumber"_s);
     _number->setInputMethodHints(Qt::ImhDigitsOnly);
@@ -359,7 +360,7 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
     QLabel* note = texts.text(tabroMakeLabel(bar, QString()), &FinanceTexts::cjNote);
     note->setObjectName(u"cjNote"_s);
     note->setWordWrap(true);
-    tabroStyleLabel(note, 13, 400, theme().neutrals.muted);
+    inkLabel(note, 13, 400, LabelInk::muted);
     barColumn->addWidget(note);
     column->addWidget(bar);
     master.addList(this, u"cj"_s, kSide, [this](QWidget* inner) {

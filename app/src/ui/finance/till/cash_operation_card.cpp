@@ -24,6 +24,7 @@
 #include "ui/common/photo_checks.h"
 #include "ui/common/pick_field.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
@@ -72,11 +73,12 @@ QString whenText(const std::optional<QDateTime>& at, const std::optional<QString
     return at ? dmyHm(QVariant(*at), zone) : QString();
 }
 
-QLabel* plainLabel(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
+// In the ink of the theme in force, taken again on every change of theme.
+QLabel* plainLabel(QWidget* parent, const QString& text, double size, int weight, ThemeInk ink,
                    const QString& key = {}) {
     QLabel* label = tabroMakeLabel(parent, text);
     label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, size, weight, color);
+    followTheme(label, size, weight, std::move(ink));
     if (!key.isEmpty())
         label->setObjectName(key);
     return label;
@@ -84,13 +86,12 @@ QLabel* plainLabel(QWidget* parent, const QString& text, double size, int weight
 
 // A fact of the head: the muted label over its 15 px semibold value, both bound to the language.
 QWidget* fact(BoundTexts& texts, QWidget* parent, TextOf caption, TextOf value, const QString& key) {
-    const TabroTheme& t = TabroTheme::of(parent);
     auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    column->addWidget(texts.text(plainLabel(box, QString(), 13, 400, t.neutrals.muted), std::move(caption)));
-    QLabel* shown = texts.text(plainLabel(box, QString(), 15, 600, t.neutrals.text, key), std::move(value));
+    column->addWidget(texts.text(plainLabel(box, QString(), 13, 400, mutedInk), std::move(caption)));
+    QLabel* shown = texts.text(plainLabel(box, QString(), 15, 600, textInk, key), std::move(value));
     shown->setWordWrap(true);
     column->addWidget(shown);
     return box;
@@ -343,7 +344,6 @@ void CashJournalCard::_rebuild() {
 
 QWidget* CashJournalCard::_head() {
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& th = theme();
     const CashOperation& op = _params.operation;
     const QString& status = op.status;
     const QString& direction = op.direction;
@@ -354,7 +354,7 @@ QWidget* CashJournalCard::_head() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    QLabel* amount = plainLabel(body, QString(), 24, 700, th.neutrals.text, u"cjAmount"_s);
+    QLabel* amount = plainLabel(body, QString(), 24, 700, textInk, u"cjAmount"_s);
     texts.text(amount,
                [sign = direction == u"IN" ? u"+"_s : u"\u2212"_s,
                 sum = op.amount](const Strings& s) -> QString { return sign + money(sum, &s.finance()); });
@@ -413,7 +413,7 @@ QWidget* CashJournalCard::_head() {
     }
     if (const std::optional<CashCategoryChange>& change = op.categoryChange) {
         column->addSpacing(14);
-        QLabel* changed = plainLabel(body, QString(), 14, 400, th.neutrals.text, u"cjChangedFact"_s);
+        QLabel* changed = plainLabel(body, QString(), 14, 400, textInk, u"cjChangedFact"_s);
         texts.text(changed, [before = change->beforeName, after = change->afterName](const Strings& s) {
             const CashDeskTexts& cd = s.cashDesk();
             return cd.changedFact(before.value_or(cd.noCategory()), after.value_or(cd.noCategory()));
@@ -421,7 +421,7 @@ QWidget* CashJournalCard::_head() {
         changed->setWordWrap(true);
         column->addWidget(changed);
         column->addSpacing(2);
-        QLabel* by = plainLabel(body, QString(), 13, 400, th.neutrals.muted, u"cjChangedBy"_s);
+        QLabel* by = plainLabel(body, QString(), 13, 400, mutedInk, u"cjChangedBy"_s);
         texts.text(by, [who = personShort(change->byName), when = whenText(change->at, zone)](
                            const Strings& s) { return s.cashDesk().changedBy(who, when); });
         by->setWordWrap(true);
@@ -511,7 +511,7 @@ QWidget* CashJournalCard::_photosSection() {
             &FinanceTexts::cjAttach);
     QWidget* body = nullptr;
     if (photos.isEmpty()) {
-        QLabel* none = plainLabel(nullptr, QString(), 14, 400, theme().neutrals.text, u"cjPhotosNone"_s);
+        QLabel* none = plainLabel(nullptr, QString(), 14, 400, textInk, u"cjPhotosNone"_s);
         texts.text(none, required ? TextOf(&FinanceTexts::cjPhotoNeeded) : TextOf(&FinanceTexts::cjNoPhotos));
         none->setWordWrap(true);
         body = none;
@@ -537,7 +537,6 @@ QWidget* CashJournalCard::_photosSection() {
 
 QWidget* CashJournalCard::_marksSection() {
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& th = theme();
     const CashOperation& op = _params.operation;
     const std::optional<QString> zone = _zone();
     auto* body = new QWidget;
@@ -578,10 +577,10 @@ QWidget* CashJournalCard::_marksSection() {
         });
         QLabel* who = plainLabel(nullptr,
                                  personShort(check.createdByName) + u", "_s + whenText(check.createdAt, zone),
-                                 13, 400, th.neutrals.muted);
+                                 13, 400, mutedInk);
         lines->addWidget(wrapOf(entry, {chip, who}, true));
         if (check.comment) {
-            QLabel* said = plainLabel(entry, *check.comment, 14, 400, th.neutrals.text);
+            QLabel* said = plainLabel(entry, *check.comment, 14, 400, textInk);
             said->setWordWrap(true);
             lines->addWidget(said);
         }
@@ -589,7 +588,7 @@ QWidget* CashJournalCard::_marksSection() {
         column->addSpacing(10);
     }
     if (checks.isEmpty())
-        column->addWidget(texts.text(plainLabel(body, QString(), 14, 400, th.neutrals.muted, u"cjNoMarks"_s),
+        column->addWidget(texts.text(plainLabel(body, QString(), 14, 400, mutedInk, u"cjNoMarks"_s),
                                      &FinanceTexts::cjNoMarks));
     // Made with a note, so that the bound note has its line.
     auto* section = new CardSection(CardSection::Params{.body = body, .note = QString()});
@@ -654,7 +653,7 @@ QCoro::Task<void> CashJournalCard::_mark(QString status) {
                     QList<QWidget*> parts;
                     if (reject) {
                         QLabel* note = plainLabel(nullptr, texts.cjRejectNote(), 13, 400,
-                                                  TabroTheme::of(context).neutrals.muted, u"cjRejectNote"_s);
+                                                  mutedInk, u"cjRejectNote"_s);
                         note->setWordWrap(true);
                         parts << note;
                     }
@@ -766,7 +765,7 @@ QCoro::Task<void> CashJournalCard::_changeCategory() {
             .body = [offered, chosen](QWidget* context, const FormEdit& edit) -> QList<QWidget*> {
                 const CashDeskTexts& texts = Strings::of(context).cashDesk();
                 QLabel* note = plainLabel(nullptr, texts.changeCategoryNote(), 13, 400,
-                                          TabroTheme::of(context).neutrals.muted, u"cjCategoryNote"_s);
+                                          mutedInk, u"cjCategoryNote"_s);
                 note->setWordWrap(true);
                 auto* pick = new PickField(PickFieldParams{
                     .label = texts.category(),

@@ -108,10 +108,6 @@ public:
     void version(bool edit);
     void printOrder();
 
-protected:
-    // The card's labels take their colours when they are made: a new theme draws it anew.
-    void restyle() override { _rebuild(); }
-
 private:
     QCoro::Task<void> _mark(QString status);
     QCoro::Task<void> _attach();

@@ -129,7 +129,6 @@ void TillConsumptionPage::rebuild() {
             {tillBarAction(TabroIcon::named(u"print"), words(&FinanceTexts::print), u"cnPrint"_s, [this] { _print(); }),
              tillBarAction(TabroIcon::named(u"download"), words(&FinanceTexts::tsExcel), u"cnExcel"_s,
                            [this] { _excel(); })});
-    const TabroTheme& theme = this->theme();
     const std::optional<QString> total = _data->total;
     const bool costs = costVisible();
     auto* column = new QWidget;
@@ -137,22 +136,22 @@ void TillConsumptionPage::rebuild() {
     auto* lines = new QVBoxLayout(column);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(0);
-    lines->addWidget(tabroPlainLabel(_shifts, 22, 700, theme.neutrals.text, u"cnShifts"_s));
+    lines->addWidget(themedLabel(_shifts, 22, 700, textInk, u"cnShifts"_s));
     lines->addSpacing(6);
     lines->addWidget(
-        tillWordsLabel([this] { return facts().front().first; }, 15, 400, theme.neutrals.text, u"cnHead"_s));
+        tillWordsLabel([this] { return facts().front().first; }, 15, 400, textInk, u"cnHead"_s));
     lines->addSpacing(6);
-    lines->addWidget(tillWordsLabel(words(&FinanceTexts::cnNote), 13, 400, theme.neutrals.muted, u"cnNote"_s));
+    lines->addWidget(tillWordsLabel(words(&FinanceTexts::cnNote), 13, 400, mutedInk, u"cnNote"_s));
     if (!costs) {
         lines->addSpacing(6);
         lines->addWidget(
-            tillWordsLabel(words(&FinanceTexts::cnNoCost), 13, 400, theme.neutrals.muted, u"cnNoCost"_s));
+            tillWordsLabel(words(&FinanceTexts::cnNoCost), 13, 400, mutedInk, u"cnNoCost"_s));
     }
     lines->addSpacing(12);
     const QList<TillConsumptionRow> rows = _rows();
     QWidget* inCard = nullptr;
     if (rows.isEmpty()) {
-        QLabel* empty = tillWordsLabel(words(&FinanceTexts::cnEmpty), 15, 400, theme.neutrals.muted, u"cnEmpty"_s);
+        QLabel* empty = tillWordsLabel(words(&FinanceTexts::cnEmpty), 15, 400, mutedInk, u"cnEmpty"_s);
         empty->setContentsMargins(0, 10, 0, 10);
         inCard = empty;
     } else {
@@ -189,7 +188,7 @@ void TillConsumptionPage::rebuild() {
             const FinanceTexts& t = Strings::of(this).finance();
             return std::pair<QString, QString>{t.cnTotal(), money(total, &t)};
         };
-        QWidget* totalCard = tillTotalCard(theme, totalWords().first, totalWords().second, u"cnTotal"_s);
+        QWidget* totalCard = tillTotalCard(totalWords().first, totalWords().second, u"cnTotal"_s);
         auto* label = totalCard->findChild<QLabel*>(u"cnTotalLabel"_s);
         auto* value = totalCard->findChild<QLabel*>(u"cnTotalValue"_s);
         retextOnLanguage(totalCard, [label, value, totalWords] {
@@ -270,15 +269,14 @@ void ConsumptionLinesSheet::_load() {
 }
 
 void ConsumptionLinesSheet::_show() {
-    const TabroTheme& theme = this->theme();
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(20, 8, 20, 20);
     column->setSpacing(0);
-    column->addWidget(tabroPlainLabel(_item.name, 20, 700, theme.neutrals.text, u"cnLinesItem"_s));
+    column->addWidget(themedLabel(_item.name, 20, 700, textInk, u"cnLinesItem"_s));
     column->addSpacing(2);
     column->addWidget(tillWordsLabel([this] { return Strings::of(this).finance().cnLines(); }, 13, 400,
-                                     theme.neutrals.muted));
+                                     mutedInk));
     column->addSpacing(8);
     // Out of the content that goes: the view lives as long as the sheet.
     _loading->setParent(nullptr);
@@ -314,7 +312,7 @@ void ConsumptionLinesSheet::_show() {
         if (_data->more) {
             column->addSpacing(8);
             column->addWidget(tillWordsLabel([this] { return Strings::of(this).finance().cnMore(); }, 13, 400,
-                                             theme.neutrals.muted, u"cnMore"_s));
+                                             mutedInk, u"cnMore"_s));
         }
     }
     column->addStretch(1);

@@ -62,11 +62,9 @@ public:
 Q_SIGNALS:
     void loaded();
 
-protected:
-    // No retranslate(): its parts take the words of a new language themselves.
-    void restyle() override { _show(); }
-
 private:
+    // No retranslate() nor restyle(): its parts take the words and colours of a new language or
+    // theme themselves.
     void _load();
     void _show();
 

@@ -160,13 +160,12 @@ void TillJournalPage::rebuild() {
         _column->addStretch(1);
         showContent(content);
     }
-    const TabroTheme& theme = this->theme();
     auto* head = new QWidget;
     auto* headColumn = new QVBoxLayout(head);
     headColumn->setContentsMargins(0, 0, 0, 0);
     headColumn->setSpacing(12);
     headColumn->addWidget(tillWordsLabel([this, n = int(_ids.size())] { return Strings::of(this).finance().jrOf(n); },
-                                         14, 400, theme.neutrals.muted, u"jrOf"_s));
+                                         14, 400, mutedInk, u"jrOf"_s));
     auto* mode = new TabroSegmented(TabroSegmented::Params{
         .segments = {TabroSegment{.value = false, .label = t.jrByOrder(), .key = u"jrMode-false"_s},
                      TabroSegment{.value = true, .label = t.jrByType(), .key = u"jrMode-true"_s}},
@@ -190,7 +189,6 @@ void TillJournalPage::rebuild() {
 }
 
 QWidget* TillJournalPage::_totals() {
-    const TabroTheme& theme = this->theme();
     const TillJournal& journal = *_journal;
     auto* inner = new QWidget;
     auto* wrap = new WrapLayout(inner, 12);
@@ -204,13 +202,13 @@ QWidget* TillJournalPage::_totals() {
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(2);
         lines->addWidget(tillWordsLabel([this, name] { return (Strings::of(this).finance().*name)(); }, 13, 400,
-                                        theme.neutrals.muted));
+                                        mutedInk));
         lines->addWidget(
             tillWordsLabel([this, amount] { return money(amount, &Strings::of(this).finance()); },
-                           first ? 22 : 17, 700, theme.neutrals.text, key + u"Value"_s));
+                           first ? 22 : 17, 700, textInk, key + u"Value"_s));
         if (under)
             lines->addWidget(tillWordsLabel([this, under] { return under(Strings::of(this).finance()); }, 12, 400,
-                                            theme.neutrals.muted, key + u"Orders"_s));
+                                            mutedInk, key + u"Orders"_s));
         wrap->addWidget(box);
     };
     // Without a whole count of orders the tile leaves the count out.
@@ -231,7 +229,6 @@ QWidget* TillJournalPage::_totals() {
 void TillJournalPage::_showLines(bool retext) {
     const FinanceTexts& t = Strings::of(this).finance();
     const TabroStrings& kit = TabroStrings::of(this);
-    const TabroTheme& theme = this->theme();
     const TillJournalLines lines = rows();
     // A new language: the shown lines take their new words in place.
     if (retext) {
@@ -251,7 +248,7 @@ void TillJournalPage::_showLines(bool retext) {
         _cards = nullptr;
     }
     if (lines.isEmpty()) {
-        _lines = tabroPlainLabel(t.jrEmpty(), 14, 400, theme.neutrals.muted, u"jrEmpty"_s);
+        _lines = themedLabel(t.jrEmpty(), 14, 400, mutedInk, u"jrEmpty"_s);
     } else if (_wide) {
         const std::vector<TabroTableColumn> columns{
             {.caption = t.jrColDay(), .share = 0.9},

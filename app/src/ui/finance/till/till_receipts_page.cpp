@@ -54,16 +54,16 @@ QString refundNote(const TillReceiptRefund& refund, const FinanceTexts& t) {
 }
 
 // The label and the amount, read again when the language changes.
-QWidget* totalLine(std::function<std::pair<QString, QString>()> words, const TabroTheme& theme, const QString& key) {
+QWidget* totalLine(std::function<std::pair<QString, QString>()> words, const QString& key) {
     const auto [label, value] = words();
     auto* row = new QWidget;
     row->setObjectName(key);
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 4, 0, 4);
     line->setSpacing(12);
-    QLabel* name = tabroPlainLabel(label, 15, 400, theme.neutrals.text);
+    QLabel* name = themedLabel(label, 15, 400, textInk);
     line->addWidget(name, 1);
-    QLabel* amount = tabroPlainLabel(value, 15, 600, theme.neutrals.text, key + u"Value"_s);
+    QLabel* amount = themedLabel(value, 15, 600, textInk, key + u"Value"_s);
     amount->setWordWrap(false);
     line->addWidget(amount, 0, Qt::AlignRight | Qt::AlignTop);
     retextOnLanguage(row, [name, amount, words] {
@@ -208,7 +208,6 @@ void TillReceiptsPage::rebuild() {
             {tillBarAction(TabroIcon::named(u"print"), words(&FinanceTexts::print), u"rcPrint"_s, [this] { _print(); }),
              tillBarAction(TabroIcon::named(u"download"), words(&FinanceTexts::tsExcel), u"rcExcel"_s,
                            [this] { _excel(); })});
-    const TabroTheme& theme = this->theme();
     const TillReceiptsReport& data = *_data;
     auto* column = new QWidget;
     column->setMaximumWidth(900);
@@ -217,7 +216,7 @@ void TillReceiptsPage::rebuild() {
     lines->setSpacing(0);
     const QString number = data.number.value_or(QString());
     lines->addWidget(tillWordsLabel([this, number] { return Strings::of(this).finance().rcHead(number, _day()); },
-                                    22, 700, theme.neutrals.text, u"rcHead"_s));
+                                    22, 700, textInk, u"rcHead"_s));
     lines->addSpacing(8);
     const qsizetype factCount = facts().size();
     for (qsizetype i = 0; i < factCount; ++i) {
@@ -226,20 +225,20 @@ void TillReceiptsPage::rebuild() {
                 const auto shown = facts();
                 return i < shown.size() ? shown[i].first + u": "_s + shown[i].second : QString();
             },
-            14, 400, theme.neutrals.text, u"rcFact"_s));
+            14, 400, textInk, u"rcFact"_s));
         lines->addSpacing(2);
     }
     lines->addSpacing(10);
     const QList<TillReceiptSection>& sections = data.sections;
     if (sections.isEmpty()) {
-        lines->addWidget(tillWordsLabel(words(&FinanceTexts::rcNoSales), 15, 400, theme.neutrals.muted, u"rcEmpty"_s));
+        lines->addWidget(tillWordsLabel(words(&FinanceTexts::rcNoSales), 15, 400, mutedInk, u"rcEmpty"_s));
         lines->addSpacing(12);
     }
     for (const TillReceiptSection& section : sections) {
         lines->addWidget(_section(section));
         lines->addSpacing(12);
     }
-    lines->addWidget(tillTotalCard(theme, QString(), QString(), u"rcGrandTotal"_s));
+    lines->addWidget(tillTotalCard(QString(), QString(), u"rcGrandTotal"_s));
     QWidget* grand = column->findChild<QWidget*>(u"rcGrandTotal"_s);
     auto* grandLabel = grand->findChild<QLabel*>(u"rcGrandTotalLabel"_s);
     auto* grandValue = grand->findChild<QLabel*>(u"rcGrandTotalValue"_s);
@@ -257,14 +256,13 @@ void TillReceiptsPage::rebuild() {
 }
 
 QWidget* TillReceiptsPage::_section(const TillReceiptSection& section) {
-    const TabroTheme& theme = this->theme();
     const std::optional<QString> zone = tillZone(controller(), _data->restaurantId);
     const QString id = section.paymentTypeId.value_or(QString());
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(tabroPlainLabel(section.name, 16, 700, theme.neutrals.text));
+    column->addWidget(themedLabel(section.name, 16, 700, textInk));
     column->addSpacing(4);
 
     const QList<TillReceiptRefund>& refunds = section.refunds;
@@ -306,7 +304,7 @@ QWidget* TillReceiptsPage::_section(const TillReceiptSection& section) {
             return std::pair<QString, QString>{sold ? t.rcSales() + u", "_s + *sold : t.rcSales(),
                                                money(sum, &t)};
         },
-        theme, u"rcSalesLine-"_s + id));
+        u"rcSalesLine-"_s + id));
     if (!refunds.isEmpty())
         column->addWidget(totalLine(
             [this, count = section.refundsCount, sum = section.refundsSum] {
@@ -315,13 +313,13 @@ QWidget* TillReceiptsPage::_section(const TillReceiptSection& section) {
                 return std::pair<QString, QString>{
                     returned ? t.rcRefunds() + u", "_s + *returned : t.rcRefunds(), u"−"_s + money(sum, &t)};
             },
-            theme, u"rcRefundsLine-"_s + id));
+            u"rcRefundsLine-"_s + id));
     column->addWidget(totalLine(
         [this, total = section.total] {
             const FinanceTexts& t = Strings::of(this).finance();
             return std::pair<QString, QString>{t.rcTotal(), money(total, &t)};
         },
-        theme, u"rcTotal-"_s + id));
+        u"rcTotal-"_s + id));
     auto* card = new TabroCard(TabroCardParams{.child = inner});
     card->setObjectName(u"rcSection-"_s + id);
     return card;

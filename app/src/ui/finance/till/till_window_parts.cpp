@@ -106,6 +106,12 @@ QLabel* tillWordsLabel(std::function<QString()> words, int size, int weight, con
     return label;
 }
 
+QLabel* tillWordsLabel(std::function<QString()> words, int size, int weight, ThemeInk ink, const QString& key) {
+    QLabel* label = themedLabel(words(), size, weight, std::move(ink), key);
+    retextOnLanguage(label, [label, words] { label->setText(words()); });
+    return label;
+}
+
 // ---- The page frame
 
 TillWindowPage::TillWindowPage(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
@@ -181,13 +187,13 @@ void TillWindowPage::showColumn(QWidget* column, const QString& name) {
     showContent(content);
 }
 
-QWidget* tillTotalCard(const TabroTheme& theme, const QString& label, const QString& value, const QString& key) {
+QWidget* tillTotalCard(const QString& label, const QString& value, const QString& key) {
     auto* total = new QWidget;
     auto* line = new QHBoxLayout(total);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(12);
-    line->addWidget(tabroPlainLabel(label, 16, 700, theme.neutrals.text, key + u"Label"_s), 1);
-    QLabel* amount = tabroPlainLabel(value, 20, 700, theme.neutrals.text, key + u"Value"_s);
+    line->addWidget(themedLabel(label, 16, 700, textInk, key + u"Label"_s), 1);
+    QLabel* amount = themedLabel(value, 20, 700, textInk, key + u"Value"_s);
     amount->setWordWrap(false);
     line->addWidget(amount, 0, Qt::AlignRight | Qt::AlignVCenter);
     auto* card = new TabroCard(TabroCardParams{.child = total});

@@ -8,6 +8,7 @@
 
 #include "theme/tabro_icon.h"
 #include "ui/app_screen.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
@@ -31,9 +32,9 @@ class TabroTheme;
 class TitledBar;
 struct PivotNumber;
 
-// A card of a total: its label and, at the right, its amount; named key, its parts key + "Label"
-// and key + "Value".
-QWidget* tillTotalCard(const TabroTheme& theme, const QString& label, const QString& value, const QString& key);
+// A card of a total: its label and, at the right, its amount, in the theme's text colour; named
+// key, its parts key + "Label" and key + "Value".
+QWidget* tillTotalCard(const QString& label, const QString& value, const QString& key);
 // The printed pages hold their cells as texts: the label of a cell is its text.
 QString tillCellLabel(const PivotNumber& cell);
 // An icon button of the bar, its tooltip the spoken name too.
@@ -45,6 +46,8 @@ TabroButton* tillBarAction(const TabroIcon& glyph, std::function<QString()> tool
 // A plain label whose words follow the language.
 QLabel* tillWordsLabel(std::function<QString()> words, int size, int weight, const QColor& color,
                        const QString& key = {});
+// The same in an ink of the theme, taken again on every change of theme.
+QLabel* tillWordsLabel(std::function<QString()> words, int size, int weight, ThemeInk ink, const QString& key = {});
 
 namespace till_window_detail {
 // What hands a loaded answer to the page, run only while the load is still the newest.
@@ -79,10 +82,9 @@ protected:
             return till_window_detail::taking<Record>(ask(c), take);
         });
     }
-    // Builds the page from what it holds: after a load and a change of theme. A change of
-    // language rebuilds nothing: the parts take their new words themselves.
+    // Builds the page from what it holds, after a load. A change of language or of theme
+    // rebuilds nothing: the parts take their new words and colours themselves.
     virtual void rebuild() {}
-    void restyle() override { rebuild(); }
 
     // The bar anew: the title, and the actions once there is data.
     void showBar(const QString& title, std::vector<QWidget*> actions);
