@@ -1,5 +1,6 @@
 #include "i18n/tabro_strings.h"
 
+#include "i18n/strings_changes.h"
 #include "i18n/tabro_strings_kk.h"
 
 #include <QWidget>
@@ -11,6 +12,7 @@ namespace {
 const QChar kNbsp(0x00A0);
 
 QString currentCode = QStringLiteral("ru");
+int changes = 0;
 
 // Every ordinary space right after a digit becomes a no-break space, so a number never
 // parts from its unit.
@@ -27,7 +29,19 @@ const char16_t* pick(const std::array<const char16_t*, 12>& names, int month) {
 }
 } // namespace
 
-void tabroSetStringsLanguage(const QString& code) { currentCode = code; }
+void tabroSetStringsLanguage(const QString& code) {
+    if (code != currentCode)
+        ++changes;
+    currentCode = code;
+}
+
+bool tabroStringsChangedSince(int& seen) {
+    if (seen == changes)
+        return false;
+    seen = changes;
+    return true;
+}
+
 QString tabroStringsLanguage() { return currentCode; }
 
 const TabroStrings& TabroStrings::forLanguage(const QString& code) {

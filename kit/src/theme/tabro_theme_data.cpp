@@ -6,6 +6,7 @@
 #include "theme/theme_generation.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QFontDatabase>
 #include <QPointer>
 #include <QResource>
@@ -179,6 +180,8 @@ void tabroApplyTheme(QApplication& app, const TabroThemeData& data) {
     inForce = data;
     TabroTheme::setCurrent(data.kit);
     ++tabroThemeGeneration();
+    // Pictures kept in the old colours are not painted again until that theme comes back.
+    QPixmapCache::clear();
 }
 
 TabroThemeData tabroThemeInForce() {

@@ -1,5 +1,6 @@
 #include "widgets/cell_parts.h"
 
+#include "i18n/strings_changes.h"
 #include "theme/tabro_pressable.h"
 #include "widgets/kit_widget.h"
 #include "widgets/painted_text.h"
@@ -51,7 +52,8 @@ double TabroCellParts::advance(const QFont& font, const QString& text) {
     // bounded: a long run meets many texts, and measuring one again is cheap.
     static QHash<qint64, QHash<QString, double>> known;
     static int count = 0;
-    if (count > 20000) {
+    static int seen = 0;
+    if (count > 20000 || tabroStringsChangedSince(seen)) {
         known.clear();
         count = 0;
     }

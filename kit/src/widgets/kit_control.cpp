@@ -1,6 +1,7 @@
 #include "widgets/kit_control.h"
 #include "widgets/kit_widget.h"
 
+#include "i18n/strings_changes.h"
 #include "theme/tabro_theme_data.h"
 
 #include <QApplication>
@@ -116,9 +117,12 @@ size_t qHash(const LaidKey& key, size_t seed = 0) {
     return qHashMulti(seed, key.text, key.font, key.width, key.pitch);
 }
 
-// Bounded by characters laid: about two hundred screens of notices.
+// Bounded by characters laid: about two hundred screens of notices; the language shown only.
 QCache<LaidKey, LaidText>& laidTexts() {
     static QCache<LaidKey, LaidText> cache(200'000);
+    static int seen = 0;
+    if (tabroStringsChangedSince(seen))
+        cache.clear();
     return cache;
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/painted_text.h"
 
+#include "i18n/strings_changes.h"
 #include "theme/theme_generation.h"
 #include "widgets/cell_parts.h"
 #include "widgets/kit_widget.h"
@@ -57,7 +58,8 @@ const QStaticText& tabroStaticText(const QFont& font, const QString& text) {
     };
     static std::vector<OfFont> known;
     static int count = 0;
-    if (count > 5000) {
+    static int seen = 0;
+    if (count > 5000 || tabroStringsChangedSince(seen)) {
         known.clear();
         count = 0;
     }
