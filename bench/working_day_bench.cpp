@@ -14,6 +14,7 @@
 #include "business_app.h"
 #include "dev_server.h"
 #include "held_updates.h"
+#include "native/tabro_heap.h"
 #include "section_walk.h"
 #include "ui/shell/home_screen.h"
 #include "ui/shell/workplace.h"
@@ -413,5 +414,7 @@ void report() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the host program does first thing, before any thread starts.
+    tabroUseOneHeap();
     return benchMain(argc, argv, report, BenchLook::bare);
 }

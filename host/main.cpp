@@ -3,6 +3,7 @@
 #include "app_loader.h"
 #include "host_window.h"
 #include "native_services.h"
+#include "native/tabro_heap.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,6 +73,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    tabroUseOneHeap();
 #ifdef Q_OS_WIN
     win32host::attachDebugConsole();
     win32host::startCom();
