@@ -29,6 +29,7 @@
 #include <QUrl>
 
 #include <malloc.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -91,6 +92,8 @@ struct Footprint {
     int objects = 0;
     int files = 0;
     int connections = 0;
+    // Of them, those that have ended.
+    int ended = 0;
     // Bytes the heap holds in use: a round that grows the resident memory while this stays put
     // only left the allocator's free blocks behind.
     long heapKb = 0;
@@ -136,6 +139,36 @@ QSet<QString> socketsAt(quint16 port, bool local) {
     return sockets;
 }
 
+// Every socket the system's tables list (TCP, UDP, local, netlink, raw), by handle target.
+QSet<QString> listedSockets() {
+    QSet<QString> sockets;
+    for (const char* table : {"tcp", "tcp6", "udp", "udp6", "unix", "netlink", "raw", "raw6"}) {
+        QFile file(QStringLiteral("/proc/self/net/") + QString::fromLatin1(table));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        // The inode: the seventh column of the local sockets' table, the tenth of the others.
+        const int column = qstrcmp(table, "unix") == 0 ? 6 : 9;
+        for (const QByteArray& line : lines.mid(1)) {
+            const QList<QByteArray> cells = line.simplified().split(' ');
+            if (cells.size() > column)
+                sockets.insert(QStringLiteral("socket:[%1]").arg(QString::fromLatin1(cells[column])));
+        }
+    }
+    return sockets;
+}
+
+// A stream socket that no table lists and that has no peer: a connection that has ended (or is
+// being opened), its handle not yet let go by the client that keeps it for the next request.
+bool endedConnection(int fd) {
+    int type = 0;
+    socklen_t typeSize = sizeof type;
+    sockaddr_storage peer{};
+    socklen_t peerSize = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeSize) == 0 && type == SOCK_STREAM &&
+           ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0;
+}
+
 Footprint footprint(quint16 standInPort) {
     // Qt's painting hands large images to its shared pool, whose threads (each with a handle of
     // its event loop) retire after half a minute idle; retired now, the count is the idle program's.
@@ -176,10 +209,12 @@ Footprint footprint(quint16 standInPort) {
     }
     // The stand-in's own sockets are not the program's: those on its port are left out. The
     // program's connections to it are counted apart: its client keeps up to six to a server open
-    // for the next request, as many as the busiest moment of the round asked for. The listing's
-    // own handle is among the entries, in every round alike.
+    // for the next request, as many as the busiest moment of the round asked for, and an ended
+    // one until it is next asked for. The listing's own handle is among the entries, in every
+    // round alike.
     const QSet<QString> standIn = socketsAt(standInPort, true);
     const QSet<QString> toStandIn = socketsAt(standInPort, false);
+    const QSet<QString> listed = listedSockets();
     const QDir fds(QStringLiteral("/proc/self/fd"));
     for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
         char link[512];
@@ -189,6 +224,11 @@ Footprint footprint(quint16 standInPort) {
             continue;
         if (toStandIn.contains(target)) {
             ++f.connections;
+            continue;
+        }
+        if (target.startsWith(u"socket:") && !listed.contains(target) && endedConnection(fd.toInt())) {
+            ++f.connections;
+            ++f.ended;
             continue;
         }
         ++f.files;
@@ -342,8 +382,8 @@ void workingDay(benchmark::State& state) {
             figures.footprint = footprint(program.standInPort());
             const Footprint& f = figures.footprint;
             std::printf("round %2d: peak %7ld KB, resident %7ld KB, heap %7ld KB, objects %6d, files %3d, "
-                        "connections %2d, threads %2d, sections %3zu, pages %3d, round %8.1f ms\n",
-                        round, f.peakKb, f.residentKb, f.heapKb, f.objects, f.files, f.connections, f.threads,
+                        "connections %2d (%d ended), threads %2d, sections %3zu, pages %3d, round %8.1f ms\n",
+                        round, f.peakKb, f.residentKb, f.heapKb, f.objects, f.files, f.connections, f.ended, f.threads,
                         figures.sections.size(), figures.pages, figures.totalMs);
             if (!gRounds.empty() && f.objects > gRounds.back().footprint.objects)
                 printGrowers(gRounds.back().footprint.byClass, f.byClass);
