@@ -618,6 +618,7 @@ SemiCard::SemiCard(Params params, QWidget* parent) : TabroControl(parent), _para
     auto* recipe = new RecipeBlock({.controller = _params.controller,
                                     .id = QStringLiteral("item:") + itemId,
                                     .title = Strings::of(this).menu().recipe(),
+                                    .titleOf = &MenuTexts::recipe,
                                     .items = std::move(items),
                                     .flags = _params.data.flagsOf(QStringLiteral("item:") + itemId),
                                     .mainActions = true,
