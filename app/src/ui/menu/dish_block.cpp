@@ -96,6 +96,18 @@ QLabel* label(BoundTexts& texts, QWidget* parent, TextOf text, double size, int 
     return texts.text(label(parent, QString(), size, weight, color, name), std::move(text));
 }
 
+QLabel* label(QWidget* parent, const QString& text, double size, int weight, ThemeInk ink, const QString& name) {
+    QLabel* l = tabroMakeLabel(parent, text);
+    if (!name.isEmpty())
+        l->setObjectName(name);
+    return followTheme(l, size, weight, std::move(ink));
+}
+
+QLabel* label(BoundTexts& texts, QWidget* parent, TextOf text, double size, int weight, ThemeInk ink,
+              const QString& name) {
+    return texts.text(label(parent, QString(), size, weight, std::move(ink), name), std::move(text));
+}
+
 QWidget* actionsRow(BoundTexts& texts, QWidget* parent, const BlockActions& a) {
     auto* actions = row(parent, 8);
     auto* layout = static_cast<QHBoxLayout*>(actions->layout());

@@ -6,6 +6,7 @@
 
 #include "ui/app_screen.h"
 #include "ui/common/bound_texts.h"
+#include "ui/common/theme_inks.h"
 
 #include <QString>
 
@@ -47,6 +48,10 @@ QLabel* label(QWidget* parent, const QString& text, double size, int weight, con
               const QString& name = {});
 // A label whose text comes from the catalogue, worded again by the set on a change of language.
 QLabel* label(BoundTexts& texts, QWidget* parent, TextOf text, double size, int weight, const QColor& color,
+              const QString& name = {});
+// The same in an ink of the theme in force, which colours the label again on every change of theme.
+QLabel* label(QWidget* parent, const QString& text, double size, int weight, ThemeInk ink, const QString& name = {});
+QLabel* label(BoundTexts& texts, QWidget* parent, TextOf text, double size, int weight, ThemeInk ink,
               const QString& name = {});
 // An editing block's last row: its add button at the left and, while there is something to
 // save, its save button at the right (without an action while saving).
