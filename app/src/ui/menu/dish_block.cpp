@@ -58,12 +58,6 @@ void DishBlock::showContent(QWidget* content) {
     }
 }
 
-void DishBlock::restyle() {
-    AppScreen::restyle();
-    if (_loaded)
-        rebuild();
-}
-
 namespace dish_block {
 
 QWidget* column(QWidget* parent, int spacing) {

@@ -2,7 +2,8 @@
 // What the dish card's self-loading blocks share: a thin bar until the first load succeeded,
 // which also takes the failures of the block's guarded calls meanwhile, shows them with a retry
 // and repeats the failed load from there; then the block's content, drawn again on each change.
-// The content binds its texts as it is made (texts()), so a new language words it in place.
+// The content binds its texts as it is made (texts()) and its colours to the theme's inks, so a
+// new language or theme words and colours it in place.
 
 #include "ui/app_screen.h"
 #include "ui/common/bound_texts.h"
@@ -32,8 +33,6 @@ protected:
     void rebuild() { showContent(build()); }
     // The block's one set of bound texts, which the content's parts bind to as they are made.
     BoundTexts& texts() { return boundTexts(this); }
-    // The content's colours were set as it was made: a new theme makes it again.
-    void restyle() override;
 
 private:
     PageLoading* _loading;
