@@ -74,6 +74,19 @@ QWidget* editable(MenuFixture& m, int block) {
 
 } // namespace
 
+// One packaging line and one slot, for the editable blocks.
+inline void serveEditableBlocks(MenuFixture& m) {
+    m.server().on("GET", m.path("/product-variants/v1/packaging"),
+                  FakeResponse::json(QJsonObject{
+                      {"items", QJsonArray{QJsonObject{{"orderType", "DELIVERY"}, {"itemId", "box"}, {"qty", 1}}}}}));
+    m.server().on("GET", m.path("/product-variants/set/composition"),
+                  FakeResponse::json(QJsonObject{
+                      {"slots", QJsonArray{QJsonObject{{"code", "pizza"},
+                                                       {"name", "Pizza"},
+                                                       {"options", QJsonArray{QJsonObject{{"productVariantId", "pizza30"},
+                                                                                          {"priceDelta", "0"}}}}}}}}));
+}
+
 class DishBlocksTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -249,15 +262,7 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QFETCH(QString, typed);
         MenuFixture m;
-        m.server().on("GET", m.path("/product-variants/v1/packaging"),
-                      FakeResponse::json(QJsonObject{
-                          {"items", QJsonArray{QJsonObject{{"orderType", "DELIVERY"}, {"itemId", "box"}, {"qty", 1}}}}}));
-        m.server().on("GET", m.path("/product-variants/set/composition"),
-                      FakeResponse::json(QJsonObject{
-                          {"slots", QJsonArray{QJsonObject{{"code", "pizza"},
-                                                           {"name", "Pizza"},
-                                                           {"options", QJsonArray{QJsonObject{{"productVariantId", "pizza30"},
-                                                                                              {"priceDelta", "0"}}}}}}}}));
+        serveEditableBlocks(m);
         CardHost h;
         h.show(editable(m, block));
         QVERIFY(QTest::qWaitForWindowActive(&h.window));
@@ -287,15 +292,7 @@ private Q_SLOTS:
         QFETCH(QString, field);
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
         MenuFixture m;
-        m.server().on("GET", m.path("/product-variants/v1/packaging"),
-                      FakeResponse::json(QJsonObject{
-                          {"items", QJsonArray{QJsonObject{{"orderType", "DELIVERY"}, {"itemId", "box"}, {"qty", 1}}}}}));
-        m.server().on("GET", m.path("/product-variants/set/composition"),
-                      FakeResponse::json(QJsonObject{
-                          {"slots", QJsonArray{QJsonObject{{"code", "pizza"},
-                                                           {"name", "Pizza"},
-                                                           {"options", QJsonArray{QJsonObject{{"productVariantId", "pizza30"},
-                                                                                              {"priceDelta", "0"}}}}}}}}));
+        serveEditableBlocks(m);
         CardHost h;
         h.show(editable(m, block));
         QVERIFY(QTest::qWaitForWindowActive(&h.window));
