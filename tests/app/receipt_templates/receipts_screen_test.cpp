@@ -333,6 +333,33 @@ private Q_SLOTS:
         QCOMPARE(p.x.text(u"blockTitle-0"_s), kk.block(u"NUMBER"_s));
     }
 
+    // A new theme colours the form where it stands: the open editor's field keeps its typed text
+    // and focus, the block cards, the head and the buttons stay, and a title takes the new ink.
+    void aThemeSwitchKeepsTheForm() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        TemplatesPage p;
+        p.open();
+        p.add(u"TEXT"_s);
+        const QPointer<QPlainTextEdit> text = p.x.need<QPlainTextEdit>(u"blockText"_s);
+        text->setFocus();
+        QTest::keyClicks(text, u"Rakhmet"_s);
+        const QStringList keys{u"blockText"_s, u"block-0"_s, u"blockEditor"_s, u"receiptSave"_s,
+                               u"receiptCut"_s, u"receiptsIntro"_s, u"blockTitle-0"_s};
+        QList<QPointer<QWidget>> kept;
+        for (const QString& key : keys)
+            kept << p.x.find(key);
+        QVERIFY(!kept.contains(nullptr));
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            QVERIFY2(kept[i] && kept[i] == p.x.find(keys[i]), qPrintable(keys[i]));
+        QCOMPARE(text->toPlainText(), u"Rakhmet"_s);
+        QCOMPARE(QApplication::focusWidget(), text.data());
+        QCOMPARE(p.x.need<QLabel>(u"blockTitle-0"_s)->palette().color(QPalette::WindowText).rgb(),
+                 TabroTheme::of(text).neutrals.text.rgb());
+    }
+
     void cleanAgain() {
         TemplatesPage p;
         p.open();
