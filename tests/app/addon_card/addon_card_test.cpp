@@ -1,6 +1,7 @@
 // The add-on card: what one save sends and in which order, the stops by branch with the sale
 // switch, the dishes and their size prices, and the stock rows.
 #include "../menu_cards/card_host.h"
+#include "app_language.h"
 #include "kit_test_theme.h"
 #include "menu_maps.h"
 #include "test_main.h"
@@ -725,6 +726,65 @@ private Q_SLOTS:
         h.press("removeDelta-itm-milk");
         QTRY_VERIFY(!h.find("deltaLine-itm-milk"));
         QVERIFY(!card->dirty());
+    }
+
+    // A new language, then a new theme: the sale switch, the stock rows, the dishes and a new
+    // add-on's choices stay, what is typed and the focus too, and read in the new language.
+    void aSwitchKeepsTheCard() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        MenuFixture m;
+        fixedBranches(m);
+        for (const char* branch : {"r1", "r2", "r3"})
+            stopsAnswer(m, QString::fromLatin1(branch), {});
+        CardHost h;
+        h.show(new AddonCard(m.c(), snapshot(), Addon::fromJson(addon()), std::nullopt, h.calls(),
+                             "card-addon-m1"));
+        QTRY_VERIFY(h.find<TabroSegmented>("saleSwitch"));
+        CardHost n;
+        n.show(new AddonCard(m.c(), snapshot(), std::nullopt, QStringLiteral("g1"), n.calls(), "card-addon-new"));
+        QVERIFY(n.find<TabroSelect>("addonKind"));
+        h.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&h.window));
+        const QStringList keys{"saleSwitch", "deltaLine-itm-cheese", "deltaForSize", "addonDish-p1",
+                               "addonDishesCount", "addonSizePrice-s1"};
+        QList<QPointer<QWidget>> parts;
+        for (const QString& key : keys)
+            parts << h.find(key);
+        const QPointer<TabroSelect> kind = n.find<TabroSelect>("addonKind");
+        const QPointer<QLineEdit> gross = h.find<QLineEdit>("deltaGross-itm-cheese");
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            QVERIFY2(parts[i], qPrintable(keys[i]));
+        QVERIFY(kind && gross);
+        gross->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(gross->hasFocus());
+        QTest::keyClicks(gross, "5");
+        const QString typed = gross->text();
+        const auto kept = [&] {
+            for (qsizetype i = 0; i < keys.size(); ++i)
+                if (!parts[i] || parts[i] != h.find(keys[i]))
+                    return false;
+            return kind && kind == n.find<TabroSelect>("addonKind") && gross &&
+                   gross == h.find<QLineEdit>("deltaGross-itm-cheese") && gross->text() == typed &&
+                   gross->hasFocus();
+        };
+        QVERIFY(kept());
+
+        const auto russianAgain = switchAppLanguage(QStringLiteral("kk"));
+        const Strings& kk = appStrings();
+        QVERIFY(kept());
+        QCOMPARE(h.find<TabroSegmented>("saleSwitch")->params().segments.at(1).label, kk.menu().markStop());
+        QCOMPARE(text(h, "deltaForSize"),
+                 kk.menu().deltaForSize(QStringLiteral("Молоко"), u"50 "_qs + kk.common().unit(QStringLiteral("ml")),
+                                        QStringLiteral("30 см")));
+        QCOMPARE(h.find<CardSection>("addonDishes")->title(), kk.menu().addonDishes());
+        QCOMPARE(h.find<QLineEdit>("addonSizePrice-s1")->accessibleName(),
+                 kk.menu().addonPriceForSize(QStringLiteral("25 см")));
+        QCOMPARE(kind->combo()->itemText(0), kk.goods().modifierKindName(QStringLiteral("ADD")));
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(kept());
+        QCOMPARE(h.find<QLabel>("deltaForSize")->palette().color(QPalette::WindowText).rgb(),
+                 TabroTheme::of(gross).neutrals.muted.rgb());
     }
 
     // An add-on the card created as another kind opens again and its group says what it does;

@@ -229,6 +229,31 @@ private Q_SLOTS:
         QVERIFY(s.h.selected[1].kind == MenuKind::addon && s.h.selected[1].id == "m2");
     }
 
+    // A new theme colours the section where it stands: its panels and price cells stay, with
+    // their texts and the focus.
+    void aThemeSwitchKeepsThePanels() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        MenuFixture m;
+        Section s(m);
+        QTRY_VERIFY(s.ready());
+        QVERIFY(QTest::qWaitForWindowActive(&s.h.window));
+        const QPointer<QWidget> panel = s.h.find("dishGroupPanel-g2");
+        const QPointer<NumField> price = s.h.find<NumField>("addonPrice-m1-s1");
+        const QPointer<QPushButton> name = s.h.find<QPushButton>("openAddon-m1");
+        QVERIFY(panel && price && name);
+        price->setFocus();
+        QTRY_VERIFY(price->hasFocus());
+        const QString typed = price->text();
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(panel && panel == s.h.find("dishGroupPanel-g2"));
+        QVERIFY(name && name == s.h.find<QPushButton>("openAddon-m1"));
+        QVERIFY(price && price == s.h.find<NumField>("addonPrice-m1-s1"));
+        QCOMPARE(price->text(), typed);
+        QVERIFY(price->hasFocus());
+        QCOMPARE(labelText(s.h, "dishGroupRule-g2").trimmed(), "обязательно одна");
+    }
+
     void attachMenuAndEmptyStates() {
         MenuFixture m;
         Section s(m, {link("p1", "g4", 0)});

@@ -74,6 +74,19 @@ QWidget* editable(MenuFixture& m, int block) {
 
 } // namespace
 
+// One packaging line and one slot, for the editable blocks.
+inline void serveEditableBlocks(MenuFixture& m) {
+    m.server().on("GET", m.path("/product-variants/v1/packaging"),
+                  FakeResponse::json(QJsonObject{
+                      {"items", QJsonArray{QJsonObject{{"orderType", "DELIVERY"}, {"itemId", "box"}, {"qty", 1}}}}}));
+    m.server().on("GET", m.path("/product-variants/set/composition"),
+                  FakeResponse::json(QJsonObject{
+                      {"slots", QJsonArray{QJsonObject{{"code", "pizza"},
+                                                       {"name", "Pizza"},
+                                                       {"options", QJsonArray{QJsonObject{{"productVariantId", "pizza30"},
+                                                                                          {"priceDelta", "0"}}}}}}}}));
+}
+
 class DishBlocksTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -249,15 +262,7 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QFETCH(QString, typed);
         MenuFixture m;
-        m.server().on("GET", m.path("/product-variants/v1/packaging"),
-                      FakeResponse::json(QJsonObject{
-                          {"items", QJsonArray{QJsonObject{{"orderType", "DELIVERY"}, {"itemId", "box"}, {"qty", 1}}}}}));
-        m.server().on("GET", m.path("/product-variants/set/composition"),
-                      FakeResponse::json(QJsonObject{
-                          {"slots", QJsonArray{QJsonObject{{"code", "pizza"},
-                                                           {"name", "Pizza"},
-                                                           {"options", QJsonArray{QJsonObject{{"productVariantId", "pizza30"},
-                                                                                              {"priceDelta", "0"}}}}}}}}));
+        serveEditableBlocks(m);
         CardHost h;
         h.show(editable(m, block));
         QVERIFY(QTest::qWaitForWindowActive(&h.window));
@@ -272,6 +277,43 @@ private Q_SLOTS:
         }
         QCOMPARE(h.find<QLineEdit>(field)->text(), typed);
         QVERIFY(h.find(block == 0 ? "savePackaging-v1" : "saveComposition-set"));
+    }
+
+    // A new theme colours a block where it stands: the field typed in keeps its text and the
+    // focus, and the block's parts stay.
+    void aThemeSwitchKeepsTheBlock_data() {
+        QTest::addColumn<int>("block");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("packaging") << 0 << "packQty-v1-0";
+        QTest::newRow("composition") << 1 << "slotName-set-0";
+    }
+    void aThemeSwitchKeepsTheBlock() {
+        QFETCH(int, block);
+        QFETCH(QString, field);
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        MenuFixture m;
+        serveEditableBlocks(m);
+        CardHost h;
+        h.show(editable(m, block));
+        QVERIFY(QTest::qWaitForWindowActive(&h.window));
+        QTRY_VERIFY(h.find(field));
+        h.find<QLineEdit>(field)->setFocus();
+        QTest::keyClick(h.find<QLineEdit>(field), '7');
+        // The first keystroke draws the block again with its save button, typing on in the new field.
+        QTRY_VERIFY(h.find(block == 0 ? "savePackaging-v1" : "saveComposition-set"));
+        const QPointer<QLineEdit> edit = h.find<QLineEdit>(field);
+        QTRY_VERIFY(edit->hasFocus());
+        const QString typed = edit->text();
+        QList<QPointer<QLabel>> labels;
+        for (QLabel* l : h.window.findChildren<QLabel*>())
+            labels << l;
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(edit && edit == h.find<QLineEdit>(field));
+        QCOMPARE(edit->text(), typed);
+        QVERIFY(edit->hasFocus());
+        for (const QPointer<QLabel>& l : labels)
+            QVERIFY(l);
     }
 
     // ---- aggregator visibility ----

@@ -908,6 +908,45 @@ private Q_SLOTS:
         QVERIFY(m.server().requests().isEmpty());
     }
 
+    // The recipe section of a size, cooked or bought, stays through a new language and a new
+    // theme and takes the new words where it stands.
+    void aSwitchKeepsTheRecipeSection_data() {
+        QTest::addColumn<bool>("kitchen");
+        QTest::newRow("cooked") << true;
+        QTest::newRow("bought") << false;
+    }
+    void aSwitchKeepsTheRecipeSection() {
+        QFETCH(bool, kitchen);
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        MenuFixture m;
+        const QJsonObject plov = dish({size("v1", "Плов 300 г", "300 г", kitchen)});
+        DishServer server(m, plov);
+        Shown s(m, snapshot({plov}), plov);
+        s.h.press("expandSize-v1");
+        s.settle();
+        QTRY_VERIFY(s.h.find("recipeBlock") && s.h.find("recipeBlock")->isVisible());
+        const QPointer<CardSection> section = s.h.find<CardSection>("recipeBlock");
+        const QPointer<QWidget> block = s.h.find("recipe-v1");
+        QCOMPARE(bool(block), kitchen);
+        const auto kept = [&] {
+            return section && section == s.h.find<CardSection>("recipeBlock") && block == s.h.find("recipe-v1");
+        };
+
+        const auto russianAgain = switchAppLanguage(QStringLiteral("kk"));
+        const MenuTexts& kk = appStrings().menu();
+        QVERIFY(kept());
+        QCOMPARE(section->title(), kk.recipeOf(QStringLiteral("300 г")));
+        if (!kitchen) {
+            QStringList shown;
+            for (const QLabel* label : section->findChildren<QLabel*>())
+                shown << label->text();
+            QVERIFY2(shown.contains(kk.boughtNoRecipe()), qPrintable(shown.join(u" | ")));
+        }
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(kept());
+    }
+
     // A new dish's save bar says "create" in the language of the moment, on the same bar.
     void theNewDishsSaveBarFollowsTheLanguage() {
         MenuFixture m;

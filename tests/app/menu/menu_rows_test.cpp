@@ -497,6 +497,43 @@ private Q_SLOTS:
         QVERIFY(!still.findChild<QPushButton*>("whereOtherwise"));
     }
 
+    // A new theme colours the where-sold panel and an opened price cell where they stand: their
+    // switches, lines and editors stay, and a line takes the new ink.
+    void aThemeSwitchKeepsTheRowParts() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        DishWhereSold panel({.summary = summaryOf({{"POS", {"b1", "b2", "b3"}}}),
+                             .branches = 10,
+                             .where = &MenuTexts::forNetwork,
+                             .branchName = [](const QString& id) { return id; },
+                             .onChannel = [](const QString&, bool) {}});
+        QTest::mouseClick(panel.findChild<QPushButton*>("whereOtherwise"), Qt::LeftButton);
+        QTRY_VERIFY(panel.listOpen());
+        MenuPriceCell::Params params{.productId = "p1", .level = "CITY"};
+        for (const QString& id : {u"v0"_qs, u"v1"_qs})
+            params.rows.append({sizeOf(id, id), std::optional(priced(id, "1200.00"))});
+        MenuPriceCell cell(params);
+        panel.show();
+        cell.show();
+        QTest::mouseClick(cell.findChild<QPushButton*>("priceOpen-p1"), Qt::LeftButton);
+        QTRY_VERIFY(cell.findChild<InlineEdit*>("rowPrice-v1"));
+        const auto find = [&] {
+            return QList<QWidget*>{panel.findChild<QAbstractButton*>("whereSwitch-POS"),
+                                   panel.findChild<QLabel*>("wherePart-POS"), panel.findChild<QLabel*>("whereBranch-b1"),
+                                   cell.findChild<InlineEdit*>("rowPrice-v0"), cell.findChild<InlineEdit*>("rowPrice-v1")};
+        };
+        QList<QPointer<QWidget>> parts;
+        for (QWidget* part : find())
+            parts << part;
+        QVERIFY(!parts.contains(nullptr));
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        const QList<QWidget*> again = find();
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            QVERIFY2(parts[i] && parts[i] == again[i], qPrintable(QString::number(i)));
+        QCOMPARE(panel.findChild<QLabel*>("whereBranch-b1")->palette().color(QPalette::WindowText).rgb(),
+                 TabroTheme::of(&panel).neutrals.muted.rgb());
+    }
+
     void semiCard() {
         const QJsonObject item{{"id", "i-dough"},
                                {"name", "Тесто — домашнее → мягкое"},

@@ -152,6 +152,15 @@ struct TemplatesPage {
         x.press(u"addBlock-"_s + type);
         QTRY_VERIFY(x.find(u"blockEditor"_s));
     }
+    // The page opened with a text block added, "Rakhmet" typed in its field, which has the focus.
+    QPlainTextEdit* typedInANewTextBlock() {
+        open();
+        add(u"TEXT"_s);
+        auto* text = x.need<QPlainTextEdit>(u"blockText"_s);
+        text->setFocus();
+        QTest::keyClicks(text, u"Rakhmet"_s);
+        return text;
+    }
     void pressWhenShown(const QString& key) const {
         QTRY_VERIFY2(shownButton(key), qPrintable(key));
         pressControl(shownButton(key));
@@ -313,11 +322,7 @@ private Q_SLOTS:
     // and focus, the block cards and the buttons stay the same widgets, in the new words.
     void aLanguageSwitchKeepsTheForm() {
         TemplatesPage p;
-        p.open();
-        p.add(u"TEXT"_s);
-        const QPointer<QPlainTextEdit> text = p.x.need<QPlainTextEdit>(u"blockText"_s);
-        text->setFocus();
-        QTest::keyClicks(text, u"Rakhmet"_s);
+        const QPointer<QPlainTextEdit> text = p.typedInANewTextBlock();
         const QList<QPointer<QWidget>> kept{text.data(), p.x.find(u"block-0"_s), p.x.find(u"blockEditor"_s),
                                             p.x.find(u"receiptSave"_s), p.x.find(u"receiptCut"_s)};
         const auto back = switchAppLanguage(u"kk"_s);
@@ -331,6 +336,29 @@ private Q_SLOTS:
         QCOMPARE(p.x.need<TabroButton>(u"receiptSave"_s)->params().label, kk.save());
         QCOMPARE(p.x.text(u"blockTitle-3"_s), kk.block(u"TEXT"_s) + u": Rakhmet"_s);
         QCOMPARE(p.x.text(u"blockTitle-0"_s), kk.block(u"NUMBER"_s));
+    }
+
+    // A new theme colours the form where it stands: the open editor's field keeps its typed text
+    // and focus, the block cards, the head and the buttons stay, and a title takes the new ink.
+    void aThemeSwitchKeepsTheForm() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        TemplatesPage p;
+        const QPointer<QPlainTextEdit> text = p.typedInANewTextBlock();
+        const QStringList keys{u"blockText"_s, u"block-0"_s, u"blockEditor"_s, u"receiptSave"_s,
+                               u"receiptCut"_s, u"receiptsIntro"_s, u"blockTitle-0"_s};
+        QList<QPointer<QWidget>> kept;
+        for (const QString& key : keys)
+            kept << p.x.find(key);
+        QVERIFY(!kept.contains(nullptr));
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            QVERIFY2(kept[i] && kept[i] == p.x.find(keys[i]), qPrintable(keys[i]));
+        QCOMPARE(text->toPlainText(), u"Rakhmet"_s);
+        QCOMPARE(QApplication::focusWidget(), text.data());
+        QCOMPARE(p.x.need<QLabel>(u"blockTitle-0"_s)->palette().color(QPalette::WindowText).rgb(),
+                 TabroTheme::of(text).neutrals.text.rgb());
     }
 
     void cleanAgain() {

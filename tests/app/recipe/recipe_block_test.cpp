@@ -1,5 +1,6 @@
 // The recipe block against the fake server and the stand-in's sample recipes: which version
 // opens, the chips and the history, and every way the lines are edited and sent.
+#include "app_language.h"
 #include "kit_test_theme.h"
 #include "menu_fixture.h"
 #include "recipe_test_parts.h"
@@ -22,6 +23,7 @@
 #include <memory>
 
 using namespace recipe_tests;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -202,6 +204,47 @@ private Q_SLOTS:
         QVERIFY(!child(b, "removeLine-i-beef") && !offered(b, "itemPicker"));
         QCOMPARE(m.server().count("GET", api("/recipe-versions/v-broth-2/compare")), 0);
         QCOMPARE(child<QLabel>(b, "lineAmount-i-beef")->text(), QString("1 225 ₸").replace(' ', QChar(0xA0)));
+    }
+
+    // A new language, then a new theme: the section, its lines and the field being typed in
+    // stay, with what is typed and the focus, and take the new words and colours where they stand.
+    void aSwitchKeepsTheSection() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        MenuFixture m;
+        Shown s = showBlock(m, {.id = "item:i-broth", .title = "Техкарта", .titleOf = &MenuTexts::recipe});
+        RecipeBlock* b = s.block;
+        QTRY_VERIFY(child<QLineEdit>(b, "gross-i-beef") && child(b, "smallQty-itm-sauce") &&
+                    child(b, "recipeCostParts"));
+        const QPointer<CardSection> section = child<CardSection>(b, "recipeBlock");
+        const QPointer<QWidget> line = child(b, "recipeLine-i-beef");
+        const QPointer<QWidget> chip = child(b, "recipeChip-4");
+        const QPointer<QLineEdit> gross = child<QLineEdit>(b, "gross-i-beef");
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        gross->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(gross->hasFocus());
+        QTest::keyClicks(gross, "5");
+        const QString typed = gross->text();
+        const auto kept = [&] {
+            return section && section == child<CardSection>(b, "recipeBlock") && line &&
+                   line == child(b, "recipeLine-i-beef") && chip && chip == child(b, "recipeChip-4") && gross &&
+                   gross == child<QLineEdit>(b, "gross-i-beef") && gross->text() == typed && gross->hasFocus();
+        };
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        const Strings& kk = appStrings();
+        QVERIFY(kept());
+        QCOMPARE(section->title(), kk.menu().recipe());
+        QCOMPARE(child<QPushButton>(b, "toggleVersions")->text(), kk.menu().versionsCount(4));
+        QCOMPARE(child<QLabel>(b, "smallQty-itm-sauce")->text(),
+                 u"⚠ "_s + kk.menu().checkSmallQty(u"0,5"_s, kk.common().unit(u"g"_s)));
+        QCOMPARE(chip->accessibleName(), kk.menu().versionHead(u"4"_s, kk.menu().recipeStatus(u"DRAFT"_s)));
+        QCOMPARE(gross->accessibleName(), kk.menu().gross());
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(kept());
+        QCOMPARE(child<QLabel>(b, "recipeCostParts")->palette().color(QPalette::WindowText).rgb(),
+                 TabroTheme::of(b).neutrals.muted.rgb());
     }
 
     void historyRowComparesWithTheVersionBefore() {

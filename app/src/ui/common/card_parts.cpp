@@ -561,6 +561,14 @@ void NumField::setTexts(std::optional<QString> hint, const QString& label) {
     setPlaceholderText(shownHint());
 }
 
+void NumField::setUnit(std::optional<QString> unit) {
+    if (unit == _params.unit)
+        return;
+    _params.unit = std::move(unit);
+    setPlaceholderText(shownHint());
+    update();
+}
+
 QString NumField::shownHint() const {
     if (!_params.hint)
         return QString();

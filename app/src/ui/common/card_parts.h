@@ -237,6 +237,8 @@ public:
     void setError(bool error);
     // The hint and the label in a new language; what is typed stays.
     void setTexts(std::optional<QString> hint, const QString& label);
+    // The unit written after the number, in a new language.
+    void setUnit(std::optional<QString> unit);
     const QString& committed() const { return _committed; }
     // What the field shows as its hint now.
     QString shownHint() const;

@@ -143,8 +143,24 @@ AddonCard::AddonCard(BusinessController& controller, MenuData data, std::optiona
 
     addRemoveSection(QStringLiteral("removeAddon"));
 
+    BoundTexts& texts = boundTexts(this);
+    texts.bind(this, [this](const Strings& s) {
+        const MenuTexts& m = s.menu();
+        _nameField->setTexts(m.nameLabel(), m.addonNameHelp());
+        _nameKkField->setTexts(m.nameKk(), m.nameKkHelp());
+        _articleField->setTexts(m.article(), m.addonArticleHelp());
+        _priceInput->setTexts(m.priceTenge(), m.addonPriceHelp());
+        _deltasSection->setTitle(m.addonTakes());
+        _deltasSection->setNote(m.addonTakesNote());
+        _dishes.section()->setTitle(m.addonDishes());
+        _dishes.section()->setNote(m.addonDishesNote());
+        // What the header says is read from the card's state.
+        headerTexts(s);
+    });
+    texts.text(removeButton(), &MenuTexts::removeAddon);
+    texts.placeholder(_dishes.search(), &MenuTexts::findDish);
     refill();
-    retranslate();
+    redraw();
     if (!_record)
         QTimer::singleShot(0, _nameField->edit(), [edit = _nameField->edit()] { edit->setFocus(); });
     if (_record) {
@@ -248,9 +264,13 @@ QString AddonCard::nameOf(const QString& itemId) const {
     return plainText(item ? item->name : Strings::of(this).menu().unknownItem());
 }
 
-QString AddonCard::unitOf(const QString& itemId) const {
+QString AddonCard::unitCodeOf(const QString& itemId) const {
     const std::optional<MenuStockItem> item = _data.stockItem(itemId);
-    return Strings::of(this).common().unit(item ? item->baseUnit.value_or(QString()) : QString());
+    return item ? item->baseUnit.value_or(QString()) : QString();
+}
+
+QString AddonCard::unitOf(const QString& itemId) const {
+    return Strings::of(this).common().unit(unitCodeOf(itemId));
 }
 
 QString AddonCard::_sizeName(const QString& sizeId) const {

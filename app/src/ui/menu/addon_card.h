@@ -86,7 +86,6 @@ protected:
     bool fieldsDiffer() const override;
     void redraw() override;
     void savePressed() override;
-    void retranslate() override;
     void shownWanted(bool active) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -97,6 +96,7 @@ private:
     bool sizesDiffer(const Addon& stored) const;
     QString nameOf(const QString& itemId) const;
     QString unitOf(const QString& itemId) const;
+    QString unitCodeOf(const QString& itemId) const;
     QString _sizeName(const QString& sizeId) const;
     // What the card reads of the snapshot's dishes and categories, once per snapshot.
     struct DishesRead {
@@ -107,6 +107,7 @@ private:
     };
     const DishesRead& dishesRead() const;
     bool wide() const;
+    void headerTexts(const Strings& strings);
 
     void redrawChoices();
     void redrawSwitch();

@@ -37,18 +37,25 @@ namespace {
 
 using dish_block::column;
 
-// A choice with its label over it, its help under it and an error under that.
-QWidget* choiceField(const QString& label, TabroSelect* select, const std::optional<QString>& help,
-                     const std::optional<QString>& error, const QString& key, const TabroTheme& t) {
+// A choice with its label over it, its help under it and an error under that; the select takes
+// its params again in a new language.
+QWidget* choiceField(BoundTexts& texts, TextOf label, TabroSelect* select,
+                     std::function<TabroSelectParams(const Strings&)> params, TextOf help,
+                     const std::optional<QString>& error, const QString& key) {
     auto* box = column(nullptr, 4);
     box->setObjectName(key + QStringLiteral("Field"));
-    box->layout()->addWidget(dish_block::label(box, label, 13, QFont::Medium, t.neutrals.muted));
+    box->layout()->addWidget(dish_block::label(texts, box, std::move(label), 13, QFont::Medium, mutedInk));
     select->setObjectName(key);
+    texts.bind(select, [select, params = std::move(params), first = true](const Strings& s) mutable {
+        if (!first)
+            select->setParams(params(s));
+        first = false;
+    });
     box->layout()->addWidget(select);
     if (help)
-        box->layout()->addWidget(dish_block::label(box, *help, 12, QFont::Normal, t.neutrals.muted));
+        box->layout()->addWidget(dish_block::label(texts, box, std::move(help), 12, QFont::Normal, mutedInk));
     if (error)
-        box->layout()->addWidget(dish_block::label(box, *error, 12, QFont::Normal, t.problem.foreground,
+        box->layout()->addWidget(dish_block::label(box, *error, 12, QFont::Normal, inkOf(LabelInk::problem),
                                                    key + QStringLiteral("Error")));
     return box;
 }
@@ -57,37 +64,9 @@ QWidget* choiceField(const QString& label, TabroSelect* select, const std::optio
 
 // ---- drawing ----------------------------------------------------------------------------------
 
-void AddonCard::retranslate() {
-    const Strings& s = Strings::of(this);
+// The header's title and subtitle from what the card holds now, in the language given.
+void AddonCard::headerTexts(const Strings& s) {
     const MenuTexts& m = s.menu();
-    _nameField->setTexts(m.nameLabel(), m.addonNameHelp());
-    _nameKkField->setTexts(m.nameKk(), m.nameKkHelp());
-    _articleField->setTexts(m.article(), m.addonArticleHelp());
-    _priceInput->setTexts(m.priceTenge(), m.addonPriceHelp());
-    removeButton()->setText(m.removeAddon());
-    const auto retitle = [](CardSection* section, const QString& title, const QString& note) {
-        if (auto* label = section->findChild<QLabel*>(QStringLiteral("cardSectionTitle")))
-            label->setText(title);
-        if (auto* label = section->findChild<QLabel*>(QStringLiteral("cardSectionNote")))
-            label->setText(note);
-    };
-    retitle(_deltasSection, m.addonTakes(), m.addonTakesNote());
-    retitle(_dishes.section(), m.addonDishes(), m.addonDishesNote());
-    _dishes.search()->setPlaceholderText(m.findDish());
-    dropHidden();
-    _switchShape.clear();
-    _choicesShape.clear();
-    _deltasShape.clear();
-    _dishes.forget();
-    _stopsStale = true;
-    redraw();
-}
-
-void AddonCard::redraw() {
-    const Strings& s = Strings::of(this);
-    const MenuTexts& m = s.menu();
-    const bool edit = allows(QStringLiteral("recipe/edit"));
-    const bool existing = _record.has_value();
     const QString name = _nameField->text().trimmed();
     const std::optional<Addon> stored = storedAddon();
     QStringList subtitle{stored ? s.goods().modifierKindName(stored->kind) : m.addon()};
@@ -97,6 +76,13 @@ void AddonCard::redraw() {
     if (_cost)
         subtitle << s.goods().costLine(moneyWhole(*_cost));
     _header->setTitle(name.isEmpty() ? m.newAddonTitle() : name, subtitle.join(QStringLiteral(" · ")));
+}
+
+void AddonCard::redraw() {
+    const bool edit = allows(QStringLiteral("recipe/edit"));
+    const bool existing = _record.has_value();
+    const std::optional<Addon> stored = storedAddon();
+    headerTexts(Strings::of(this));
     for (MenuTextField* field : {_nameField, _nameKkField, _articleField, _priceInput})
         field->setEditable(edit);
     _nameField->setError(_nameError);
@@ -169,6 +155,12 @@ void AddonCard::redrawSwitch() {
              .compact = true},
             _switchHolder);
         choice->setObjectName(QStringLiteral("saleSwitch"));
+        boundTexts(this).bind(choice, [choice](const Strings& now) {
+            TabroSegmented::Params p = choice->params();
+            p.segments[0].label = now.menu().onSale();
+            p.segments[1].label = now.menu().markStop();
+            choice->setParams(std::move(p));
+        });
         _switchHolder->layout()->addWidget(choice);
     }
     _header->updateGeometry();
@@ -194,8 +186,7 @@ void AddonCard::redrawChoices() {
     if (_record)
         return;
     const Strings& s = Strings::of(this);
-    const MenuTexts& m = s.menu();
-    const TabroTheme& t = theme();
+    BoundTexts& texts = boundTexts(this);
     const QPointer<AddonCard> card(this);
     // Each choice redraws after its popup closed, never inside its own signal.
     const auto later = [card] {
@@ -204,64 +195,76 @@ void AddonCard::redrawChoices() {
                 card->redraw();
         });
     };
-    std::vector<std::pair<QVariant, QString>> kinds;
-    for (const char* code : {"ADD", "VARIANT", "REPLACE"})
-        kinds.emplace_back(QString::fromLatin1(code), s.goods().modifierKindName(QString::fromLatin1(code)));
-    _kindSelect = new TabroSelect({.value = QVariant(_draft.kind),
-                                   .options = kinds,
-                                   .onChanged =
-                                       [card, later](const QVariant& v) {
-                                           if (!card)
-                                               return;
-                                           card->_draft.kind =
-                                               v.toString().isEmpty() ? QStringLiteral("ADD") : v.toString();
-                                           card->_replacesError.reset();
-                                           later();
-                                       },
-                                   .label = s.goods().modifierKind()});
-    std::vector<QWidget*> fields{
-        choiceField(s.goods().modifierKind(), _kindSelect, std::nullopt, std::nullopt, "addonKind", t)};
+    // Each select's params in a language, from what the draft holds when they are asked.
+    const auto kindParams = [card, later](const Strings& now) {
+        std::vector<std::pair<QVariant, QString>> kinds;
+        for (const char* code : {"ADD", "VARIANT", "REPLACE"})
+            kinds.emplace_back(QString::fromLatin1(code), now.goods().modifierKindName(QString::fromLatin1(code)));
+        return TabroSelectParams{.value = QVariant(card->_draft.kind),
+                                 .options = kinds,
+                                 .onChanged =
+                                     [card, later](const QVariant& v) {
+                                         if (!card)
+                                             return;
+                                         card->_draft.kind =
+                                             v.toString().isEmpty() ? QStringLiteral("ADD") : v.toString();
+                                         card->_replacesError.reset();
+                                         later();
+                                     },
+                                 .label = now.goods().modifierKind()};
+    };
+    _kindSelect = new TabroSelect(kindParams(s));
+    std::vector<QWidget*> fields{choiceField(
+        texts, [](const Strings& now) { return now.goods().modifierKind(); }, _kindSelect, kindParams, TextOf(),
+        std::nullopt, "addonKind")};
     if (_draft.kind == u"REPLACE") {
-        std::vector<std::pair<QVariant, QString>> items;
-        for (const MenuStockItem& item : _data.stockItems())
-            if (item.offered)
-                items.emplace_back(item.id, plainText(item.name));
-        _replacesSelect = new TabroSelect(
-            {.value = _draft.replacesItemId ? std::optional<QVariant>(*_draft.replacesItemId) : std::nullopt,
-             .options = items,
-             .onChanged =
-                 [card, later](const QVariant& v) {
-                     if (!card)
-                         return;
-                     card->_draft.replacesItemId =
-                         v.toString().isEmpty() ? std::nullopt : std::optional(v.toString());
-                     card->_replacesError.reset();
-                     later();
-                 },
-             .emptyText = s.emptyChoice(QStringLiteral("items")),
-             .label = s.goods().replaces()});
-        fields.push_back(choiceField(s.goods().replaces(), _replacesSelect, std::nullopt, _replacesError,
-                                     "addonReplaces", t));
+        const auto replacesParams = [card, later](const Strings& now) {
+            std::vector<std::pair<QVariant, QString>> items;
+            for (const MenuStockItem& item : card->_data.stockItems())
+                if (item.offered)
+                    items.emplace_back(item.id, plainText(item.name));
+            const std::optional<QString>& replaces = card->_draft.replacesItemId;
+            return TabroSelectParams{.value = replaces ? std::optional<QVariant>(*replaces) : std::nullopt,
+                                     .options = items,
+                                     .onChanged =
+                                         [card, later](const QVariant& v) {
+                                             if (!card)
+                                                 return;
+                                             card->_draft.replacesItemId =
+                                                 v.toString().isEmpty() ? std::nullopt : std::optional(v.toString());
+                                             card->_replacesError.reset();
+                                             later();
+                                         },
+                                     .emptyText = now.emptyChoice(QStringLiteral("items")),
+                                     .label = now.goods().replaces()};
+        };
+        _replacesSelect = new TabroSelect(replacesParams(s));
+        fields.push_back(choiceField(
+            texts, [](const Strings& now) { return now.goods().replaces(); }, _replacesSelect, replacesParams,
+            TextOf(), _replacesError, "addonReplaces"));
     }
-    std::vector<std::pair<QVariant, QString>> groups;
-    for (const AddonGroup& group : _data.groups())
-        if (group.active)
-            groups.emplace_back(group.id, plainText(group.name));
-    _groupSelect =
-        new TabroSelect({.value = _draft.groupId ? std::optional<QVariant>(*_draft.groupId) : std::nullopt,
-                         .options = groups,
-                         .onChanged =
-                             [card, later](const QVariant& v) {
-                                 if (!card)
-                                     return;
-                                 card->_draft.groupId =
-                                     v.toString().isEmpty() ? std::nullopt : std::optional(v.toString());
-                                 later();
-                             },
-                         .emptyText = s.emptyChoice(QStringLiteral("addonGroups")),
-                         .label = m.addonGroupWord()});
-    fields.push_back(
-        choiceField(m.addonGroupWord(), _groupSelect, m.addonGroupHelp(), std::nullopt, "addonGroup", t));
+    const auto groupParams = [card, later](const Strings& now) {
+        std::vector<std::pair<QVariant, QString>> groups;
+        for (const AddonGroup& group : card->_data.groups())
+            if (group.active)
+                groups.emplace_back(group.id, plainText(group.name));
+        const std::optional<QString>& groupId = card->_draft.groupId;
+        return TabroSelectParams{.value = groupId ? std::optional<QVariant>(*groupId) : std::nullopt,
+                                 .options = groups,
+                                 .onChanged =
+                                     [card, later](const QVariant& v) {
+                                         if (!card)
+                                             return;
+                                         card->_draft.groupId =
+                                             v.toString().isEmpty() ? std::nullopt : std::optional(v.toString());
+                                         later();
+                                     },
+                                 .emptyText = now.emptyChoice(QStringLiteral("addonGroups")),
+                                 .label = now.menu().addonGroupWord()};
+    };
+    _groupSelect = new TabroSelect(groupParams(s));
+    fields.push_back(choiceField(texts, &MenuTexts::addonGroupWord, _groupSelect, groupParams,
+                                 &MenuTexts::addonGroupHelp, std::nullopt, "addonGroup"));
     auto* grid = new FieldGrid(fields, 260, _choices);
     _choices->layout()->addWidget(grid);
     grid->show();
@@ -284,15 +287,14 @@ void AddonCard::redrawDeltas(bool edit) {
     _picker->setItems(_data.items(), taken);
     tabroDropLater(_deltaRowsBox);
     _netFields.clear();
-    const MenuTexts& m = Strings::of(this).menu();
-    const TabroTheme& t = theme();
+    BoundTexts& texts = boundTexts(this);
     const QPointer<AddonCard> card(this);
     auto* box = column(nullptr, 10);
     _deltaRowsBox = box;
     _deltasBody->insertWidget(0, box);
     if (_draft.deltaRows.isEmpty() && _draft.sizeDeltas.isEmpty())
-        box->layout()->addWidget(dish_block::label(box, m.addonTakesNothing(), 14, QFont::Normal,
-                                                   t.neutrals.muted, "addonTakesNothing"));
+        box->layout()->addWidget(dish_block::label(texts, box, &MenuTexts::addonTakesNothing, 14, QFont::Normal,
+                                                   mutedInk, "addonTakesNothing"));
     const bool wideRows = wide();
     constexpr int kField = 110;
     if (wideRows && !_draft.deltaRows.isEmpty()) {
@@ -300,9 +302,9 @@ void AddonCard::redrawDeltas(bool edit) {
         auto* row = new QHBoxLayout(head);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(10);
-        row->addWidget(dish_block::label(head, m.product(), 12, QFont::Normal, t.neutrals.muted), 1);
-        for (const QString& caption : {m.gross(), m.net()}) {
-            QLabel* label = dish_block::label(head, caption, 12, QFont::Normal, t.neutrals.muted);
+        row->addWidget(dish_block::label(texts, head, &MenuTexts::product, 12, QFont::Normal, mutedInk), 1);
+        for (const TextOf& caption : {TextOf(&MenuTexts::gross), TextOf(&MenuTexts::net)}) {
+            QLabel* label = dish_block::label(texts, head, caption, 12, QFont::Normal, mutedInk);
             label->setFixedWidth(kField);
             row->addWidget(label);
         }
@@ -313,11 +315,12 @@ void AddonCard::redrawDeltas(bool edit) {
         const AddonDraft::DeltaRow& d = _draft.deltaRows[i];
         const QString item = d.itemId;
         const QString unit = unitOf(item);
+        const QString baseUnit = unitCodeOf(item);
         auto* line = new QWidget(box);
         line->setObjectName(QStringLiteral("deltaLine-") + item);
         // Both quantity fields of the row write their text back into it.
-        const auto quantity = [&](QString AddonDraft::DeltaRow::*member, const QString& key,
-                                  const QString& caption, std::optional<QString> hint) {
+        const auto quantity = [&](QString AddonDraft::DeltaRow::*member, const QString& key, TextOf caption,
+                                  std::optional<QString> hint) {
             auto* field = new NumField({.text = d.*member,
                                         .unit = unit,
                                         .onChange =
@@ -336,14 +339,19 @@ void AddonCard::redrawDeltas(bool edit) {
                                         .enabled = editable,
                                         .width = kField,
                                         .hint = hint,
-                                        .label = caption});
+                                        .label = caption(Strings::of(this))});
             field->setObjectName(key + item);
+            // The hint follows what is typed: only the name and the unit change with the language.
+            texts.bind(field, [field, caption, baseUnit](const Strings& s) {
+                field->setAccessibleName(caption(s));
+                field->setUnit(s.common().unit(baseUnit));
+            });
             return field;
         };
         NumField* gross =
-            quantity(&AddonDraft::DeltaRow::gross, QStringLiteral("deltaGross-"), m.gross(), std::nullopt);
+            quantity(&AddonDraft::DeltaRow::gross, QStringLiteral("deltaGross-"), &MenuTexts::gross, std::nullopt);
         NumField* net =
-            quantity(&AddonDraft::DeltaRow::net, QStringLiteral("deltaNet-"), m.net(), d.gross.trimmed());
+            quantity(&AddonDraft::DeltaRow::net, QStringLiteral("deltaNet-"), &MenuTexts::net, d.gross.trimmed());
         _netFields.insert(item, net);
         TabroCloseButton* remove = nullptr;
         if (editable) {
@@ -357,9 +365,9 @@ void AddonCard::redrawDeltas(bool edit) {
                 },
                 line);
             remove->setObjectName(QStringLiteral("removeDelta-") + item);
-            remove->setToolTip(m.removeFromComposition());
+            texts.toolTip(remove, &MenuTexts::removeFromComposition);
         }
-        QLabel* name = dish_block::label(line, nameOf(item), 14, QFont::Medium, t.neutrals.text);
+        QLabel* name = dish_block::label(line, nameOf(item), 14, QFont::Medium, textInk);
         if (wideRows) {
             auto* row = new QHBoxLayout(line);
             row->setContentsMargins(0, 0, 0, 0);
@@ -376,8 +384,15 @@ void AddonCard::redrawDeltas(bool edit) {
             lines->addWidget(name);
             auto* row = new QHBoxLayout;
             row->setSpacing(10);
-            row->addWidget(new Captioned(m.gross(), gross, line));
-            row->addWidget(new Captioned(m.net(), net, line));
+            for (const auto& [caption, field] : {std::pair{TextOf(&MenuTexts::gross), gross},
+                                                 std::pair{TextOf(&MenuTexts::net), net}}) {
+                auto* captioned = new Captioned(caption(Strings::of(this)), field, line);
+                texts.bind(captioned, [captioned, caption](const Strings& s) {
+                    if (auto* label = captioned->findChild<QLabel*>(QStringLiteral("caption"), Qt::FindDirectChildrenOnly))
+                        label->setText(caption(s));
+                });
+                row->addWidget(captioned);
+            }
             row->addStretch(1);
             if (remove)
                 row->addWidget(remove, 0, Qt::AlignBottom);
@@ -386,11 +401,13 @@ void AddonCard::redrawDeltas(bool edit) {
         box->layout()->addWidget(line);
     }
     for (const AddonStockRow& record : _draft.sizeDeltas) {
-        const QString amount =
-            decimalText(record.grossQtyDelta.value_or(QString())) + u' ' + unitOf(record.itemId);
         box->layout()->addWidget(dish_block::label(
-            box, m.deltaForSize(nameOf(record.itemId), amount, _sizeName(*record.productVariantId)), 13,
-            QFont::Normal, t.neutrals.muted, "deltaForSize"));
+            texts, box,
+            [name = nameOf(record.itemId), qty = decimalText(record.grossQtyDelta.value_or(QString())),
+             code = unitCodeOf(record.itemId), size = _sizeName(*record.productVariantId)](const Strings& s) {
+                return s.menu().deltaForSize(name, qty + u' ' + s.common().unit(code), size);
+            },
+            13, QFont::Normal, mutedInk, "deltaForSize"));
     }
     box->show();
 }
@@ -453,7 +470,7 @@ void AddonDishesSection::redraw(QWidget* card, AddonDraft& draft, QString& badSi
         return;
     _shape = shape;
     const MenuTexts& m = Strings::of(card).menu();
-    const TabroTheme& t = TabroTheme::of(card);
+    BoundTexts& texts = boundTexts(card);
     const QPointer<QWidget> alive(card);
     AddonDraft* edited = &draft;
     QString* bad = &badSize;
@@ -466,8 +483,9 @@ void AddonDishesSection::redraw(QWidget* card, AddonDraft& draft, QString& badSi
                 break;
             }
     tabroDropLater(_count);
-    _count =
-        new TabroChip(m.addonDishesCount(ticked), ticked > 0 ? TabroStatus::neutral : TabroStatus::attention);
+    _count = texts.text(
+        new TabroChip(m.addonDishesCount(ticked), ticked > 0 ? TabroStatus::neutral : TabroStatus::attention),
+        [ticked](const Strings& s) { return s.menu().addonDishesCount(ticked); });
     _count->setObjectName(QStringLiteral("addonDishesCount"));
     _countHolder->addWidget(_count);
 
@@ -500,12 +518,12 @@ void AddonDishesSection::redraw(QWidget* card, AddonDraft& draft, QString& badSi
         box->setFocusPolicy(Qt::NoFocus);
         box->setEnabled(edit);
         faceRow->addWidget(box);
-        auto* texts = column(face, 2);
-        texts->layout()->addWidget(dish_block::label(texts, name, 14, QFont::Medium, t.neutrals.text));
-        texts->layout()->addWidget(dish_block::label(texts,
+        auto* words = column(face, 2);
+        words->layout()->addWidget(dish_block::label(words, name, 14, QFont::Medium, textInk));
+        words->layout()->addWidget(dish_block::label(words,
                                                      categoryNames.value(dish.categoryId.value_or(QString())),
-                                                     12, QFont::Normal, t.neutrals.muted));
-        faceRow->addWidget(texts, 1);
+                                                     12, QFont::Normal, mutedInk));
+        faceRow->addWidget(words, 1);
         std::function<void()> onTap;
         if (edit)
             onTap = [this, alive, edited, dish] {
@@ -543,11 +561,14 @@ void AddonDishesSection::redraw(QWidget* card, AddonDraft& draft, QString& badSi
                                             .error = badSize == sizeId,
                                             .label = m.addonPriceForSize(label)});
                 field->setObjectName(QStringLiteral("addonSizePrice-") + sizeId);
+                texts.bind(field, [field, label](const Strings& s) {
+                    field->setAccessibleName(s.menu().addonPriceForSize(label));
+                });
                 auto* entry = new QWidget(prices);
                 auto* entryRow = new QHBoxLayout(entry);
                 entryRow->setContentsMargins(0, 0, 0, 0);
                 entryRow->setSpacing(6);
-                entryRow->addWidget(dish_block::label(entry, label, 13, QFont::Normal, t.neutrals.text));
+                entryRow->addWidget(dish_block::label(entry, label, 13, QFont::Normal, textInk));
                 entryRow->addWidget(field);
                 wrap->addWidget(entry);
             }
@@ -556,8 +577,8 @@ void AddonDishesSection::redraw(QWidget* card, AddonDraft& draft, QString& badSi
         }
     }
     if (shown == 0)
-        list->layout()->addWidget(dish_block::label(list, m.nothingFound(), 14, QFont::Normal,
-                                                    t.neutrals.muted, "addonNothingFound"));
+        list->layout()->addWidget(dish_block::label(texts, list, &MenuTexts::nothingFound, 14, QFont::Normal,
+                                                    mutedInk, "addonNothingFound"));
     list->show();
 }
 

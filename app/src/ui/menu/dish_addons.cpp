@@ -81,12 +81,14 @@ QCoro::Task<void> createAndOffer(BusinessController& c, QString groupId, QString
 }
 
 // A flat button that reads as text, for names that open their card.
-QPushButton* textButton(const QString& label, const QString& key, const QColor& color, int weight) {
+QPushButton* textButton(const QString& label, const QString& key, ThemeInk ink, int weight) {
     auto* b = new QPushButton(label);
     b->setObjectName(key);
     b->setFlat(true);
     b->setCursor(Qt::PointingHandCursor);
-    tabroSetButtonLook(b, TabroButtonLook::textOnly(color, QMargins(), Qt::AlignLeft));
+    followTheme(b, [b, ink = std::move(ink)](const TabroTheme& th) {
+        tabroSetButtonLook(b, TabroButtonLook::textOnly(ink(th), QMargins(), Qt::AlignLeft));
+    });
     tabroSetButtonFont(b, 14, weight);
     return b;
 }
@@ -436,11 +438,6 @@ void DishAddons::resizeEvent(QResizeEvent* event) {
     });
 }
 
-void DishAddons::restyle() {
-    if (loaded())
-        rebuild();
-}
-
 void DishAddons::_toggleMenu(QWidget* anchor) {
     if (_menu && _menu->isVisible()) {
         _menu->close();
@@ -502,7 +499,6 @@ void DishAddons::_moveMenu(QWidget* anchor, int index, int count) {
 
 QWidget* DishAddons::build() {
     BoundTexts& texts = this->texts();
-    const TabroTheme& t = theme();
     const bool can = canEdit();
     const QPointer<DishAddons> addons(this);
     _shape = shapeAt(width());
@@ -510,26 +506,28 @@ QWidget* DishAddons::build() {
 
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("dishAddons"));
-    tabroSetBox(box, {.border = t.neutrals.outline, .borderWidth = 1, .radius = 12});
+    followTheme(box, [box](const TabroTheme& th) {
+        tabroSetBox(box, {.border = th.neutrals.outline, .borderWidth = 1, .radius = 12});
+    });
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(14, 12, 14, 14);
     layout->setSpacing(10);
 
     auto* title = row(box, 8);
     auto* titleLayout = static_cast<QHBoxLayout*>(title->layout());
-    titleLayout->addWidget(label(texts, title, &MenuTexts::tabAddons, 16, QFont::Bold, t.neutrals.text));
+    titleLayout->addWidget(label(texts, title, &MenuTexts::tabAddons, 16, QFont::Bold, textInk));
     if (!attached.isEmpty()) {
         QLabel* note = label(
             texts, title,
             [n = int(attached.size())](const Strings& now) { return now.menu().dishGroupsNote(n); }, 12,
-            QFont::Normal, t.neutrals.muted, QStringLiteral("dishGroupsNote"));
+            QFont::Normal, mutedInk, QStringLiteral("dishGroupsNote"));
         titleLayout->addWidget(note, 1, Qt::AlignBaseline);
     } else
         titleLayout->addStretch(1);
     layout->addWidget(title);
 
     if (_links && attached.isEmpty() && !_groupFormOpen)
-        layout->addWidget(label(texts, box, &MenuTexts::noDishGroups, 14, QFont::Normal, t.neutrals.muted,
+        layout->addWidget(label(texts, box, &MenuTexts::noDishGroups, 14, QFont::Normal, mutedInk,
                                 QStringLiteral("noDishGroups")));
     if (can) {
         auto* add = texts.text(new TabroButton({.glyph = TabroIcon::named(u"add"),
@@ -555,7 +553,6 @@ QWidget* DishAddons::build() {
 
 QWidget* DishAddons::_groupPanel(const AddonGroup& group, int index, int count, bool inLine) {
     BoundTexts& texts = this->texts();
-    const TabroTheme& t = theme();
     const bool can = canEdit();
     const QPointer<DishAddons> addons(this);
     const QString id = group.id;
@@ -566,10 +563,12 @@ QWidget* DishAddons::_groupPanel(const AddonGroup& group, int index, int count, 
     auto* panel = new QWidget;
     const QString key = QStringLiteral("dishGroupPanel-") + id;
     panel->setObjectName(key);
-    const StatusColors warning = t.attention;
-    tabroSetBox(panel, active.isEmpty() ? TabroBox{.fill = warning.background, .border = warning.foreground,
-                                                   .borderWidth = 1, .radius = 10}
-                                        : TabroBox{.border = t.neutrals.border, .borderWidth = 1, .radius = 10});
+    followTheme(panel, [panel, empty = active.isEmpty()](const TabroTheme& th) {
+        const StatusColors warning = th.attention;
+        tabroSetBox(panel, empty ? TabroBox{.fill = warning.background, .border = warning.foreground,
+                                            .borderWidth = 1, .radius = 10}
+                                 : TabroBox{.border = th.neutrals.border, .borderWidth = 1, .radius = 10});
+    });
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(10, 8, 10, 10);
     layout->setSpacing(6);
@@ -593,13 +592,13 @@ QWidget* DishAddons::_groupPanel(const AddonGroup& group, int index, int count, 
     QWidget* name = wide ? row(head, 0) : column(head, 0);
     name->setObjectName(QStringLiteral("dishGroup-") + id);
     auto* nameLayout = static_cast<QBoxLayout*>(name->layout());
-    nameLayout->addWidget(label(name, group.name, 14, QFont::Bold, t.neutrals.text));
+    nameLayout->addWidget(label(name, group.name, 14, QFont::Bold, textInk));
     QLabel* rule = label(
         texts, name,
         [wide, group](const Strings& now) -> QString {
             return (wide ? QStringLiteral("  ") : QString()) + _rule(group, now.menu());
         },
-        12, QFont::Normal, t.neutrals.muted, QStringLiteral("dishGroupRule-") + id);
+        12, QFont::Normal, mutedInk, QStringLiteral("dishGroupRule-") + id);
     if (wide) {
         rule->setWordWrap(false);
         nameLayout->addWidget(rule, 0, Qt::AlignBaseline);
@@ -608,9 +607,11 @@ QWidget* DishAddons::_groupPanel(const AddonGroup& group, int index, int count, 
     headLayout->addWidget(name, 1);
     if (active.isEmpty())
         headLayout->addWidget(label(texts, head, &MenuTexts::emptyGroupHidden, 12, QFont::Medium,
-                                    warning.foreground, QStringLiteral("emptyGroup-") + id));
+                                    inkOf(LabelInk::attention), QStringLiteral("emptyGroup-") + id));
     QToolButton* open = texts.tip(toolButton(QStringLiteral("openGroup-") + id), &MenuTexts::openGroupCard);
-    open->setIcon(TabroIcon::named(u"chevron_right").toIcon(t.neutrals.icon));
+    followTheme(open, [open](const TabroTheme& th) {
+        open->setIcon(TabroIcon::named(u"chevron_right").toIcon(th.neutrals.icon));
+    });
     connect(open, &QToolButton::clicked, this, [addons, id] {
         if (addons && addons->_params.onOpen)
             addons->_params.onOpen(MenuPick{.kind = MenuKind::group, .id = id});
@@ -642,9 +643,9 @@ QWidget* DishAddons::_groupPanel(const AddonGroup& group, int index, int count, 
         auto* columnsLayout = static_cast<QHBoxLayout*>(columns->layout());
         columnsLayout->addSpacing(26);
         columnsLayout->addWidget(
-            label(texts, columns, &MenuTexts::addon, 12, QFont::Medium, t.neutrals.muted), 1);
+            label(texts, columns, &MenuTexts::addon, 12, QFont::Medium, mutedInk), 1);
         for (const DishSize& size : sizes) {
-            QLabel* title = label(columns, sizeTitle(size), 12, QFont::Medium, t.neutrals.muted);
+            QLabel* title = label(columns, sizeTitle(size), 12, QFont::Medium, mutedInk);
             title->setAlignment(Qt::AlignCenter);
             title->setFixedWidth(priceWidth);
             columnsLayout->addWidget(title);
@@ -680,7 +681,6 @@ QWidget* DishAddons::_groupPanel(const AddonGroup& group, int index, int count, 
 
 QWidget* DishAddons::_addonRow(const Addon& addon, bool inLine) {
     BoundTexts& texts = this->texts();
-    const TabroTheme& t = theme();
     const bool can = canEdit();
     const QPointer<DishAddons> addons(this);
     const QString id = addon.id;
@@ -705,7 +705,7 @@ QWidget* DishAddons::_addonRow(const Addon& addon, bool inLine) {
 
     auto* nameBlock = column(line, 2);
     QPushButton* name = textButton(addon.name, QStringLiteral("openAddon-") + id,
-                                   offered ? t.neutrals.text : t.neutrals.muted, QFont::DemiBold);
+                                   offered ? ThemeInk(textInk) : ThemeInk(mutedInk), QFont::DemiBold);
     connect(name, &QPushButton::clicked, this, [addons, id] {
         if (addons && addons->_params.onOpen)
             addons->_params.onOpen(MenuPick{.kind = MenuKind::addon, .id = id});
@@ -716,7 +716,7 @@ QWidget* DishAddons::_addonRow(const Addon& addon, bool inLine) {
         auto* marksLayout = static_cast<QHBoxLayout*>(marks->layout());
         marksLayout->addWidget(name);
         if (!offered) {
-            QLabel* note = label(texts, marks, &MenuTexts::notOffered, 12, QFont::Normal, t.neutrals.muted,
+            QLabel* note = label(texts, marks, &MenuTexts::notOffered, 12, QFont::Normal, mutedInk,
                                  QStringLiteral("notOffered-") + id);
             note->setWordWrap(false);
             marksLayout->addWidget(note);
@@ -789,7 +789,7 @@ QWidget* DishAddons::_addonRow(const Addon& addon, bool inLine) {
         wrap->setContentsMargins(check->sizeHint().width() + 6, 0, 0, 0);
         for (const DishSize& size : sizes) {
             auto* pair = row(cells, 6);
-            pair->layout()->addWidget(label(pair, sizeTitle(size), 12, QFont::Medium, t.neutrals.muted));
+            pair->layout()->addWidget(label(pair, sizeTitle(size), 12, QFont::Medium, mutedInk));
             pair->layout()->addWidget(cell(size));
             wrap->addWidget(pair);
         }
@@ -800,11 +800,12 @@ QWidget* DishAddons::_addonRow(const Addon& addon, bool inLine) {
 
 QWidget* DishAddons::_groupForm() {
     BoundTexts& texts = this->texts();
-    const TabroTheme& t = theme();
     const QPointer<DishAddons> addons(this);
     auto* form = column(nullptr, 10);
     form->setObjectName(QStringLiteral("addonGroupForm"));
-    tabroSetBox(form, {.border = t.neutrals.border, .borderWidth = 1, .radius = 10});
+    followTheme(form, [form](const TabroTheme& th) {
+        tabroSetBox(form, {.border = th.neutrals.border, .borderWidth = 1, .radius = 10});
+    });
     form->layout()->setContentsMargins(12, 10, 12, 12);
     auto* name = new MenuTextField(QStringLiteral("addonGroupName"), form);
     texts.bind(name, [name](const Strings& now) {

@@ -67,7 +67,6 @@ public:
 
 protected:
     QWidget* build() override;
-    void restyle() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

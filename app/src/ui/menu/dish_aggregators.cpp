@@ -168,7 +168,6 @@ QString DishAggregators::_levelName(const AggregatorLevel& level) const {
 
 QWidget* DishAggregators::_line(const NetworkAggregator& aggregator) {
     const MenuTexts& m = Strings::of(this).menu();
-    const TabroTheme& t = theme();
     const QString code = aggregator.code;
     const QString title = aggregator.title;
     const std::optional<AggregatorVisibility> own = _row(_visibleRows, _levelChoice, code);
@@ -204,7 +203,7 @@ QWidget* DishAggregators::_line(const NetworkAggregator& aggregator) {
     sw->setObjectName(QStringLiteral("showAt-") + code);
     sw->setProperty("on", shown);
     sw->setEnabled(can && !_saving);
-    tabroStyleLabel(sw->titleLabel(), 14, QFont::DemiBold, t.neutrals.text);
+    followTheme(sw->titleLabel(), 14, QFont::DemiBold, textInk);
     retextOnLanguage(sw, [this, sw, switchParams, title] {
         TabroSwitchRowParams again = switchParams;
         again.title = Strings::of(this).menu().showAt(title);
@@ -224,7 +223,7 @@ QWidget* DishAggregators::_line(const NetworkAggregator& aggregator) {
     }
     box->layout()->addWidget(line);
     QLabel* sourceLabel =
-        label(box, source(), 13, QFont::Normal, t.neutrals.muted, QStringLiteral("showAtSource-") + code);
+        label(box, source(), 13, QFont::Normal, mutedInk, QStringLiteral("showAtSource-") + code);
     sourceLabel->setContentsMargins(56, 0, 0, 0);
     retextOnLanguage(sourceLabel, [sourceLabel, source] { sourceLabel->setText(source()); });
     box->layout()->addWidget(sourceLabel);
@@ -235,11 +234,10 @@ QWidget* DishAggregators::build() {
     if (_aggregatorList.isEmpty())
         return nullptr;
     const MenuTexts& m = Strings::of(this).menu();
-    const TabroTheme& t = theme();
     auto* body = column(nullptr, 10);
     auto* levelBox = column(body, 4);
     levelBox->setMaximumWidth(360);
-    QLabel* caption = label(levelBox, m.aggregatorsLevel(), 13, QFont::Medium, t.neutrals.muted);
+    QLabel* caption = label(levelBox, m.aggregatorsLevel(), 13, QFont::Medium, mutedInk);
     levelBox->layout()->addWidget(caption);
     auto* level = new QComboBox(levelBox);
     // Long names must not widen the card: the list shows them whole when open.
@@ -271,7 +269,7 @@ QWidget* DishAggregators::build() {
         rebuild();
     });
     levelBox->layout()->addWidget(level);
-    QLabel* help = label(levelBox, m.aggregatorsLevelHelp(), 12, QFont::Normal, t.neutrals.muted);
+    QLabel* help = label(levelBox, m.aggregatorsLevelHelp(), 12, QFont::Normal, mutedInk);
     levelBox->layout()->addWidget(help);
     // A new language words the drop-down in place: its choice and the focus stay.
     retextOnLanguage(levelBox, [this, caption, level, help, levels] {

@@ -58,12 +58,6 @@ void DishBlock::showContent(QWidget* content) {
     }
 }
 
-void DishBlock::restyle() {
-    AppScreen::restyle();
-    if (_loaded)
-        rebuild();
-}
-
 namespace dish_block {
 
 QWidget* column(QWidget* parent, int spacing) {
@@ -94,6 +88,18 @@ QLabel* label(QWidget* parent, const QString& text, double size, int weight, con
 QLabel* label(BoundTexts& texts, QWidget* parent, TextOf text, double size, int weight, const QColor& color,
               const QString& name) {
     return texts.text(label(parent, QString(), size, weight, color, name), std::move(text));
+}
+
+QLabel* label(QWidget* parent, const QString& text, double size, int weight, ThemeInk ink, const QString& name) {
+    QLabel* l = tabroMakeLabel(parent, text);
+    if (!name.isEmpty())
+        l->setObjectName(name);
+    return followTheme(l, size, weight, std::move(ink));
+}
+
+QLabel* label(BoundTexts& texts, QWidget* parent, TextOf text, double size, int weight, ThemeInk ink,
+              const QString& name) {
+    return texts.text(label(parent, QString(), size, weight, std::move(ink), name), std::move(text));
 }
 
 QWidget* actionsRow(BoundTexts& texts, QWidget* parent, const BlockActions& a) {

@@ -2,10 +2,12 @@
 // What the dish card's self-loading blocks share: a thin bar until the first load succeeded,
 // which also takes the failures of the block's guarded calls meanwhile, shows them with a retry
 // and repeats the failed load from there; then the block's content, drawn again on each change.
-// The content binds its texts as it is made (texts()), so a new language words it in place.
+// The content binds its texts as it is made (texts()) and its colours to the theme's inks, so a
+// new language or theme words and colours it in place.
 
 #include "ui/app_screen.h"
 #include "ui/common/bound_texts.h"
+#include "ui/common/theme_inks.h"
 
 #include <QString>
 
@@ -31,8 +33,6 @@ protected:
     void rebuild() { showContent(build()); }
     // The block's one set of bound texts, which the content's parts bind to as they are made.
     BoundTexts& texts() { return boundTexts(this); }
-    // The content's colours were set as it was made: a new theme makes it again.
-    void restyle() override;
 
 private:
     PageLoading* _loading;
@@ -47,6 +47,10 @@ QLabel* label(QWidget* parent, const QString& text, double size, int weight, con
               const QString& name = {});
 // A label whose text comes from the catalogue, worded again by the set on a change of language.
 QLabel* label(BoundTexts& texts, QWidget* parent, TextOf text, double size, int weight, const QColor& color,
+              const QString& name = {});
+// The same in an ink of the theme in force, which colours the label again on every change of theme.
+QLabel* label(QWidget* parent, const QString& text, double size, int weight, ThemeInk ink, const QString& name = {});
+QLabel* label(BoundTexts& texts, QWidget* parent, TextOf text, double size, int weight, ThemeInk ink,
               const QString& name = {});
 // An editing block's last row: its add button at the left and, while there is something to
 // save, its save button at the right (without an action while saving).

@@ -165,7 +165,6 @@ QCoro::Task<void> BundleComposition::_save() {
 
 QWidget* BundleComposition::_slot(int index, const BundleSlot& slot) {
     BoundTexts& texts = this->texts();
-    const TabroTheme& t = theme();
     const bool canEdit = _params.canEdit;
     const QString part = _id() + u'-' + QString::number(index);
     // Framed, so that where one slot ends and the next begins shows at a glance.
@@ -179,7 +178,7 @@ QWidget* BundleComposition::_slot(int index, const BundleSlot& slot) {
     auto* headLayout = static_cast<QHBoxLayout*>(head->layout());
     const auto titled = [&](TextOf title, QWidget* field) {
         auto* cell = column(head, 2);
-        cell->layout()->addWidget(label(texts, cell, std::move(title), 12, QFont::Normal, t.neutrals.muted));
+        cell->layout()->addWidget(label(texts, cell, std::move(title), 12, QFont::Normal, mutedInk));
         cell->layout()->addWidget(field);
         return cell;
     };
@@ -228,7 +227,7 @@ QWidget* BundleComposition::_slot(int index, const BundleSlot& slot) {
     box->layout()->addWidget(head);
     const bool choice = slot.options.size() >= 2;
     box->layout()->addWidget(label(texts, box, choice ? &MenuTexts::slotChoice : &MenuTexts::slotFixed, 13,
-                                   QFont::Normal, t.neutrals.muted, QStringLiteral("slotCaption-") + part));
+                                   QFont::Normal, mutedInk, QStringLiteral("slotCaption-") + part));
     for (int o = 0; o < slot.options.size(); ++o) {
         const BundleOption& option = slot.options[o];
         const QString optionPart = part + u'-' + QString::number(o);
@@ -251,7 +250,7 @@ QWidget* BundleComposition::_slot(int index, const BundleSlot& slot) {
             });
             lineLayout->addWidget(radio);
         }
-        QLabel* optionName = label(line, _nameOf(option.sizeId), 14, QFont::Normal, t.neutrals.text);
+        QLabel* optionName = label(line, _nameOf(option.sizeId), 14, QFont::Normal, textInk);
         optionName->setTextFormat(Qt::PlainText);
         lineLayout->addWidget(optionName, 1);
         auto* delta =
@@ -288,7 +287,7 @@ QWidget* BundleComposition::_slot(int index, const BundleSlot& slot) {
         addBox->setObjectName(QStringLiteral("addOptionField-") + QString::number(index) + u'-' +
                               QString::number(slot.options.size()));
         addBox->layout()->addWidget(
-            label(texts, addBox, &MenuTexts::addOption, 12, QFont::Normal, t.neutrals.muted));
+            label(texts, addBox, &MenuTexts::addOption, 12, QFont::Normal, mutedInk));
         auto* add = new QComboBox(addBox);
         // Long names must not widen the card: the list shows them whole when open.
         add->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -315,7 +314,7 @@ QWidget* BundleComposition::_slot(int index, const BundleSlot& slot) {
         addBox->layout()->addWidget(add);
         if (add->count() == 0)
             addBox->layout()->addWidget(
-                label(texts, addBox, &MenuTexts::noDishesToAdd, 12, QFont::Normal, t.neutrals.muted));
+                label(texts, addBox, &MenuTexts::noDishesToAdd, 12, QFont::Normal, mutedInk));
         box->layout()->addWidget(addBox);
     }
     return box;
@@ -323,18 +322,17 @@ QWidget* BundleComposition::_slot(int index, const BundleSlot& slot) {
 
 QWidget* BundleComposition::build() {
     BoundTexts& texts = this->texts();
-    const TabroTheme& t = theme();
     const QString id = _id();
     auto* box = column(nullptr, 10);
     box->setObjectName(QStringLiteral("composition-") + id);
     box->layout()->addWidget(
-        label(texts, box, &MenuTexts::compositionTitle, 15, QFont::Bold, t.neutrals.text));
+        label(texts, box, &MenuTexts::compositionTitle, 15, QFont::Bold, textInk));
     box->layout()->addWidget(
-        label(texts, box, &MenuTexts::compositionNote, 13, QFont::Normal, t.neutrals.muted));
+        label(texts, box, &MenuTexts::compositionNote, 13, QFont::Normal, mutedInk));
     const QList<BundleSlot> slots = _slots.value_or(QList<BundleSlot>());
     if (slots.isEmpty())
         box->layout()->addWidget(label(texts, box, &MenuTexts::compositionEmpty, 13, QFont::Normal,
-                                       t.neutrals.muted, QStringLiteral("compositionEmpty-") + id));
+                                       mutedInk, QStringLiteral("compositionEmpty-") + id));
     for (int i = 0; i < slots.size(); ++i)
         box->layout()->addWidget(_slot(i, slots[i]));
     if (_params.canEdit) {

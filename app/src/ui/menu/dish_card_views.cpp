@@ -19,12 +19,9 @@
 // ---- drawing -----------------------------------------------------------------------------------
 
 void DishCard::retranslate() {
-    // The other parts bound their texts as they were made. The main fields word themselves from
-    // what is typed; the recipe's section, titled after its size, is drawn again.
+    // The other parts, the recipe's section too, bound their texts as they were made. The main
+    // fields word themselves from what is typed.
     _fields->retranslate();
-    _recipe->retranslate();
-    if (_record && _recipe->sizeId() && RecipeApi::canSeeRecipes(controller()))
-        _recipe->redraw();
 }
 
 void DishCard::resizeEvent(QResizeEvent* event) {

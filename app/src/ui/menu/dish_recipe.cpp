@@ -4,7 +4,9 @@
 #include "i18n/common/strings.h"
 #include "state/menu/menu_api.h"
 #include "theme/tabro_style.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
+#include "ui/common/theme_inks.h"
 #include "ui/menu/dish_block.h"
 #include "ui/menu/menu_data.h"
 #include "ui/menu/recipe_block.h"
@@ -68,14 +70,17 @@ void DishRecipe::redraw() {
         dish_block::replaceContent(this, nullptr);
         return;
     }
-    const MenuTexts& m = Strings::of(this).menu();
     const QString id = size->id;
-    const QString title = m.recipeOf(dishSizeTitle(*size));
+    const auto titleOf = [sizeTitle = dishSizeTitle(*size)](const Strings& s) {
+        return s.menu().recipeOf(sizeTitle);
+    };
+    const QString title = titleOf(Strings::of(this));
     if (!size->cooked()) {
-        auto* body = dish_block::label(nullptr, m.boughtNoRecipe(), 14, QFont::Normal,
-                                       TabroTheme::of(this).neutrals.muted);
+        BoundTexts& texts = boundTexts(this);
+        auto* body = texts.text(themedLabel(QString(), 14, QFont::Normal, mutedInk), &MenuTexts::boughtNoRecipe);
         auto* section = new CardSection({.title = title, .trailing = sizeSwitch(), .body = body});
         section->setObjectName(QStringLiteral("recipeBlock"));
+        texts.bind(section, [section, titleOf](const Strings& s) { section->setTitle(titleOf(s)); });
         _recipe = nullptr;
         dish_block::replaceContent(this, section);
         return;
@@ -90,6 +95,7 @@ void DishRecipe::redraw() {
     RecipeBlock::Params params{.controller = _p.link.controller,
                                .id = id,
                                .title = title,
+                               .titleOf = titleOf,
                                .items = _p.link.data->items(),
                                .flags = _p.link.data->flagsOf(id),
                                .sizeSwitch = sizeSwitch(),

@@ -1,7 +1,8 @@
 #pragma once
 // The dish card's recipe section: the recipe of the chosen size (a switch between sizes when
 // there are several), or the note that a bought size has none. Made anew only when the size,
-// its record, the card's dirtiness or the count of sizes changed.
+// its record, the card's dirtiness or the count of sizes changed; its texts follow the language
+// in place.
 
 #include "ui/menu/dish_card_part.h"
 
@@ -35,8 +36,6 @@ public:
     const std::optional<QString>& sizeId() const { return _sizeId; }
     void choose(const std::optional<QString>& sizeId) { _sizeId = sizeId; }
     void redraw();
-    // Made anew at the next draw, in the new language.
-    void retranslate() { _shown.reset(); }
 
 private:
     QWidget* sizeSwitch();

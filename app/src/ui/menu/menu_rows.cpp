@@ -13,6 +13,7 @@
 #include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/inline_edit.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/menu/recipe_block.h"
 #include "ui/menu/row_pictures.h"
@@ -265,12 +266,22 @@ void styleButtonText(QPushButton* button, const QColor& color, double size, int 
     tabroSetButtonFont(button, size, weight);
 }
 
-QLabel* smallLabel(QWidget* parent, const QString& text, const QColor& color, double size = 12,
-                   int weight = 400) {
+// The button's text in an ink of the theme in force, coloured again on every change of theme.
+void styleButtonText(QPushButton* button, ThemeInk ink, double size, int weight) {
+    followTheme(button, [button, ink = std::move(ink), size, weight](const TabroTheme& th) {
+        styleButtonText(button, ink(th), size, weight);
+    });
+}
+
+// A small one-line plain label so coloured.
+QLabel* smallLabel(QWidget* parent, const QString& text, ThemeInk ink, double size = 12, int weight = 400) {
     QLabel* label = tabroMakeLabel(parent, text, false);
     label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, size, weight, color);
-    return label;
+    return followTheme(label, size, weight, std::move(ink));
+}
+
+QColor actionInk(const TabroTheme& theme) {
+    return theme.action();
 }
 
 // The editor's submit: a typed whole price goes to the screen, anything else is refused here.
@@ -618,6 +629,7 @@ SemiCard::SemiCard(Params params, QWidget* parent) : TabroControl(parent), _para
     auto* recipe = new RecipeBlock({.controller = _params.controller,
                                     .id = QStringLiteral("item:") + itemId,
                                     .title = Strings::of(this).menu().recipe(),
+                                    .titleOf = &MenuTexts::recipe,
                                     .items = std::move(items),
                                     .flags = _params.data.flagsOf(QStringLiteral("item:") + itemId),
                                     .mainActions = true,
@@ -738,7 +750,6 @@ void MenuPriceCell::refresh() {
 
 void MenuPriceCell::rebuild() {
     tabroEmptyLayout(_layout);
-    const TabroTheme& theme = this->theme();
     const MenuTexts& texts = menuTexts(this);
     setToolTip(texts.priceOfLevel(_params.level));
     setAccessibleName(texts.priceOfLevel(_params.level));
@@ -751,7 +762,7 @@ void MenuPriceCell::rebuild() {
             row->setSpacing(8);
             row->addStretch(1);
             if (several)
-                row->addWidget(smallLabel(line, sizeLabel(size), theme.neutrals.muted));
+                row->addWidget(smallLabel(line, sizeLabel(size), mutedInk));
             const std::optional<qint64> whole = _whole(priceOf(entry));
             InlineEdit::Params edit{
                 .value = whole ? QString::number(*whole) : QString(),
@@ -778,7 +789,7 @@ void MenuPriceCell::rebuild() {
     } else {
         QPushButton* open = flatButton(this, QStringLiteral("priceOpen-") + _params.productId,
                                        lowestText(_params.rows, texts));
-        styleButtonText(open, theme.neutrals.text, 14, 700);
+        styleButtonText(open, textInk, 14, 700);
         connect(open, &QPushButton::clicked, this, [this] {
             _expanded = true;
             rebuild();
@@ -789,7 +800,7 @@ void MenuPriceCell::rebuild() {
     if (!own.isEmpty()) {
         QPushButton* note = flatButton(this, QStringLiteral("ownPrice-") + _params.productId,
                                        texts.ownPriceIn(int(own.size())));
-        styleButtonText(note, theme.action(), 12, 400);
+        styleButtonText(note, actionInk, 12, 400);
         connect(note, &QPushButton::clicked, this, [this] {
             _ownShown = !_ownShown;
             rebuild();
@@ -804,7 +815,7 @@ void MenuPriceCell::rebuild() {
             const QString name = lookUp ? lookUp(id) : id;
             auto* line =
                 smallLabel(this, texts.branchPrice(name, item.price ? tenge(*item.price) : QString()),
-                           theme.neutrals.muted);
+                           mutedInk);
             line->setObjectName(QStringLiteral("ownPriceLine"));
             _layout->addWidget(line, 0, Qt::AlignRight);
         }
@@ -827,7 +838,6 @@ int DishWhereSold::offOf(const QString& channel) const {
 
 void DishWhereSold::rebuild() {
     tabroEmptyLayout(_layout);
-    const TabroTheme& theme = this->theme();
     BoundTexts& bound = boundTexts(this);
     const int total = _params.branches;
     const auto partly = [total](int off) { return off > 0 && off < total; };
@@ -853,7 +863,7 @@ void DishWhereSold::rebuild() {
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->setSpacing(8);
-    headerRow->addWidget(bound.text(smallLabel(header, QString(), theme.neutrals.text, 16, QFont::DemiBold),
+    headerRow->addWidget(bound.text(smallLabel(header, QString(), textInk, 16, QFont::DemiBold),
                                     &MenuTexts::colWhereSold));
     if (_params.where) {
         auto* chip = new TabroChip(_params.where(Strings::of(this)), TabroStatus::neutral, header);
@@ -865,8 +875,9 @@ void DishWhereSold::rebuild() {
         QPushButton* more = bound.text(
             flatButton(header, QStringLiteral("whereOtherwise"), QString()),
             [count = int(offBranches.size())](const Strings& now) { return now.menu().otherwiseIn(count); });
-        more->setIcon((_open ? TabroIcon::named(u"remove") : TabroIcon::named(u"arrow_drop_down")).toIcon(theme.action()));
-        styleButtonText(more, theme.action(), 13, 500);
+        followTheme(more, [more, glyph = _open ? TabroIcon::named(u"remove") : TabroIcon::named(u"arrow_drop_down")](
+                              const TabroTheme& th) { more->setIcon(glyph.toIcon(th.action())); });
+        styleButtonText(more, actionInk, 13, 500);
         connect(more, &QPushButton::clicked, this, [this] {
             _open = !_open;
             rebuild();
@@ -879,7 +890,7 @@ void DishWhereSold::rebuild() {
         for (const auto& [branch, codes] : std::as_const(offBranches)) {
             const QString name = _params.branchName ? _params.branchName(branch) : branch;
             auto* line = bound.text(
-                smallLabel(this, QString(), theme.neutrals.muted), [name, codes](const Strings& now) {
+                smallLabel(this, QString(), mutedInk), [name, codes](const Strings& now) {
                     QStringList channels;
                     for (const QString& code : codes)
                         channels << now.menu().channel(code);
@@ -901,10 +912,10 @@ void DishWhereSold::rebuild() {
         auto* names = new QVBoxLayout;
         names->setSpacing(0);
         const auto channel = [code](const Strings& now) { return now.menu().channel(code); };
-        names->addWidget(bound.text(smallLabel(line, QString(), theme.neutrals.text, 14, 500), channel));
+        names->addWidget(bound.text(smallLabel(line, QString(), textInk, 14, 500), channel));
         if (partly(off)) {
             auto* part =
-                bound.text(smallLabel(line, QString(), theme.action()),
+                bound.text(smallLabel(line, QString(), actionInk),
                            [off, total](const Strings& now) { return now.menu().offInPart(off, total); });
             part->setObjectName(QStringLiteral("wherePart-") + code);
             names->addWidget(part);

@@ -243,8 +243,9 @@ public:
     bool ownShown() const { return _ownShown; }
 
 protected:
+    // Its words are made with the cell's rows: a new language makes them again, never while a
+    // price is typed.
     void retranslate() override { refresh(); }
-    void restyle() override { refresh(); }
 
 private:
     // A price being typed is kept: the cell is made again only while no editor is open.
@@ -274,7 +275,6 @@ public:
     bool listOpen() const { return _open; }
 
 protected:
-    void restyle() override { rebuild(); }
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -370,9 +370,8 @@ QCoro::Task<void> MenuScheduleBlock::_remove() {
 
 QWidget* MenuScheduleBlock::build() {
     BoundTexts& texts = this->texts();
-    const TabroTheme& t = theme();
     auto* box = column(nullptr, 6);
-    box->layout()->addWidget(label(texts, box, &MenuTexts::schedule, 15, QFont::Bold, t.neutrals.text));
+    box->layout()->addWidget(label(texts, box, &MenuTexts::schedule, 15, QFont::Bold, textInk));
     const MenuScheduleAnswer answer = _answer.value_or(MenuScheduleAnswer());
     const std::optional<MenuSchedule>& own = answer.schedule;
     const std::optional<MenuSchedule>& inherited = answer.inherited;
@@ -380,7 +379,7 @@ QWidget* MenuScheduleBlock::build() {
     if (!effective) {
         box->layout()->addWidget(label(texts, box,
                                        dish() ? &MenuTexts::noScheduleDish : &MenuTexts::noScheduleCategory,
-                                       14, QFont::Normal, t.neutrals.muted, QStringLiteral("scheduleNone")));
+                                       14, QFont::Normal, mutedInk, QStringLiteral("scheduleNone")));
     } else {
         if (!own)
             box->layout()->addWidget(label(
@@ -388,27 +387,27 @@ QWidget* MenuScheduleBlock::build() {
                 [name = inherited->targetName](const Strings& now) {
                     return now.menu().categoryScheduleActs(name);
                 },
-                14, QFont::Normal, t.neutrals.text, QStringLiteral("scheduleInherited")));
+                14, QFont::Normal, textInk, QStringLiteral("scheduleInherited")));
         else if (dish())
             box->layout()->addWidget(label(texts, box, &MenuTexts::ownDishSchedule, 14, QFont::Normal,
-                                           t.neutrals.text, QStringLiteral("scheduleOwn")));
+                                           textInk, QStringLiteral("scheduleOwn")));
         for (const ScheduleInterval& interval : effective->intervals)
             box->layout()->addWidget(label(
                 texts, box,
                 [interval](const Strings& now) {
                     return scheduleInterval(interval, now.common(), now.menu());
                 },
-                14, QFont::DemiBold, t.neutrals.text, QStringLiteral("scheduleInterval")));
+                14, QFont::DemiBold, textInk, QStringLiteral("scheduleInterval")));
         box->layout()->addWidget(label(
             texts, box,
             [channels = effective->channels](const Strings& now) {
                 return now.menu().whereChannels(scheduleChannelNames(channels, now.menu()));
             },
-            13, QFont::Normal, t.neutrals.muted, QStringLiteral("scheduleChannels")));
+            13, QFont::Normal, mutedInk, QStringLiteral("scheduleChannels")));
         for (const SchedulePreviewEntry& entry : answer.preview) {
             auto* line = row(box, 8);
             line->setObjectName(QStringLiteral("schedulePreview-") + entry.restaurantId);
-            line->layout()->addWidget(label(line, entry.restaurantName, 14, QFont::Normal, t.neutrals.text));
+            line->layout()->addWidget(label(line, entry.restaurantName, 14, QFont::Normal, textInk));
             line->layout()->addWidget(texts.text(
                 new TabroChip(QString(), entry.open ? TabroStatus::success : TabroStatus::neutral, line),
                 [open = entry.open, text = entry.text](const Strings& now) {
@@ -449,15 +448,8 @@ CategoryScheduleSection::CategoryScheduleSection(BusinessController& controller,
     _block = new MenuScheduleBlock(controller, QStringLiteral("menu-categories"), _categoryId, this);
     layout()->setSpacing(12);
     layout()->addWidget(_block);
-    _intro =
-        label(texts(), this, &MenuTexts::categoryScheduleIntro, 12, QFont::Normal, theme().neutrals.muted);
-    layout()->addWidget(_intro);
+    layout()->addWidget(label(texts(), this, &MenuTexts::categoryScheduleIntro, 12, QFont::Normal, mutedInk));
     spawn(_load(), QStringLiteral("out of schedule"));
-}
-
-void CategoryScheduleSection::restyle() {
-    tabroStyleLabel(_intro, 12, QFont::Normal, theme().neutrals.muted);
-    DishBlock::restyle();
 }
 
 QCoro::Task<void> CategoryScheduleSection::_load() {
@@ -493,7 +485,7 @@ QWidget* CategoryScheduleSection::build() {
     if (!RightsTable::allowsAction(controller(), QStringLiteral("recipe/edit")))
         return label(texts, nullptr,
                      *_outOfSchedule == u"SHOW" ? &MenuTexts::outShown : &MenuTexts::outHidden, 14,
-                     QFont::Normal, theme().neutrals.text, QStringLiteral("outOfScheduleText"));
+                     QFont::Normal, textInk, QStringLiteral("outOfScheduleText"));
     const auto choices = [](const MenuTexts& m) -> QList<QPair<QString, QString>> {
         return {{QStringLiteral("HIDE"), m.hideOutOfSchedule()}, {QStringLiteral("SHOW"), m.showGrey()}};
     };

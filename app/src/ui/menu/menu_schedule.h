@@ -72,7 +72,6 @@ public:
 
 protected:
     QWidget* build() override;
-    void restyle() override;
 
 private:
     QCoro::Task<void> _load();
@@ -80,6 +79,5 @@ private:
 
     QString _categoryId;
     QPointer<MenuScheduleBlock> _block;
-    QLabel* _intro;
     std::optional<QString> _outOfSchedule;
 };

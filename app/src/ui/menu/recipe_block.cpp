@@ -548,6 +548,7 @@ void RecipeBlock::redraw() {
                                                           .lines = _lines,
                                                           .subjectId = _params.id,
                                                           .title = _params.title,
+                                                          .titleOf = _params.titleOf,
                                                           .flags = _flags,
                                                           .sizeSwitch = _params.sizeSwitch,
                                                           .mainActions = _params.mainActions,

@@ -33,6 +33,8 @@ public:
         BusinessController* controller = nullptr;
         QString id;
         QString title;
+        // The title in the language in force; the fixed title above when none.
+        TextOf titleOf{};
         QList<InventoryItem> items{};
         QList<RecipeReviewFlag> flags{};
         QWidget* sizeSwitch = nullptr;
@@ -52,8 +54,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void retranslate() override { redraw(); }
-    void restyle() override { redraw(); }
 
 private:
     // Loading.
@@ -82,7 +82,8 @@ private:
     // The fields of the current section by name, to mark or unmark without a redraw.
     void _mark(std::initializer_list<QString> names, bool error);
 
-    // Drawing: the section is made again from the state; the typed texts live in the lines.
+    // Drawing: the section is made again from the state, never on a switch of language or theme
+    // (its texts and colours follow those in place); the typed texts live in the lines.
     void redraw();
     QWidget* _picker();
     QString _levelText(const RecipeVersion& version) const;

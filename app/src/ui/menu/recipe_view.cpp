@@ -9,8 +9,10 @@
 #include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/menu/recipe_compare.h"
@@ -68,17 +70,28 @@ QLabel* inCell(QLabel* label) {
     return label;
 }
 
-// A button drawn as its text or icon alone: the compact text buttons, the remove and cancel marks
-// and the picker's matches.
-QPushButton* plainButton(const QString& text, const QColor& color, const QString& key, const QIcon& icon = {},
-                         bool left = false) {
-    auto* button = new QPushButton(icon, text);
+QColor actionInk(const TabroTheme& theme) {
+    return theme.action();
+}
+
+QColor iconInk(const TabroTheme& theme) {
+    return theme.neutrals.icon;
+}
+
+// A button drawn as its text or icon alone, in the ink of the theme in force: the compact text
+// buttons and the remove and cancel marks. Its text is bound by the caller.
+QPushButton* plainButton(ThemeInk ink, const QString& key, const QString& glyph = {}) {
+    auto* button = new QPushButton;
     button->setObjectName(key);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFont(tabroFont(14, left ? QFont::Normal : QFont::DemiBold));
-    tabroSetButtonLook(button, TabroButtonLook::textOnly(color, QMargins(4, 6, 4, 6),
-                                                         left ? Qt::AlignLeft : Qt::AlignHCenter, true));
+    button->setFont(tabroFont(14, QFont::DemiBold));
+    followTheme(button, [button, ink = std::move(ink), glyph](const TabroTheme& th) {
+        const QColor color = ink(th);
+        if (!glyph.isEmpty())
+            button->setIcon(TabroIcon::named(glyph).toIcon(color));
+        tabroSetButtonLook(button, TabroButtonLook::textOnly(color, QMargins(4, 6, 4, 6), Qt::AlignHCenter, true));
+    });
     return button;
 }
 
@@ -104,6 +117,11 @@ public:
         setFixedSize(TabroChip::chipSize(_text) + QSize(4, 4));
     }
     QString text() const { return _text; }
+    void setText(const QString& text) {
+        _text = text;
+        setFixedSize(TabroChip::chipSize(_text) + QSize(4, 4));
+        update();
+    }
     bool marked() const { return _marked; }
 
 protected:
@@ -181,13 +199,34 @@ private:
 class Drawer {
 public:
     Drawer(QWidget* owner, const RecipeViewParams& params, const RecipeViewCalls& calls)
-        : _owner(owner), _p(params), _calls(calls), _state(params.state), _t(TabroTheme::of(owner)),
-          _s(Strings::of(owner)), _m(_s.menu()) {}
+        : _owner(owner), _p(params), _calls(calls), _state(params.state), _s(Strings::of(owner)), _m(_s.menu()),
+          _b(boundTexts(owner)) {}
 
     RecipeDrawn draw();
 
 private:
-    QString unit(const QString& code) const { return code.isEmpty() ? QString() : _s.common().unit(code); }
+    static QString unit(const Strings& s, const QString& code) {
+        return code.isEmpty() ? QString() : s.common().unit(code);
+    }
+    // A plain label whose text follows the language and whose colour follows the theme.
+    QLabel* label(TextOf text, double pixelSize, int weight, ThemeInk ink, const QString& key = {}) {
+        return _b.text(themedLabel(QString(), pixelSize, weight, std::move(ink), key), std::move(text));
+    }
+    // A quantity field's label and unit in the language in force; what is typed stays.
+    void bindField(NumField* field, TextOf caption, const QString& baseUnit) {
+        _b.bind(field, [field, caption = std::move(caption), baseUnit](const Strings& s) {
+            field->setTexts(std::nullopt, caption(s));
+            field->setUnit(unit(s, baseUnit));
+        });
+    }
+    Captioned* captioned(TextOf caption, QWidget* value) {
+        auto* made = new Captioned(caption(_s), value);
+        _b.bind(made, [made, caption = std::move(caption)](const Strings& s) {
+            if (auto* label = made->findChild<QLabel*>(u"caption"_s, Qt::FindDirectChildrenOnly))
+                label->setText(caption(s));
+        });
+        return made;
+    }
     QWidget* actions();
     std::vector<QWidget*> chips();
     QWidget* body();
@@ -205,9 +244,9 @@ private:
     const RecipeViewParams& _p;
     const RecipeViewCalls& _calls;
     const RecipeState& _state;
-    const TabroTheme& _t;
     const Strings& _s;
     const MenuTexts& _m;
+    BoundTexts& _b;
     QPointer<NumField> _pendingGross;
 };
 
@@ -220,12 +259,18 @@ RecipeDrawn Drawer::draw() {
         .body = body(),
         .note = _state.version ? std::optional<QString>(_m.recipeImmutableNote()) : std::nullopt});
     section->setObjectName(u"recipeBlock"_s);
+    _b.bind(section, [section, title = _p.title, titleOf = _p.titleOf, note = _state.version.has_value()](
+                         const Strings& s) {
+        section->setTitle(titleOf ? titleOf(s) : title);
+        if (note)
+            section->setNote(s.menu().recipeImmutableNote());
+    });
     return RecipeDrawn{.section = section, .pendingGross = _pendingGross};
 }
 
 QWidget* Drawer::actions() {
     const QList<RecipeAction> offered =
-        _state.version ? recipeActions(_state, _m, _p.canEdit, _p.canApprove) : QList<RecipeAction>();
+        _state.version ? recipeActions(_state, _p.canEdit, _p.canApprove) : QList<RecipeAction>();
     if (!_p.sizeSwitch && offered.isEmpty())
         return nullptr;
     auto* row = new ActionRow;
@@ -239,12 +284,14 @@ QWidget* Drawer::actions() {
         std::function<void()> tap;
         if (action.enabled && !_p.busy)
             tap = [step = _calls.step, which = action.step] { step(which); };
-        row->add(keyed({.label = action.label,
-                        .action = std::move(tap),
-                        .glyph = action.glyph,
-                        .kind = action.main && _p.mainActions ? TabroButtonKind::main : TabroButtonKind::secondary,
-                        .compact = true,
-                        .key = key}));
+        row->add(_b.text(keyed({.label = action.label(_s),
+                                .action = std::move(tap),
+                                .glyph = action.glyph,
+                                .kind = action.main && _p.mainActions ? TabroButtonKind::main
+                                                                      : TabroButtonKind::secondary,
+                                .compact = true,
+                                .key = key}),
+                         action.label));
     }
     return row;
 }
@@ -267,9 +314,14 @@ std::vector<QWidget*> Drawer::chips() {
         auto* chip = new VersionChipView(status == u"ACTIVE" ? word : _m.statusOfVersion(word, no), toneOf(status),
                                          several && chosen, std::move(tap));
         chip->setObjectName(u"recipeChip-"_s + no);
-        const QString described = _m.versionHead(no, word);
-        chip->setToolTip(described);
-        chip->setAccessibleName(described);
+        _b.bind(chip, [chip, status, no](const Strings& s) {
+            const MenuTexts& m = s.menu();
+            const QString word = m.recipeStatus(status);
+            chip->setText(status == u"ACTIVE" ? word : m.statusOfVersion(word, no));
+            const QString described = m.versionHead(no, word);
+            chip->setToolTip(described);
+            chip->setAccessibleName(described);
+        });
         chips.push_back(chip);
     }
     return chips;
@@ -299,8 +351,8 @@ QWidget* Drawer::body() {
     for (const RecipeVersionLine& line : lines)
         column->addWidget(lineRow(line, costs.value(line.itemId), qtyEditable));
     if (lines.isEmpty() && !_p.lines.pending())
-        column->addWidget(tabroPlainLabel(canEdit ? _m.emptyDraftHint() : _m.noComposition(), 14, QFont::Normal,
-                                 _t.neutrals.muted, u"noLines"_s));
+        column->addWidget(label(canEdit ? TextOf(&MenuTexts::emptyDraftHint) : TextOf(&MenuTexts::noComposition), 14,
+                                QFont::Normal, mutedInk, u"noLines"_s));
     if (canEdit)
         column->addWidget(_p.lines.pending() ? pendingRow() : _calls.picker());
     std::optional<QDateTime> at;
@@ -309,13 +361,15 @@ QWidget* Drawer::body() {
     column->addWidget(totals(at));
     if (_state.compare)
         column->addWidget(compareNotice(*_state.compare));
-    QPushButton* toggle = plainButton(_p.showVersions ? _m.hideVersions() : _m.versionsCount(int(_state.versions.size())),
-                                      _t.action(), u"toggleVersions"_s);
+    QPushButton* toggle = _b.text(plainButton(actionInk, u"toggleVersions"_s),
+                                  [shown = _p.showVersions, count = int(_state.versions.size())](const Strings& s) {
+                                      return shown ? s.menu().hideVersions() : s.menu().versionsCount(count);
+                                  });
     QObject::connect(toggle, &QPushButton::clicked, toggle, _calls.toggleVersions);
     auto* buttons = hbox({toggle});
     const bool someActive = activeRecipeVersion(_state.versions).has_value();
     if (_state.status() != u"ACTIVE" && someActive) {
-        QPushButton* compare = plainButton(_m.compareWithActive(), _t.action(), u"compareVersions"_s);
+        QPushButton* compare = _b.text(plainButton(actionInk, u"compareVersions"_s), &MenuTexts::compareWithActive);
         QObject::connect(compare, &QPushButton::clicked, compare, _calls.compare);
         buttons->layout()->addWidget(compare);
     }
@@ -344,14 +398,16 @@ QWidget* Drawer::emptyBody(QWidget* body) {
     emptyColumn->setSpacing(12);
     if (QWidget* flags = flagsNotice())
         emptyColumn->addWidget(flags);
-    emptyColumn->addWidget(tabroPlainLabel(_p.subjectId.startsWith(u"item:") ? _m.noRecipeSemi() : _m.noRecipeDish(), 14,
-                                  QFont::Normal, _t.neutrals.text));
+    emptyColumn->addWidget(label(_p.subjectId.startsWith(u"item:") ? TextOf(&MenuTexts::noRecipeSemi)
+                                                                   : TextOf(&MenuTexts::noRecipeDish),
+                                 14, QFont::Normal, textInk));
     if (_p.canEdit) {
-        emptyColumn->addWidget(keyed({.label = _m.createRecipe(),
-                                      .action = _p.busy ? std::function<void()>() : _calls.create,
-                                      .glyph = TabroIcon::named(u"add"),
-                                      .kind = TabroButtonKind::secondary,
-                                      .key = u"createRecipe"_s}),
+        emptyColumn->addWidget(_b.text(keyed({.label = _m.createRecipe(),
+                                              .action = _p.busy ? std::function<void()>() : _calls.create,
+                                              .glyph = TabroIcon::named(u"add"),
+                                              .kind = TabroButtonKind::secondary,
+                                              .key = u"createRecipe"_s}),
+                                       &MenuTexts::createRecipe),
                                0, Qt::AlignLeft);
     }
     column->addWidget(empty);
@@ -359,35 +415,47 @@ QWidget* Drawer::emptyBody(QWidget* body) {
 }
 
 QWidget* Drawer::draftBanner() {
-    const QStringList changes = recipeChanges(_s, _p.lines.lines(), _state.sourceLines());
-    QStringList lines;
-    if (changes.isEmpty())
-        lines << _m.noChangesYet();
-    else if (changes.size() <= 2 || _p.showAllChanges)
-        lines << changes;
-    else
-        lines << _m.changedLines(int(changes.size()));
+    const QList<RecipeVersionLine> drawnLines = _p.lines.lines();
+    const QList<RecipeVersionLine> sourceLines = _state.sourceLines();
+    const bool showAll = _p.showAllChanges;
     const auto unitCost = [](const std::optional<RecipeCost>& cost) {
         return cost ? cost->unitCost : std::nullopt;
     };
     const std::optional<QString> before = unitCost(_state.sourceCost);
     const std::optional<QString> after = unitCost(_state.cost);
-    if (before && after && *before != *after)
-        lines << _m.compareCost(RecipeLines::amountText(before), RecipeLines::amountText(after), std::nullopt);
+    const auto textOf = [drawnLines, sourceLines, showAll, before, after](const Strings& s) -> QString {
+        const MenuTexts& m = s.menu();
+        const QStringList changes = recipeChanges(s, drawnLines, sourceLines);
+        QStringList lines;
+        if (changes.isEmpty())
+            lines << m.noChangesYet();
+        else if (changes.size() <= 2 || showAll)
+            lines << changes;
+        else
+            lines << m.changedLines(int(changes.size()));
+        if (before && after && *before != *after)
+            lines << m.compareCost(RecipeLines::amountText(before), RecipeLines::amountText(after), std::nullopt);
+        return lines.join(u'\n');
+    };
     QWidget* toggle = nullptr;
-    if (changes.size() > 2) {
-        QPushButton* button = plainButton(_p.showAllChanges ? _m.hideChanges() : _m.showChanges(),
-                                          _t.status(TabroStatus::attention).foreground, u"toggleChanges"_s);
+    if (recipeChanges(_s, drawnLines, sourceLines).size() > 2) {
+        QPushButton* button = _b.text(plainButton(statusInk(TabroStatus::attention), u"toggleChanges"_s),
+                                      showAll ? TextOf(&MenuTexts::hideChanges) : TextOf(&MenuTexts::showChanges));
         QObject::connect(button, &QPushButton::clicked, button, _calls.toggleChanges);
         toggle = button;
     }
-    return new TabroNotice(TabroNoticeParams{
-        .tone = TabroStatus::attention,
-        .title = _m.draftOfVersion(_state.version->number(), _state.source->number()),
-        .text = lines.join(u'\n'),
-        .icon = TabroIcon::named(u"info"),
-        .trailing = toggle,
-        .key = u"recipeDraftBanner"_s});
+    const QString versionNo = _state.version->number();
+    const QString sourceNo = _state.source->number();
+    auto* notice = new TabroNotice(TabroNoticeParams{.tone = TabroStatus::attention,
+                                                     .title = _m.draftOfVersion(versionNo, sourceNo),
+                                                     .text = textOf(_s),
+                                                     .icon = TabroIcon::named(u"info"),
+                                                     .trailing = toggle,
+                                                     .key = u"recipeDraftBanner"_s});
+    _b.bind(notice, [notice, textOf, versionNo, sourceNo](const Strings& s) {
+        notice->setTexts(s.menu().draftOfVersion(versionNo, sourceNo), textOf(s));
+    });
+    return notice;
 }
 
 QWidget* Drawer::flagsNotice() {
@@ -397,32 +465,35 @@ QWidget* Drawer::flagsNotice() {
             kept.append(flag);
     if (kept.isEmpty())
         return nullptr;
-    const StatusColors tone = _t.status(TabroStatus::attention);
     auto* box = new QFrame;
     box->setObjectName(u"cardChefChecks"_s);
-    tabroSetBox(box, {.fill = tone.background, .radius = 14});
+    followTheme(box, [box](const TabroTheme& th) {
+        tabroSetBox(box, {.fill = th.status(TabroStatus::attention).background, .radius = 14});
+    });
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(8);
-    column->addWidget(tabroPlainLabel(_m.chefChecksOnCard(int(kept.size())), 15, QFont::DemiBold, tone.foreground));
+    column->addWidget(label([count = int(kept.size())](const Strings& s) { return s.menu().chefChecksOnCard(count); },
+                            15, QFont::DemiBold, statusInk(TabroStatus::attention)));
     for (const RecipeReviewFlag& flag : kept) {
         const QString& id = flag.id;
-        QString text = flag.message;
-        if (flag.lineSequence)
-            text = _m.rowOf(*flag.lineSequence) + u": "_s + text;
+        const auto text = [message = flag.message, sequence = flag.lineSequence](const Strings& s) -> QString {
+            return sequence ? s.menu().rowOf(*sequence) + u": "_s + message : message;
+        };
         auto* row = new QWidget;
         row->setObjectName(u"chefFlag-"_s + id);
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(12);
-        layout->addWidget(tabroPlainLabel(text, 14, QFont::Normal, _t.neutrals.text), 1);
+        layout->addWidget(label(text, 14, QFont::Normal, textInk), 1);
         if (_p.canEdit) {
-            layout->addWidget(keyed({.label = _m.checked(),
-                                     .action = [resolve = _calls.resolveFlag, flag] { resolve(flag); },
-                                     .glyph = TabroIcon::named(u"check"),
-                                     .kind = TabroButtonKind::secondary,
-                                     .compact = true,
-                                     .key = u"resolve-"_s + id}),
+            layout->addWidget(_b.text(keyed({.label = _m.checked(),
+                                             .action = [resolve = _calls.resolveFlag, flag] { resolve(flag); },
+                                             .glyph = TabroIcon::named(u"check"),
+                                             .kind = TabroButtonKind::secondary,
+                                             .compact = true,
+                                             .key = u"resolve-"_s + id}),
+                                      &MenuTexts::checked),
                               0, Qt::AlignTop);
         }
         column->addWidget(row);
@@ -436,11 +507,10 @@ QWidget* Drawer::headRow() {
     auto* column = new QVBoxLayout(head);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    const QColor muted = _t.neutrals.muted;
-    QLabel* product = tabroPlainLabel(_m.product(), 13, QFont::Normal, muted);
-    auto* row = hbox({product, inCell(tabroPlainLabel(_m.gross(), 13, QFont::Normal, muted)),
-                      inCell(tabroPlainLabel(_m.net(), 13, QFont::Normal, muted)),
-                      inCell(tabroPlainLabel(_m.colSum(), 13, QFont::Normal, muted)), slot(kRemoveSlot)});
+    QLabel* product = label(&MenuTexts::product, 13, QFont::Normal, mutedInk);
+    auto* row = hbox({product, inCell(label(&MenuTexts::gross, 13, QFont::Normal, mutedInk)),
+                      inCell(label(&MenuTexts::net, 13, QFont::Normal, mutedInk)),
+                      inCell(label(&MenuTexts::colSum, 13, QFont::Normal, mutedInk)), slot(kRemoveSlot)});
     static_cast<QHBoxLayout*>(row->layout())->setStretch(0, 1);
     column->addWidget(row);
     column->addWidget(divider());
@@ -452,7 +522,7 @@ QWidget* Drawer::lineRow(const RecipeVersionLine& line, const RecipeCostLine* co
     const QString& itemId = line.itemId;
     const QString& baseUnit = line.baseUnit;
     const bool pieces = baseUnit == u"pcs";
-    const QString unitText = unit(baseUnit);
+    const QString unitText = unit(_s, baseUnit);
     const QString& gross = line.grossQtyNorm;
     const QString& net = line.netQtyNorm;
 
@@ -460,37 +530,48 @@ QWidget* Drawer::lineRow(const RecipeVersionLine& line, const RecipeCostLine* co
     auto* nameColumn = new QVBoxLayout(name);
     nameColumn->setContentsMargins(0, 0, 0, 0);
     nameColumn->setSpacing(2);
-    nameColumn->addWidget(
-        tabroPlainLabel(plainText(line.itemName), 15, QFont::Medium, _t.neutrals.text));
+    nameColumn->addWidget(themedLabel(plainText(line.itemName), 15, QFont::Medium, textInk));
     if (_state.minBaseQty && (baseUnit == u"g" || baseUnit == u"ml") && RecipeLines::less(gross, *_state.minBaseQty))
-        nameColumn->addWidget(tabroPlainLabel(u"⚠ "_s + _m.checkSmallQty(decimalText(*_state.minBaseQty), unitText), 13,
-                                     QFont::Normal, _t.attention.foreground, u"smallQty-"_s + itemId));
+        nameColumn->addWidget(label(
+            [least = decimalText(*_state.minBaseQty), baseUnit](const Strings& s) -> QString {
+                return u"⚠ "_s + s.menu().checkSmallQty(least, unit(s, baseUnit));
+            },
+            13, QFont::Normal, inkOf(LabelInk::attention), u"smallQty-"_s + itemId));
     if (_state.source && _state.isDraft())
-        if (const std::optional<QString> was = recipeWasOf(_s, line, _state.sourceLines())) {
-            QLabel* mark = tabroPlainLabel(*was, 13, QFont::Normal, _t.neutrals.muted, u"wasQty-"_s + itemId);
-            QFont struck = mark->font();
-            struck.setStrikeOut(true);
-            mark->setFont(struck);
+        if (recipeWasOf(_s, line, _state.sourceLines())) {
+            QLabel* mark = label([line, source = _state.sourceLines()](
+                                     const Strings& s) { return recipeWasOf(s, line, source).value_or(QString()); },
+                                 13, QFont::Normal, mutedInk, u"wasQty-"_s + itemId);
+            // After the label's own style, which sets its font again on every theme.
+            followTheme(mark, [mark](const TabroTheme&) {
+                QFont struck = mark->font();
+                struck.setStrikeOut(true);
+                mark->setFont(struck);
+            });
             nameColumn->addWidget(mark);
         }
-    QStringList info;
-    if (const QString kind = _m.itemKind(line.itemType); !kind.isEmpty())
-        info << kind.toLower();
-    if (cost && cost->unitCost)
-        info << decimalText(moneyOfTiyn(tiynOf(*cost->unitCost))) + u" ₸/"_s + unit(cost->baseUnit);
-    if (!info.isEmpty())
-        nameColumn->addWidget(tabroPlainLabel(info.join(u" · "_s), 13, QFont::Normal, _t.neutrals.muted));
+    const auto info = [itemType = line.itemType, price = cost && cost->unitCost
+                                                           ? decimalText(moneyOfTiyn(tiynOf(*cost->unitCost)))
+                                                           : QString(),
+                       priceUnit = cost ? cost->baseUnit : QString()](const Strings& s) {
+        QStringList info;
+        if (const QString kind = s.menu().itemKind(itemType); !kind.isEmpty())
+            info << kind.toLower();
+        if (!price.isEmpty())
+            info << price + u" ₸/"_s + unit(s, priceUnit);
+        return info.join(u" · "_s);
+    };
+    if (!info(_s).isEmpty())
+        nameColumn->addWidget(label(info, 13, QFont::Normal, mutedInk));
 
-    QLabel* amount = inCell(tabroPlainLabel(RecipeLines::amountText(cost ? cost->amount : std::nullopt),
-                                   14, QFont::DemiBold, _t.neutrals.text, u"lineAmount-"_s + itemId));
+    QLabel* amount = inCell(themedLabel(RecipeLines::amountText(cost ? cost->amount : std::nullopt), 14,
+                                        QFont::DemiBold, textInk, u"lineAmount-"_s + itemId));
     QWidget* remove = nullptr;
     if (!removable) {
         remove = slot(kRemoveSlot);
     } else {
-        QPushButton* button = plainButton(QString(), _t.neutrals.icon, u"removeLine-"_s + itemId,
-                                          TabroIcon::named(u"close").toIcon(_t.neutrals.icon));
-        button->setToolTip(_m.removeFromComposition());
-        button->setAccessibleName(_m.removeFromComposition());
+        QPushButton* button = _b.tip(plainButton(iconInk, u"removeLine-"_s + itemId, u"close"_s),
+                                     &MenuTexts::removeFromComposition);
         button->setFixedWidth(kRemoveSlot);
         button->setEnabled(!_p.busy);
         QObject::connect(button, &QPushButton::clicked, button,
@@ -500,9 +581,11 @@ QWidget* Drawer::lineRow(const RecipeVersionLine& line, const RecipeCostLine* co
 
     const RecipeLines::Typed typed = _p.lines.typed(itemId);
     const quint64 generation = _p.lines.generation();
-    const auto cell = [&](const QString& kind, const QString& stored, const QString& label) -> QWidget* {
+    const auto cell = [&](const QString& kind, const QString& stored, const TextOf& caption) -> QWidget* {
         if (!editable)
-            return inCell(tabroPlainLabel(decimalText(stored) + u' ' + unitText, 14, QFont::Normal, _t.neutrals.text));
+            return inCell(label([stored, baseUnit](const Strings& s) -> QString {
+                return decimalText(stored) + u' ' + unit(s, baseUnit);
+            }, 14, QFont::Normal, textInk));
         const bool grossKind = kind == u"gross";
         auto* field = new NumField(NumField::Params{
             .text = grossKind ? typed.gross : typed.net,
@@ -512,11 +595,13 @@ QWidget* Drawer::lineRow(const RecipeVersionLine& line, const RecipeCostLine* co
             .enabled = !_p.busy,
             .width = kQtyWidth,
             .error = typed.error,
-            .label = label});
+            .label = caption(_s)});
         field->setObjectName(kind + u'-' + itemId);
+        bindField(field, caption, baseUnit);
         return field;
     };
-    const QString grossLabel = pieces ? _m.piecesQty() : _m.gross();
+    const TextOf grossLabel = pieces ? TextOf(&MenuTexts::piecesQty) : TextOf(&MenuTexts::gross);
+    const TextOf netLabel(&MenuTexts::net);
 
     auto* row = new QWidget;
     row->setObjectName(u"recipeLine-"_s + itemId);
@@ -524,7 +609,7 @@ QWidget* Drawer::lineRow(const RecipeVersionLine& line, const RecipeCostLine* co
     column->setContentsMargins(0, 4, 0, 0);
     column->setSpacing(6);
     if (_p.wide) {
-        QWidget* netCell = pieces ? slot(kQtyWidth) : cell(u"net"_s, net, _m.net());
+        QWidget* netCell = pieces ? slot(kQtyWidth) : cell(u"net"_s, net, netLabel);
         auto* cells = hbox({name, cell(u"gross"_s, gross, grossLabel), netCell, amount, remove});
         static_cast<QHBoxLayout*>(cells->layout())->setStretch(0, 1);
         column->addWidget(cells);
@@ -537,17 +622,22 @@ QWidget* Drawer::lineRow(const RecipeVersionLine& line, const RecipeCostLine* co
             auto* layout = new QHBoxLayout(fieldsRow);
             layout->setContentsMargins(0, 0, 0, 0);
             layout->setSpacing(10);
-            layout->addWidget(new Captioned(grossLabel, cell(u"gross"_s, gross, grossLabel)));
+            layout->addWidget(captioned(grossLabel, cell(u"gross"_s, gross, grossLabel)));
             if (!pieces)
-                layout->addWidget(new Captioned(_m.net(), cell(u"net"_s, net, _m.net())));
+                layout->addWidget(captioned(netLabel, cell(u"net"_s, net, netLabel)));
             layout->addStretch(1);
             layout->addWidget(remove);
             column->addWidget(fieldsRow);
         } else {
-            const QString text = pieces ? QString(_m.piecesQty() + u' ' + decimalText(gross) + u' ' + unitText)
-                                        : _m.gross() + u' ' + decimalText(gross) + u' ' + unitText + u" · "_s +
-                                              _m.net() + u' ' + decimalText(net) + u' ' + unitText;
-            column->addWidget(tabroPlainLabel(text, 14, QFont::Normal, _t.neutrals.text, u"lineQty-"_s + itemId));
+            const auto text = [pieces, gross = decimalText(gross), net = decimalText(net),
+                               baseUnit](const Strings& s) -> QString {
+                const MenuTexts& m = s.menu();
+                const QString unitText = unit(s, baseUnit);
+                return pieces ? QString(m.piecesQty() + u' ' + gross + u' ' + unitText)
+                              : m.gross() + u' ' + gross + u' ' + unitText + u" · "_s + m.net() + u' ' + net + u' ' +
+                                    unitText;
+            };
+            column->addWidget(label(text, 14, QFont::Normal, textInk, u"lineQty-"_s + itemId));
             remove->deleteLater();
         }
     }
@@ -558,13 +648,16 @@ QWidget* Drawer::lineRow(const RecipeVersionLine& line, const RecipeCostLine* co
 QWidget* Drawer::pendingRow() {
     const InventoryItem& pending = *_p.lines.pending();
     const RecipeLines::Typed& typed = _p.lines.pendingTyped();
-    const QString unitText = unit(pending.baseUnit);
+    const QString baseUnit = pending.baseUnit;
+    const QString unitText = unit(_s, baseUnit);
     auto* name = new QWidget;
     auto* nameColumn = new QVBoxLayout(name);
     nameColumn->setContentsMargins(0, 0, 0, 0);
     nameColumn->setSpacing(2);
-    nameColumn->addWidget(tabroPlainLabel(plainText(pending.name), 15, QFont::Medium, _t.neutrals.text));
-    nameColumn->addWidget(tabroPlainLabel(_m.pendingLineHint(unitText), 13, QFont::Normal, _t.neutrals.muted));
+    nameColumn->addWidget(themedLabel(plainText(pending.name), 15, QFont::Medium, textInk));
+    nameColumn->addWidget(
+        label([baseUnit](const Strings& s) { return s.menu().pendingLineHint(unit(s, baseUnit)); }, 13,
+              QFont::Normal, mutedInk));
     const auto field = [&](bool grossKind) {
         auto* made = new NumField(NumField::Params{
             .text = grossKind ? typed.gross : typed.net,
@@ -576,20 +669,20 @@ QWidget* Drawer::pendingRow() {
             .label = grossKind ? _m.gross() : _m.net(),
             .onNext = grossKind ? _calls.addPending : std::function<void()>()});
         made->setObjectName(grossKind ? u"newLineGross"_s : u"newLineNet"_s);
+        bindField(made, grossKind ? TextOf(&MenuTexts::gross) : TextOf(&MenuTexts::net), baseUnit);
         return made;
     };
     NumField* gross = field(true);
     _pendingGross = gross;
     NumField* net = field(false);
-    TabroButton* addButton = keyed({.label = _m.add(),
-                                    .action = _p.busy ? std::function<void()>() : _calls.addPending,
-                                    .glyph = TabroIcon::named(u"check"),
-                                    .kind = TabroButtonKind::secondary,
-                                    .key = u"addLine"_s});
-    QPushButton* cancel = plainButton(QString(), _t.neutrals.icon, u"cancelLine"_s,
-                                      TabroIcon::named(u"close").toIcon(_t.neutrals.icon));
-    cancel->setToolTip(_s.common().cancel());
-    cancel->setAccessibleName(_s.common().cancel());
+    TabroButton* addButton = _b.text(keyed({.label = _m.add(),
+                                            .action = _p.busy ? std::function<void()>() : _calls.addPending,
+                                            .glyph = TabroIcon::named(u"check"),
+                                            .kind = TabroButtonKind::secondary,
+                                            .key = u"addLine"_s}),
+                                     &MenuTexts::add);
+    QPushButton* cancel = _b.tip(plainButton(iconInk, u"cancelLine"_s, u"close"_s),
+                                 [](const Strings& s) { return s.common().cancel(); });
     QObject::connect(cancel, &QPushButton::clicked, cancel, _calls.cancelPending);
 
     QWidget* row;
@@ -604,8 +697,8 @@ QWidget* Drawer::pendingRow() {
         column->addWidget(name);
         auto* group = new QWidget;
         auto* wrap = new WrapLayout(group, 10, false);
-        wrap->addWidget(new Captioned(_m.gross(), gross));
-        wrap->addWidget(new Captioned(_m.net(), net));
+        wrap->addWidget(captioned(&MenuTexts::gross, gross));
+        wrap->addWidget(captioned(&MenuTexts::net, net));
         wrap->addWidget(addButton);
         wrap->addWidget(cancel);
         column->addWidget(group);
@@ -622,7 +715,7 @@ QWidget* Drawer::totals(const std::optional<QDateTime>& at) {
     column->setContentsMargins(0, 4, 0, 0);
     column->setSpacing(4);
     if (!_state.cost) {
-        column->addWidget(tabroPlainLabel(_m.noStockPrice(), 13, QFont::Normal, _t.neutrals.muted, u"recipeNoPrice"_s));
+        column->addWidget(label(&MenuTexts::noStockPrice, 13, QFont::Normal, mutedInk, u"recipeNoPrice"_s));
         return box;
     }
     const RecipeCost& cost = *_state.cost;
@@ -632,30 +725,36 @@ QWidget* Drawer::totals(const std::optional<QDateTime>& at) {
     for (const RecipeCostLine& line : cost.lines)
         rounded = rounded || RecipeLines::rounded(line.amount);
     const QString& output = version.outputQty;
-    const QString parts =
-        QStringList{_m.products() + u": "_s + RecipeLines::amountText(cost.foodCost),
-                    _m.packagingCost() + u": "_s + RecipeLines::amountText(cost.packagingCost),
-                    _m.output() + u": "_s + (output.isEmpty() ? QString() : decimalText(output)) + u' ' +
-                        unit(version.outputUnit)}
+    const auto parts = [food = RecipeLines::amountText(cost.foodCost),
+                        packaging = RecipeLines::amountText(cost.packagingCost),
+                        output = output.isEmpty() ? QString() : decimalText(output),
+                        outputUnit = version.outputUnit](const Strings& s) {
+        const MenuTexts& m = s.menu();
+        return QStringList{m.products() + u": "_s + food, m.packagingCost() + u": "_s + packaging,
+                           m.output() + u": "_s + output + u' ' + unit(s, outputUnit)}
             .join(u" · "_s);
+    };
     auto* top = new QWidget;
     auto* wrap = new WrapLayout(top, 12, true);
-    wrap->addWidget(tabroPlainLabel(parts, 13, QFont::Normal, _t.neutrals.muted, u"recipeCostParts"_s));
-    QLabel* total = tabroPlainLabel(_m.totalPerPortion() + u": "_s + RecipeLines::amountText(cost.unitCost), 17, QFont::Bold, _t.neutrals.text,
-                           u"recipeCostTotal"_s);
+    wrap->addWidget(label(parts, 13, QFont::Normal, mutedInk, u"recipeCostParts"_s));
+    QLabel* total = label([unitCost = RecipeLines::amountText(cost.unitCost)](const Strings& s) -> QString {
+        return s.menu().totalPerPortion() + u": "_s + unitCost;
+    }, 17, QFont::Bold, textInk, u"recipeCostTotal"_s);
     total->setWordWrap(false);
     wrap->addWidget(total);
     column->addWidget(top);
-    const QString basis =
-        at ? _m.costByAverageOn(TabroStrings::of(_owner).dayMonth(at->date().day(), at->date().month()))
-           : _m.costByAverage();
-    column->addWidget(tabroPlainLabel(basis + u" · "_s + _p.levelText(version), 13, QFont::Normal, _t.neutrals.muted,
-                             u"recipeCostBasis"_s));
+    const std::optional<QDate> day = at ? std::optional(at->date()) : std::nullopt;
+    const auto basis = [day, level = _p.levelText, version](const Strings& s) -> QString {
+        const MenuTexts& m = s.menu();
+        return (day ? m.costByAverageOn(s.common().dayMonth(day->day(), day->month())) : m.costByAverage()) +
+               u" · "_s + level(version);
+    };
+    column->addWidget(label(basis, 13, QFont::Normal, mutedInk, u"recipeCostBasis"_s));
     if (cost.complete == false)
-        column->addWidget(
-            tabroPlainLabel(_m.incompleteCost(), 13, QFont::Normal, _t.attention.foreground, u"recipeCostIncomplete"_s));
+        column->addWidget(label(&MenuTexts::incompleteCost, 13, QFont::Normal, inkOf(LabelInk::attention),
+                                u"recipeCostIncomplete"_s));
     if (rounded)
-        column->addWidget(tabroPlainLabel(_m.roundedNote(), 13, QFont::Normal, _t.neutrals.muted, u"recipeCostRounded"_s));
+        column->addWidget(label(&MenuTexts::roundedNote, 13, QFont::Normal, mutedInk, u"recipeCostRounded"_s));
     return box;
 }
 
@@ -665,8 +764,13 @@ QWidget* Drawer::compareNotice(const RecipeComparison& compare) {
         for (const RecipeVersionLine& line : lines)
             units.insert(line.itemId, line.baseUnit);
     const RecipeCompareText text = recipeCompareText(_s, compare, _state.compareVersionNo, units);
-    return new TabroNotice(TabroNoticeParams{
+    auto* notice = new TabroNotice(TabroNoticeParams{
         .tone = TabroStatus::info, .title = text.title, .text = text.lines.join(u'\n'), .key = u"recipeCompare"_s});
+    _b.bind(notice, [notice, compare, versionNo = _state.compareVersionNo, units](const Strings& s) {
+        const RecipeCompareText text = recipeCompareText(s, compare, versionNo, units);
+        notice->setTexts(text.title, text.lines.join(u'\n'));
+    });
+    return notice;
 }
 
 QWidget* Drawer::versionList() {
@@ -685,26 +789,33 @@ QWidget* Drawer::versionList() {
         lines->setSpacing(2);
         auto* first = new QWidget;
         auto* firstRow = new WrapLayout(first, 8, true);
-        QLabel* title = tabroPlainLabel(_m.versionOf(no), 14, QFont::DemiBold, _t.neutrals.text);
+        QLabel* title = label([no](const Strings& s) { return s.menu().versionOf(no); }, 14, QFont::DemiBold, textInk);
         title->setWordWrap(false);
         firstRow->addWidget(title);
-        firstRow->addWidget(new TabroChip(_m.recipeStatus(status), toneOf(status)));
+        firstRow->addWidget(
+            _b.text(new TabroChip(_m.recipeStatus(status), toneOf(status)),
+                    [status](const Strings& s) { return s.menu().recipeStatus(status); }));
         if (const std::optional<QDateTime>& from = v.effectiveFrom) {
             const std::optional<QDateTime>& to = v.effectiveTo;
-            QLabel* when = tabroPlainLabel(to ? _m.versionFromTo(dmy(*from), dmy(*to)) : _m.since(dmy(*from)), 13,
-                                  QFont::Normal, _t.neutrals.text);
+            QLabel* when = label([from = dmy(*from), to = to ? dmy(*to) : QString()](const Strings& s) {
+                return to.isEmpty() ? s.menu().since(from) : s.menu().versionFromTo(from, to);
+            }, 13, QFont::Normal, textInk);
             when->setWordWrap(false);
             firstRow->addWidget(when);
         }
         lines->addWidget(first);
-        QStringList parts{_p.levelText(v)};
-        if (v.authorName)
-            parts << _m.madeBy(plainText(*v.authorName));
-        if (v.approverName)
-            parts << _m.approvedBy(plainText(*v.approverName), v.approvedAt ? dmy(*v.approvedAt) : QString());
-        if (v.changeReason)
-            parts << plainText(*v.changeReason);
-        lines->addWidget(tabroPlainLabel(parts.join(u" · "_s), 13, QFont::Normal, _t.neutrals.muted));
+        const auto parts = [level = _p.levelText, v](const Strings& s) {
+            const MenuTexts& m = s.menu();
+            QStringList parts{level(v)};
+            if (v.authorName)
+                parts << m.madeBy(plainText(*v.authorName));
+            if (v.approverName)
+                parts << m.approvedBy(plainText(*v.approverName), v.approvedAt ? dmy(*v.approvedAt) : QString());
+            if (v.changeReason)
+                parts << plainText(*v.changeReason);
+            return parts.join(u" · "_s);
+        };
+        lines->addWidget(label(parts, 13, QFont::Normal, mutedInk));
         const bool chosen = _state.versionId && v.id == *_state.versionId;
         auto* row = new HistoryRow(content, chosen, [openVersion = _calls.openVersion, v] { openVersion(v); });
         row->setObjectName(u"versionRow-"_s + no);
@@ -754,7 +865,8 @@ QCoro::Task<std::optional<RecipeApprovalAnswer>> askApproval(QWidget* context, A
             QVBoxLayout* column = dialogColumn(content, u"approveDialog"_s);
             column->addWidget(tabroPlainLabel(m.approveNote(), 14, QFont::Normal, t.neutrals.text, u"reasonNote"_s));
             QLabel* dayLine = tabroPlainLabel(QString(), 14, QFont::DemiBold, t.neutrals.text, u"approveDay"_s);
-            QPushButton* pick = plainButton(m.pickDay(), t.action(), u"pickApproveDay"_s);
+            QPushButton* pick = plainButton(actionInk, u"pickApproveDay"_s);
+            pick->setText(m.pickDay());
             auto* dayRow = hbox({dayLine, pick}, 8);
             static_cast<QHBoxLayout*>(dayRow->layout())->setStretch(0, 1);
             column->addWidget(dayRow);

@@ -3,6 +3,7 @@
 // as typed, and the approval's two dialogs. The view keeps nothing: each draw makes the
 // section again, and every press goes to the block through a callback.
 
+#include "ui/common/bound_texts.h"
 #include "ui/menu/recipe_workflow.h"
 
 #include <QCoro/QCoroTask>
@@ -27,6 +28,7 @@ struct RecipeViewParams {
     const RecipeLines& lines;
     QString subjectId;
     QString title;
+    TextOf titleOf;
     QList<RecipeReviewFlag> flags;
     QWidget* sizeSwitch = nullptr;
     bool mainActions = true;

@@ -190,26 +190,26 @@ const RecipeStepRule& recipeStep(RecipeStep step) {
     Q_UNREACHABLE();
 }
 
-QList<RecipeAction> recipeActions(const RecipeState& state, const MenuTexts& m, bool canEdit, bool canApprove) {
+QList<RecipeAction> recipeActions(const RecipeState& state, bool canEdit, bool canApprove) {
     QList<RecipeAction> actions;
     const QString status = state.status();
     const bool hasLines = !state.lines().isEmpty();
     if (status == u"DRAFT" && canEdit) {
         if (state.source)
-            actions << RecipeAction{.step = RecipeStep::cancelChanges, .label = m.cancelChanges()};
+            actions << RecipeAction{.step = RecipeStep::cancelChanges, .label = &MenuTexts::cancelChanges};
         else
-            actions << RecipeAction{.step = RecipeStep::discard, .label = m.discardDraft()};
+            actions << RecipeAction{.step = RecipeStep::discard, .label = &MenuTexts::discardDraft};
         if (canApprove)
             actions << RecipeAction{
-                .step = RecipeStep::approve, .label = m.approveDraft(), .enabled = hasLines, .main = true};
+                .step = RecipeStep::approve, .label = &MenuTexts::approveDraft, .enabled = hasLines, .main = true};
         else
             actions << RecipeAction{
-                .step = RecipeStep::submit, .label = m.submitForApproval(), .enabled = hasLines, .main = true};
+                .step = RecipeStep::submit, .label = &MenuTexts::submitForApproval, .enabled = hasLines, .main = true};
     } else if (status == u"ON_REVIEW" && canApprove) {
-        actions << RecipeAction{.step = RecipeStep::giveBack, .label = m.giveBack()}
-                << RecipeAction{.step = RecipeStep::approve, .label = m.approve(), .main = true};
+        actions << RecipeAction{.step = RecipeStep::giveBack, .label = &MenuTexts::giveBack}
+                << RecipeAction{.step = RecipeStep::approve, .label = &MenuTexts::approve, .main = true};
     } else if (state.activeEditable(canEdit)) {
-        actions << RecipeAction{.step = RecipeStep::edit, .label = m.edit(), .glyph = TabroIcon::named(u"flag")};
+        actions << RecipeAction{.step = RecipeStep::edit, .label = &MenuTexts::edit, .glyph = TabroIcon::named(u"flag")};
     }
     return actions;
 }

@@ -8,6 +8,7 @@
 #include "state/menu/recipe_compare_records.h"
 #include "state/menu/recipe_records.h"
 #include "theme/tabro_icon.h"
+#include "ui/common/bound_texts.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -115,9 +116,9 @@ const RecipeStepRule& recipeStep(RecipeStep step);
 // An action the version offers, in the order shown; a disabled one is shown without its tap.
 struct RecipeAction {
     RecipeStep step;
-    QString label;
+    TextOf label;
     bool enabled = true;
     bool main = false;
     TabroIcon glyph{};
 };
-QList<RecipeAction> recipeActions(const RecipeState& state, const MenuTexts& m, bool canEdit, bool canApprove);
+QList<RecipeAction> recipeActions(const RecipeState& state, bool canEdit, bool canApprove);

@@ -103,21 +103,20 @@ QCoro::Task<void> SizePackaging::_save() {
 
 QWidget* SizePackaging::build() {
     BoundTexts& texts = this->texts();
-    const TabroTheme& t = theme();
     const QString id = _id();
     const bool canEdit = _params.canEdit;
     auto* box = column(nullptr, 8);
     box->setObjectName(QStringLiteral("packaging-") + id);
     auto* head = column(box, 4);
     head->layout()->addWidget(
-        label(texts, head, &MenuTexts::packagingTitle, 15, QFont::Bold, t.neutrals.text));
+        label(texts, head, &MenuTexts::packagingTitle, 15, QFont::Bold, textInk));
     head->layout()->addWidget(
-        label(texts, head, &MenuTexts::packagingNote, 13, QFont::Normal, t.neutrals.muted));
+        label(texts, head, &MenuTexts::packagingNote, 13, QFont::Normal, mutedInk));
     box->layout()->addWidget(head);
     const QList<PackLine> lines = _lines.value_or(QList<PackLine>());
     if (lines.isEmpty())
         box->layout()->addWidget(label(texts, box, &MenuTexts::packagingNone, 13, QFont::Normal,
-                                       t.neutrals.muted, QStringLiteral("packagingNone-") + id));
+                                       mutedInk, QStringLiteral("packagingNone-") + id));
     const QList<MenuStockItem> items = _items();
     for (int i = 0; i < lines.size(); ++i) {
         const QString part = id + u'-' + QString::number(i);
@@ -126,10 +125,10 @@ QWidget* SizePackaging::build() {
         const auto titled = [&](TextOf title, QWidget* field, TextOf help = {}) {
             auto* cell = column(line, 2);
             cell->layout()->addWidget(
-                label(texts, cell, std::move(title), 12, QFont::Normal, t.neutrals.muted));
+                label(texts, cell, std::move(title), 12, QFont::Normal, mutedInk));
             cell->layout()->addWidget(field);
             if (help) {
-                QLabel* h = label(texts, cell, std::move(help), 12, QFont::Normal, t.neutrals.muted);
+                QLabel* h = label(texts, cell, std::move(help), 12, QFont::Normal, mutedInk);
                 h->setMaximumWidth(260);
                 cell->layout()->addWidget(h);
             }

@@ -71,10 +71,10 @@ private:
     std::vector<std::pair<QLabel*, QLabel*>> _rows;
 };
 
-QWidget* labelled(BoundTexts& texts, QWidget* field, TextOf help, const TabroTheme& t) {
+QWidget* labelled(BoundTexts& texts, QWidget* field, TextOf help) {
     auto* box = column(nullptr, 4);
     box->layout()->addWidget(field);
-    box->layout()->addWidget(label(texts, box, std::move(help), 12, QFont::Normal, t.neutrals.muted));
+    box->layout()->addWidget(label(texts, box, std::move(help), 12, QFont::Normal, mutedInk));
     return box;
 }
 
@@ -228,16 +228,15 @@ QString SizePrices::_at(const QVariant& moment) const {
 
 SizePrices::RowState SizePrices::_state(const DishPrice& row) const {
     const MenuTexts& m = Strings::of(this).menu();
-    const TabroTheme& t = theme();
     const QDateTime now = BranchClock::menuNow()();
     const QDateTime from = row.validFrom.value_or(QDateTime());
     const QDateTime to = row.validTo.value_or(QDateTime());
     if (from > now)
-        return {.text = m.startsAt(_at(from)), .color = t.info.foreground};
+        return {.text = m.startsAt(_at(from)), .color = statusInk(TabroStatus::info)};
     if (to.isValid() && to <= now)
-        return {.text = m.actedUntil(_at(to)), .color = t.neutrals.muted};
+        return {.text = m.actedUntil(_at(to)), .color = mutedInk};
     return {.text = to.isValid() ? m.actsFromTo(_at(from), _at(to)) : m.actsSince(_at(from)),
-            .color = t.success.foreground};
+            .color = statusInk(TabroStatus::success)};
 }
 
 QString SizePrices::_cityName(const QString& cityId) const {
@@ -403,7 +402,6 @@ QCoro::Task<void> SizePrices::_pickTime() {
 std::pair<QLabel*, QLabel*> SizePrices::_paysRow(const QString& id, TextOf label,
                                                  const std::optional<SizeAvailability>& entry) {
     BoundTexts& texts = this->texts();
-    const TabroTheme& t = theme();
     // Only a single aggregator's row can be hidden; the general "aggregators" row never is.
     const bool hidden =
         id.startsWith(QStringLiteral("AGGREGATOR-")) && entry && entry->availability == u"INACTIVE";
@@ -412,15 +410,14 @@ std::pair<QLabel*, QLabel*> SizePrices::_paysRow(const QString& id, TextOf label
     const auto value = [hidden, missing, price](const Strings& now) {
         return hidden ? now.menu().notShownAt() : missing ? now.menu().noPrice() : exactTenge(price);
     };
-    return {dish_block::label(texts, nullptr, std::move(label), 14, QFont::Normal, t.neutrals.muted),
+    return {dish_block::label(texts, nullptr, std::move(label), 14, QFont::Normal, mutedInk),
             dish_block::label(texts, nullptr, value, 14, QFont::DemiBold,
-                              missing ? t.attention.foreground : t.neutrals.text,
+                              missing ? inkOf(LabelInk::attention) : ThemeInk(textInk),
                               QStringLiteral("guestPays-") + _id() + u'-' + id)};
 }
 
 QWidget* SizePrices::_guestPays() {
     BoundTexts& texts = this->texts();
-    const TabroTheme& t = theme();
     const QString id = _id();
     auto* box = column(nullptr, 6);
     box->setObjectName(QStringLiteral("guestPays-") + id);
@@ -430,10 +427,10 @@ QWidget* SizePrices::_guestPays() {
         [name = branch ? branch->name : QString()](const Strings& now) {
             return now.menu().guestPaysNow(name);
         },
-        13, QFont::DemiBold, t.neutrals.text));
+        13, QFont::DemiBold, textInk));
     if (_paysNowFailed) {
         box->layout()->addWidget(label(texts, box, &MenuTexts::guestPaysFailed, 13, QFont::Normal,
-                                       t.problem.foreground, QStringLiteral("guestPaysFailed-") + id));
+                                       inkOf(LabelInk::problem), QStringLiteral("guestPaysFailed-") + id));
         const QPointer<SizePrices> block(this);
         box->layout()->addWidget(leftAligned(
             texts.text(new TabroButton({.action =
@@ -453,12 +450,12 @@ QWidget* SizePrices::_guestPays() {
     }
     if (!_paysNow) {
         box->layout()->addWidget(label(texts, box, &TabroStrings::loading, 13, QFont::Normal,
-                                       t.neutrals.muted, QStringLiteral("guestPaysLoading-") + id));
+                                       mutedInk, QStringLiteral("guestPaysLoading-") + id));
         return box;
     }
     if (std::all_of(_paysNow->cbegin(), _paysNow->cend(), [](const auto& entry) { return !entry; })) {
         box->layout()->addWidget(label(texts, box, &MenuTexts::notSoldNow, 13, QFont::Normal,
-                                       t.attention.foreground, QStringLiteral("notSoldNow-") + id));
+                                       inkOf(LabelInk::attention), QStringLiteral("notSoldNow-") + id));
         return box;
     }
     auto* table = new PaysTable(box);
@@ -491,7 +488,6 @@ void SizePrices::_refreshPays() {
 
 QWidget* SizePrices::_priceLine(const DishPrice& row) {
     BoundTexts& texts = this->texts();
-    const TabroTheme& t = theme();
     const QString& rowId = row.id;
     auto* box = column(nullptr, 2);
     box->setObjectName(QStringLiteral("price-") + rowId);
@@ -504,7 +500,7 @@ QWidget* SizePrices::_priceLine(const DishPrice& row) {
         return parts.join(QStringLiteral(" · "));
     };
     box->layout()->addWidget(
-        label(texts, box, what, 14, QFont::DemiBold, t.neutrals.text, QStringLiteral("priceWhat-") + rowId));
+        label(texts, box, what, 14, QFont::DemiBold, textInk, QStringLiteral("priceWhat-") + rowId));
     const RowState state = _state(row);
     auto* second = dish_block::row(box, 0);
     auto* secondLayout = static_cast<QHBoxLayout*>(second->layout());
@@ -520,7 +516,7 @@ QWidget* SizePrices::_priceLine(const DishPrice& row) {
                                     [reason = *row.reason](const Strings& now) -> QString {
                                         return QStringLiteral(" · ") + now.menu().reasonOf(reason);
                                     },
-                                    13, QFont::Normal, t.neutrals.muted,
+                                    13, QFont::Normal, mutedInk,
                                     QStringLiteral("priceReason-") + rowId),
                                 1);
     else
@@ -544,7 +540,6 @@ QWidget* SizePrices::_priceLine(const DishPrice& row) {
 
 QWidget* SizePrices::build() {
     BoundTexts& texts = this->texts();
-    const TabroTheme& t = theme();
     auto* box = column(nullptr, 8);
     if (controller().currentBranch()) {
         _paysHolder = column(box, 0);
@@ -555,18 +550,18 @@ QWidget* SizePrices::build() {
         _paysHolder = nullptr;
     }
     box->layout()->addWidget(
-        label(texts, box, &MenuTexts::pricesOfSize, 13, QFont::DemiBold, t.neutrals.text));
+        label(texts, box, &MenuTexts::pricesOfSize, 13, QFont::DemiBold, textInk));
     if (_params.rows.isEmpty())
         box->layout()->addWidget(label(texts, box, &MenuTexts::noPriceNotSelling, 13, QFont::Normal,
-                                       t.neutrals.muted, QStringLiteral("noPrices-") + _id()));
+                                       mutedInk, QStringLiteral("noPrices-") + _id()));
     for (const DishPrice& r : _params.rows)
         box->layout()->addWidget(_priceLine(r));
-    box->layout()->addWidget(label(texts, box, &MenuTexts::priceRules, 13, QFont::Normal, t.neutrals.muted));
+    box->layout()->addWidget(label(texts, box, &MenuTexts::priceRules, 13, QFont::Normal, mutedInk));
     if (!MenuApi::canManagePrices(controller())) {
         _formHolder = nullptr;
         _priceField = nullptr;
         box->layout()->addWidget(label(texts, box, &MenuTexts::pricesChangedBy, 13, QFont::Normal,
-                                       t.neutrals.muted, QStringLiteral("pricesChangedBy-") + _id()));
+                                       mutedInk, QStringLiteral("pricesChangedBy-") + _id()));
         return box;
     }
     _formHolder = column(box, 0);
@@ -601,12 +596,11 @@ void SizePrices::_refreshForm() {
 
 QWidget* SizePrices::_form() {
     BoundTexts& texts = this->texts();
-    const TabroTheme& t = theme();
     const QPointer<SizePrices> block(this);
     auto* form = column(nullptr, 10);
     form->setObjectName(QStringLiteral("priceForm-") + _id());
     form->layout()->addWidget(
-        label(texts, form, &MenuTexts::separatePrice, 13, QFont::DemiBold, t.neutrals.text));
+        label(texts, form, &MenuTexts::separatePrice, 13, QFont::DemiBold, textInk));
 
     // Scopes: the branch's city first, the other cities, every branch, the network last.
     QList<AggregatorLevel> scopes;
@@ -678,9 +672,9 @@ QWidget* SizePrices::_form() {
 
     std::vector<QWidget*> fields{
         labelled(texts, texts.text(new LabeledField(QString(), scope), &MenuTexts::forWhom),
-                 &MenuTexts::priceScopeChoice, t),
+                 &MenuTexts::priceScopeChoice),
         labelled(texts, texts.text(new LabeledField(QString(), channel), &MenuTexts::whereSold),
-                 &MenuTexts::priceChannelChoice, t)};
+                 &MenuTexts::priceChannelChoice)};
     if (_channelChoice == kAggregator && !_aggregatorList.isEmpty()) {
         const auto aggregatorParams = [this, block](const MenuTexts& m) {
             TabroSelectParams params{.value = QVariant(_aggregatorPick.value_or(QString())),
@@ -704,7 +698,7 @@ QWidget* SizePrices::_form() {
         });
         fields.push_back(labelled(texts,
                                   texts.text(new LabeledField(QString(), aggregator), &MenuTexts::aggregator),
-                                  &MenuTexts::priceAggregatorChoice, t));
+                                  &MenuTexts::priceAggregatorChoice));
     }
 
     auto* price = new MenuTextField(QStringLiteral("priceAmount"));
@@ -740,7 +734,7 @@ QWidget* SizePrices::_form() {
     fields.push_back(reason);
     form->layout()->addWidget(new FieldGrid(fields, 220, form));
 
-    form->layout()->addWidget(label(texts, form, &MenuTexts::fromWhen, 13, QFont::DemiBold, t.neutrals.text));
+    form->layout()->addWidget(label(texts, form, &MenuTexts::fromWhen, 13, QFont::DemiBold, textInk));
     const auto whenParams = [block, startLater = _startLater](const MenuTexts& m) -> TabroSegmented::Params {
         return {.segments = {{.value = false, .label = m.rightAway(), .key = QStringLiteral("priceNow")},
                              {.value = true, .label = m.fromDateTime(), .key = QStringLiteral("priceLater")}},
@@ -798,7 +792,7 @@ QWidget* SizePrices::_form() {
         return parts.join(QStringLiteral(". "));
     };
     form->layout()->addWidget(
-        label(texts, form, notes, 13, QFont::Normal, t.neutrals.muted, QStringLiteral("priceNote-") + _id()));
+        label(texts, form, notes, 13, QFont::Normal, mutedInk, QStringLiteral("priceNote-") + _id()));
 
     auto* buttons = row(form, 8);
     buttons->layout()->addWidget(texts.text(new TabroButton({.action = _saving ? std::function<void()>()

@@ -42,7 +42,7 @@ public:
 
     struct RowState {
         QString text;
-        QColor color;
+        ThemeInk color;
     };
     RowState _state(const DishPrice& row) const;
     QString _where(const DishPrice& row) const;

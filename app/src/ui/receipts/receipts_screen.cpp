@@ -14,6 +14,7 @@
 #include "ui/common/load_failed.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
+#include "ui/common/theme_inks.h"
 #include "ui/receipts/receipt_paper.h"
 #include "ui/receipts/receipt_settings_tab.h"
 #include "widgets/components.h"
@@ -49,7 +50,7 @@ constexpr int kPreviewColumn = 412;
 QLabel* mutedLabel(QWidget* parent, const QString& text, const QString& key = {}) {
     QLabel* label = tabroMakeLabel(parent, text);
     label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, 13, 400, TabroTheme::of(parent).neutrals.muted);
+    followTheme(label, 13, 400, mutedInk);
     if (!key.isEmpty())
         label->setObjectName(key);
     return label;
@@ -609,7 +610,7 @@ void ReceiptsScreen::PreviewPanel::redraw() {
     }
     BoundTexts& texts = boundTexts(this);
     QLabel* title = texts.text(tabroMakeLabel(this, QString()), &ReceiptTexts::previewTitle);
-    tabroStyleLabel(title, 16, 600, theme().neutrals.text);
+    followTheme(title, 16, 600, textInk);
     _layout->addWidget(title);
     _layout->addWidget(choice(
         {u"48"_s, u"32"_s}, QString::number(_width),
@@ -631,7 +632,7 @@ void ReceiptsScreen::PreviewPanel::redraw() {
     if (_failed) {
         QLabel* failed = texts.text(tabroMakeLabel(this, QString()), &ReceiptTexts::previewFailed);
         failed->setObjectName(u"previewFailed"_s);
-        tabroStyleLabel(failed, 13, 500, theme().problem.foreground);
+        followTheme(failed, 13, 500, inkOf(LabelInk::problem));
         _layout->addWidget(failed);
     } else if (!_preview) {
         auto* spinner = new TabroSpinner(28, this);
@@ -1082,10 +1083,6 @@ void ReceiptsScreen::retranslate() {
     _retextHead();
 }
 
-void ReceiptsScreen::restyle() {
-    _rebuild();
-}
-
 void ReceiptsScreen::apply() {
     if (_saveButton)
         _saveButton->setAction(_dirty && !_saving ? std::function<void()>([this] { _save(); })
@@ -1366,7 +1363,7 @@ QWidget* ReceiptsScreen::_blockTile(int index) {
     titleLabel->setTextFormat(Qt::PlainText);
     titleLabel->setObjectName(u"blockTitle-"_s + suffix);
     titleLabel->setMaximumHeight(titleLabel->fontMetrics().lineSpacing() * 2 + 4);
-    tabroStyleLabel(titleLabel, 14, 600, theme().neutrals.text);
+    followTheme(titleLabel, 14, 600, textInk);
     words->layout()->addWidget(titleLabel);
     if (!blockSummary(r, block).isEmpty())
         words->layout()->addWidget(mutedLabel(

@@ -70,7 +70,6 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void apply() override;
     void resizeEvent(QResizeEvent* event) override;
 
