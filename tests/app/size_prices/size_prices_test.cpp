@@ -161,7 +161,7 @@ private Q_SLOTS:
         QCOMPARE(b.textOf("priceState-p1"), text);
         const TabroTheme& t = TabroTheme::of(b.block);
         const QColor colours[] = {t.info.foreground, t.neutrals.muted, t.success.foreground};
-        QCOMPARE(b.block->_state(DishPrice::fromJson(priceRow("p1", extra))).color, colours[tone]);
+        QCOMPARE(b.block->_state(DishPrice::fromJson(priceRow("p1", extra))).color(t), colours[tone]);
         QCOMPARE(b.h.find("endPrice-p1") != nullptr, endable);
         // The aggregator's title once the list came.
         if (extra.contains("aggregator"))
