@@ -594,6 +594,26 @@ private Q_SLOTS:
         QVERIFY(s.h.find("variant-v2")->isVisible());
     }
 
+    // A new theme re-colours the sizes where they stand: their names and the list's head.
+    void sizesFollowTheTheme() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        MenuFixture m;
+        const QJsonObject plov = twoSizes();
+        DishServer server(m, plov);
+        Shown s(m, snapshot({plov}), plov);
+        QTRY_VERIFY(s.h.find<QLabel>("sizeTitle-v1"));
+        const QPointer<QLabel> name = s.h.find<QLabel>("sizeTitle-v1");
+        const QPointer<QWidget> head = s.h.find("sizesHead");
+        QVERIFY(head);
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(name && name == s.h.find<QLabel>("sizeTitle-v1"));
+        const TabroTheme& dark = TabroTheme::of(name);
+        QCOMPARE(name->palette().color(QPalette::WindowText).rgb(), dark.neutrals.text.rgb());
+        for (const QLabel* l : head->findChildren<QLabel*>())
+            QCOMPARE(l->palette().color(QPalette::WindowText).rgb(), dark.neutrals.muted.rgb());
+    }
+
     void photoRemovalAndBusyButtons() {
         MenuFixture m;
         QJsonObject plov = dish({size("v1", "Плов", "", true)});

@@ -135,7 +135,6 @@ template <typename Part> void dropUnused(QHash<QString, QPointer<Part>>& kept, c
 
 void DishSizes::rebuild() {
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& t = TabroTheme::of(this);
     const bool canEdit = _p.link.allows(QStringLiteral("recipe/edit"));
     const bool wide = _wide;
     const QPointer<DishSizes> sizes(this);
@@ -157,15 +156,15 @@ void DishSizes::rebuild() {
     auto* body = column(nullptr, 0);
     if (draft().rows.isEmpty()) {
         body->layout()->addWidget(label(texts, body, &MenuTexts::noSizesHint, 14, QFont::Normal,
-                                        t.neutrals.muted, QStringLiteral("noSizes")));
+                                        mutedInk, QStringLiteral("noSizes")));
     } else {
         auto* head = new QWidget(body);
         head->setObjectName(QStringLiteral("sizesHead"));
         auto* headLayout = new QHBoxLayout(head);
         headLayout->setContentsMargins(0, 0, 0, 6);
-        headLayout->addWidget(label(texts, head, &MenuTexts::size, 13, QFont::Normal, t.neutrals.muted), 1);
+        headLayout->addWidget(label(texts, head, &MenuTexts::size, 13, QFont::Normal, mutedInk), 1);
         const auto cell = [&](TextOf text, int w, const QString& key = {}) {
-            QLabel* l = label(texts, head, std::move(text), 13, QFont::Normal, t.neutrals.muted, key);
+            QLabel* l = label(texts, head, std::move(text), 13, QFont::Normal, mutedInk, key);
             l->setFixedWidth(w);
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             headLayout->addWidget(l);
@@ -182,7 +181,7 @@ void DishSizes::rebuild() {
         body->layout()->addWidget(makeSizeRow(i, wide));
     if (_priceError)
         body->layout()->addWidget(label(texts, body, &MenuTexts::priceWholeTenge, 13, QFont::Normal,
-                                        t.problem.foreground, QStringLiteral("priceError")));
+                                        inkOf(LabelInk::problem), QStringLiteral("priceError")));
     TabroButton* add = nullptr;
     if (canEdit)
         add = new TabroButton({.action =
@@ -213,7 +212,6 @@ void DishSizes::rebuild() {
 
 QWidget* DishSizes::makeSizeRow(int index, bool wide) {
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& t = TabroTheme::of(this);
     const QPointer<DishSizes> sizes(this);
     DishSizeRow& row = draft().rows[index];
     const QString part = row.variant ? row.id() : QStringLiteral("new-") + QString::number(index);
@@ -252,7 +250,7 @@ QWidget* DishSizes::makeSizeRow(int index, bool wide) {
         leftLayout->setContentsMargins(0, 0, 0, 0);
         leftLayout->addWidget(label(left,
                                     row.label.trimmed().isEmpty() ? row.variant->name : row.label.trimmed(),
-                                    15, QFont::Bold, t.neutrals.text, QStringLiteral("sizeTitle-") + part));
+                                    15, QFont::Bold, textInk, QStringLiteral("sizeTitle-") + part));
         if (!row.variant->active)
             leftLayout->addWidget(
                 texts.text(new TabroChip(QString(), TabroStatus::attention, left), &MenuTexts::notSelling));
@@ -300,7 +298,7 @@ QWidget* DishSizes::makeSizeRow(int index, bool wide) {
                 return saved.isEmpty() ? now.menu().noPriceLower()
                                        : tenge(QString(saved).remove(u' ') + QStringLiteral(".00"));
             },
-            14, QFont::DemiBold, t.neutrals.text, QStringLiteral("price-") + part);
+            14, QFont::DemiBold, textInk, QStringLiteral("price-") + part);
         shown->setFixedWidth(110);
         shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lineLayout->addWidget(shown);
@@ -308,12 +306,12 @@ QWidget* DishSizes::makeSizeRow(int index, bool wide) {
     if (wide) {
         const std::optional<QString> cost = costOf(row);
         QLabel* costCell = label(line, cost ? tenge(moneyOfTiyn(tiynOf(*cost))) : QString(), 14,
-                                 QFont::Normal, t.neutrals.text, QStringLiteral("cost-") + part);
+                                 QFont::Normal, textInk, QStringLiteral("cost-") + part);
         costCell->setFixedWidth(140);
         costCell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lineLayout->addWidget(costCell);
         views.margin =
-            label(line, QString(), 14, QFont::Normal, t.neutrals.text, QStringLiteral("margin-") + part);
+            label(line, QString(), 14, QFont::Normal, textInk, QStringLiteral("margin-") + part);
         views.margin->setFixedWidth(100);
         views.margin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lineLayout->addWidget(views.margin);
@@ -351,7 +349,6 @@ QWidget* DishSizes::makeSizeRow(int index, bool wide) {
 
 QWidget* DishSizes::makeSizeDetails(int index, bool wide) {
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& t = TabroTheme::of(this);
     const QPointer<DishSizes> sizes(this);
     DishSizeRow& row = draft().rows[index];
     const DishSize size = *row.variant;
@@ -362,7 +359,7 @@ QWidget* DishSizes::makeSizeDetails(int index, bool wide) {
     box->setObjectName(QStringLiteral("sizeDetails-") + id);
     if (!wide) {
         QLabel* costLine =
-            label(box, QString(), 13, QFont::Normal, t.neutrals.muted, QStringLiteral("costLine-") + id);
+            label(box, QString(), 13, QFont::Normal, mutedInk, QStringLiteral("costLine-") + id);
         _rowViews[index].costLine = costLine;
         box->layout()->addWidget(costLine);
     }
@@ -400,7 +397,7 @@ QWidget* DishSizes::makeSizeDetails(int index, bool wide) {
     const auto note = bundle ? &MenuTexts::compositeNote
                              : (size.cooked() ? &MenuTexts::byRecipe : &MenuTexts::boughtNoRecipe);
     if (!canEdit || bundle) {
-        box->layout()->addWidget(label(texts, box, note, 13, QFont::Normal, t.neutrals.muted));
+        box->layout()->addWidget(label(texts, box, note, 13, QFont::Normal, mutedInk));
     } else {
         const auto producedParams = [sizes, size, note](const MenuTexts& m) -> TabroSwitchRowParams {
             return {.title = m.producedSwitch(),
@@ -471,13 +468,12 @@ QWidget* DishSizes::makeSizeDetails(int index, bool wide) {
 
 QWidget* DishSizes::makeNewSizeDetails(int index) {
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& t = TabroTheme::of(this);
     const QPointer<DishSizes> sizes(this);
     const DishSizeRow& row = draft().rows[index];
     const QString rowKey = row.rowKey;
     const QString i = QString::number(index);
     auto* box = column(nullptr, 6);
-    box->layout()->addWidget(label(texts, box, &MenuTexts::howSold, 13, QFont::DemiBold, t.neutrals.text));
+    box->layout()->addWidget(label(texts, box, &MenuTexts::howSold, 13, QFont::DemiBold, textInk));
     const QString chosen = row.bundle ? QStringLiteral("bundle")
                                       : (row.kitchen ? QStringLiteral("cooked") : QStringLiteral("bought"));
     const auto choiceParams = [sizes, rowKey, chosen, i](const MenuTexts& m) -> TabroSegmented::Params {
@@ -517,7 +513,7 @@ QWidget* DishSizes::makeNewSizeDetails(int index) {
         label(texts, box,
               row.bundle ? &MenuTexts::newSizeBundleHelp
                          : (row.kitchen ? &MenuTexts::newSizeKitchenHelp : &MenuTexts::newSizeBoughtHelp),
-              13, QFont::Normal, t.neutrals.muted));
+              13, QFont::Normal, mutedInk));
     auto* dropRow = new QWidget(box);
     auto* dropLayout = new QHBoxLayout(dropRow);
     dropLayout->setContentsMargins(0, 0, 0, 0);
