@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -80,7 +81,7 @@ QColor iconInk(const TabroTheme& theme) {
 
 // A button drawn as its text or icon alone, in the ink of the theme in force: the compact text
 // buttons and the remove and cancel marks. Its text is bound by the caller.
-QPushButton* plainButton(ThemeInk ink, const QString& key, const QString& glyph = {}) {
+QPushButton* plainButton(ThemeInk ink, const QString& key, std::optional<TabroIcon> glyph = std::nullopt) {
     auto* button = new QPushButton;
     button->setObjectName(key);
     button->setFlat(true);
@@ -88,8 +89,8 @@ QPushButton* plainButton(ThemeInk ink, const QString& key, const QString& glyph 
     button->setFont(tabroFont(14, QFont::DemiBold));
     followTheme(button, [button, ink = std::move(ink), glyph](const TabroTheme& th) {
         const QColor color = ink(th);
-        if (!glyph.isEmpty())
-            button->setIcon(TabroIcon::named(glyph).toIcon(color));
+        if (glyph)
+            button->setIcon(glyph->toIcon(color));
         tabroSetButtonLook(button, TabroButtonLook::textOnly(color, QMargins(4, 6, 4, 6), Qt::AlignHCenter, true));
     });
     return button;
@@ -570,7 +571,7 @@ QWidget* Drawer::lineRow(const RecipeVersionLine& line, const RecipeCostLine* co
     if (!removable) {
         remove = slot(kRemoveSlot);
     } else {
-        QPushButton* button = _b.tip(plainButton(iconInk, u"removeLine-"_s + itemId, u"close"_s),
+        QPushButton* button = _b.tip(plainButton(iconInk, u"removeLine-"_s + itemId, TabroIcon::named(u"close")),
                                      &MenuTexts::removeFromComposition);
         button->setFixedWidth(kRemoveSlot);
         button->setEnabled(!_p.busy);
@@ -681,7 +682,7 @@ QWidget* Drawer::pendingRow() {
                                             .kind = TabroButtonKind::secondary,
                                             .key = u"addLine"_s}),
                                      &MenuTexts::add);
-    QPushButton* cancel = _b.tip(plainButton(iconInk, u"cancelLine"_s, u"close"_s),
+    QPushButton* cancel = _b.tip(plainButton(iconInk, u"cancelLine"_s, TabroIcon::named(u"close")),
                                  [](const Strings& s) { return s.common().cancel(); });
     QObject::connect(cancel, &QPushButton::clicked, cancel, _calls.cancelPending);
 
