@@ -467,6 +467,35 @@ private Q_SLOTS:
         QCOMPARE(window.findChild<QPushButton*>("contentsMenu:Тағы")->text(), QStringLiteral("Тағы: Есеп 3"));
     }
 
+    // A page's title in a new language is set on the header it has, its trailing control in
+    // it; a narrow page gives the header up for the control alone.
+    void aNewTitleKeepsThePageHeader() {
+        QWidget window;
+        window.resize(1000, 600);
+        auto* scope = new PageScope(&window, PageScopeData{.title = QStringLiteral("Доставка"), .wide = true});
+        auto* action = new QPushButton(QStringLiteral("Новый"));
+        (new QVBoxLayout(&window))->addWidget(new PageTitle(action));
+        window.show();
+        QTRY_VERIFY(window.findChild<TabroPageHeader*>());
+        const QPointer<TabroPageHeader> header = window.findChild<TabroPageHeader*>();
+        const auto shownTitle = [&window] {
+            for (const QLabel* label : window.findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    return label->text();
+            return QString();
+        };
+        scope->setData(PageScopeData{.title = QStringLiteral("Жеткізу"), .wide = true});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(header);
+        QCOMPARE(window.findChild<TabroPageHeader*>(), header.data());
+        QCOMPARE(shownTitle(), QStringLiteral("Жеткізу"));
+        QVERIFY(header->isAncestorOf(action));
+        scope->setData(PageScopeData{.title = QStringLiteral("Жеткізу"), .wide = false});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(!window.findChild<TabroPageHeader*>() || !window.findChild<TabroPageHeader*>()->isVisible());
+        QVERIFY(action->isVisible());
+    }
+
     // Another page of the same frame takes the place of the one shown: the tabs (or the back
     // row) stay where they are, marked for the new page.
     void anotherPageKeepsTheFrame() {
