@@ -92,11 +92,11 @@ TabroNotice::TabroNotice(TabroNoticeParams params, QWidget* parent) : TabroContr
     texts->setSpacing(2);
     _title = tabroMakeLabel(this, _params.title);
     texts->addWidget(_title);
-    if (_params.text) {
-        _text = tabroMakeLabel(this, *_params.text);
-        tabroSetLineHeight(_text, 1.35);
-        texts->addWidget(_text);
-    }
+    // The text's line is always made, hidden while it is empty: a text set later shows in it.
+    _text = tabroMakeLabel(this, _params.text.value_or(QString()));
+    tabroSetLineHeight(_text, 1.35);
+    _text->setVisible(!_text->text().isEmpty());
+    texts->addWidget(_text);
     row->addLayout(texts, 1);
     if (_params.trailing)
         row->addWidget(_params.trailing, 0, Qt::AlignTop);
@@ -106,9 +106,10 @@ TabroNotice::TabroNotice(TabroNoticeParams params, QWidget* parent) : TabroContr
 void TabroNotice::setTexts(const QString& title, const std::optional<QString>& text) {
     _params.title = title;
     _title->setText(title);
-    if (text && _text) {
+    if (text) {
         _params.text = text;
         _text->setText(*text);
+        _text->setVisible(!text->isEmpty());
     }
 }
 
@@ -123,8 +124,7 @@ void TabroNotice::paintEvent(QPaintEvent*) {
 void TabroNotice::restyle() {
     const StatusColors c = theme().status(_params.tone);
     tabroStyleLabel(_title, 15, 600, c.foreground);
-    if (_text)
-        tabroStyleLabel(_text, 13, 400, c.foreground);
+    tabroStyleLabel(_text, 13, 400, c.foreground);
     if (_icon)
         _icon->setPixmap(_params.icon.toIcon(c.foreground).pixmap(20, 20));
     update();

@@ -58,7 +58,7 @@ class TabroNotice : public TabroControl {
     Q_OBJECT
 public:
     explicit TabroNotice(TabroNoticeParams params, QWidget* parent = nullptr);
-    // New texts in place (a language change); a text reaches only a notice made with one.
+    // New texts in place: a text shows (an empty one hides its line), none leaves it as it is.
     void setTexts(const QString& title, const std::optional<QString>& text = std::nullopt);
 
 protected:

@@ -209,12 +209,12 @@ private Q_SLOTS:
         auto* value = window.findChild<QWidget*>(u"kpiValue-ORDERS"_s);
         QVERIFY(value);
         QCOMPARE(first->toolTip(), u"Сколько заказов выдано и доставлено; отменённые не считаются."_s);
-        QVERIFY(first->findChild<QWidget*>(u"hint-Заказы"_s));
+        QVERIFY(first->findChild<QWidget*>(u"hint-ORDERS"_s));
         QVERIFY(!first->card()->hasTap());
         QVERIFY(!first->findChild<QWidget*>(u"kpiOpen-ORDERS"_s));
         // Without a drill-down the tile shows no press, yet its hint icon opens the hint.
         QCOMPARE(first->card()->cursor().shape(), Qt::ArrowCursor);
-        auto* hint = first->findChild<QWidget*>(u"hint-Заказы"_s);
+        auto* hint = first->findChild<QWidget*>(u"hint-ORDERS"_s);
         QVERIFY(hint->isEnabled());
         QTest::mouseClick(hint, Qt::LeftButton);
         QTRY_VERIFY(window.findChild<QLabel*>(u"hintText"_s));
@@ -252,7 +252,7 @@ private Q_SLOTS:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         const QPointer<TabroMetricCard> card = tile->card();
-        const QPointer<QWidget> hint = tile->findChild<QWidget*>(u"hint-Фудкост"_s);
+        const QPointer<QWidget> hint = tile->findChild<QWidget*>(u"hint-FOOD_COST"_s);
         QVERIFY(hint);
         hint->setFocus(Qt::TabFocusReason);
         QVERIFY(hint->hasFocus());
@@ -280,6 +280,14 @@ private Q_SLOTS:
         QCOMPARE(after, expected(u"kk"_s));
         QVERIFY(after != expected(u"ru"_s));
         QVERIFY(kept);
+
+        // The record read again in the other language renames the tile: its hint mark keeps
+        // its name by the code and tells the new name.
+        QJsonObject renamed = kpi;
+        renamed[u"name"_s] = u"Тағам өзіндік құны"_s;
+        tile->setKpi(DashboardKpi::fromJson(renamed));
+        QCOMPARE(tile->findChild<QWidget*>(u"hint-FOOD_COST"_s), hint.data());
+        QCOMPARE(hint->accessibleName(), u"Тағам өзіндік құны"_s);
     }
 };
 

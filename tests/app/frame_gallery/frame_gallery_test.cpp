@@ -63,7 +63,7 @@ QWidget* cardPage() {
                          .note = QStringLiteral("Цена действует во всех филиалах.")}),
         new CardSection(
             {.title = QStringLiteral("Цена в зале"),
-             .trailing = new HintIcon(QStringLiteral("Цена"), QStringLiteral("Цена для гостей в зале")),
+             .trailing = new HintIcon(QStringLiteral("price"), QStringLiteral("Цена"), QStringLiteral("Цена для гостей в зале")),
              .body = inline_}),
         new CardSection({.title = QStringLiteral("Добавки"),
                          .body = new CardPlaceholder(TabroIcon::named(u"info"), QStringLiteral("Добавок пока нет"),

@@ -548,6 +548,36 @@ private Q_SLOTS:
         opensInPlace(rows.at(rows.size() - 2), false);
     }
 
+    // A language switch re-words the navigation where it stands: scrolled down to a section
+    // chosen there, it stays scrolled and the section stays chosen.
+    void aLanguageSwitchKeepsTheNavigationScrolled() {
+        Home h;
+        h.start({1024, 640});
+        auto* tree = h.find(u"classicTree"_qs);
+        QScrollBar* bar = tree->findChild<QScrollArea*>()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        const QString chosen = h.treeRows().last();
+        bar->setValue(bar->maximum());
+        QTest::mouseClick(h.find(u"nav-"_qs + chosen), Qt::LeftButton);
+        QTRY_COMPARE(h.home()->shownId(), chosen);
+        h.settle();
+        const int scrolled = bar->value();
+        QVERIFY(scrolled > 0);
+        const auto russianAgain = qScopeGuard([] {
+            setAppStrings(stringsFor(u"ru"_qs));
+            tabroAnnounceLanguage();
+        });
+        const QPointer<QWidget> row = h.find(u"nav-"_qs + chosen);
+        awaitTask(h.controller().language().choose(u"kk"_qs));
+        QVERIFY(h.answered());
+        h.settle();
+        QCOMPARE(h.find(u"classicTree"_qs), tree);
+        QCOMPARE(h.find(u"nav-"_qs + chosen), row.data());
+        QCOMPARE(bar->value(), scrolled);
+        QCOMPARE(h.home()->shownId(), chosen);
+        QVERIFY(h.find(u"nav-"_qs + chosen)->property("selected").toBool());
+    }
+
     void aLanguageSwitchKeepsTheChrome_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("focused");

@@ -1,7 +1,8 @@
 // A change of language re-texts every screen in place: per area, each screen keeps what was
-// typed into it and the focus, shows its texts in the new language, and sends nothing but the
-// reloads of answers that are themselves in the language. A section loads the tab shown and
-// the others when first opened; a screen loads once on its first show.
+// typed into it, the focus and every widget it shows, shows its texts in the new language, and
+// sends nothing but the reloads of answers that are themselves in the language. A change of
+// theme keeps them alike. A section loads the tab shown and the others when first opened; a
+// screen loads once on its first show.
 #include "language_walk.h"
 #include "test_main.h"
 
@@ -21,40 +22,55 @@ int requestsTo(const FakeServer& server, const QString& path) {
     return count;
 }
 
+// One row per area of the program: its sections, each of their screens in turn.
+void areaRows() {
+    QTest::addColumn<QStringList>("sections");
+    QTest::newRow("finance") << QStringList{u"money"_s, u"approvals"_s, u"till-approvals"_s};
+    QTest::newRow("staff") << QStringList{u"staff"_s, u"payroll"_s};
+    QTest::newRow("stock") << QStringList{u"stock"_s, u"purchase"_s};
+    QTest::newRow("menu") << QStringList{u"menu"_s};
+    QTest::newRow("journal") << QStringList{u"journal"_s};
+    QTest::newRow("reports") << QStringList{u"reports"_s};
+    QTest::newRow("delivery") << QStringList{u"delivery"_s, u"couriers"_s};
+    QTest::newRow("orders") << QStringList{u"orders"_s, u"preorders"_s};
+    QTest::newRow("control") << QStringList{u"overview"_s, u"problems"_s};
+    QTest::newRow("guests") << QStringList{u"customers"_s, u"messages"_s, u"ratings"_s, u"promo"_s, u"banners"_s};
+    QTest::newRow("branch") << QStringList{u"branch"_s};
+    QTest::newRow("settings") << QStringList{u"settings"_s, u"integrations"_s};
+}
+
+// Walks the sections with one kind of switch at each place and says what it found.
+void walkArea(LanguageWalk::Switch kind, const QStringList& sections) {
+    LanguageWalk walk(kind);
+    QVERIFY(walk.start());
+    for (const QString& section : sections)
+        walk.walkSection(section);
+    qInfo("typed into: %s", qPrintable(walk.typed.join(u", ")));
+    if (!walk.stillRemade.isEmpty())
+        qInfo("still drawn anew: %s", qPrintable(walk.stillRemade.join(u", ")));
+    if (!walk.stillRemadeWidgets.isEmpty())
+        qInfo("widgets still made anew: %s", qPrintable(walk.stillRemadeWidgets.join(u"; ")));
+    for (const QString& problem : std::as_const(walk.problems))
+        qWarning("%s", qPrintable(problem));
+    QVERIFY2(walk.problems.isEmpty(), "a switch broke a screen (the warnings above say where)");
+}
+
 } // namespace
 
 class LanguageSwitchTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // One row per area of the program: its sections, each of their screens in turn.
-    void eachScreenOfAnAreaKeepsInputAndFocus_data() {
-        QTest::addColumn<QStringList>("sections");
-        QTest::newRow("finance") << QStringList{u"money"_s, u"approvals"_s, u"till-approvals"_s};
-        QTest::newRow("staff") << QStringList{u"staff"_s, u"payroll"_s};
-        QTest::newRow("stock") << QStringList{u"stock"_s, u"purchase"_s};
-        QTest::newRow("menu") << QStringList{u"menu"_s};
-        QTest::newRow("journal") << QStringList{u"journal"_s};
-        QTest::newRow("reports") << QStringList{u"reports"_s};
-        QTest::newRow("delivery") << QStringList{u"delivery"_s, u"couriers"_s};
-        QTest::newRow("orders") << QStringList{u"orders"_s, u"preorders"_s};
-        QTest::newRow("control") << QStringList{u"overview"_s, u"problems"_s};
-        QTest::newRow("guests") << QStringList{u"customers"_s, u"messages"_s, u"ratings"_s, u"promo"_s,
-                                               u"banners"_s};
-        QTest::newRow("branch") << QStringList{u"branch"_s};
-        QTest::newRow("settings") << QStringList{u"settings"_s, u"integrations"_s};
-    }
+    void eachScreenOfAnAreaKeepsInputAndFocus_data() { areaRows(); }
     void eachScreenOfAnAreaKeepsInputAndFocus() {
         QFETCH(QStringList, sections);
-        LanguageWalk walk;
-        QVERIFY(walk.start());
-        for (const QString& section : sections)
-            walk.walkSection(section);
-        qInfo("typed into: %s", qPrintable(walk.typed.join(u", ")));
-        if (!walk.stillRemade.isEmpty())
-            qInfo("still drawn anew: %s", qPrintable(walk.stillRemade.join(u", ")));
-        for (const QString& problem : std::as_const(walk.problems))
-            qWarning("%s", qPrintable(problem));
-        QVERIFY2(walk.problems.isEmpty(), "a language switch broke a screen (the warnings above say where)");
+        walkArea(LanguageWalk::Switch::language, sections);
+    }
+
+    // Light to dark or back at each place: the same widgets, input and focus stay.
+    void aThemeSwitchKeepsEachScreensWidgets_data() { areaRows(); }
+    void aThemeSwitchKeepsEachScreensWidgets() {
+        QFETCH(QStringList, sections);
+        walkArea(LanguageWalk::Switch::theme, sections);
     }
 
     // A section's tab names read in the new language; the strip, its pages and the chosen tab stay.

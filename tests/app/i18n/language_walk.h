@@ -4,7 +4,10 @@
 // control (typing into it where it takes typing) and keeping the focus there, then choosing the other language. What a switch must keep
 // (what the control holds, the focus, the control itself), what it must change (the screen's texts) and
 // what it may send (only the reloads of screens whose server answers are in the language) is
-// checked at every place, and each fault is reported with its place.
+// checked at every place, and each fault is reported with its place. The same walk switches the
+// theme instead (light and dark, as the account panel does): there the control, what it holds
+// and its focus are kept too. On either switch every widget the page shows is held beforehand,
+// and each place where some were destroyed is reported with the highest of them.
 
 #include "stand_in_program.h"
 #include "test_main.h"
@@ -19,6 +22,7 @@
 #include "native/memory_secure_storage.h"
 #include "state/common/business_controller.h"
 #include "store/settings_store.h"
+#include "theme/theme_choice.h"
 #include "test_waits.h"
 #include "ui/common/contents.h"
 #include "ui/common/reload_mixins.h"
@@ -37,6 +41,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
@@ -47,6 +52,10 @@
 class LanguageWalk {
 public:
     static inline const QString api = StandInProgram::api;
+
+    // What the walk switches at each place.
+    enum class Switch { language, theme };
+    explicit LanguageWalk(Switch kind = Switch::language) : _kind(kind) {}
 
     // Starts the program and signs in as the sample user.
     bool start() { return _app.start(); }
@@ -61,6 +70,13 @@ public:
     void switchLanguage() {
         const QString next = controller().language().value() == u"ru" ? QStringLiteral("kk") : QStringLiteral("ru");
         awaitTask(controller().language().choose(next));
+        settle();
+    }
+
+    // The other of light and dark, chosen as the user does in the account panel.
+    void switchTheme() {
+        const bool dark = controller().themeChoice().mode() == TabroThemeMode::dark;
+        awaitTask(controller().themeChoice().choose(dark ? TabroThemeMode::light : TabroThemeMode::dark));
         settle();
     }
 
@@ -82,6 +98,8 @@ public:
     QStringList problems;
     // Places on the list below whose control was made anew, as the list expects.
     QStringList stillRemade;
+    // Places on the lists of widgets still made anew that were, with the widgets' classes.
+    QStringList stillRemadeWidgets;
     // Places where a field was typed into and the switch was checked.
     QStringList typed;
 
@@ -164,6 +182,155 @@ private:
         return w ? QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName() : QStringLiteral("nothing");
     }
 
+    // A widget the page shows, held over a switch with what it was and the parent it stood in.
+    struct Held {
+        QPointer<QWidget> widget;
+        QPointer<QWidget> parent;
+        QString className;
+        QString name;
+    };
+
+    // Every widget the page shows, without the windows of its own (popups, tooltips, menus)
+    // and what stands in them, and without the side buttons Qt makes inside a line edit for
+    // each style.
+    static std::vector<Held> shownWidgets(QWidget* page) {
+        std::vector<Held> held;
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->inherits("QLineEditIconButton"))
+                continue;
+            bool own = false;
+            for (QWidget* up = w; up && up != page && !own; up = up->parentWidget())
+                own = up->isWindow() || qobject_cast<QMenu*>(up);
+            if (!own)
+                held.push_back({.widget = w,
+                                .parent = w->parentWidget(),
+                                .className = QString::fromLatin1(w->metaObject()->className()),
+                                .name = w->objectName()});
+        }
+        return held;
+    }
+
+    // The highest widgets the switch destroyed: gone from a parent that stays.
+    static std::vector<const Held*> destroyed(const std::vector<Held>& held) {
+        std::vector<const Held*> out;
+        for (const Held& h : held)
+            if (h.widget.isNull() && !h.parent.isNull())
+                out.push_back(&h);
+        return out;
+    }
+
+    // Places whose widgets are still made anew on a switch, with the classes of the highest
+    // of them. A place on a list that keeps its widgets, or makes others anew, is reported,
+    // so that the list follows the mends.
+    static inline const QHash<QString, QStringList> stillRemadeOnLanguage{
+        {QStringLiteral("approvals"), {QStringLiteral("QScrollArea")}},
+        {QStringLiteral("branch/tab4"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("integrations"), {QStringLiteral("QWidget"), QStringLiteral("TabroPanel")}},
+        {QStringLiteral("integrations/tab1"), {QStringLiteral("QWidget"), QStringLiteral("TabroButton"), QStringLiteral("TabroDivider"), QStringLiteral("TabroSwitchRow"), QStringLiteral("TabroTextLabel")}},
+        {QStringLiteral("integrations/tab2"), {QStringLiteral("QWidget"), QStringLiteral("TabroDivider"), QStringLiteral("TabroSwitchRow"), QStringLiteral("TabroTextLabel")}},
+        {QStringLiteral("integrations/tab4"), {QStringLiteral("TabroFilterChip")}},
+        {QStringLiteral("integrations/tab5"), {QStringLiteral("TabroFilterChip")}},
+        {QStringLiteral("journal"), {QStringLiteral("TabroPanel")}},
+        {QStringLiteral("journal/tab3"), {QStringLiteral("TabroTextLabel")}},
+        {QStringLiteral("menu"), {QStringLiteral("CardSection"), QStringLiteral("QWidget")}},
+        {QStringLiteral("money/budget"), {QStringLiteral("QScrollArea")}},
+        {QStringLiteral("money/cashflow"), {QStringLiteral("QScrollArea")}},
+        {QStringLiteral("money/closing"), {QStringLiteral("QScrollArea")}},
+        {QStringLiteral("money/pnl"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("money/reconciliation"), {QStringLiteral("QWidget"), QStringLiteral("TabroControl"), QStringLiteral("TabroPanel"), QStringLiteral("TileGrid")}},
+        {QStringLiteral("money/tillShiftTable"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("overview"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("problems"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("reports/all"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("reports/indicators"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("reports/pivot"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("settings/onlinePayment"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("settings/place"), {QStringLiteral("QScrollArea")}},
+        {QStringLiteral("staff/tab2"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("staff/tab4"), {QStringLiteral("TabroCallout")}},
+        {QStringLiteral("stock"), {QStringLiteral("QWidget"), QStringLiteral("TabroDivider")}},
+        {QStringLiteral("stock/cooking"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("stock/inventory"), {QStringLiteral("ClassicBar")}},
+        {QStringLiteral("stock/items"), {QStringLiteral("QWidget"), QStringLiteral("TabroDivider")}},
+        {QStringLiteral("stock/processing"), {QStringLiteral("ClassicBar")}},
+        {QStringLiteral("stock/receipts"), {QStringLiteral("ClassicBar")}},
+        {QStringLiteral("stock/returns"), {QStringLiteral("ClassicBar")}},
+        {QStringLiteral("stock/transfers"), {QStringLiteral("ClassicBar")}},
+        {QStringLiteral("stock/writeOffs"), {QStringLiteral("ClassicBar")}},
+    };
+    static inline const QHash<QString, QStringList> stillRemadeOnTheme{
+        {QStringLiteral("branch/tab1"), {QStringLiteral("CalendarRows")}},
+        {QStringLiteral("branch/tab3"), {QStringLiteral("QScrollArea")}},
+        {QStringLiteral("branch/tab4"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("branch/tab5"), {QStringLiteral("QScrollArea")}},
+        {QStringLiteral("integrations"), {QStringLiteral("QWidget"), QStringLiteral("TabroPanel")}},
+        {QStringLiteral("integrations/tab1"), {QStringLiteral("QWidget"), QStringLiteral("TabroButton"), QStringLiteral("TabroTextLabel")}},
+        {QStringLiteral("journal/tab1"), {QStringLiteral("TabroPanel")}},
+        {QStringLiteral("journal/tab3"), {QStringLiteral("TabroTextLabel")}},
+        {QStringLiteral("menu"), {QStringLiteral("CardSection"), QStringLiteral("QWidget"), QStringLiteral("TabroDivider")}},
+        {QStringLiteral("money/budget"), {QStringLiteral("PeriodBar"), QStringLiteral("QScrollArea")}},
+        {QStringLiteral("money/cashBook"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("money/cashflow"), {QStringLiteral("PeriodBar"), QStringLiteral("QScrollArea")}},
+        {QStringLiteral("money/closing"), {QStringLiteral("QScrollArea")}},
+        {QStringLiteral("money/payments"), {QStringLiteral("QScrollArea"), QStringLiteral("ScopeBar")}},
+        {QStringLiteral("money/pnl"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("money/tillShiftTable"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("orders"), {QStringLiteral("CardBody")}},
+        {QStringLiteral("overview"), {QStringLiteral("QWidget"), QStringLiteral("TabroCallout")}},
+        {QStringLiteral("payroll"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("preorders"), {QStringLiteral("QWidget"), QStringLiteral("TabroCard"), QStringLiteral("TabroNotice"), QStringLiteral("TabroSegmented"), QStringLiteral("TabroTextLabel")}},
+        {QStringLiteral("problems"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("reports/all"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("reports/indicators"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("reports/pivot"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("settings"), {QStringLiteral("QLabel"), QStringLiteral("TabroButton"), QStringLiteral("TabroPressable"), QStringLiteral("TabroTextLabel")}},
+        {QStringLiteral("settings/brand"), {QStringLiteral("QLabel"), QStringLiteral("TabroButton"), QStringLiteral("TabroPressable"), QStringLiteral("TabroTextLabel")}},
+        {QStringLiteral("settings/receipts"), {QStringLiteral("FitSegmentedButton"), QStringLiteral("QWidget"), QStringLiteral("TabroTextLabel")}},
+        {QStringLiteral("settings/site"), {QStringLiteral("QScrollArea")}},
+        {QStringLiteral("settings/siteContacts"), {QStringLiteral("QScrollArea")}},
+        {QStringLiteral("settings/siteOffer"), {QStringLiteral("QScrollArea")}},
+        {QStringLiteral("settings/siteStaffPolicy"), {QStringLiteral("QScrollArea")}},
+        {QStringLiteral("settings/stations"), {QStringLiteral("QScrollArea")}},
+        {QStringLiteral("settings/till"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("staff/tab4"), {QStringLiteral("QScrollArea"), QStringLiteral("QWidget")}},
+        {QStringLiteral("staff/tab5"), {QStringLiteral("QWidget")}},
+        {QStringLiteral("stock"), {QStringLiteral("QWidget"), QStringLiteral("TabroDivider")}},
+        {QStringLiteral("stock/balances"), {QStringLiteral("TabroTextLabel")}},
+        {QStringLiteral("stock/items"), {QStringLiteral("QWidget"), QStringLiteral("TabroDivider")}},
+        {QStringLiteral("till-approvals"), {QStringLiteral("TabroButton"), QStringLiteral("TabroCard"), QStringLiteral("TabroNotice")}},
+    };
+
+    void checkWidgets(const std::vector<Held>& held) {
+        const std::vector<const Held*> gone = destroyed(held);
+        const QHash<QString, QStringList>& listed =
+            _kind == Switch::language ? stillRemadeOnLanguage : stillRemadeOnTheme;
+        const QString kind = _kind == Switch::language ? QStringLiteral("language") : QStringLiteral("theme");
+        QStringList classes;
+        QStringList shown;
+        for (const Held* h : gone) {
+            if (!classes.contains(h->className))
+                classes << h->className;
+            if (shown.size() < 4)
+                shown << (h->name.isEmpty() ? h->className : h->className + u' ' + h->name);
+        }
+        classes.sort();
+        if (gone.size() > size_t(shown.size()))
+            shown << QStringLiteral("%1 more").arg(gone.size() - size_t(shown.size()));
+        const auto entry = listed.constFind(_place);
+        if (entry == listed.cend()) {
+            if (!gone.empty())
+                problems << _place + QStringLiteral(": a %1 switch made widgets anew [%2]: %3")
+                                         .arg(kind, classes.join(u", "), shown.join(u", "));
+        } else if (gone.empty()) {
+            problems << _place + QStringLiteral(": keeps its widgets on a %1 switch now; take it off the list").arg(kind);
+        } else if (classes != *entry) {
+            problems << _place + QStringLiteral(": a %1 switch made %2 anew, the list says %3 (%4)")
+                                     .arg(kind, classes.join(u", "), entry->join(u", "), shown.join(u", "));
+        } else {
+            stillRemadeWidgets << _place + u' ' + classes.join(u", ");
+        }
+    }
+
     // Places whose body is still drawn anew on a switch (from the answer that comes again in
     // the new language, or by the screen's own retranslate), their first control with it. A
     // place that keeps its control is reported, so that it leaves the list.
@@ -220,28 +387,35 @@ private:
         const QSet<QString> textsBefore = textsOf(page);
         const qsizetype sent = _app.server().requests().size();
         const bool mayReload = reloadsInLanguage();
+        const std::vector<Held> held = shownWidgets(page);
 
-        switchLanguage();
+        if (_kind == Switch::language)
+            switchLanguage();
+        else
+            switchTheme();
 
-        if (found) {
-            if (control.isNull() && stillDrawnAnew.contains(_place))
+        checkWidgets(held);
+        if (found && control.isNull()) {
+            // A control among the widgets made anew is reported with them.
+            if (_kind == Switch::language && stillDrawnAnew.contains(_place))
                 stillRemade << _place;
-            else if (control.isNull())
+            else if (_kind == Switch::language && !stillRemadeOnLanguage.contains(_place))
                 problems << _place + QStringLiteral(": the control (%1) was made anew").arg(name);
-            else {
-                if (stillDrawnAnew.contains(_place))
-                    problems << _place + QStringLiteral(": keeps its control now; take it off the list");
-                typed << _place;
-                if (valueOf(control) != before)
-                    problems << _place + QStringLiteral(": %1 held \"%2\", now \"%3\"").arg(name, before, valueOf(control));
-                if (focused && !holdsFocus(control))
-                    problems << _place + QStringLiteral(": %1 lost the focus to %2").arg(name, describe(control->window()->focusWidget()));
-            }
+        } else if (found) {
+            if (_kind == Switch::language && stillDrawnAnew.contains(_place))
+                problems << _place + QStringLiteral(": keeps its control now; take it off the list");
+            typed << _place;
+            if (valueOf(control) != before)
+                problems << _place + QStringLiteral(": %1 held \"%2\", now \"%3\"").arg(name, before, valueOf(control));
+            if (focused && !holdsFocus(control))
+                problems << _place + QStringLiteral(": %1 lost the focus to %2").arg(name, describe(control->window()->focusWidget()));
         }
         if (!watched) {
             problems << _place + QStringLiteral(": the screen was made anew");
             return;
         }
+        if (_kind == Switch::theme)
+            return;
         const QSet<QString> textsAfter = textsOf(page);
         if (!textsBefore.isEmpty() && textsAfter == textsBefore)
             problems << _place + QStringLiteral(": no text changed");
@@ -315,6 +489,7 @@ private:
     }
 
     StandInProgram _app;
+    Switch _kind;
     QString _place;
     QSet<QObject*> _walked;
 };

@@ -467,6 +467,81 @@ private Q_SLOTS:
         QCOMPARE(window.findChild<QPushButton*>("contentsMenu:Тағы")->text(), QStringLiteral("Тағы: Есеп 3"));
     }
 
+    // A page's title in a new language is set on the header it has, its trailing control in
+    // it; a narrow page gives the header up for the control alone.
+    void aNewTitleKeepsThePageHeader() {
+        QWidget window;
+        window.resize(1000, 600);
+        auto* scope = new PageScope(&window, PageScopeData{.title = QStringLiteral("Доставка"), .wide = true});
+        auto* action = new QPushButton(QStringLiteral("Новый"));
+        (new QVBoxLayout(&window))->addWidget(new PageTitle(action));
+        window.show();
+        QTRY_VERIFY(window.findChild<TabroPageHeader*>());
+        const QPointer<TabroPageHeader> header = window.findChild<TabroPageHeader*>();
+        const auto shownTitle = [&window] {
+            for (const QLabel* label : window.findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    return label->text();
+            return QString();
+        };
+        scope->setData(PageScopeData{.title = QStringLiteral("Жеткізу"), .wide = true});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(header);
+        QCOMPARE(window.findChild<TabroPageHeader*>(), header.data());
+        QCOMPARE(shownTitle(), QStringLiteral("Жеткізу"));
+        QVERIFY(header->isAncestorOf(action));
+        scope->setData(PageScopeData{.title = QStringLiteral("Жеткізу"), .wide = false});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(!window.findChild<TabroPageHeader*>() || !window.findChild<TabroPageHeader*>()->isVisible());
+        QVERIFY(action->isVisible());
+    }
+
+    // Another page of the same frame takes the place of the one shown: the tabs (or the back
+    // row) stay where they are, marked for the new page.
+    void anotherPageKeepsTheFrame() {
+        {
+            QWidget window;
+            window.resize(1300, 700);
+            new PageScope(&window, PageScopeData{.title = QStringLiteral("Склад"), .wide = true});
+            std::vector<ContentsItem> items;
+            for (int i = 0; i < 3; ++i)
+                items.push_back({QStringLiteral("p%1").arg(i), QStringLiteral("Страница %1").arg(i),
+                                 [i] { return new QLabel(QString::number(i)); }});
+            auto* contents = new SectionContents({.groups = {{std::nullopt, items}}, .tabbed = true}, &window);
+            (new QVBoxLayout(&window))->addWidget(contents);
+            window.show();
+            QTRY_COMPARE(contents->layout(), SectionContents::Layout::tabbed);
+            const QPointer<QPushButton> first = window.findChild<QPushButton*>("contents:Страница 0");
+            const QPointer<QPushButton> second = window.findChild<QPushButton*>("contents:Страница 1");
+            const QPointer<QWidget> divider = window.findChild<QWidget*>("contentsDivider");
+            QVERIFY(first && second && divider);
+            QCOMPARE(first->font().weight(), QFont::Bold);
+            awaitTask(contents->choose(QStringLiteral("p1")));
+            QVERIFY(queuedWorkDone());
+            QVERIFY(first && second && divider);
+            QCOMPARE(second->font().weight(), QFont::Bold);
+            QCOMPARE(first->font().weight(), QFont::Medium);
+            QVERIFY(contents->pageOf(QStringLiteral("p1"))->isVisible());
+            QVERIFY(!contents->pageOf(QStringLiteral("p0"))->isVisible());
+            awaitTask(contents->choose(QStringLiteral("p0")));
+            QVERIFY(queuedWorkDone());
+            QCOMPARE(first->font().weight(), QFont::Bold);
+            QVERIFY(contents->pageOf(QStringLiteral("p0"))->isVisible());
+            QVERIFY(!contents->pageOf(QStringLiteral("p1"))->isVisible());
+        }
+        Section narrow(700, false);
+        awaitTask(narrow.contents->choose(QStringLiteral("p0")));
+        QTRY_COMPARE(narrow.contents->layout(), SectionContents::Layout::opened);
+        const QPointer<QToolButton> back = narrow.window.findChild<QToolButton*>("contentsBack");
+        QVERIFY(back);
+        awaitTask(narrow.contents->choose(QStringLiteral("p2")));
+        QVERIFY(queuedWorkDone());
+        QVERIFY(back);
+        QCOMPARE(narrow.window.findChild<QLabel*>("contentsTitle")->text(), QStringLiteral("Страница 2"));
+        QVERIFY(narrow.contents->pageOf(QStringLiteral("p2"))->isVisible());
+        QVERIFY(!narrow.contents->pageOf(QStringLiteral("p0"))->isVisible());
+    }
+
     // A new theme colours the list where it stands, beside its page and as a list alone: the
     // rows, the scroll and the focus stay.
     void aNewThemeKeepsTheListAndItsFocus() {

@@ -366,8 +366,10 @@ private:
             if (!notice)
                 return {};
             QStringList texts;
+            // What the notice shows: an empty line of it stays hidden.
             for (QLabel* label : notice->findChildren<QLabel*>())
-                texts << label->text();
+                if (label->isVisibleTo(notice) && !label->text().isEmpty())
+                    texts << label->text();
             return texts.join(u' ');
         }
     };

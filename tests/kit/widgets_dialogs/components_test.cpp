@@ -202,19 +202,38 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
 
         TabroNotice withText(
             {.title = QStringLiteral("Нет способов"), .text = QStringLiteral("Добавьте способ")});
-        TabroNotice titleOnly({.title = QStringLiteral("Не загрузилось")});
         withText.setTexts(QStringLiteral("Тәсіл жоқ"), QStringLiteral("Тәсіл қосыңыз"));
-        titleOnly.setTexts(QStringLiteral("Жүктелмеді"), QStringLiteral("ignored"));
+        // What the notice shows: the texts of its labels a user sees.
         const auto texts = [](const TabroNotice& notice) {
             QStringList out;
             for (const QLabel* label : notice.findChildren<QLabel*>())
-                if (!label->text().isEmpty())
+                if (label->isVisibleTo(&notice) && !label->text().isEmpty())
                     out << label->text();
             return out;
         };
         QCOMPARE(texts(withText),
                  (QStringList{QStringLiteral("Тәсіл жоқ"), QStringLiteral("Тәсіл қосыңыз")}));
-        QCOMPARE(texts(titleOnly), QStringList{QStringLiteral("Жүктелмеді")});
+
+        // A notice made without a text, or with an empty one, shows a text set later; an empty
+        // text hides the line again, and none leaves it as it stands.
+        for (const std::optional<QString>& made : {std::optional<QString>(), std::optional<QString>(QString())}) {
+            TabroNotice notice({.title = QStringLiteral("Не загрузилось"), .text = made});
+            QCOMPARE(texts(notice), QStringList{QStringLiteral("Не загрузилось")});
+            const auto lines = [&notice] {
+                int shown = 0;
+                for (const QLabel* label : notice.findChildren<QLabel*>())
+                    shown += label->isVisibleTo(&notice);
+                return shown;
+            };
+            QCOMPARE(lines(), 1);
+            notice.setTexts(QStringLiteral("Жүктелмеді"), QStringLiteral("Сервер жауап бермеді"));
+            QCOMPARE(texts(notice), (QStringList{QStringLiteral("Жүктелмеді"), QStringLiteral("Сервер жауап бермеді")}));
+            notice.setTexts(QStringLiteral("Не загрузилось"));
+            QCOMPARE(texts(notice), (QStringList{QStringLiteral("Не загрузилось"), QStringLiteral("Сервер жауап бермеді")}));
+            notice.setTexts(QStringLiteral("Не загрузилось"), QString());
+            QCOMPARE(texts(notice), QStringList{QStringLiteral("Не загрузилось")});
+            QCOMPARE(lines(), 1);
+        }
     }
 
     void cardReactsOnlyWithTap() {

@@ -375,9 +375,13 @@ QWidget* SectionContents::tabRow(const ContentsItem& current) {
             auto* tab = new QPushButton(label, row);
             tab->setObjectName(key);
             tab->setCursor(Qt::PointingHandCursor);
+            // The chosen tab is a mark on the tab, read by its look: a move to another tab
+            // re-marks the tabs where they stand.
+            tab->setProperty("contentsChosen", selected);
             if (pill) {
-                tab->setFont(tabroFont(14, selected ? 700 : 500));
-                look(tab, [tab, selected](const TabroTheme& t) {
+                look(tab, [tab](const TabroTheme& t) {
+                    const bool selected = tab->property("contentsChosen").toBool();
+                    tab->setFont(tabroFont(14, selected ? 700 : 500));
                     tabroSetButtonLook(tab, {.ink = selected ? t.neutrals.surface : t.neutrals.text,
                                              .fill = selected ? t.neutrals.text : t.neutrals.surface,
                                              .border = selected ? t.neutrals.text : t.neutrals.border,
@@ -386,12 +390,13 @@ QWidget* SectionContents::tabRow(const ContentsItem& current) {
                                              .padding = QMargins(16, 10, 16, 10)});
                 });
             } else {
-                tab->setFont(tabroFont(15, selected ? 700 : 500));
                 if (!icon.isNull()) {
                     tab->setIcon(icon);
                     tab->setIconSize(QSize(20, 20));
                 }
-                look(tab, [tab, selected](const TabroTheme& t) {
+                look(tab, [tab](const TabroTheme& t) {
+                    const bool selected = tab->property("contentsChosen").toBool();
+                    tab->setFont(tabroFont(15, selected ? 700 : 500));
                     tabroSetButtonLook(tab, {.ink = selected ? t.neutrals.text : t.neutrals.muted,
                                              .fill = QColor(Qt::transparent),
                                              .border = selected ? t.palette.color : QColor(Qt::transparent),
@@ -468,6 +473,12 @@ void SectionContents::apply() {
     if (key == _shownKey)
         return;
     const QString frameKey = QString::number(int(layout)) + u'/' + QString::number(isWide);
+    if ((layout == Layout::tabbed || layout == Layout::opened) && frameKey == _frameKey && _view && shown) {
+        // Another page in the same frame: the tabs or the back row stay, re-marked for it.
+        showInFrame(*shown);
+        _shownKey = key;
+        return;
+    }
     if (layout == Layout::sideBySide && frameKey == _frameKey && _view && _side && _sideRow) {
         // Another page beside the same list: the list stays, scrolled where the user left it.
         for (QWidget* built : std::as_const(_pages))
@@ -545,6 +556,35 @@ void SectionContents::apply() {
     // Shown at once, not on the next turn: the page's focus is handed back right after.
     if (isVisible())
         view->show();
+}
+
+void SectionContents::showInFrame(const ContentsItem& shown) {
+    auto* column = static_cast<QVBoxLayout*>(_view->layout());
+    QWidget* next = page(shown);
+    for (QWidget* built : std::as_const(_pages))
+        if (built != next && built->parentWidget() == _view) {
+            column->removeWidget(built);
+            built->setParent(this);
+            built->hide();
+        }
+    if (next->parentWidget() != _view)
+        column->addWidget(next, 1);
+    for (QPushButton* tab : _view->findChildren<QPushButton*>()) {
+        if (const QVariant id = tab->property("contentsTab"); id.isValid()) {
+            tab->setProperty("contentsChosen", id.toString() == shown.id);
+        } else if (const QVariant g = tab->property("contentsMenuGroup");
+                   g.isValid() && g.toULongLong() < _params.groups.size()) {
+            const MenuTab words = menuTab(_params.groups[size_t(g.toULongLong())], shown.id);
+            tab->setText(words.text);
+            tab->setObjectName(words.key);
+            tab->setAccessibleName(words.text);
+            tab->setProperty("contentsChosen", words.chosen);
+        }
+    }
+    if (auto* title = _view->findChild<QLabel*>(QStringLiteral("contentsTitle")))
+        title->setText(shown.label);
+    restyle();
+    next->show();
 }
 
 PlaceLink::PlaceLink(QString label, QString place, QWidget* parent)

@@ -75,6 +75,8 @@ private:
     void relayout();
     // New words on the frame as it stands; false where it must be laid out anew.
     bool retextFrame();
+    // Puts another page in the frame as it stands, its tabs or its title following.
+    void showInFrame(const ContentsItem& shown);
     QWidget* page(const ContentsItem& item);
     QWidget* listView(const std::optional<QString>& selected, bool dense);
     QWidget* backRow(const ContentsItem& item);

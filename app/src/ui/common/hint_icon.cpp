@@ -10,9 +10,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-HintIcon::HintIcon(QString name, QString hint, QWidget* parent)
+HintIcon::HintIcon(const QString& key, QString name, QString hint, QWidget* parent)
     : TabroControl(parent), _name(std::move(name)), _hint(std::move(hint)) {
-    setObjectName(QStringLiteral("hint-") + _name);
+    setObjectName(QStringLiteral("hint-") + key);
     setToolTip(_hint);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -23,6 +23,11 @@ HintIcon::HintIcon(QString name, QString hint, QWidget* parent)
 void HintIcon::setHint(const QString& hint) {
     _hint = hint;
     setToolTip(_hint);
+}
+
+void HintIcon::setName(const QString& name) {
+    _name = name;
+    setAccessibleName(_name);
 }
 
 void HintIcon::paintEvent(QPaintEvent*) {

@@ -119,6 +119,11 @@ void PageTitle::rebuild() {
     const bool hiddenByPage =
         _trailing && _trailing->isHidden() && _trailing->testAttribute(Qt::WA_WState_ExplicitShowHide);
     auto* column = static_cast<QVBoxLayout*>(layout());
+    // The header stays while its form does: a new title (another language) is set on it.
+    if (auto* header = qobject_cast<TabroPageHeader*>(_shown); header && wide && !scope->data().inTab) {
+        header->setTitle(scope->data().title);
+        return;
+    }
     if (_shown && _shown != _trailing) {
         column->removeWidget(_shown);
         if (_trailing && _trailing->parentWidget() == _shown)

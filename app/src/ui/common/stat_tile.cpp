@@ -31,7 +31,7 @@ StatTile::StatTile(StatTileParams params, QWidget* parent)
     // hint's mark stands at the tile's right, as on the KPI tiles.
     _name = tabroMakeLabel(this, _params.name);
     head->addWidget(_name, 1);
-    _hint = new HintIcon(_params.name, _params.hint, this);
+    _hint = new HintIcon(_params.key, _params.name, _params.hint, this);
     head->addWidget(_hint, 0, Qt::AlignTop);
     column->addLayout(head);
     _value = tabroMakeLabel(this, _params.value, false);
@@ -55,6 +55,7 @@ void StatTile::setTexts(const StatTileParams& texts) {
     _name->setText(texts.name);
     _value->setText(texts.value);
     _hint->setHint(texts.hint);
+    _hint->setName(texts.name);
     if (_note && texts.note) {
         _params.note = texts.note;
         _note->setText(*texts.note);

@@ -21,6 +21,8 @@ struct StatTileParams {
     std::optional<QColor> accent{};
     std::optional<QString> note{};
     std::optional<int> width{};
+    // Names the hint's mark ("hint-" and the key), the same in every language.
+    QString key{};
 };
 
 class StatTile : public TabroPressable {

@@ -290,7 +290,7 @@ void LiveCard::_build(QVBoxLayout* root) {
         labelRow->setSpacing(0);
         QLabel* label = _styles.make(this, 12, 400, Tone::muted, fact.key + u"Label"_s);
         labelRow->addWidget(label, 0, Qt::AlignVCenter);
-        auto* hint = new HintIcon(fact.label, fact.hint);
+        auto* hint = new HintIcon(fact.key, fact.label, fact.hint);
         labelRow->addWidget(hint, 0, Qt::AlignVCenter);
         labelRow->addStretch(1);
         cellBox->addLayout(labelRow);
@@ -300,7 +300,7 @@ void LiveCard::_build(QVBoxLayout* root) {
             const Fact now = factNow(s);
             label->setText(now.label);
             hint->setHint(now.hint);
-            hint->setAccessibleName(now.label);
+            hint->setName(now.label);
             value->setText(now.value);
         });
         cell->setProperty("red", fact.red);

@@ -238,7 +238,7 @@ KpiTile::KpiTile(Params params, QWidget* parent) : TabroControl(parent), _params
         BusinessController* c = _params.controller;
         tap = [this, c] { spawn(openDrillDown(this, *c, _params.kpi), u"kpi drill-down"_s); };
     }
-    _hint = new HintIcon(parts.label, parts.hint);
+    _hint = new HintIcon(code, parts.label, parts.hint);
     _card = new TabroMetricCard({.label = parts.label,
                                  .value = parts.value,
                                  .note = parts.caption,
@@ -278,6 +278,7 @@ void KpiTile::retranslate() {
     const Parts parts = partsOf(Strings::of(this).control(), _params.kpi, _params.compact);
     _card->setTexts({.label = parts.label, .value = parts.value, .note = parts.caption});
     _hint->setHint(parts.hint);
+    _hint->setName(parts.label);
     setToolTip(parts.hint);
 }
 

@@ -59,7 +59,7 @@ using TileOf = std::function<Tile(const CrmTexts&)>;
 
 QWidget* tileCard(BoundTexts& texts, const TileOf& of, const CrmTexts& now) {
     const Tile tile = of(now);
-    auto* hint = new HintIcon(tile.label, tile.hint);
+    auto* hint = new HintIcon(tile.key, tile.label, tile.hint);
     auto* card = new TabroMetricCard({.label = tile.label,
                                       .value = tile.value,
                                       .note = tile.note,
@@ -71,6 +71,7 @@ QWidget* tileCard(BoundTexts& texts, const TileOf& of, const CrmTexts& now) {
         const Tile words = of(s.crm());
         card->setTexts({.label = words.label, .value = words.value, .note = words.note});
         hint->setHint(words.hint);
+        hint->setName(words.label);
     });
     return card;
 }
