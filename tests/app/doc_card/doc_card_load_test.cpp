@@ -3,6 +3,8 @@
 #include "state/stock/opening_balance.h"
 #include "test_main.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimeZone>
 
 namespace {
@@ -413,6 +415,87 @@ private Q_SLOTS:
         QCOMPARE(stockSideExtra(&window), 416);
         window.resize(800, 600);
         QCOMPARE(stockSideExtra(&window), 0);
+    }
+
+    void aSwitchKeepsTheCard_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("parts");
+        const QStringList shared{u"docFrame"_s,      u"documentHead"_s,    u"documentNote-0"_s,
+                                 u"documentLines"_s, u"reverseDocument"_s, u"docMore"_s,
+                                 u"docHistory"_s,    u"docTitle"_s};
+        QTest::newRow("wide") << 1200 << shared + QStringList{u"linesTable"_s};
+        QTest::newRow("narrow") << 600 << shared + QStringList{u"linesTitle"_s, u"line-1"_s, u"line-2"_s};
+    }
+
+    // A change of language words the card anew and a change of theme colours it anew: the same
+    // parts stay, with the focus and the scroll; the card is never made again.
+    void aSwitchKeepsTheCard() {
+        QFETCH(int, width);
+        QFETCH(QStringList, parts);
+        Card card;
+        card.serve(with(writeOffDraft(), {{"status", "POSTED"}, {"postedAt", "2024-03-14T10:00:00Z"}}));
+        card.openLoaded(u"d1"_s, {}, width);
+        card.window->resize(width, 420);
+        QCoreApplication::processEvents();
+        std::vector<QPointer<QWidget>> kept;
+        for (const QString& key : parts) {
+            kept.emplace_back(card.find(key));
+            QVERIFY2(kept.back(), qPrintable(key));
+        }
+        auto* scroll = card.find<QScrollArea>(u"document"_s);
+        QVERIFY(scroll);
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        scroll->verticalScrollBar()->setValue(40);
+        const QPointer<TabroButton> reverse = card.find<TabroButton>(u"reverseDocument"_s);
+        const QPointer<QWidget> focused = reverse->face();
+        card.window->activateWindow();
+        focused->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focused->hasFocus());
+        const auto stillThere = [&] {
+            QStringList gone;
+            for (int i = 0; i < parts.size(); ++i)
+                if (!kept[size_t(i)] || card.find(parts.at(i)) != kept[size_t(i)].data())
+                    gone << parts.at(i);
+            return gone;
+        };
+
+        const Strings& kk = stringsFor(u"kk"_s);
+        setAppStrings(stringsFor(u"kk"_s));
+        awaitTask(card.c().language().choose(u"kk"_s));
+        tabroAnnounceLanguage();
+        QCoreApplication::processEvents();
+        const QStringList goneOnLanguage = stillThere();
+        const QString button = reverse ? reverse->params().label : QString();
+        const QString note = card.find<QLabel>(u"documentNote-0"_s) ? card.find<QLabel>(u"documentNote-0"_s)->text() : QString();
+        const QStringList facts = card.factLabels();
+        const QString title = card.find<QLabel>(u"docTitle"_s) ? card.find<QLabel>(u"docTitle"_s)->text() : QString();
+        const bool focusOnLanguage = focused && focused->hasFocus();
+        const int scrolledOnLanguage = scroll ? scroll->verticalScrollBar()->value() : -1;
+        setAppStrings(stringsFor(u"ru"_s));
+        awaitTask(card.c().language().choose(u"ru"_s));
+        tabroAnnounceLanguage();
+
+        const TabroTheme before = TabroTheme::of();
+        const TabroTheme other = before.isDark() ? TabroTheme::light(before.palette) : TabroTheme::dark(before.palette);
+        QVERIFY(other.neutrals.muted != before.neutrals.muted);
+        TabroTheme::setCurrent(other);
+        QCoreApplication::processEvents();
+        const QStringList goneOnTheme = stillThere();
+        auto* noteLabel = card.find<QLabel>(u"documentNote-0"_s);
+        const QColor noteInk = noteLabel ? noteLabel->palette().color(QPalette::WindowText) : QColor();
+        const bool focusOnTheme = focused && focused->hasFocus();
+        TabroTheme::setCurrent(before);
+
+        QCOMPARE(goneOnLanguage, QStringList());
+        QCOMPARE(button, kk.stock().reverse());
+        QCOMPARE(note, kk.stock().postedNotEditable());
+        QVERIFY(facts.contains(kk.stock().warehouse()));
+        QVERIFY(title.startsWith(kk.docs().kind(u"WRITE_OFF"_s).value_or(kk.stock().documentType(u"WRITE_OFF"_s))));
+        QVERIFY(focusOnLanguage);
+        QCOMPARE(scrolledOnLanguage, 40);
+        QCOMPARE(goneOnTheme, QStringList());
+        QCOMPARE(noteInk, other.neutrals.muted);
+        QVERIFY(focusOnTheme);
     }
 
     void documentSums_data() {

@@ -472,6 +472,29 @@ private Q_SLOTS:
         QCOMPARE(card.changed, 1);
     }
 
+    // While a posting runs the card's buttons stay the same, only not pressable; the posted
+    // document's buttons press again.
+    void aRunningPostingKeepsTheButtons() {
+        Card card;
+        card.serve(writeOffDraft());
+        card.openLoaded(u"d1"_s);
+        const QPointer<TabroButton> cancel = card.find<TabroButton>(u"cancelDocument"_s);
+        const QPointer<QWidget> lines = card.find(u"documentLines"_s);
+        QVERIFY(cancel && lines && cancel->face()->isEnabled());
+        FakeHold posting;
+        card.server().on("POST", card.postPath(), FakeResponse::json(kPosted).held(posting));
+        card.pressButton(u"postDocument"_s);
+        card.confirm();
+        QVERIFY(posting.waitForRequest());
+        QVERIFY(cancel && card.find(u"cancelDocument"_s) == cancel.data());
+        QVERIFY(lines && card.find(u"documentLines"_s) == lines.data());
+        QVERIFY(!cancel->face()->isEnabled());
+        posting.release();
+        QTRY_VERIFY(card.answered());
+        QTRY_VERIFY(card.find<TabroButton>(u"reverseDocument"_s) &&
+                    card.find<TabroButton>(u"reverseDocument"_s)->face()->isEnabled());
+    }
+
     void closedDuringItsLoadAndDuringAPosting() {
         {
             Card card;

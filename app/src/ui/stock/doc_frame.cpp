@@ -7,6 +7,7 @@
 #include "ui/common/announcers.h"
 #include "ui/common/bound_texts.h"
 #include "ui/common/classic/classic.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/wrap_layout.h"
 #include "widgets/charts.h"
 #include "widgets/screen_parts.h"
@@ -149,6 +150,7 @@ QScrollArea* scrollingColumn(const QString& key, const std::vector<QWidget*>& wi
 class HistoryBody : public TabroControl {
 public:
     HistoryBody(const QList<DocHistoryEntry>& history, const std::vector<QWidget*>& extras) {
+        setObjectName(u"docHistoryBody"_s);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(10);
@@ -156,21 +158,31 @@ public:
             column->addWidget(boundTexts(this).text(
                 _styles.make(this, 14, 400, TabroLabelStyles::Tone::muted, u"docNoHistory"_s),
                 &DocsTexts::noHistory));
-        for (const DocHistoryEntry& entry : history) {
+        for (qsizetype i = 0; i < history.size(); ++i) {
             auto* pair = new QVBoxLayout;
             pair->setSpacing(2);
             QLabel* caption = _styles.make(this, 12, 400, TabroLabelStyles::Tone::muted);
-            caption->setText(entry.caption);
             QLabel* text = _styles.make(this, 14, 400, TabroLabelStyles::Tone::text);
-            text->setText(entry.text);
             pair->addWidget(caption);
             pair->addWidget(text);
             column->addLayout(pair);
+            _entries.emplace_back(caption, text);
         }
+        setEntries(history);
         for (QWidget* extra : extras) {
             column->addWidget(extra);
             extra->show();
         }
+    }
+    // The entries' words in place; false where their number differs from those shown.
+    bool setEntries(const QList<DocHistoryEntry>& history) {
+        if (size_t(history.size()) != _entries.size())
+            return false;
+        for (qsizetype i = 0; i < history.size(); ++i) {
+            _entries[size_t(i)].first->setText(history.at(i).caption);
+            _entries[size_t(i)].second->setText(history.at(i).text);
+        }
+        return true;
     }
 
 protected:
@@ -178,6 +190,7 @@ protected:
 
 private:
     TabroLabelStyles _styles;
+    std::vector<std::pair<QLabel*, QLabel*>> _entries;
 };
 
 class FrameHead : public TabroControl {
@@ -300,7 +313,7 @@ QWidget* DocFrame::historyPanel() {
     auto* panel =
         new TabroPanel(TabroPanel::Params{.title = Strings::of(this).docs().historyTitle(), .child = body});
     panel->setObjectName(u"docHistory"_s);
-    return panel;
+    return boundTexts(this).text(panel, &DocsTexts::historyTitle);
 }
 
 void DocFrame::arrange(int step) {
@@ -314,11 +327,12 @@ void DocFrame::arrange(int step) {
     const bool wide = step >= 1;
     QWidget* more = nullptr;
     if (!_params.moreItems.empty()) {
-        more = new TabroButton(TabroButtonParams{.label = Strings::of(this).docs().more(),
+        more = boundTexts(this).text(new TabroButton(TabroButtonParams{.label = Strings::of(this).docs().more(),
                                                  .action = [this] { openMore(); },
                                                  .kind = TabroButtonKind::secondary,
                                                  .compact = true,
-                                                 .key = u"docMore"_s});
+                                                 .key = u"docMore"_s}),
+                                     &DocsTexts::more);
     }
     auto* head = new FrameHead(_params, wide, _inTab, more, _shelf);
     std::vector<QWidget*> top{head};
@@ -353,6 +367,15 @@ void DocFrame::arrange(int step) {
                                    .selected = _tab,
                                    .onChanged = [this](const QVariant& v) { showTab(v.toInt()); }});
         _tabs->setObjectName(u"docTabs"_s);
+        boundTexts(this).bind(_tabs, [tabs = _tabs](const Strings& s) {
+            auto params = tabs->params();
+            if (params.segments.size() != 2 || (params.segments[0].label == s.docs().tabDocument() &&
+                                                params.segments[1].label == s.docs().tabHistory()))
+                return;
+            params.segments[0].label = s.docs().tabDocument();
+            params.segments[1].label = s.docs().tabHistory();
+            tabs->setParams(std::move(params));
+        });
         column->addWidget(_tabs);
         _pages = new QStackedWidget;
         std::vector<QWidget*> document = top;
@@ -368,10 +391,27 @@ void DocFrame::arrange(int step) {
 
 void DocFrame::setWords(QString title, std::optional<QString> subtitle, QList<DocHistoryEntry> history,
                         std::vector<TabroMenuItem> moreItems) {
+    const auto hasSubtitle = [](const std::optional<QString>& text) { return text && !text->isEmpty(); };
+    const bool sameShape = hasSubtitle(subtitle) == hasSubtitle(_params.subtitle) &&
+                           history.size() == _params.history.size() &&
+                           moreItems.empty() == _params.moreItems.empty();
     _params.title = std::move(title);
     _params.subtitle = std::move(subtitle);
     _params.history = std::move(history);
     _params.moreItems = std::move(moreItems);
+    if (sameShape) {
+        // The same parts in other words: the labels take them in place.
+        for (QLabel* label : findChildren<QLabel*>(u"docTitle"_s))
+            label->setText(_params.title);
+        for (QLabel* label : findChildren<QLabel*>(u"docSubtitle"_s))
+            label->setText(_params.subtitle.value_or(QString()));
+        bool worded = true;
+        for (TabroControl* body : findChildren<TabroControl*>(u"docHistoryBody"_s))
+            if (auto* entries = dynamic_cast<HistoryBody*>(body))
+                worded = entries->setEntries(_params.history) && worded;
+        if (worded)
+            return;
+    }
     const KeepFocus keep(this);
     QHash<QString, int> scrolled;
     for (const QScrollArea* area : findChildren<QScrollArea*>())
@@ -458,15 +498,17 @@ void DocPlace::setDocument(QWidget* document, QString documentTitle) {
     listLink->setFlat(true);
     listLink->setCursor(Qt::PointingHandCursor);
     // A link: without a fill of its own it took the main button's, the colour of its text.
-    tabroSetButtonLook(listLink, {.ink = theme().action(), .fill = QColor(Qt::transparent),
-                                  .border = QColor(Qt::transparent), .borderWidth = 0, .padding = QMargins(),
-                                  .underlineOnHover = true});
+    followTheme(listLink, [listLink](const TabroTheme& t) {
+        tabroSetButtonLook(listLink, {.ink = t.action(), .fill = QColor(Qt::transparent),
+                                      .border = QColor(Qt::transparent), .borderWidth = 0, .padding = QMargins(),
+                                      .underlineOnHover = true});
+    });
     connect(listLink, &QPushButton::clicked, this, [this] { back(); });
     row->addWidget(listLink);
     if (!_documentTitle.isEmpty()) {
         auto* title = new QLabel(u"  ›  "_s + _documentTitle);
         title->setObjectName(u"docCrumbTitle"_s);
-        tabroStyleLabel(title, 14, 400, theme().neutrals.muted);
+        followTheme(title, 14, 400, mutedInk);
         row->addWidget(title);
     }
     row->addStretch(1);

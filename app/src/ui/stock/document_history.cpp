@@ -26,15 +26,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel* label(const QString& text, double size, int weight, const QColor& color, const QString& key = {}) {
-    auto* l = new QLabel(text);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
+QLabel* label(QWidget* owner, TextOf text, double size, int weight, ThemeInk ink, const QString& key = {}) {
+    QLabel* l = docparts::plainLabel(owner, std::move(text), size, weight, std::move(ink), key);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (!key.isEmpty())
-        l->setObjectName(key);
-    tabroStyleLabel(l, size, weight, color);
     return l;
+}
+
+ThemeInk actionInk() {
+    return [](const TabroTheme& t) { return t.action(); };
 }
 
 // An entry of the history panel: its texts one under another and, when given, a control at
@@ -57,13 +56,12 @@ QWidget* entry(const QString& key, const std::vector<QWidget*>& lines, QWidget* 
     return box;
 }
 
-QWidget* panel(const QString& key, const QString& title, const std::vector<QWidget*>& rows,
-               const QWidget* context) {
+QWidget* panel(QWidget* owner, const QString& key, TextOf title, const std::vector<QWidget*>& rows) {
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    layout->addWidget(label(title, 15, 700, TabroTheme::of(context).neutrals.text, key + u"Title"_s));
+    layout->addWidget(label(owner, std::move(title), 15, 700, textInk, key + u"Title"_s));
     for (QWidget* row : rows)
         layout->addWidget(row);
     auto* p = new TabroPanel(TabroPanel::Params{.child = column});
@@ -76,8 +74,8 @@ QWidget* panel(const QString& key, const QString& title, const std::vector<QWidg
 namespace docparts {
 
 QWidget* CardHistory::versions(const StockDocument& d, const QList<StockDocumentVersion>& chain) const {
-    const StockTexts& st = Strings::of(_c.card).stock();
-    const TabroTheme& t = TabroTheme::of(_c.card);
+    QWidget* owner = _c.card;
+    const BranchClock* clock = _c.clock;
     const bool costs = _c.costs;
     std::vector<QWidget*> rows;
     int number = 0;
@@ -85,32 +83,43 @@ QWidget* CardHistory::versions(const StockDocument& d, const QList<StockDocument
         const StockDocument& member = version.document;
         ++number;
         const bool shown = member.id == d.id;
-        QStringList head{st.chVersion(number)};
-        if (member.postedAt)
-            head << st.chPosted(_c.clock->format(*member.postedAt));
-        if (costs && member.totalAmount)
-            head << tenge(*member.totalAmount);
-        std::vector<QWidget*> lines{label(head.join(u" · "_s), 14, shown ? 700 : 500, t.neutrals.text)};
+        TextOf head = [number, clock, costs, postedAt = member.postedAt,
+                       total = member.totalAmount](const Strings& s) {
+            const StockTexts& st = s.stock();
+            QStringList head{st.chVersion(number)};
+            if (postedAt)
+                head << st.chPosted(clock->format(*postedAt));
+            if (costs && total)
+                head << tenge(*total);
+            return head.join(u" · "_s);
+        };
+        std::vector<QWidget*> lines{label(owner, std::move(head), 14, shown ? 700 : 500, textInk)};
         const bool fixed = version.fixedAt.has_value();
         if (fixed) {
-            QString second = st.chFixed(_c.clock->format(*version.fixedAt));
-            if (version.fixReason)
-                second += u". "_s + st.versionReason(plainText(*version.fixReason));
-            lines.push_back(label(second, 12, 400, t.neutrals.muted, u"versionFixed"_s));
+            TextOf second = [clock, fixedAt = *version.fixedAt, reason = version.fixReason](const Strings& s) {
+                const StockTexts& st = s.stock();
+                QString second = st.chFixed(clock->format(fixedAt));
+                if (reason)
+                    second += u". "_s + st.versionReason(plainText(*reason));
+                return second;
+            };
+            lines.push_back(label(owner, std::move(second), 12, 400, mutedInk, u"versionFixed"_s));
         }
         QWidget* trailing = nullptr;
-        if (shown)
-            trailing = new StatusBadge(TabroStatus::neutral, st.chThis());
-        else if (!fixed && !member.reversed())
-            trailing = new StatusBadge(TabroStatus::success, st.chActs());
-        else
-            trailing = label(st.chOpen(), 14, 600, t.action());
+        if (shown || (!fixed && !member.reversed())) {
+            auto* badge = shown ? new StatusBadge(TabroStatus::neutral, Strings::of(owner).stock().chThis())
+                                : new StatusBadge(TabroStatus::success, Strings::of(owner).stock().chActs());
+            boundTexts(owner).text(badge->label(), shown ? stockWord(&StockTexts::chThis) : stockWord(&StockTexts::chActs));
+            trailing = badge;
+        } else {
+            trailing = label(owner, stockWord(&StockTexts::chOpen), 14, 600, actionInk());
+        }
         std::function<void()> onPress;
         if (!shown)
             onPress = [open = _c.open, id = member.id] { open(id); };
         rows.push_back(entry(u"version-"_s + member.id, lines, trailing, std::move(onPress)));
     }
-    return panel(u"versions"_s, st.chTitle(), rows, _c.card);
+    return panel(owner, u"versions"_s, stockWord(&StockTexts::chTitle), rows);
 }
 
 QString CardHistory::lines(const StockRevisionSnapshot& snapshot) {
@@ -153,9 +162,8 @@ QStringList CardHistory::diff(const Strings& s, const BranchClock& clock, bool c
 }
 
 QWidget* CardHistory::revisions(const StockDocument& d, const QList<StockRevision>& list) const {
-    const Strings& s = Strings::of(_c.card);
-    const StockTexts& st = s.stock();
-    const TabroTheme& t = TabroTheme::of(_c.card);
+    QWidget* owner = _c.card;
+    const BranchClock* clock = _c.clock;
     const bool costs = _c.costs;
     std::vector<QWidget*> rows;
     for (auto it = list.crbegin(); it != list.crend(); ++it) {
@@ -163,24 +171,32 @@ QWidget* CardHistory::revisions(const StockDocument& d, const QList<StockRevisio
         const QString& number = revision.revisionNo;
         const QString& action = revision.action;
         const bool own = revision.versionId == d.id;
-        std::vector<QWidget*> lines{label(st.hvHead(number, st.hvAction(action)), 14, own ? 700 : 500,
-                                          t.neutrals.text, u"revisionHead"_s)};
-        QStringList when{revision.createdAt ? _c.clock->format(*revision.createdAt) : QString()};
+        std::vector<QWidget*> lines{label(
+            owner, [number, action](const Strings& s) { return s.stock().hvHead(number, s.stock().hvAction(action)); },
+            14, own ? 700 : 500, textInk, u"revisionHead"_s)};
+        QStringList when{revision.createdAt ? clock->format(*revision.createdAt) : QString()};
         if (revision.actorName)
             when << *revision.actorName;
-        lines.push_back(label(when.join(u" · "_s), 12, 400, t.neutrals.muted, u"revisionWhen"_s));
+        lines.push_back(label(owner, fixedText(when.join(u" · "_s)), 12, 400, mutedInk, u"revisionWhen"_s));
         if (revision.reason)
-            lines.push_back(label(st.hvReason(plainText(*revision.reason)), 12, 400, t.neutrals.muted,
-                                  u"revisionReason"_s));
-        for (const QString& change : diff(s, *_c.clock, costs, revision))
-            lines.push_back(label(change, 12, 400, t.neutrals.muted, u"revisionChange"_s));
+            lines.push_back(label(
+                owner, [reason = *revision.reason](const Strings& s) { return s.stock().hvReason(plainText(reason)); },
+                12, 400, mutedInk, u"revisionReason"_s));
+        const qsizetype changes = diff(Strings::of(owner), *clock, costs, revision).size();
+        for (qsizetype i = 0; i < changes; ++i)
+            lines.push_back(label(
+                owner,
+                [clock, costs, revision, i](const Strings& s) {
+                    return diff(s, *clock, costs, revision).value(i);
+                },
+                12, 400, mutedInk, u"revisionChange"_s));
         std::function<void()> onPress;
         const QString versionId = revision.versionId.value_or(QString());
         if (!own && !versionId.isEmpty())
             onPress = [open = _c.open, versionId] { open(versionId); };
         rows.push_back(entry(u"revision-"_s + number + u'-' + action, lines, nullptr, std::move(onPress)));
     }
-    return panel(u"revisions"_s, st.hvTitle(), rows, _c.card);
+    return panel(owner, u"revisions"_s, stockWord(&StockTexts::hvTitle), rows);
 }
 
 std::vector<QWidget*> CardHistory::revisionBanner(const StockDocument& d) const {
@@ -198,14 +214,16 @@ std::vector<QWidget*> CardHistory::revisionBanner(const StockDocument& d) const 
                                       .kind = TabroButtonKind::text,
                                       .compact = true,
                                       .key = u"openLatest"_s});
-        return {spacer, new TabroNotice(TabroNoticeParams{.tone = TabroStatus::info,
-                                                          .title = st.oldVersionBanner(),
-                                                          .trailing = open,
-                                                          .key = u"oldVersion"_s})};
+        boundTexts(_c.card).text(open, &StockTexts::openLatest);
+        auto* notice = new TabroNotice(TabroNoticeParams{
+            .tone = TabroStatus::info, .title = st.oldVersionBanner(), .trailing = open, .key = u"oldVersion"_s});
+        boundTexts(_c.card).bind(notice, [notice](const Strings& s) { notice->setTexts(s.stock().oldVersionBanner()); });
+        return {spacer, notice};
     }
-    return {spacer,
-            new TabroNotice(TabroNoticeParams{
-                .tone = TabroStatus::neutral, .title = st.deletedBanner(), .key = u"deletedDocument"_s})};
+    auto* notice = new TabroNotice(TabroNoticeParams{
+        .tone = TabroStatus::neutral, .title = st.deletedBanner(), .key = u"deletedDocument"_s});
+    boundTexts(_c.card).bind(notice, [notice](const Strings& s) { notice->setTexts(s.stock().deletedBanner()); });
+    return {spacer, notice};
 }
 
 QList<DocHistoryEntry> CardHistory::events(const StockDocument& d) const {
@@ -230,8 +248,7 @@ QWidget* CardHistory::movements(const StockDocument& d, bool wideCard) const {
     const QList<StockDocumentMovement>& movements = d.movements;
     if (movements.isEmpty())
         return nullptr;
-    const Strings& s = Strings::of(_c.card);
-    const StockTexts& st = s.stock();
+    QWidget* owner = _c.card;
     const bool costs = _c.costs;
     QHash<QString, QString> names;
     QHash<QString, QString> units;
@@ -240,64 +257,68 @@ QWidget* CardHistory::movements(const StockDocument& d, bool wideCard) const {
         names.insert(itemId, line.itemName.value_or(QString()));
         units.insert(itemId, line.baseUnit.value_or(QString()));
     }
-    static const QRegularExpression nonZero(u"[1-9]"_s);
+    // What a row shows, in the language given.
     struct Shown {
         QString key, label, qty, amount;
     };
-    std::vector<Shown> shown;
-    for (const StockDocumentMovement& m : movements) {
+    const auto shownOf = [names, units, costs](const Strings& s, const StockDocumentMovement& m) {
+        static const QRegularExpression nonZero(u"[1-9]"_s);
         const QString itemId = m.itemId.value_or(QString());
         Shown row{.key = u"docMovement-"_s + m.id.value_or(QString()),
                   .label = movementWord(s, m.type, m.recostOf.has_value()) + u" · "_s + names.value(itemId)};
         const QString quantity = m.quantity.value_or(QString());
         if (quantity.contains(nonZero))
-            row.qty =
-                qtyText(st, quantity,
-                        units.contains(itemId) ? units.value(itemId) : m.baseUnit.value_or(QString()), true);
+            row.qty = qtyText(s.stock(), quantity,
+                              units.contains(itemId) ? units.value(itemId) : m.baseUnit.value_or(QString()), true);
         if (costs)
             if (const auto& amount = m.amount) {
                 row.amount = stockTenge(*amount);
                 if (const qsizetype minus = row.amount.indexOf(u'-'); minus >= 0)
                     row.amount.replace(minus, 1, QChar(0x2212));
             }
-        shown.push_back(row);
-    }
+        return row;
+    };
     QWidget* child = nullptr;
     if (wideCard) {
-        std::vector<TabroTableColumn> columns{{.caption = st.colMovement(), .share = 3},
-                                              {.caption = st.colQty(), .share = 2.2, .numeric = true}};
-        if (costs)
-            columns.push_back({.caption = st.sumLabel(), .share = 1.4, .numeric = true});
-        std::vector<TabroTableRow> rows;
-        for (const Shown& m : shown) {
-            TabroTableRow row{.cells = {m.label, m.qty}, .key = m.key};
+        auto make = [shownOf, movements, costs](const Strings& s) {
+            const StockTexts& st = s.stock();
+            std::vector<TabroTableColumn> columns{{.caption = st.colMovement(), .share = 3},
+                                                  {.caption = st.colQty(), .share = 2.2, .numeric = true}};
             if (costs)
-                row.cells << m.amount;
-            rows.push_back(std::move(row));
-        }
-        auto* table = new TabroTable(
-            TabroTable::Params{.columns = std::move(columns), .rows = std::move(rows), .fitRows = true});
-        table->setObjectName(u"movementsTable"_s);
-        child = table;
+                columns.push_back({.caption = st.sumLabel(), .share = 1.4, .numeric = true});
+            std::vector<TabroTableRow> rows;
+            for (const StockDocumentMovement& movement : movements) {
+                const Shown m = shownOf(s, movement);
+                TabroTableRow row{.cells = {m.label, m.qty}, .key = m.key};
+                if (costs)
+                    row.cells << m.amount;
+                rows.push_back(std::move(row));
+            }
+            return TabroTable::Params{.columns = std::move(columns), .rows = std::move(rows), .fitRows = true};
+        };
+        child = wordedTable(owner, std::move(make), u"movementsTable"_s);
     } else {
-        const TabroTheme& t = TabroTheme::of(_c.card);
         std::vector<QWidget*> rows;
-        for (const Shown& m : shown) {
-            std::vector<QWidget*> lines{label(m.label, 14, 500, t.neutrals.text, u"movementLabel"_s)};
-            QStringList second;
-            if (!m.qty.isEmpty())
-                second << m.qty;
-            if (costs && !m.amount.isEmpty())
-                second << st.sumLower(m.amount);
-            if (!second.isEmpty())
-                lines.push_back(label(second.join(u" · "_s), 12, 400, t.neutrals.muted, u"movementDetail"_s));
-            rows.push_back(entry(m.key, lines, nullptr, {}));
+        for (const StockDocumentMovement& movement : movements) {
+            std::vector<QWidget*> lines{label(
+                owner, [shownOf, movement](const Strings& s) { return shownOf(s, movement).label; }, 14, 500,
+                textInk, u"movementLabel"_s)};
+            const auto second = [shownOf, movement, costs](const Strings& s) {
+                const Shown m = shownOf(s, movement);
+                QStringList second;
+                if (!m.qty.isEmpty())
+                    second << m.qty;
+                if (costs && !m.amount.isEmpty())
+                    second << s.stock().sumLower(m.amount);
+                return second.join(u" · "_s);
+            };
+            if (!second(Strings::of(owner)).isEmpty())
+                lines.push_back(label(owner, second, 12, 400, mutedInk, u"movementDetail"_s));
+            rows.push_back(entry(u"docMovement-"_s + movement.id.value_or(QString()), lines, nullptr, {}));
         }
         child = separatedBy(rows);
     }
-    auto* block = new TabroPanel(TabroPanel::Params{.title = st.stockMovements(), .child = child});
-    block->setObjectName(u"documentMovements"_s);
-    return block;
+    return wordedPanel(owner, stockWord(&StockTexts::stockMovements), child, u"documentMovements"_s);
 }
 
 } // namespace docparts

@@ -37,51 +37,60 @@ CardOffer cardOffer(const CardContext& context, const StockDocument& d,
     const bool mayPost = canPostStock(controller, type);
     const bool deleted = d.deleted;
     const bool ownLatest = !d.latestRevisionId || *d.latestRevisionId == d.id;
-    const auto button = [&](const QString& label, const QString& key, CardOp op, bool main = false) {
-        set.buttons.push_back({label, key, op, main});
+    const auto button = [&](TextOf label, const QString& key, CardOp op, bool main = false) {
+        set.buttons.push_back({std::move(label), key, op, main});
     };
     if (openDraft && mayDraft) {
-        button(st.cancelDraft(), u"cancelDocument"_s, CardOp::cancel);
-        button(st.editLines(), u"editDocument"_s, CardOp::edit);
+        button(stockWord(&StockTexts::cancelDraft), u"cancelDocument"_s, CardOp::cancel);
+        button(stockWord(&StockTexts::editLines), u"editDocument"_s, CardOp::edit);
     }
     if (status == u"POSTED" && reversed && !d.correctedByDocumentId && manual &&
         (type == u"RECEIPT" || type == u"WRITE_OFF") && mayDraft)
-        button(st.createCorrection(), u"correctDocument"_s, CardOp::correct);
+        button(stockWord(&StockTexts::createCorrection), u"correctDocument"_s, CardOp::correct);
     if (livePosted && type != u"OPENING_BALANCE" && mayPost && mayDraft)
-        button(s.docs().edit(), u"reviseDocument"_s, CardOp::revise);
+        button(docsWord(&DocsTexts::edit), u"reviseDocument"_s, CardOp::revise);
     if (deleted && ownLatest && mayPost && mayDraft)
-        button(s.docs().restore(), u"restoreDocument"_s, CardOp::restore);
+        button(docsWord(&DocsTexts::restore), u"restoreDocument"_s, CardOp::restore);
     if (livePosted && mayPost && mayDraft)
-        button(st.fix(), u"fixDocument"_s, CardOp::fix);
+        button(stockWord(&StockTexts::fix), u"fixDocument"_s, CardOp::fix);
     if (livePosted && mayPost)
-        button(st.reverse(), u"reverseDocument"_s, CardOp::reverse);
+        button(stockWord(&StockTexts::reverse), u"reverseDocument"_s, CardOp::reverse);
     if (openDraft && mayPost)
-        button(st.post(), u"postDocument"_s, CardOp::post, true);
+        button(stockWord(&StockTexts::post), u"postDocument"_s, CardOp::post, true);
 
     if (openDraft && !mayPost)
-        set.notes << st.draftNoRight();
+        set.notes.push_back(stockWord(&StockTexts::draftNoRight));
     if (status == u"POSTED" && !manual)
-        set.notes << st.processHint(d.sourceType.value_or(QString()));
+        set.notes.push_back([source = d.sourceType.value_or(QString())](const Strings& s) {
+            return s.stock().processHint(source);
+        });
     if (livePosted && mayPost)
-        set.notes << (type == u"OPENING_BALANCE" ? st.postedNotEditableOpening(st.openingMistakes())
-                                                 : st.postedNotEditable());
+        set.notes.push_back([opening = type == u"OPENING_BALANCE"](const Strings& s) {
+            const StockTexts& st = s.stock();
+            return opening ? st.postedNotEditableOpening(st.openingMistakes()) : st.postedNotEditable();
+        });
 
     set.banners = CardHistory(context).revisionBanner(d);
     if (kept && status == u"DRAFT") {
         if (kept->waits) {
             auto* badge = new StatusBadge(TabroStatus::info, st.postWaits());
             badge->setObjectName(u"postWaits"_s);
+            boundTexts(context.card).text(badge->label(), &StockTexts::postWaits);
             set.banners.push_back(badge);
         } else {
             auto* refused = new QWidget;
             auto* row = new QHBoxLayout(refused);
             row->setContentsMargins(0, 0, 0, 0);
             row->setSpacing(8);
-            row->addWidget(plainLabel(st.notSent(kept->refusal.value_or(QString())), 14, 500,
-                                      TabroTheme::of(context.card).problem.foreground, u"postRefused"_s),
+            row->addWidget(plainLabel(
+                               context.card,
+                               [refusal = kept->refusal.value_or(QString())](const Strings& s) {
+                                   return s.stock().notSent(refusal);
+                               },
+                               14, 500, inkOf(LabelInk::problem), u"postRefused"_s),
                            1);
             BusinessController* c = context.controller;
-            row->addWidget(new TabroButton({.label = st.understood(),
+            row->addWidget(boundTexts(context.card).text(new TabroButton({.label = st.understood(),
                                             .action =
                                                 [c, pressId = kept->pressId] {
                                                     spawn(c->stockQueue().dismiss(pressId),
@@ -90,6 +99,7 @@ CardOffer cardOffer(const CardContext& context, const StockDocument& d,
                                             .kind = TabroButtonKind::text,
                                             .compact = true,
                                             .key = u"postRefusedRead"_s}),
+                                                         &StockTexts::understood),
                            0, Qt::AlignRight);
             set.banners.push_back(refused);
         }
@@ -98,7 +108,6 @@ CardOffer cardOffer(const CardContext& context, const StockDocument& d,
 }
 
 CardOffer transferOffer(const CardContext& context, const StockDocument& d) {
-    const StockTexts& st = Strings::of(context.card).stock();
     const QString& status = d.status;
     const bool may = RightsTable::allowsAction(*context.controller, u"receipt/post"_s);
     const bool reversed = d.reversed();
@@ -106,34 +115,34 @@ CardOffer transferOffer(const CardContext& context, const StockDocument& d) {
     const bool draft = status == u"DRAFT";
     const bool fixable = (status == u"DISPATCHED" || (status == u"RECEIVED" && !settled)) && !reversed && may;
     CardOffer set;
-    const auto button = [&](const QString& label, const QString& key, CardOp op, bool main) {
-        set.buttons.push_back({label, key, op, main});
+    const auto button = [&](TextOf label, const QString& key, CardOp op, bool main) {
+        set.buttons.push_back({std::move(label), key, op, main});
     };
     if (draft && may) {
-        button(st.cancelDraft(), u"cancelDocument"_s, CardOp::cancel, false);
-        button(st.editLines(), u"editDocument"_s, CardOp::edit, false);
+        button(stockWord(&StockTexts::cancelDraft), u"cancelDocument"_s, CardOp::cancel, false);
+        button(stockWord(&StockTexts::editLines), u"editDocument"_s, CardOp::edit, false);
     }
     if (fixable) {
-        button(st.fix(), u"fixDocument"_s, CardOp::fix, false);
-        button(st.reverse(), u"reverseDocument"_s, CardOp::reverse, false);
+        button(stockWord(&StockTexts::fix), u"fixDocument"_s, CardOp::fix, false);
+        button(stockWord(&StockTexts::reverse), u"reverseDocument"_s, CardOp::reverse, false);
     }
     if (draft && may)
-        button(st.send(), u"dispatchTransfer"_s, CardOp::dispatch, true);
+        button(stockWord(&StockTexts::send), u"dispatchTransfer"_s, CardOp::dispatch, true);
     if (status == u"DISPATCHED" && !reversed && may)
-        button(st.accept(), u"receiveTransfer"_s, CardOp::receive, true);
+        button(stockWord(&StockTexts::accept), u"receiveTransfer"_s, CardOp::receive, true);
     if (status == u"PARTIAL" && may)
-        button(st.closeTransfer(), u"settleTransfer"_s, CardOp::settle, true);
+        button(stockWord(&StockTexts::closeTransfer), u"settleTransfer"_s, CardOp::settle, true);
 
     if (draft)
-        set.notes << st.transferDraftNote();
+        set.notes.push_back(stockWord(&StockTexts::transferDraftNote));
     if (draft && !may)
-        set.notes << st.transferNoRight();
+        set.notes.push_back(stockWord(&StockTexts::transferNoRight));
     if (status == u"DISPATCHED" && !reversed)
-        set.notes << st.transferInTransitNote();
+        set.notes.push_back(stockWord(&StockTexts::transferInTransitNote));
     if (status == u"PARTIAL")
-        set.notes << st.transferPartialNote();
+        set.notes.push_back(stockWord(&StockTexts::transferPartialNote));
     if (!draft)
-        set.notes << st.transferSentNote();
+        set.notes.push_back(stockWord(&StockTexts::transferSentNote));
     return set;
 }
 

@@ -139,6 +139,35 @@ QLabel* plainLabel(const QString& text, double size, int weight, const QColor& c
     return label;
 }
 
+QLabel* plainLabel(QWidget* owner, TextOf text, double size, int weight, ThemeInk ink, const QString& key) {
+    QLabel* label = themedLabel(QString(), size, weight, std::move(ink), key);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return boundTexts(owner).text(label, std::move(text));
+}
+
+TextOf fixedText(QString text) {
+    return [text = std::move(text)](const Strings&) { return text; };
+}
+
+TextOf stockWord(QString (StockTexts::*word)() const) {
+    return [word](const Strings& s) { return (s.stock().*word)(); };
+}
+
+TextOf goodsWord(QString (GoodsTexts::*word)() const) {
+    return [word](const Strings& s) { return (s.goods().*word)(); };
+}
+
+TextOf docsWord(QString (DocsTexts::*word)() const) {
+    return [word](const Strings& s) { return (s.docs().*word)(); };
+}
+
+TabroPanel* wordedPanel(QWidget* owner, TextOf title, QWidget* child, const QString& key) {
+    auto* panel = new TabroPanel(TabroPanel::Params{.title = title(Strings::of(owner)), .child = child});
+    panel->setObjectName(key);
+    return boundTexts(owner).text(panel, std::move(title));
+}
+
 } // namespace docparts
 
 // ---- Page measures ---------------------------------------------------------------------------
@@ -183,6 +212,7 @@ DocumentScreen::DocumentScreen(BusinessController& c, QString documentId, Docume
     root->setSpacing(0);
     if (!_params.embedded) {
         _bar = new TitledBar(Strings::of(this).stock().documentWord(), {}, nullptr, u"documentTitle"_s);
+        boundTexts(this).text(_bar->title(), [this](const Strings& s) { return _barTitle(s); });
         root->addWidget(_bar);
     }
     _body = new QVBoxLayout;
@@ -324,13 +354,53 @@ void DocumentScreen::_queueChanged() {
 void DocumentScreen::apply() {
     if (!_loadedDocument || !_body)
         return;
-    if (calls().busy(kAct) != _builtBusy || controller().permissions() != _builtRights)
+    if (controller().permissions() != _builtRights) {
         _build();
+        return;
+    }
+    const bool busy = calls().busy(kAct);
+    if (busy == _builtBusy)
+        return;
+    // The same buttons and menu, pressable or not.
+    _builtBusy = busy;
+    for (const auto& [button, action] : _actions)
+        if (button)
+            button->setAction(busy ? std::function<void()>() : action);
+    if (_frame) {
+        const StockDocument& d = *_loadedDocument;
+        const QString title = _docTitle(Strings::of(this), d, _clock());
+        _frame->setWords(title, std::nullopt, CardHistory(_context()).events(d), _menu(d, title));
+    }
 }
 
 void DocumentScreen::retranslate() {
-    if (_body)
-        _build();
+    // The card's parts word themselves; the frame's title, history and menu are computed again.
+    if (!_frame || !_loadedDocument)
+        return;
+    const StockDocument& d = *_loadedDocument;
+    const QString title = _docTitle(Strings::of(this), d, _clock());
+    _frame->setWords(title, std::nullopt, CardHistory(_context()).events(d), _menu(d, title));
+}
+
+QString DocumentScreen::_barTitle(const Strings& s) const {
+    if (!_loadedDocument)
+        return s.stock().documentWord();
+    const QString& type = _loadedDocument->type;
+    return s.docs().kinds(type).value_or(s.stock().documentType(type));
+}
+
+std::vector<TabroMenuItem> DocumentScreen::_menu(const StockDocument& d, const QString& title) {
+    DocActs acts = _acts(d);
+    if (_builtBusy)
+        for (DocAction& a : acts)
+            a.reason = QString();
+    // The frame is the card's: its callbacks never outlive it.
+    auto print = [this, title, d] {
+        const Strings& strings = Strings::of(this);
+        spawn(printDocs(this, controller(), title, {stockDocRow(strings, d, _clock())}, _costs()),
+              u"document print"_s);
+    };
+    return docMenu(this, acts, [this](const QString& id) { _press(id); }, print, false);
 }
 
 void DocumentScreen::showEvent(QShowEvent* event) {
@@ -373,14 +443,9 @@ void DocumentScreen::_build() {
     _builtBusy = calls().busy(kAct);
     _builtWide = wide();
     _builtRights = controller().permissions();
-    if (_bar) {
-        QString title = s.stock().documentWord();
-        if (_loadedDocument) {
-            const QString& type = _loadedDocument->type;
-            title = s.docs().kinds(type).value_or(s.stock().documentType(type));
-        }
-        _bar->title()->setText(title);
-    }
+    _actions.clear();
+    if (_bar)
+        _bar->title()->setText(_barTitle(s));
     const QString frameKey = u"frame-"_s + (_historyShown ? u"true"_s : u"false"_s);
     std::optional<int> keptTab;
     if (_frame && _content && _content->objectName() == frameKey)
@@ -397,6 +462,8 @@ void DocumentScreen::_build() {
     _frame = nullptr;
     if (!_loadedDocument) {
         _content = emptyNote(s.stock().loadingDocument(), u"documentLoading"_s);
+        if (auto* note = _content->findChild<QLabel*>())
+            boundTexts(this).text(note, &StockTexts::loadingDocument);
         _body->addWidget(_content, 1);
         return;
     }
@@ -413,8 +480,8 @@ void DocumentScreen::_build() {
         buttons.push_back(_actionButton(b.label, b.key, _runner(b.op), d, b.main));
 
     std::vector<QWidget*> blocks{view.header(d, wideCard, _categoryNames)};
-    for (int i = 0; i < offer.notes.size(); ++i)
-        blocks.push_back(plainLabel(offer.notes.at(i), 14, 400, theme().neutrals.muted,
+    for (size_t i = 0; i < offer.notes.size(); ++i)
+        blocks.push_back(plainLabel(this, offer.notes.at(i), 14, 400, mutedInk,
                                     u"documentNote-"_s + QString::number(i)));
     if (QWidget* layout = view.layout(d))
         blocks.push_back(layout);
@@ -447,23 +514,12 @@ void DocumentScreen::_build() {
     _historyAnchor = historyEnd;
     extras.push_back(historyEnd);
 
-    DocActs acts = _acts(d);
-    if (_builtBusy)
-        for (DocAction& a : acts)
-            a.reason = QString();
     const QString title = _docTitle(s, d, _clock());
-    // The frame is the card's: its callbacks never outlive it.
-    auto print = [this, title, d] {
-        const Strings& strings = Strings::of(this);
-        spawn(printDocs(this, controller(), title, {stockDocRow(strings, d, _clock())}, _costs()),
-              u"document print"_s);
-    };
-    auto onAct = [this](const QString& id) { _press(id); };
     const DocState state = kept && kept->waits && d.status == u"DRAFT" ? DocState::waiting : stockDocState(d);
     _frame = new DocFrame(DocFrameParams{.title = title,
                                          .state = state,
                                          .actions = buttons,
-                                         .moreItems = docMenu(this, acts, onAct, print, false),
+                                         .moreItems = _menu(d, title),
                                          .notes = offer.banners,
                                          .blocks = blocks,
                                          .history = history.events(d),
@@ -508,21 +564,20 @@ QCoro::Task<Warehouse> DocumentScreen::_warehouseOf(TabroCallTicket& ticket, Sto
 
 // ---- The action set ----------------------------------------------------------------------------
 
-QWidget* DocumentScreen::_actionButton(const QString& label, const QString& key, Runner run,
+QWidget* DocumentScreen::_actionButton(const TextOf& label, const QString& key, Runner run,
                                        const StockDocument& d, bool main) {
-    std::function<void()> action;
-    if (!calls().busy(kAct)) {
-        // The button is the card's: it never outlives it.
-        action = [this, run, d] {
-            _busyRun([this, run, d](TabroCallTicket& ticket) { return (this->*run)(ticket, d); });
-        };
-    }
-    return new TabroButton(
-        TabroButtonParams{.label = label,
-                          .action = std::move(action),
+    // The button is the card's: it never outlives it.
+    std::function<void()> action = [this, run, d] {
+        _busyRun([this, run, d](TabroCallTicket& ticket) { return (this->*run)(ticket, d); });
+    };
+    auto* button = new TabroButton(
+        TabroButtonParams{.label = label(Strings::of(this)),
+                          .action = calls().busy(kAct) ? std::function<void()>() : action,
                           .kind = main ? TabroButtonKind::main : TabroButtonKind::secondary,
                           .compact = true,
                           .key = key});
+    _actions.emplace_back(button, std::move(action));
+    return boundTexts(this).text(button, label);
 }
 
 DocumentScreen::Runner DocumentScreen::_runner(CardOp op) {

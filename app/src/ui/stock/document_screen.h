@@ -37,7 +37,10 @@ struct DocumentEditorResult;
 struct ReasonAsk;
 class QVBoxLayout;
 class Strings;
+class TabroButton;
+class TextOf;
 class TitledBar;
+struct TabroMenuItem;
 
 struct DocumentScreenParams {
     // Run once after the first successful load; "open" runs nothing.
@@ -162,10 +165,13 @@ private:
     using Runner = QCoro::Task<void> (DocumentScreen::*)(TabroCallTicket&, StockDocument);
     using Action = std::function<QCoro::Task<void>(TabroCallTicket&)>;
     // An action button that runs the operation with the document, while no action runs.
-    QWidget* _actionButton(const QString& label, const QString& key, Runner run,
+    QWidget* _actionButton(const TextOf& label, const QString& key, Runner run,
                            const StockDocument& document, bool main = false);
     static Runner _runner(docparts::CardOp op);
     DocActs _acts(const StockDocument& document);
+    // The card's "more" menu, its print under the title.
+    std::vector<TabroMenuItem> _menu(const StockDocument& document, const QString& title);
+    QString _barTitle(const Strings& strings) const;
     // Runs the action of the name, or what make() starts, unless an action runs already.
     void _press(const QString& name);
     void _busyRun(Action action);
@@ -232,6 +238,8 @@ private:
     QPointer<QWidget> _historyAnchor;
     QPointer<JournalHistorySection> _history;
     QPointer<QWidget> _watchedWindow;
+    // The card's action buttons with what each starts, taken from them while an action runs.
+    std::vector<std::pair<QPointer<TabroButton>, std::function<void()>>> _actions;
     // What the last build followed, so that only a change of it builds again.
     bool _builtBusy = false;
     bool _builtWide = false;

@@ -4,8 +4,11 @@
 // operations and the dialogs of its posting and its transfer receipt.
 
 #include "state/stock/stock_document_records.h"
+#include "ui/common/bound_texts.h"
+#include "ui/common/theme_inks.h"
 #include "ui/stock/doc_frame.h"
 #include "ui/stock/document_screen.h"
+#include "widgets/table.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -22,10 +25,14 @@
 class ApiException;
 class BranchClock;
 class BusinessController;
+class DocsTexts;
+class GoodsTexts;
 class QColor;
 class QLabel;
 class QWidget;
+class StockTexts;
 class Strings;
+class TabroPanel;
 class TabroRoute;
 struct Warehouse;
 
@@ -38,6 +45,19 @@ QString pricedSum(const QList<std::pair<std::optional<QString>, std::optional<QS
 void keepAddedNames(StockDocument& shown, const StockDocument& before);
 // A wrapping label of plain text (never markup), with its key when given.
 QLabel* plainLabel(const QString& text, double size, int weight, const QColor& color, const QString& key = {});
+// The same worded by the owner's language and inked by the theme, both followed while it lives.
+QLabel* plainLabel(QWidget* owner, TextOf text, double size, int weight, ThemeInk ink, const QString& key = {});
+// A text that is the same in every language (a name, a number), and the card's fixed words.
+TextOf fixedText(QString text);
+TextOf stockWord(QString (StockTexts::*word)() const);
+TextOf goodsWord(QString (GoodsTexts::*word)() const);
+TextOf docsWord(QString (DocsTexts::*word)() const);
+// A table made from parameters worded now, made again from them on every change of language
+// and of theme.
+TabroTable* wordedTable(QWidget* owner, std::function<TabroTable::Params(const Strings&)> make,
+                        const QString& key);
+// A panel whose title follows the owner's language.
+TabroPanel* wordedPanel(QWidget* owner, TextOf title, QWidget* child, const QString& key);
 
 // What the card's blocks are drawn with besides the document: the card (its strings and theme),
 // the clock of the branch, whether costs show and how a linked document opens.
@@ -103,13 +123,13 @@ enum class CardOp { cancel, edit, correct, revise, restore, fix, reverse, post, 
 // The card's offer for a document: its buttons, the notes under the header and the banners.
 struct CardOffer {
     struct Button {
-        QString label;
+        TextOf label;
         QString key;
         CardOp op;
         bool main = false;
     };
     std::vector<Button> buttons;
-    QStringList notes;
+    std::vector<TextOf> notes;
     std::vector<QWidget*> banners;
 };
 
