@@ -333,6 +333,7 @@ ImportHistoryList::ImportHistoryList(const Keys& keys, std::function<void()> ret
     column->addWidget(_progress);
     _empty = tabroMakeLabel(this, QString());
     _empty->setObjectName(keys.empty);
+    inkLabel(_empty, 14, 400, LabelInk::muted);
     column->addWidget(_empty);
     if (!keys.failed.isEmpty()) {
         _failure = new QWidget(this);
@@ -340,6 +341,7 @@ ImportHistoryList::ImportHistoryList(const Keys& keys, std::function<void()> ret
         auto* failureRow = new QHBoxLayout(_failure);
         failureRow->setContentsMargins(0, 0, 0, 0);
         _failureText = tabroMakeLabel(_failure, QString());
+        inkLabel(_failureText, 14, 400, LabelInk::muted);
         failureRow->addWidget(_failureText, 1);
         _retry = new TabroButton(
             {.action = std::move(retry), .kind = TabroButtonKind::text, .key = keys.retry}, _failure);
@@ -357,12 +359,6 @@ void ImportHistoryList::setTexts(const QString& empty, const QString& failed, co
         _failureText->setText(failed);
         _retry->setLabel(retry);
     }
-}
-
-void ImportHistoryList::restyle(const TabroTheme& th) {
-    tabroStyleLabel(_empty, 14, 400, th.neutrals.muted);
-    if (_failureText)
-        tabroStyleLabel(_failureText, 14, 400, th.neutrals.muted);
 }
 
 void ImportHistoryList::draw(const std::optional<QList<GuestImportBatch>>& history, bool failed,
@@ -391,6 +387,7 @@ ImportTabFrame::ImportTabFrame(BusinessController& c, Settings settings, QWidget
     _column->setSpacing(16);
     _intro = tabroMakeLabel(body, QString());
     _intro->setObjectName(_settings.intro);
+    inkLabel(_intro, 13, 400, LabelInk::muted);
     _column->addWidget(_intro);
     _list = new ImportHistoryList(_settings.history, [this] {
         _history.reset();
@@ -419,12 +416,6 @@ void ImportTabFrame::setHistoryTexts(const QString& title, const QString& empty,
                                      const QString& retry) {
     _panel->setTitle(title);
     _list->setTexts(empty, failed, retry);
-}
-
-void ImportTabFrame::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_intro, 13, 400, th.neutrals.muted);
-    _list->restyle(th);
 }
 
 TabroRowList* ImportTabFrame::historyRows() const {

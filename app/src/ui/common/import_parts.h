@@ -243,7 +243,6 @@ public:
     };
     ImportHistoryList(const Keys& keys, std::function<void()> retry, QWidget* parent = nullptr);
     void setTexts(const QString& empty, const QString& failed = {}, const QString& retry = {});
-    void restyle(const TabroTheme& theme);
     // history none: still loading.
     void draw(const std::optional<QList<GuestImportBatch>>& history, bool failed,
               std::vector<TabroRowValues> rows);
@@ -312,7 +311,6 @@ protected:
     // The uploads' title and lines in the language now.
     void setHistoryTexts(const QString& title, const QString& empty, const QString& failed = {},
                          const QString& retry = {});
-    void restyle() override;
     void _drawHistory();
 
     virtual ImportBatchTexts batchTexts(const GuestImportBatch& batch) const = 0;
