@@ -1,8 +1,10 @@
 // The preview page of a guest file: what is sent for each mapping and option change, the one
 // key of the load across retries, and what the page shows of the server's reading.
+#include "app_language.h"
 #include "guest_import_fixture.h"
 #include "i18n/common/strings.h"
 #include "i18n/guests/crm_texts.h"
+#include "kept_parts.h"
 #include "test_main.h"
 #include "ui/crm/guest_import_preview_screen.h"
 #include "widgets/charts.h"
@@ -14,6 +16,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -240,6 +244,76 @@ private Q_SLOTS:
         QVERIFY(stillFocused);
         QCOMPARE(moreInk, other.neutrals.muted);
         QCOMPARE(sourceInk, other.neutrals.text);
+    }
+
+    // A change of language re-words the page in place and a new theme re-colours it: every part
+    // stays (the same widgets), with the chosen city, the focused drop-down and the scroll, and
+    // nothing is asked again.
+    void languageAndThemeKeepTheParts() {
+        PreviewWindow w(
+            u"GUESTS"_s,
+            previewAnswer(
+                {{"rows", previewRows(305, {2})},
+                 {"summary",
+                  QJsonObject{
+                      {"create", 304}, {"update", 0}, {"unchanged", 0}, {"skip", 0}, {"error", 1}}}}));
+        w.page->chooseCity(u"c2"_s);
+        w.settle(2);
+        w.window.resize(1280, 500);
+        const QStringList keys{
+            u"guestImportPreviewTitle"_s, u"guestImportFile"_s,   u"guestCount-create"_s,
+            u"guestImportOptions"_s,      u"guestImportSystem"_s, u"guestImportCity"_s,
+            u"guestImportMapping"_s,      u"guestColumn-2"_s,     u"guestColumnNote-2"_s,
+            u"guestImportIgnored"_s,      u"guestImportErrors"_s, u"guestImportRows"_s,
+            u"guestImportTable"_s,        u"guestImportMore"_s,   u"guestImportErrorNote"_s,
+            u"guestImportCancel"_s,       u"guestImportLoad"_s};
+        const KeptParts parts(&w.window, keys);
+        QVERIFY2(parts.missing().isEmpty(), qPrintable(parts.missing()));
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        const QPointer<QComboBox> focused = w.need<TabroSelect>(u"guestColumn-2"_s)->combo();
+        focused->setFocus();
+        QTRY_VERIFY(focused->hasFocus());
+        QScrollBar* scroll = w.need<QScrollArea>(u"guestImportScroll"_s)->verticalScrollBar();
+        QTRY_VERIFY(scroll->maximum() > 100);
+        scroll->setValue(100);
+        const int previews = w.f->server.count("POST", kPreviewPath);
+
+        const auto russian = switchAppLanguage(u"kk"_s);
+        const CrmTexts& kk = stringsFor(u"kk"_s).crm();
+        QTRY_COMPARE(w.text(u"guestImportLoad"_s), kk.loadRows(304));
+        QVERIFY(parts.kept());
+        QCOMPARE(w.text(u"guestImportPreviewTitle"_s), stringsFor(u"kk"_s).control().previewTitle());
+        QCOMPARE(w.text(u"guestImportErrorNote"_s), kk.errorRowsNote());
+        QCOMPARE(w.text(u"guestImportMore"_s), kk.moreRows(5));
+        QCOMPARE(w.text(u"guestColumnNote-2"_s), kk.columnNotRecognised());
+        QCOMPARE(focused->itemText(0), kk.skipColumn());
+        QCOMPARE(w.need<TabroSegmented>(u"guestImportSystem"_s)->params().segments[1].label,
+                 kk.otherSystem());
+        QCOMPARE(w.need<TabroSegmented>(u"guestImportCity"_s)->params().segments[0].label, kk.dontLoad());
+        QCOMPARE(w.need<TabroTable>(u"guestImportTable"_s)->params().columns.front().caption, kk.rowColumn());
+        QCOMPARE(w.need<TabroTable>(u"guestImportTable"_s)->row(0).cells[2], kk.importAction(u"ERROR"_s));
+        for (const auto& [key, words] : {std::pair{u"guestImportOptions"_s, kk.howToLoad()},
+                                         {u"guestImportOptions"_s, kk.cityForAddresses()},
+                                         {u"guestCount-create"_s, kk.newGuests()},
+                                         {u"guestImportMapping"_s, kk.fileColumns()},
+                                         {u"guestImportIgnored"_s, kk.notLoaded(u"«Бонусы»"_s)},
+                                         {u"guestImportErrors"_s, kk.errorsInRows(1)},
+                                         {u"guestImportRows"_s, kk.fileRows()},
+                                         {u"guestImportRows"_s, kk.rows(305)}})
+            QVERIFY2(w.notice(key).contains(words), qPrintable(key + u": "_s + w.notice(key)));
+        QVERIFY(w.text(u"guestImportFile"_s).contains(kk.headerRow(u"1"_s)));
+        QCOMPARE(w.need<TabroSegmented>(u"guestImportCity"_s)->params().selected.toString(), u"c2"_s);
+        QVERIFY(focused && focused->hasFocus());
+        QCOMPARE(scroll->value(), 100);
+
+        const TabroTheme before = TabroTheme::of();
+        TabroTheme::setCurrent(before.isDark() ? TabroTheme::light(before.palette)
+                                               : TabroTheme::dark(before.palette));
+        const bool keptThroughTheme = parts.kept() && focused && focused->hasFocus() && scroll->value() == 100;
+        TabroTheme::setCurrent(before);
+        QVERIFY(keptThroughTheme);
+        QCOMPARE(w.f->server.count("POST", kPreviewPath), previews);
     }
 
     void rowsNoteByCount_data() {

@@ -1,18 +1,25 @@
 // The import preview: what opening asks for each kind, the sheet and aggregator choices and what
 // they send, the error view, the load button's label and state, and the load's one key across a
 // lost answer, with the choices held until it is answered.
+#include "app_language.h"
 #include "async/shared_task.h"
+#include "i18n/control/control_texts.h"
 #include "import_fixture.h"
 #include "preview_window.h"
+#include "kept_parts.h"
 #include "test_main.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/imports/import_preview_screen.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
+#include "widgets/table.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -309,6 +316,94 @@ private Q_SLOTS:
         pressControl(visibleNamed(u"importDone"_s));
         QTRY_VERIFY(closed.isDone());
         QCOMPARE(closed.result(), std::optional<QVariant>(QVariant(true)));
+    }
+
+    // A change of language re-words the page in place and a new theme re-colours it: every part
+    // stays (the same widgets), with the chosen sheet, the focused drop-down and the scroll, and
+    // nothing is asked again.
+    void languageAndThemeKeepTheParts() {
+        QJsonArray rows;
+        for (int i = 0; i < 40; ++i)
+            rows.append(QJsonObject{{"row", i + 2},
+                                    {"name", "Мука"},
+                                    {"action", i == 0 ? "ERROR" : "CREATE"},
+                                    {"errors", i == 0 ? QJsonArray{"нет цены"} : QJsonArray{}}});
+        PreviewWindow w(
+            u"RECIPES"_s,
+            twoSheets(
+                {{"kind", "RECIPES"},
+                 {"sheet", 1},
+                 {"unsold", QJsonArray{1, 2}},
+                 {"header",
+                  QJsonObject{
+                      {"row", 1},
+                      {"columns",
+                       QJsonArray{QJsonObject{{"index", 0}, {"header", "Код"}, {"field", "code"}},
+                                  QJsonObject{{"index", 1}, {"header", "Цена"}, {"field", QJsonValue()}}}}}},
+                 {"rows", rows},
+                 {"summary", importSummary(39, 0, 1)}}),
+            1280);
+        w.window.resize(1280, 500);
+        w.open();
+        QTRY_VERIFY(w.shows(u"importRowsTable"_s));
+        const QStringList keys{
+            u"importPreviewTitle"_s, u"importSourceFacts"_s,    u"importSheetPanel"_s,
+            u"importSheetChoice"_s,  u"importCounts"_s,         u"importCountCard-create"_s,
+            u"importOptions"_s,      u"importIncludeUnsold"_s,  u"importCreateMissing"_s,
+            u"importRecipeScope"_s,  u"importMapping"_s,        u"importColumn-1"_s,
+            u"importColumnHint-1"_s, u"importMissingColumns"_s, u"importErrors"_s,
+            u"importRows"_s,         u"importRowsTable"_s,      u"importErrorRowsNote"_s,
+            u"importCancel"_s,       u"importLoad"_s,           u"importPreviewBack"_s};
+        const KeptParts parts(&w.window, keys);
+        QVERIFY2(parts.missing().isEmpty(), qPrintable(parts.missing()));
+        QCOMPARE(w.need<TabroSegmented>(u"importSheetChoice"_s)->params().selected.toInt(), 1);
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        const QPointer<QComboBox> focused = w.need<TabroSelect>(u"importColumn-1"_s)->combo();
+        focused->setFocus();
+        QTRY_VERIFY(focused->hasFocus());
+        QScrollBar* scroll = w.need<QScrollArea>(u"importPreviewScroll"_s)->verticalScrollBar();
+        QTRY_VERIFY(scroll->maximum() > 100);
+        scroll->setValue(100);
+        const int previews = w.previews();
+
+        const auto russian = switchAppLanguage(u"kk"_s);
+        const ControlTexts& kk = stringsFor(u"kk"_s).control();
+        QTRY_COMPARE(w.text(u"importLoad"_s), kk.loadRows(39));
+        QVERIFY(parts.kept());
+        QCOMPARE(w.text(u"importPreviewTitle"_s), kk.previewTitle());
+        QCOMPARE(w.text(u"importErrorRowsNote"_s), kk.errorRowsNote());
+        QCOMPARE(w.text(u"importColumnHint-1"_s), kk.notRecognised());
+        QCOMPARE(focused->itemText(0), kk.skipColumn());
+        QCOMPARE(w.need<TabroCheckRow>(u"importIncludeUnsold"_s)->params().title, kk.includeUnsold(2));
+        QCOMPARE(w.need<TabroSegmented>(u"importRecipeScope"_s)->params().segments.front().label,
+                 kk.wholeNetwork());
+        QCOMPARE(w.need<TabroTable>(u"importRowsTable"_s)->params().columns.front().caption, kk.colRow());
+        QCOMPARE(w.need<TabroTable>(u"importRowsTable"_s)->row(0).cells[2], kk.rowAction(u"ERROR"_s));
+        for (const auto& [key, words] : {std::pair{u"importOptions"_s, kk.howToLoad()},
+                                         {u"importSheetPanel"_s, kk.workbookSheet()},
+                                         {u"importSheetPanel"_s, kk.sheetsCount(2)},
+                                         {u"importCountCard-create"_s, kk.summaryCreate()},
+                                         {u"importMapping"_s, kk.fileColumns()},
+                                         {u"importMissingColumns"_s, kk.pickThemBelow()},
+                                         {u"importErrors"_s, kk.errorsInRows(1)},
+                                         {u"importRows"_s, kk.fileRows()}})
+            QVERIFY2(w.labels(key).contains(words), qPrintable(key + u": "_s + w.labels(key)));
+        QVERIFY(w.text(u"importSourceFacts"_s).contains(kk.headerRow(1)));
+        QCOMPARE(w.need<TabroSegmented>(u"importSheetChoice"_s)->params().selected.toInt(), 1);
+        QVERIFY(focused && focused->hasFocus());
+        QCOMPARE(scroll->value(), 100);
+
+        const TabroTheme before = TabroTheme::of();
+        const TabroTheme other =
+            before.isDark() ? TabroTheme::light(before.palette) : TabroTheme::dark(before.palette);
+        TabroTheme::setCurrent(other);
+        const bool keptThroughTheme = parts.kept() && focused && focused->hasFocus() && scroll->value() == 100;
+        const QColor factsInk = w.need(u"importSourceFacts"_s)->palette().color(QPalette::WindowText);
+        TabroTheme::setCurrent(before);
+        QVERIFY(keptThroughTheme);
+        QCOMPARE(factsInk, other.neutrals.muted);
+        QCOMPARE(w.previews(), previews);
     }
 
     void closedMidRequest_data() {

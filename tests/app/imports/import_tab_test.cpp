@@ -175,6 +175,25 @@ private Q_SLOTS:
         delete tab;
     }
 
+    // A new theme re-colours the intro and the uploads' line in place.
+    void aThemeChangeRecoloursInPlace() {
+        TabWindow w(QJsonArray{});
+        QTRY_VERIFY(w.shows(u"importNoUploads"_s));
+        const QPointer<QLabel> intro = w.need<QLabel>(u"importIntro"_s);
+        const QPointer<QLabel> empty = w.need<QLabel>(u"importNoUploads"_s);
+        const TabroTheme before = TabroTheme::of();
+        const TabroTheme other =
+            before.isDark() ? TabroTheme::light(before.palette) : TabroTheme::dark(before.palette);
+        QVERIFY(other.neutrals.muted != before.neutrals.muted);
+        TabroTheme::setCurrent(other);
+        const QColor introInk = intro ? intro->palette().color(QPalette::WindowText) : QColor();
+        const QColor emptyInk = empty ? empty->palette().color(QPalette::WindowText) : QColor();
+        TabroTheme::setCurrent(before);
+        QCOMPARE(introInk, other.neutrals.muted);
+        QCOMPARE(emptyInk, other.neutrals.muted);
+        QCOMPARE(w.need<QLabel>(u"importIntro"_s), intro.data());
+    }
+
     void wideFromNineHundred_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("wide");

@@ -8,9 +8,10 @@
 #include "ui/common/file_choice.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
-#include "ui/common/theme_inks.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/windows/floating_windows.h"
+#include "ui/common/worded_part.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -100,15 +101,18 @@ ImportPage importPage(QWidget* screen, const QString& title, QWidget* back, cons
 
 ImportPreviewFrame::ImportPreviewFrame(BusinessController& c, const ImportPageKeys& keys, QWidget* parent)
     : AppScreen(c, parent) {
+    BoundTexts& texts = boundTexts(this);
+    TabroButton* back = nullptr;
     if (!keys.back.isEmpty())
         // The app bar's back arrow leaves with no answer.
-        _back = new TabroButton({.action = [this] { closeWindowOf(this); },
-                                 .glyph = TabroIcon::named(u"arrow_back"),
-                                 .kind = TabroButtonKind::row,
-                                 .compact = true,
-                                 .key = keys.back});
-    const ImportPage page = importPage(this, Strings::of(this).control().previewTitle(), _back, keys);
-    _bar = page.bar;
+        back = texts.tip(new TabroButton({.action = [this] { closeWindowOf(this); },
+                                          .glyph = TabroIcon::named(u"arrow_back"),
+                                          .kind = TabroButtonKind::row,
+                                          .compact = true,
+                                          .key = keys.back}),
+                         &TabroStrings::back);
+    const ImportPage page = importPage(this, Strings::of(this).control().previewTitle(), back, keys);
+    texts.text(page.bar->title(), &ControlTexts::previewTitle);
     _body = page.body;
     _barHolder = page.barHolder;
     _barLayout = page.barLayout;
@@ -116,15 +120,6 @@ ImportPreviewFrame::ImportPreviewFrame(BusinessController& c, const ImportPageKe
 
 bool ImportPreviewFrame::wideLayout() const {
     return wideWidth();
-}
-
-void ImportPreviewFrame::retranslate() {
-    _bar->title()->setText(Strings::of(this).control().previewTitle());
-    if (_back) {
-        _back->setToolTip(TabroStrings::of(this).back());
-        _back->setAccessibleName(TabroStrings::of(this).back());
-    }
-    _redraw();
 }
 
 void ImportPreviewFrame::widthChanged(WidthClass) {
@@ -135,61 +130,110 @@ void ImportPreviewFrame::widthChanged(WidthClass) {
 }
 
 TabroButton* drawImportFootBar(QWidget* holder, QVBoxLayout* layout, const ImportFootBar& bar,
-                               QWidget* context) {
+                               QWidget* owner) {
     tabroEmptyLayout(layout);
     holder->setVisible(bar.shown);
     if (!bar.shown)
         return nullptr;
     QWidget* parent = layout->parentWidget();
-    const TabroStrings& kit = TabroStrings::of(context);
+    BoundTexts& texts = boundTexts(owner);
     if (bar.loaded) {
-        layout->addWidget(new TabroButton({.label = kit.done(),
-                                           .action = [close = bar.close] { close(true); },
-                                           .fullWidth = true,
-                                           .key = bar.doneKey},
-                                          parent));
+        layout->addWidget(texts.text(
+            new TabroButton(
+                {.action = [close = bar.close] { close(true); }, .fullWidth = true, .key = bar.doneKey},
+                parent),
+            &TabroStrings::done));
         return nullptr;
     }
     if (bar.summary.error > 0)
-        layout->addWidget(inkedLabel(nullptr, bar.errorNote, bar.errorNoteSize, 400, LabelInk::muted,
-                                     bar.errorNoteKey));
-    auto* cancel = new TabroButton({.label = kit.cancel(),
-                                    .action = [close = bar.close] { close(false); },
-                                    .kind = TabroButtonKind::secondary,
-                                    .key = bar.cancelKey});
+        layout->addWidget(texts.text(
+            inkedLabel(nullptr, QString(), bar.errorNoteSize, 400, LabelInk::muted, bar.errorNoteKey),
+            bar.errorNote));
+    auto* cancel = texts.text(new TabroButton({.action = [close = bar.close] { close(false); },
+                                               .kind = TabroButtonKind::secondary,
+                                               .key = bar.cancelKey}),
+                              &TabroStrings::cancel);
     const qint64 count = bar.summary.create + bar.summary.update;
-    auto* load = new TabroButton({.label = count > 0 ? bar.loadRows(clampedInt(count)) : bar.nothingToLoad,
-                                  .action = bar.onLoad,
-                                  .glyph = TabroIcon::named(u"upload"),
-                                  .key = bar.loadKey});
+    auto* load =
+        new TabroButton({.action = bar.onLoad, .glyph = TabroIcon::named(u"upload"), .key = bar.loadKey});
+    texts.text(load, [count, rows = bar.loadRows, nothing = bar.nothingToLoad](const Strings& s) {
+        return count > 0 ? rows(s, clampedInt(count)) : nothing(s);
+    });
     layout->addWidget(new TabroButtonRow({.buttons = {cancel, load}, .flexes = bar.flexes}, parent));
     return load;
 }
 
-QWidget* importSourceLines(const QString& title, int titleSize, const QString& titleKey, const QString& facts,
-                           const QString& factsKey, QWidget* parent) {
+QWidget* importSourceLines(QWidget* owner, const QString& title, int titleSize, const QString& titleKey,
+                           TextOf facts, const QString& factsKey, QWidget* parent) {
     auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     column->addWidget(inkedLabel(nullptr, title, titleSize, 700, LabelInk::text, titleKey));
-    column->addWidget(inkedLabel(nullptr, facts, 13, 400, LabelInk::muted, factsKey));
+    column->addWidget(boundTexts(owner).text(
+        inkedLabel(nullptr, QString(), 13, 400, LabelInk::muted, factsKey), std::move(facts)));
     return box;
 }
 
-void addImportCountTiles(QGridLayout* grid, const std::vector<ImportCountTile>& tiles, int perLine,
-                         const ImportTileKeys& keys, QWidget* parent) {
+TabroPanel* importPanel(QWidget* owner, TextOf title, QWidget* child, QWidget* trailing, QWidget* parent) {
+    // Made with its title, since a panel made without one keeps none.
+    auto* panel =
+        new TabroPanel({.title = title(Strings::of(owner)), .trailing = trailing, .child = child}, parent);
+    boundTexts(owner).text(panel, std::move(title));
+    return panel;
+}
+
+QWidget* importPanelNote(QWidget* owner, TextOf text) {
+    auto* note = new TabroPanelNote(text(Strings::of(owner)));
+    if (auto* label = note->findChild<QLabel*>())
+        boundTexts(owner).text(label, std::move(text));
+    return note;
+}
+
+TabroNotice* importNotice(QWidget* owner, TabroNoticeParams params, TextOf title, TextOf text,
+                          QWidget* parent) {
+    const Strings& now = Strings::of(owner);
+    params.title = title(now);
+    if (text)
+        params.text = text(now);
+    auto* notice = new TabroNotice(std::move(params), parent);
+    boundTexts(owner).bind(notice,
+                           [notice, title = std::move(title), text = std::move(text)](const Strings& s) {
+                               notice->setTexts(title(s), text ? std::optional(text(s)) : std::nullopt);
+                           });
+    return notice;
+}
+
+void bindSegmentLabel(QWidget* owner, TabroSegmented* segments, size_t index, TextOf label) {
+    boundTexts(owner).bind(segments, [segments, index, label = std::move(label)](const Strings& s) {
+        // The part's own params, so the choice as it stands stays.
+        TabroSegmented::Params params = segments->params();
+        const QString words = label(s);
+        if (index >= params.segments.size() || params.segments[index].label == words)
+            return;
+        params.segments[index].label = words;
+        segments->setParams(std::move(params));
+    });
+}
+
+void addImportCountTiles(QWidget* owner, QGridLayout* grid, const std::vector<ImportCountTile>& tiles,
+                         int perLine, const ImportTileKeys& keys, QWidget* parent) {
+    const Strings& now = Strings::of(owner);
     int i = 0;
     for (const ImportCountTile& tile : tiles) {
+        const QString value = QString::number(tile.count);
         auto* card = new TabroMetricCard(
-            {.label = tile.label,
-             .value = QString::number(tile.count),
-             .note = tile.note,
+            {.label = tile.label(now),
+             .value = value,
+             .note = tile.note(now),
              .tone =
                  tile.key == u"error" && tile.count > 0 ? std::optional(TabroStatus::problem) : std::nullopt,
              .valueKey = keys.value.isEmpty() ? QString() : keys.value + tile.key},
             parent);
         card->setObjectName(keys.card + tile.key);
+        boundTexts(owner).bind(card, [card, value, label = tile.label, note = tile.note](const Strings& s) {
+            card->setTexts({.label = label(s), .value = value, .note = note(s)});
+        });
         grid->addWidget(card, i / perLine, i % perLine);
         ++i;
     }
@@ -207,34 +251,41 @@ TabroStatus importActionTone(const QString& action) {
     return TabroStatus::neutral;
 }
 
-QWidget* importRowsView(const std::vector<ImportRowView>& views, bool wide, const ImportRowsLook& look) {
+QWidget* importRowsView(QWidget* owner, std::function<std::vector<ImportRowView>(const Strings& s)> views,
+                        bool wide, const ImportRowsLook& look) {
     if (wide) {
-        std::vector<TabroTableRow> rows;
-        rows.reserve(views.size());
-        for (const ImportRowView& view : views)
-            rows.push_back({.cells = {view.number, view.title, view.action, view.detail},
-                            .key = view.key,
-                            .styles = {{}, {}, {.badge = view.tone}, {}}});
-        auto* table = new TabroTable({.columns = {{.caption = look.rowCaption, .width = 70},
-                                                  {.caption = look.titleCaption, .share = 2},
-                                                  {.caption = look.actionCaption, .width = 150},
-                                                  {.caption = look.detailCaption, .share = 3}},
-                                      .rows = std::move(rows),
-                                      .spacing = 10,
-                                      .fitRows = true});
+        auto* table = wordedPart<TabroTable>(owner, [views, look](const Strings& s) -> TabroTable::Params {
+            std::vector<TabroTableRow> rows;
+            for (const ImportRowView& view : views(s))
+                rows.push_back({.cells = {view.number, view.title, view.action, view.detail},
+                                .key = view.key,
+                                .styles = {{}, {}, {.badge = view.tone}, {}}});
+            return {.columns = {{.caption = look.rowCaption(s), .width = 70},
+                                {.caption = look.titleCaption(s), .share = 2},
+                                {.caption = look.actionCaption(s), .width = 150},
+                                {.caption = look.detailCaption(s), .share = 3}},
+                    .rows = std::move(rows),
+                    .spacing = 10,
+                    .fitRows = true};
+        });
         table->setObjectName(look.tableKey);
         return table;
     }
-    std::vector<TabroRowValues> rows;
-    rows.reserve(views.size());
-    for (const ImportRowView& view : views)
-        rows.push_back({.key = view.key,
-                        .title = view.title,
-                        .subtitle = view.subtitle,
-                        .tone = view.failed ? std::optional<TabroStatus>(TabroStatus::problem) : std::nullopt,
-                        .badge = view.action,
-                        .badgeTone = view.tone});
-    auto* list = new TabroRowList(std::move(rows));
+    auto* list = wordedPart<TabroRowList>(
+        owner,
+        [views](const Strings& s) {
+            std::vector<TabroRowValues> rows;
+            for (const ImportRowView& view : views(s))
+                rows.push_back(
+                    {.key = view.key,
+                     .title = view.title,
+                     .subtitle = view.subtitle,
+                     .tone = view.failed ? std::optional<TabroStatus>(TabroStatus::problem) : std::nullopt,
+                     .badge = view.action,
+                     .badgeTone = view.tone});
+            return rows;
+        },
+        [](TabroRowList* part, std::vector<TabroRowValues> rows) { part->setRows(std::move(rows)); });
     list->setObjectName(look.listKey);
     return list;
 }
@@ -282,6 +333,7 @@ ImportHistoryList::ImportHistoryList(const Keys& keys, std::function<void()> ret
     column->addWidget(_progress);
     _empty = tabroMakeLabel(this, QString());
     _empty->setObjectName(keys.empty);
+    inkLabel(_empty, 14, 400, LabelInk::muted);
     column->addWidget(_empty);
     if (!keys.failed.isEmpty()) {
         _failure = new QWidget(this);
@@ -289,6 +341,7 @@ ImportHistoryList::ImportHistoryList(const Keys& keys, std::function<void()> ret
         auto* failureRow = new QHBoxLayout(_failure);
         failureRow->setContentsMargins(0, 0, 0, 0);
         _failureText = tabroMakeLabel(_failure, QString());
+        inkLabel(_failureText, 14, 400, LabelInk::muted);
         failureRow->addWidget(_failureText, 1);
         _retry = new TabroButton(
             {.action = std::move(retry), .kind = TabroButtonKind::text, .key = keys.retry}, _failure);
@@ -306,12 +359,6 @@ void ImportHistoryList::setTexts(const QString& empty, const QString& failed, co
         _failureText->setText(failed);
         _retry->setLabel(retry);
     }
-}
-
-void ImportHistoryList::restyle(const TabroTheme& th) {
-    tabroStyleLabel(_empty, 14, 400, th.neutrals.muted);
-    if (_failureText)
-        tabroStyleLabel(_failureText, 14, 400, th.neutrals.muted);
 }
 
 void ImportHistoryList::draw(const std::optional<QList<GuestImportBatch>>& history, bool failed,
@@ -340,6 +387,7 @@ ImportTabFrame::ImportTabFrame(BusinessController& c, Settings settings, QWidget
     _column->setSpacing(16);
     _intro = tabroMakeLabel(body, QString());
     _intro->setObjectName(_settings.intro);
+    inkLabel(_intro, 13, 400, LabelInk::muted);
     _column->addWidget(_intro);
     _list = new ImportHistoryList(_settings.history, [this] {
         _history.reset();
@@ -368,12 +416,6 @@ void ImportTabFrame::setHistoryTexts(const QString& title, const QString& empty,
                                      const QString& retry) {
     _panel->setTitle(title);
     _list->setTexts(empty, failed, retry);
-}
-
-void ImportTabFrame::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_intro, 13, 400, th.neutrals.muted);
-    _list->restyle(th);
 }
 
 TabroRowList* ImportTabFrame::historyRows() const {

@@ -8,6 +8,7 @@
 #include "state/guests/guest_import_api.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
+#include "ui/common/bound_texts.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -26,9 +27,11 @@ class QLabel;
 class QProgressBar;
 class QVBoxLayout;
 class TabroButton;
+class TabroNotice;
+struct TabroNoticeParams;
 class TabroPanel;
 class TabroRowList;
-class TitledBar;
+class TabroSegmented;
 struct TabroRowValues;
 
 // The largest file sent: it goes whole and Base64-coded with every preview and with the load.
@@ -51,8 +54,9 @@ struct ImportPageKeys {
 
 // The ground of both preview pages: the title bar (with the back arrow where there is one), the
 // body in a scroll area and the foot bar under a divider, both centred at most 1180 wide; the
-// page is wide from 900 of the window's width (in text scale), and a change of language or of
-// that rule draws it anew; a new theme re-colours it in place (its labels take the theme's inks).
+// page is wide from 900 of the window's width (in text scale), and a change of that rule draws
+// it anew. The parts take their words bound where they are made, so a change of language only
+// re-words them in place; a new theme re-colours them in place (their labels take the theme's inks).
 class ImportPreviewFrame : public AppScreen {
     Q_OBJECT
 public:
@@ -66,7 +70,6 @@ Q_SIGNALS:
 
 protected:
     ImportPreviewFrame(BusinessController& controller, const ImportPageKeys& keys, QWidget* parent = nullptr);
-    void retranslate() override;
     void widthChanged(WidthClass now) override;
     virtual void _redraw() = 0;
 
@@ -78,8 +81,6 @@ protected:
     void _readChoices(const QString& key, std::function<QCoro::Task<QList<Item>>(BusinessController& c)> read,
                       std::function<void(Choices)> take);
 
-    TabroButton* _back = nullptr;
-    TitledBar* _bar = nullptr;
     QVBoxLayout* _body = nullptr;
     QWidget* _barHolder = nullptr;
     QVBoxLayout* _barLayout = nullptr;
@@ -116,10 +117,10 @@ struct ImportFootBar {
     bool shown = false;
     bool loaded = false;
     GuestImportCounts summary{};
-    QString errorNote;
+    TextOf errorNote;
     int errorNoteSize = 13;
-    std::function<QString(int rows)> loadRows;
-    QString nothingToLoad;
+    std::function<QString(const Strings& s, int rows)> loadRows;
+    TextOf nothingToLoad;
     // None: the caller gives the load button its action.
     std::function<void()> onLoad;
     std::function<void(bool loaded)> close;
@@ -129,27 +130,39 @@ struct ImportFootBar {
     QString cancelKey;
     QString loadKey;
 };
-// Draws the bar anew in the holder's layout; the load button, none without one.
+// Draws the bar anew in the holder's layout, its words bound on owner; the load button, none
+// without one.
 TabroButton* drawImportFootBar(QWidget* holder, QVBoxLayout* layout, const ImportFootBar& bar,
-                               QWidget* context);
+                               QWidget* owner);
 
-// The source's title and, muted below it, the line of file facts.
-QWidget* importSourceLines(const QString& title, int titleSize, const QString& titleKey, const QString& facts,
-                           const QString& factsKey, QWidget* parent);
+// The source's title (the file's own) and, muted below it, the line of file facts.
+QWidget* importSourceLines(QWidget* owner, const QString& title, int titleSize, const QString& titleKey,
+                           TextOf facts, const QString& factsKey, QWidget* parent);
+
+// A panel titled in the language of the moment, and the muted note at its right.
+TabroPanel* importPanel(QWidget* owner, TextOf title, QWidget* child, QWidget* trailing = nullptr,
+                        QWidget* parent = nullptr);
+QWidget* importPanelNote(QWidget* owner, TextOf text);
+// A notice worded in the language of the moment: its title, and its text where one is given
+// (else the params' own).
+TabroNotice* importNotice(QWidget* owner, TabroNoticeParams params, TextOf title, TextOf text = {},
+                          QWidget* parent = nullptr);
+// One segment's label in the language of the moment; the choice and its parts stay.
+void bindSegmentLabel(QWidget* owner, TabroSegmented* segments, size_t index, TextOf label);
 
 // A count tile: the error tile takes the problem tone from one error on.
 struct ImportCountTile {
     QString key;
-    QString label;
+    TextOf label;
     qint64 count = 0;
-    QString note;
+    TextOf note;
 };
 struct ImportTileKeys {
     QString card;  // and the tile's key
     QString value; // empty: none
 };
-void addImportCountTiles(QGridLayout* grid, const std::vector<ImportCountTile>& tiles, int perLine,
-                         const ImportTileKeys& keys, QWidget* parent);
+void addImportCountTiles(QWidget* owner, QGridLayout* grid, const std::vector<ImportCountTile>& tiles,
+                         int perLine, const ImportTileKeys& keys, QWidget* parent);
 
 // How many error rows an errors notice names.
 inline constexpr int importShownErrors = 30;
@@ -186,15 +199,17 @@ struct ImportRowView {
     bool failed = false;
 };
 struct ImportRowsLook {
-    QString rowCaption;
-    QString titleCaption;
-    QString actionCaption;
-    QString detailCaption;
+    TextOf rowCaption;
+    TextOf titleCaption;
+    TextOf actionCaption;
+    TextOf detailCaption;
     QString tableKey;
     QString listKey;
 };
-// A table of the rows when wide, a painted list when narrow.
-QWidget* importRowsView(const std::vector<ImportRowView>& rows, bool wide, const ImportRowsLook& look);
+// A table of the rows when wide, a painted list when narrow, worded again in place on a change
+// of language from the rows as views words them.
+QWidget* importRowsView(QWidget* owner, std::function<std::vector<ImportRowView>(const Strings& s)> views,
+                        bool wide, const ImportRowsLook& look);
 
 // Dropdowns per line of the mapping for its width: whole (width + 12) / 252, from 1 to 6;
 // 1 when narrow.
@@ -228,7 +243,6 @@ public:
     };
     ImportHistoryList(const Keys& keys, std::function<void()> retry, QWidget* parent = nullptr);
     void setTexts(const QString& empty, const QString& failed = {}, const QString& retry = {});
-    void restyle(const TabroTheme& theme);
     // history none: still loading.
     void draw(const std::optional<QList<GuestImportBatch>>& history, bool failed,
               std::vector<TabroRowValues> rows);
@@ -297,7 +311,6 @@ protected:
     // The uploads' title and lines in the language now.
     void setHistoryTexts(const QString& title, const QString& empty, const QString& failed = {},
                          const QString& retry = {});
-    void restyle() override;
     void _drawHistory();
 
     virtual ImportBatchTexts batchTexts(const GuestImportBatch& batch) const = 0;

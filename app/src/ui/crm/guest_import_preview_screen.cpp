@@ -9,6 +9,7 @@
 #include "i18n/guests/crm_texts.h"
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/import_parts.h"
@@ -113,9 +114,7 @@ GuestImportPreviewScreen::GuestImportPreviewScreen(BusinessController& c, QStrin
     _preview();
     if (_kind == u"GUESTS")
         _loadCities();
-    retranslate();
-    restyle();
-    apply();
+    _redraw();
 }
 
 bool GuestImportPreviewScreen::busy() const {
@@ -245,20 +244,18 @@ void GuestImportPreviewScreen::_redraw() {
     _systemChoice = nullptr;
     _cityChoice = nullptr;
     QWidget* parent = _body->parentWidget();
-    const CrmTexts& t = Strings::of(this).crm();
+    BoundTexts& texts = boundTexts(this);
     // The key of the scrolling column is the preview's alone.
     parent->setObjectName(_fileError || !_previewAnswer ? QString() : u"guestImportPreview"_s);
     if (_fileError) {
-        _body->addWidget(new TabroNotice({.tone = TabroStatus::problem,
-                                          .title = t.fileNotRead(_file.name),
-                                          .text = *_fileError,
-                                          .key = u"guestImportFileError"_s},
-                                         parent));
-        auto* back = new TabroButton({.label = t.pickAnother(),
-                                      .action = [this] { closeWindowOf(this, QVariant(false)); },
-                                      .kind = TabroButtonKind::secondary,
-                                      .key = u"guestImportBack"_s},
-                                     parent);
+        _body->addWidget(importNotice(
+            this, {.tone = TabroStatus::problem, .text = *_fileError, .key = u"guestImportFileError"_s},
+            [file = _file.name](const Strings& s) { return s.crm().fileNotRead(file); }, {}, parent));
+        auto* back = texts.text(new TabroButton({.action = [this] { closeWindowOf(this, QVariant(false)); },
+                                                 .kind = TabroButtonKind::secondary,
+                                                 .key = u"guestImportBack"_s},
+                                                parent),
+                                &CrmTexts::pickAnother);
         auto* row = new QHBoxLayout;
         row->addWidget(back);
         row->addStretch(1);
@@ -278,11 +275,13 @@ void GuestImportPreviewScreen::_redraw() {
             QStringList headers;
             for (const GuestImportIgnored& column : std::as_const(_previewAnswer->ignored))
                 headers << u"«"_s + column.header + u"»"_s;
-            _body->addWidget(new TabroNotice({.tone = TabroStatus::attention,
-                                              .title = t.notLoaded(headers.join(u", "_s)),
-                                              .text = _previewAnswer->ignored.first().reason,
-                                              .key = u"guestImportIgnored"_s},
-                                             parent));
+            _body->addWidget(importNotice(
+                this,
+                {.tone = TabroStatus::attention,
+                 .text = _previewAnswer->ignored.first().reason,
+                 .key = u"guestImportIgnored"_s},
+                [headers = headers.join(u", "_s)](const Strings& s) { return s.crm().notLoaded(headers); },
+                {}, parent));
         }
         if (QWidget* errors = _errors(parent))
             _body->addWidget(errors);
@@ -294,69 +293,75 @@ void GuestImportPreviewScreen::_redraw() {
 }
 
 QWidget* GuestImportPreviewScreen::_sourceTitle(QWidget* parent) {
-    const CrmTexts& t = Strings::of(this).crm();
-    QString line = joinFilled({_file.name, formatLabel(_previewAnswer->format)}, u" · "_s);
-    if (_previewAnswer->headerRow)
-        line += u", "_s + t.headerRow(QString::number(*_previewAnswer->headerRow));
-    return importSourceLines(_previewAnswer->sourceTitle, 16, u"guestImportSource"_s, line,
-                             u"guestImportFile"_s, parent);
+    const QString line = joinFilled({_file.name, formatLabel(_previewAnswer->format)}, u" · "_s);
+    return importSourceLines(
+        this, _previewAnswer->sourceTitle, 16, u"guestImportSource"_s,
+        [line, headerRow = _previewAnswer->headerRow](const Strings& s) -> QString {
+            return headerRow ? line + u", "_s + s.crm().headerRow(QString::number(*headerRow)) : line;
+        },
+        u"guestImportFile"_s, parent);
 }
 
 QWidget* GuestImportPreviewScreen::_done(QWidget* parent) {
-    const CrmTexts& t = Strings::of(this).crm();
-    const GuestImportCounts& s = _result->summary;
-    QStringList text{t.loadedCounts(QString::number(s.create), QString::number(s.update),
-                                    QString::number(s.unchanged))};
-    if (s.error > 0)
-        text << t.notLoadedErrors(QString::number(s.error));
-    if (_result->kind == u"GUEST_ORDERS")
-        text << t.ordersInCard();
-    return new TabroNotice({.tone = TabroStatus::success,
-                            .title = t.fileLoaded(),
-                            .text = text.join(u' '),
-                            .key = u"guestImportResult"_s},
-                           parent);
+    return importNotice(
+        this, {.tone = TabroStatus::success, .key = u"guestImportResult"_s}, &CrmTexts::fileLoaded,
+        [s = _result->summary, orders = _result->kind == u"GUEST_ORDERS"](const Strings& strings) -> QString {
+            const CrmTexts& t = strings.crm();
+            QStringList text{t.loadedCounts(QString::number(s.create), QString::number(s.update),
+                                            QString::number(s.unchanged))};
+            if (s.error > 0)
+                text << t.notLoadedErrors(QString::number(s.error));
+            if (orders)
+                text << t.ordersInCard();
+            return text.join(u' ');
+        },
+        parent);
 }
 
 QWidget* GuestImportPreviewScreen::_summary(QWidget* parent) {
-    const CrmTexts& t = Strings::of(this).crm();
     const GuestImportCounts& s = _previewAnswer->summary;
     const bool orders = _kind == u"GUEST_ORDERS";
     std::vector<ImportCountTile> cards;
-    cards.push_back({u"create"_s, orders ? t.toArchive() : t.newGuests(), s.create,
-                     orders ? t.toArchiveNote() : t.newGuestsNote()});
+    if (orders)
+        cards.push_back({u"create"_s, &CrmTexts::toArchive, s.create, &CrmTexts::toArchiveNote});
+    else
+        cards.push_back({u"create"_s, &CrmTexts::newGuests, s.create, &CrmTexts::newGuestsNote});
     if (!orders)
-        cards.push_back({u"update"_s, t.countUpdate(), s.update, t.updateNote()});
-    cards.push_back({u"unchanged"_s, t.countUnchanged(), s.unchanged, t.unchangedNote()});
-    cards.push_back({u"skip"_s, t.countSkip(), s.skip, t.noteSkip()});
-    cards.push_back({u"error"_s, t.countErrors(), s.error, t.noteErrors()});
+        cards.push_back({u"update"_s, &CrmTexts::countUpdate, s.update, &CrmTexts::updateNote});
+    cards.push_back({u"unchanged"_s, &CrmTexts::countUnchanged, s.unchanged, &CrmTexts::unchangedNote});
+    cards.push_back({u"skip"_s, &CrmTexts::countSkip, s.skip, &CrmTexts::noteSkip});
+    cards.push_back({u"error"_s, &CrmTexts::countErrors, s.error, &CrmTexts::noteErrors});
     auto* box = new QWidget(parent);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(12);
-    addImportCountTiles(grid, cards, wideLayout() ? int(cards.size()) : 2, {.card = u"guestCount-"_s}, box);
+    addImportCountTiles(this, grid, cards, wideLayout() ? int(cards.size()) : 2, {.card = u"guestCount-"_s},
+                        box);
     return box;
 }
 
 QWidget* GuestImportPreviewScreen::_optionsPanel(QWidget* parent) {
-    const CrmTexts& t = Strings::of(this).crm();
+    BoundTexts& texts = boundTexts(this);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(inkedLabel(nullptr, t.fileSource(), 14, 600, LabelInk::text));
+    column->addWidget(
+        texts.text(inkedLabel(nullptr, QString(), 14, 600, LabelInk::text), &CrmTexts::fileSource));
     _systemChoice = new TabroSegmented(
         {.segments = {{.value = u"FOODPICASSO"_s, .label = u"Foodpicasso"_s, .key = u"system-FOODPICASSO"_s},
-                      {.value = u"OTHER"_s, .label = t.otherSystem(), .key = u"system-OTHER"_s}},
+                      {.value = u"OTHER"_s, .key = u"system-OTHER"_s}},
          .selected = _source,
          .onChanged = [this](const QVariant& value) { chooseSource(value.toString()); }},
         content);
     _systemChoice->setObjectName(u"guestImportSystem"_s);
+    bindSegmentLabel(this, _systemChoice, 1, &CrmTexts::otherSystem);
     column->addWidget(_systemChoice, 0, Qt::AlignLeft);
     if (_kind == u"GUESTS" && _cities.size() >= 2) {
         column->addSpacing(4);
-        column->addWidget(inkedLabel(nullptr, t.cityForAddresses(), 14, 600, LabelInk::text));
-        std::vector<TabroSegment> segments{{.value = QString(), .label = t.dontLoad(), .key = u"city-none"_s}};
+        column->addWidget(
+            texts.text(inkedLabel(nullptr, QString(), 14, 600, LabelInk::text), &CrmTexts::cityForAddresses));
+        std::vector<TabroSegment> segments{{.value = QString(), .key = u"city-none"_s}};
         for (const auto& [id, name] : std::as_const(_cities))
             segments.push_back({.value = id, .label = name, .key = u"city-"_s + id});
         _cityChoice = new TabroSegmented({.segments = std::move(segments),
@@ -365,9 +370,10 @@ QWidget* GuestImportPreviewScreen::_optionsPanel(QWidget* parent) {
                                           .wrap = true},
                                          content);
         _cityChoice->setObjectName(u"guestImportCity"_s);
+        bindSegmentLabel(this, _cityChoice, 0, &CrmTexts::dontLoad);
         column->addWidget(_cityChoice);
     }
-    auto* panel = new TabroPanel({.title = t.howToLoad(), .child = content}, parent);
+    auto* panel = importPanel(this, &CrmTexts::howToLoad, content, nullptr, parent);
     panel->setObjectName(u"guestImportOptions"_s);
     return panel;
 }
@@ -396,7 +402,8 @@ QWidget* GuestImportPreviewScreen::_mappingPanel(QWidget* parent) {
             importColumnCell(column, options,
                              {.spacing = 2,
                               .selectKey = u"guestColumn-"_s,
-                              .note = t.columnNotRecognised(),
+                              .skip = &CrmTexts::skipColumn,
+                              .note = &CrmTexts::columnNotRecognised,
                               .noteInk = LabelInk::attention,
                               .noteKey = u"guestColumnNote-"_s},
                              this, [this](int index, const QString& field) { chooseColumn(index, field); });
@@ -404,11 +411,14 @@ QWidget* GuestImportPreviewScreen::_mappingPanel(QWidget* parent) {
         _columnSelects.emplace_back(cell.select);
         _columnFields.emplace_back(cell.cell);
     }
-    auto* panel = new TabroPanel(
-        {.title = t.fileColumns(),
-         .trailing = new TabroPanelNote(unrecognised > 0 ? t.notRecognised(unrecognised) : t.allRecognised()),
-         .child = _columnGrid},
-        parent);
+    auto* panel = importPanel(this, &CrmTexts::fileColumns, _columnGrid,
+                              importPanelNote(this,
+                                              [unrecognised](const Strings& s) {
+                                                  return unrecognised > 0
+                                                             ? s.crm().notRecognised(unrecognised)
+                                                             : s.crm().allRecognised();
+                                              }),
+                              parent);
     panel->setObjectName(u"guestImportMapping"_s);
     return panel;
 }
@@ -436,57 +446,61 @@ void GuestImportPreviewScreen::_placeColumns() {
 }
 
 QWidget* GuestImportPreviewScreen::_errors(QWidget* parent) {
-    const CrmTexts& t = Strings::of(this).crm();
     int failed = 0;
     for (const GuestImportRow& row : std::as_const(_previewAnswer->rows))
         failed += row.action == u"ERROR" ? 1 : 0;
     if (failed == 0)
         return nullptr;
-    return new TabroNotice({.tone = TabroStatus::problem,
-                            .title = t.errorsInRows(failed),
-                            .text = guestImportErrorLines(_previewAnswer->rows, t).join(u'\n'),
-                            .key = u"guestImportErrors"_s},
-                           parent);
+    return importNotice(
+        this, {.tone = TabroStatus::problem, .key = u"guestImportErrors"_s},
+        [failed](const Strings& s) { return s.crm().errorsInRows(failed); },
+        [rows = _previewAnswer->rows](const Strings& s) -> QString {
+            return guestImportErrorLines(rows, s.crm()).join(u'\n');
+        },
+        parent);
 }
 
 QWidget* GuestImportPreviewScreen::_rows(QWidget* parent) {
-    const CrmTexts& t = Strings::of(this).crm();
-    const std::vector<GuestImportRowView> views = guestImportRowViews(_previewAnswer->rows, t, kShownRows);
-    QWidget* list = importRowsView(views, wideLayout(),
-                                   {.rowCaption = t.rowColumn(),
-                                    .titleCaption = t.guest(),
-                                    .actionCaption = t.actionColumn(),
-                                    .detailCaption = t.whatToDo(),
+    QWidget* list = importRowsView(this,
+                                   [rows = _previewAnswer->rows](const Strings& s) {
+                                       return guestImportRowViews(rows, s.crm(), kShownRows);
+                                   },
+                                   wideLayout(),
+                                   {.rowCaption = &CrmTexts::rowColumn,
+                                    .titleCaption = &CrmTexts::guest,
+                                    .actionCaption = &CrmTexts::actionColumn,
+                                    .detailCaption = &CrmTexts::whatToDo,
                                     .tableKey = u"guestImportTable"_s,
                                     .listKey = u"guestImportList"_s});
     auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    auto* panel = new TabroPanel({.title = t.fileRows(),
-                                  .trailing = new TabroPanelNote(t.rows(int(_previewAnswer->rows.size()))),
-                                  .child = list},
-                                 box);
+    auto* panel = importPanel(this, &CrmTexts::fileRows, list,
+                              importPanelNote(this, [n = int(_previewAnswer->rows.size())](
+                                                        const Strings& s) { return s.crm().rows(n); }),
+                              box);
     panel->setObjectName(u"guestImportRows"_s);
     column->addWidget(panel);
     const int more = int(_previewAnswer->rows.size()) - kShownRows;
     if (more > 0)
-        column->addWidget(inkedLabel(nullptr, t.moreRows(more), 13, 400, LabelInk::muted, u"guestImportMore"_s));
+        column->addWidget(boundTexts(this).text(
+            inkedLabel(nullptr, QString(), 13, 400, LabelInk::muted, u"guestImportMore"_s),
+            [more](const Strings& s) { return s.crm().moreRows(more); }));
     return box;
 }
 
 void GuestImportPreviewScreen::_drawBar() {
-    const CrmTexts& t = Strings::of(this).crm();
     // The load's action comes with apply(): none while busy or with nothing to load.
     _loadButton =
         drawImportFootBar(_barHolder, _barLayout,
                           {.shown = _previewAnswer && !_fileError,
                            .loaded = _result.has_value(),
                            .summary = _previewAnswer ? _previewAnswer->summary : GuestImportCounts{},
-                           .errorNote = t.errorRowsNote(),
+                           .errorNote = &CrmTexts::errorRowsNote,
                            .errorNoteSize = 12,
-                           .loadRows = [&t](int rows) { return t.loadRows(rows); },
-                           .nothingToLoad = t.nothingToLoad(),
+                           .loadRows = [](const Strings& s, int rows) { return s.crm().loadRows(rows); },
+                           .nothingToLoad = &CrmTexts::nothingToLoad,
                            .onLoad = {},
                            .close = [this](bool loaded) { closeWindowOf(this, QVariant(loaded)); },
                            .flexes = {1, 1},

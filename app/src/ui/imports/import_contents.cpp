@@ -4,6 +4,7 @@
 #include "format/json_number.h"
 #include "i18n/common/strings.h"
 #include "i18n/control/control_texts.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/theme_inks.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -27,14 +28,13 @@ QString quoted(const QString& name) {
     return u" «"_s + name + u"»"_s;
 }
 
-TabroNotice* listNotice(TabroStatus tone, const QString& title, QStringList lines, const QString& key,
+// A notice whose title and lines are worded in the language of the moment.
+TabroNotice* listNotice(QWidget* owner, TabroStatus tone, TextOf title,
+                        std::function<QStringList(const Strings&)> lines, const QString& key,
                         QWidget* parent) {
-    return new TabroNotice({.tone = tone,
-                            .title = title,
-                            .text = lines.join(u'\n'),
-                            .icon = TabroIcon::named(u"info"),
-                            .key = key},
-                           parent);
+    return importNotice(
+        owner, {.tone = tone, .icon = TabroIcon::named(u"info"), .key = key}, std::move(title),
+        [lines = std::move(lines)](const Strings& s) -> QString { return lines(s).join(u'\n'); }, parent);
 }
 
 } // namespace
@@ -87,9 +87,9 @@ QStringList importChefLines(const QList<ImportChefCheck>& checks, const ControlT
     return lines;
 }
 
-ImportCountsBlock::ImportCountsBlock(const ImportPreview& p, bool wide, QWidget* parent) : QWidget(parent) {
+ImportCountsBlock::ImportCountsBlock(QWidget* owner, const ImportPreview& p, bool wide, QWidget* parent)
+    : QWidget(parent) {
     setObjectName(u"importCounts"_s);
-    const ControlTexts& t = Strings::of(parent).control();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
@@ -97,98 +97,129 @@ ImportCountsBlock::ImportCountsBlock(const ImportPreview& p, bool wide, QWidget*
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(12);
     const ImportCounts& s = p.summary;
-    addImportCountTiles(grid,
-                        {{u"create"_s, t.summaryCreate(), s.create, t.noteCreate()},
-                         {u"update"_s, t.summaryUpdate(), s.update, t.noteUpdate()},
-                         {u"unchanged"_s, t.countUnchanged(), s.unchanged, t.noteUnchanged()},
-                         {u"skip"_s, t.summarySkip(), s.skip, t.noteSkip()},
-                         {u"error"_s, t.countErrors(), s.error, t.noteErrors()}},
-                        wide ? 5 : 2, {.card = u"importCountCard-"_s, .value = u"importCount-"_s}, this);
+    addImportCountTiles(
+        owner, grid,
+        {{u"create"_s, &ControlTexts::summaryCreate, s.create, &ControlTexts::noteCreate},
+         {u"update"_s, &ControlTexts::summaryUpdate, s.update, &ControlTexts::noteUpdate},
+         {u"unchanged"_s, &ControlTexts::countUnchanged, s.unchanged, &ControlTexts::noteUnchanged},
+         {u"skip"_s, &ControlTexts::summarySkip, s.skip, &ControlTexts::noteSkip},
+         {u"error"_s, &ControlTexts::countErrors, s.error, &ControlTexts::noteErrors}},
+        wide ? 5 : 2, {.card = u"importCountCard-"_s, .value = u"importCount-"_s}, this);
     column->addLayout(grid);
-    if (p.sections.size() > 1) {
-        QStringList lines;
-        for (const ImportSection& section : p.sections)
-            lines << t.sectionCounts(section.title, clampedInt(section.summary.create),
-                                     clampedInt(section.summary.update), clampedInt(section.summary.error));
-        column->addWidget(inkedLabel(nullptr, lines.join(u'\n'), 13, 400, LabelInk::muted, u"importSections"_s));
-    }
+    if (p.sections.size() > 1)
+        column->addWidget(boundTexts(owner).text(
+            inkedLabel(nullptr, QString(), 13, 400, LabelInk::muted, u"importSections"_s),
+            [sections = p.sections](const Strings& strings) -> QString {
+                QStringList lines;
+                for (const ImportSection& section : sections)
+                    lines << strings.control().sectionCounts(
+                        section.title, clampedInt(section.summary.create), clampedInt(section.summary.update),
+                        clampedInt(section.summary.error));
+                return lines.join(u'\n');
+            }));
 }
 
-QWidget* importErrorNotice(const ImportPreview& p, QWidget* parent) {
+QWidget* importErrorNotice(QWidget* owner, const ImportPreview& p, QWidget* parent) {
     const qsizetype failed =
         std::count_if(p.rows.cbegin(), p.rows.cend(), [](const ImportRow& r) { return r.action == kError; });
     if (failed == 0)
         return nullptr;
-    const ControlTexts& t = Strings::of(parent).control();
-    return new TabroNotice({.tone = TabroStatus::problem,
-                            .title = t.errorsInRows(int(failed)),
-                            .text = importErrorLines(p.rows, t).join(u'\n'),
-                            .icon = TabroIcon::named(u"error_outline"),
-                            .key = u"importErrors"_s},
-                           parent);
+    return importNotice(
+        owner,
+        {.tone = TabroStatus::problem, .icon = TabroIcon::named(u"error_outline"), .key = u"importErrors"_s},
+        [failed = int(failed)](const Strings& s) { return s.control().errorsInRows(failed); },
+        [rows = p.rows](const Strings& s) -> QString {
+            return importErrorLines(rows, s.control()).join(u'\n');
+        },
+        parent);
 }
 
-QList<QWidget*> importSpecialLists(const ImportPreview& p, QWidget* parent) {
-    const ControlTexts& t = Strings::of(parent).control();
+QList<QWidget*> importSpecialLists(QWidget* owner, const ImportPreview& p, QWidget* parent) {
     QList<QWidget*> lists;
     if (!p.aggregatorCopies.isEmpty())
-        lists << listNotice(TabroStatus::info,
-                            t.aggregatorCopies() + u": "_s + QString::number(p.aggregatorCopies.size()),
-                            QStringList{t.aggregatorCopiesNote()} + importSpecialLines(p.aggregatorCopies, t),
-                            u"importCopies"_s, parent);
+        lists << listNotice(
+            owner, TabroStatus::info,
+            [n = p.aggregatorCopies.size()](const Strings& s) -> QString {
+                return s.control().aggregatorCopies() + u": "_s + QString::number(n);
+            },
+            [rows = p.aggregatorCopies](const Strings& s) {
+                return QStringList{s.control().aggregatorCopiesNote()} +
+                       importSpecialLines(rows, s.control());
+            },
+            u"importCopies"_s, parent);
     if (!p.manual.isEmpty())
-        lists << listNotice(TabroStatus::attention, t.manual() + u": "_s + QString::number(p.manual.size()),
-                            QStringList{t.manualNote()} + importSpecialLines(p.manual, t), u"importManual"_s,
-                            parent);
+        lists << listNotice(
+            owner, TabroStatus::attention,
+            [n = p.manual.size()](const Strings& s) -> QString {
+                return s.control().manual() + u": "_s + QString::number(n);
+            },
+            [rows = p.manual](const Strings& s) {
+                return QStringList{s.control().manualNote()} + importSpecialLines(rows, s.control());
+            },
+            u"importManual"_s, parent);
     if (!p.chefChecks.isEmpty())
-        lists << listNotice(TabroStatus::attention, t.chefChecks(int(p.chefChecks.size())),
-                            QStringList{t.chefChecksNote()} + importChefLines(p.chefChecks, t),
-                            u"importChefChecks"_s, parent);
+        lists << listNotice(
+            owner, TabroStatus::attention,
+            [n = int(p.chefChecks.size())](const Strings& s) { return s.control().chefChecks(n); },
+            [checks = p.chefChecks](const Strings& s) {
+                return QStringList{s.control().chefChecksNote()} + importChefLines(checks, s.control());
+            },
+            u"importChefChecks"_s, parent);
     return lists;
 }
 
-QWidget* importMoreRows(const ImportPreview& p, QWidget* parent) {
+QWidget* importMoreRows(QWidget* owner, const ImportPreview& p, QWidget* parent) {
     if (p.rows.size() <= kImportShownRows)
         return nullptr;
-    const ControlTexts& t = Strings::of(parent).control();
-    return inkedLabel(nullptr, t.moreRows(int(p.rows.size() - kImportShownRows)), 13, 400, LabelInk::muted,
-                      u"importMoreRows"_s);
+    return boundTexts(owner).text(
+        inkedLabel(parent, QString(), 13, 400, LabelInk::muted, u"importMoreRows"_s),
+        [more = int(p.rows.size() - kImportShownRows)](const Strings& s) {
+            return s.control().moreRows(more);
+        });
 }
 
-ImportRowsPanel::ImportRowsPanel(const ImportPreview& p, bool wide, QWidget* parent) : QWidget(parent) {
+ImportRowsPanel::ImportRowsPanel(QWidget* owner, const ImportPreview& p, bool wide, QWidget* parent)
+    : QWidget(parent) {
     setObjectName(u"importRows"_s);
-    const ControlTexts& t = Strings::of(parent).control();
-    const qsizetype shown = std::min<qsizetype>(p.rows.size(), kImportShownRows);
-    std::vector<ImportRowView> views;
-    views.reserve(size_t(shown));
-    for (qsizetype i = 0; i < shown; ++i) {
-        const ImportRow& r = p.rows[i];
-        QStringList subtitle;
-        if (r.row != 0)
-            subtitle << t.row(clampedInt(r.row));
-        const QString detail = importRowDetail(r);
-        if (!detail.isEmpty())
-            subtitle << detail;
-        views.push_back({.key = u"importRow-"_s + QString::number(i),
-                         .number = r.row == 0 ? t.newMark() : QString::number(r.row),
-                         .title = r.name,
-                         .subtitle = subtitle.join(u" · "_s),
-                         .detail = detail,
-                         .action = t.rowAction(r.action),
-                         .tone = importActionTone(r.action),
-                         .failed = r.action == kError});
-    }
-    QWidget* list = importRowsView(views, wide,
-                                   {.rowCaption = t.colRow(),
-                                    .titleCaption = t.colName(),
-                                    .actionCaption = t.columnAction(),
-                                    .detailCaption = t.columnWhat(),
-                                    .tableKey = u"importRowsTable"_s,
-                                    .listKey = u"importRowsList"_s});
+    QWidget* list =
+        importRowsView(owner,
+                       [rows = p.rows](const Strings& s) {
+                           const ControlTexts& t = s.control();
+                           const qsizetype shown = std::min<qsizetype>(rows.size(), kImportShownRows);
+                           std::vector<ImportRowView> views;
+                           views.reserve(size_t(shown));
+                           for (qsizetype i = 0; i < shown; ++i) {
+                               const ImportRow& r = rows[i];
+                               QStringList subtitle;
+                               if (r.row != 0)
+                                   subtitle << t.row(clampedInt(r.row));
+                               const QString detail = importRowDetail(r);
+                               if (!detail.isEmpty())
+                                   subtitle << detail;
+                               views.push_back({.key = u"importRow-"_s + QString::number(i),
+                                                .number = r.row == 0 ? t.newMark() : QString::number(r.row),
+                                                .title = r.name,
+                                                .subtitle = subtitle.join(u" · "_s),
+                                                .detail = detail,
+                                                .action = t.rowAction(r.action),
+                                                .tone = importActionTone(r.action),
+                                                .failed = r.action == kError});
+                           }
+                           return views;
+                       },
+                       wide,
+                       {.rowCaption = &ControlTexts::colRow,
+                        .titleCaption = &ControlTexts::colName,
+                        .actionCaption = &ControlTexts::columnAction,
+                        .detailCaption = &ControlTexts::columnWhat,
+                        .tableKey = u"importRowsTable"_s,
+                        .listKey = u"importRowsList"_s});
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new TabroPanel(
-        {.title = t.fileRows(), .trailing = new TabroPanelNote(t.rows(int(p.rows.size()))), .child = list}, this));
+    column->addWidget(importPanel(
+        owner, &ControlTexts::fileRows, list,
+        importPanelNote(owner, [n = int(p.rows.size())](const Strings& s) { return s.control().rows(n); }),
+        this));
 }
 
 #include "moc_import_contents.cpp"

@@ -29,23 +29,25 @@ QStringList importErrorLines(const QList<ImportRow>& rows, const ControlTexts& t
 QStringList importSpecialLines(const QList<ImportSpecialRow>& rows, const ControlTexts& t);
 QStringList importChefLines(const QList<ImportChefCheck>& checks, const ControlTexts& t);
 
+// Each part's words are bound on owner (the page), so they follow the language in place.
+
 // Five tiles, five to a row when wide and two when narrow; lines per section when two or more.
 class ImportCountsBlock : public QWidget {
     Q_OBJECT
 public:
-    ImportCountsBlock(const ImportPreview& preview, bool wide, QWidget* parent = nullptr);
+    ImportCountsBlock(QWidget* owner, const ImportPreview& preview, bool wide, QWidget* parent = nullptr);
 };
 
 // The problem notice of error rows; none without one.
-QWidget* importErrorNotice(const ImportPreview& preview, QWidget* parent);
+QWidget* importErrorNotice(QWidget* owner, const ImportPreview& preview, QWidget* parent);
 // Copies, manual moves and chef checks, each when not empty.
-QList<QWidget*> importSpecialLists(const ImportPreview& preview, QWidget* parent);
+QList<QWidget*> importSpecialLists(QWidget* owner, const ImportPreview& preview, QWidget* parent);
 // The line under the rows of a file longer than those shown; none otherwise.
-QWidget* importMoreRows(const ImportPreview& preview, QWidget* parent);
+QWidget* importMoreRows(QWidget* owner, const ImportPreview& preview, QWidget* parent);
 
 // The first rows of the file: a table when wide, a painted list when narrow.
 class ImportRowsPanel : public QWidget {
     Q_OBJECT
 public:
-    ImportRowsPanel(const ImportPreview& preview, bool wide, QWidget* parent = nullptr);
+    ImportRowsPanel(QWidget* owner, const ImportPreview& preview, bool wide, QWidget* parent = nullptr);
 };

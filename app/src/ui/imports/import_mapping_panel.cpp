@@ -23,6 +23,15 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kGap = 12;
 constexpr int kRowGap = 8;
+
+// The panel's note counts them.
+int unrecognisedColumns(const ImportPreviewScreen& screen) {
+    int unrecognised = 0;
+    // A column without a heading is not one the server failed to read.
+    for (const ImportColumn& column : screen.preview()->columns)
+        unrecognised += !column.field && !column.header.isEmpty() ? 1 : 0;
+    return unrecognised;
+}
 } // namespace
 
 ImportColumnGrid::ImportColumnGrid(bool wide, QWidget* parent) : QWidget(parent), _wide(wide) {
@@ -104,7 +113,7 @@ std::vector<std::pair<QVariant, QString>> importFieldOptions(const QList<GuestIm
 
 ImportColumnCell importColumnCell(const GuestImportColumn& column,
                                   const std::vector<std::pair<QVariant, QString>>& options,
-                                  const ImportColumnLook& look, QObject* context,
+                                  const ImportColumnLook& look, QWidget* owner,
                                   std::function<void(int index, const QString& field)> choose) {
     auto* cell = new QWidget;
     auto* cellColumn = new QVBoxLayout(cell);
@@ -115,41 +124,46 @@ ImportColumnCell importColumnCell(const GuestImportColumn& column,
         {.value = column.field.value_or(QString()),
          .options = options,
          .onChanged =
-             [context, choose, index = column.index](const QVariant& value) {
+             [owner, choose, index = column.index](const QVariant& value) {
                  // The answer draws the page anew, this drop-down with it.
                  QMetaObject::invokeMethod(
-                     context, [choose, index, field = value.toString()] { choose(index, field); },
+                     owner, [choose, index, field = value.toString()] { choose(index, field); },
                      Qt::QueuedConnection);
              },
          .label = column.header},
         cell);
     select->setObjectName(look.selectKey + index);
+    BoundTexts& texts = boundTexts(owner);
+    if (look.skip)
+        texts.bind(select, [combo = select->combo(), skip = look.skip](const Strings& s) {
+            if (combo->count() > 0)
+                combo->setItemText(0, skip(s));
+        });
     cellColumn->addWidget(new LabeledField(column.header, select, cell));
     if (!column.field)
-        cellColumn->addWidget(inkedLabel(nullptr, look.note, 12, 400, look.noteInk, look.noteKey + index));
+        cellColumn->addWidget(texts.text(
+            inkedLabel(nullptr, QString(), 12, 400, look.noteInk, look.noteKey + index), look.note));
     return {.cell = cell, .select = select};
 }
 
 ImportMappingPanel::ImportMappingPanel(ImportPreviewScreen& screen, bool wide, QWidget* parent)
     : TabroPanel({.title = Strings::of(&screen).control().fileColumns(),
-                  .trailing = new TabroPanelNote(note(screen)),
+                  .trailing = importPanelNote(&screen,
+                                              [unrecognised = unrecognisedColumns(screen)](const Strings& s) {
+                                                  return unrecognised > 0
+                                                             ? s.control().notRecognisedCount(unrecognised)
+                                                             : s.control().allRecognised();
+                                              }),
                   .child = content(screen, wide)},
                  parent) {
     setObjectName(u"importMapping"_s);
-}
-
-QString ImportMappingPanel::note(const ImportPreviewScreen& screen) {
-    const ControlTexts& t = Strings::of(&screen).control();
-    int unrecognised = 0;
-    // A column without a heading is not one the server failed to read.
-    for (const ImportColumn& column : screen.preview()->columns)
-        unrecognised += !column.field && !column.header.isEmpty() ? 1 : 0;
-    return unrecognised > 0 ? t.notRecognisedCount(unrecognised) : t.allRecognised();
+    boundTexts(&screen).text(static_cast<TabroPanel*>(this), &ControlTexts::fileColumns);
 }
 
 QWidget* ImportMappingPanel::content(ImportPreviewScreen& screen, bool wide) {
     const ControlTexts& t = Strings::of(&screen).control();
     const ImportPreview& p = *screen.preview();
+    ImportPreviewScreen* s = &screen;
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
@@ -164,16 +178,16 @@ QWidget* ImportMappingPanel::content(ImportPreviewScreen& screen, bool wide) {
         if (f.required && !fed.contains(f.field))
             missing << f.label;
     if (!missing.isEmpty())
-        column->addWidget(new TabroNotice({.tone = TabroStatus::attention,
-                                           .title = t.missingColumns(missing),
-                                           .text = t.pickThemBelow(),
-                                           .icon = TabroIcon::named(u"warning"),
-                                           .key = u"importMissingColumns"_s},
-                                          box));
+        column->addWidget(importNotice(
+            s,
+            {.tone = TabroStatus::attention,
+             .icon = TabroIcon::named(u"warning"),
+             .key = u"importMissingColumns"_s},
+            [missing](const Strings& strings) { return strings.control().missingColumns(missing); },
+            &ControlTexts::pickThemBelow, box));
 
     auto* grid = new ImportColumnGrid(wide, box);
     const std::vector<std::pair<QVariant, QString>> options = importFieldOptions(p.fields, t.skipColumn());
-    ImportPreviewScreen* s = &screen;
     for (const ImportColumn& c : p.columns) {
         // A column without a heading is no column to choose for.
         if (c.header.isEmpty())
@@ -182,7 +196,8 @@ QWidget* ImportMappingPanel::content(ImportPreviewScreen& screen, bool wide) {
             importColumnCell(c, options,
                              {.spacing = 4,
                               .selectKey = u"importColumn-"_s,
-                              .note = t.notRecognised(),
+                              .skip = &ControlTexts::skipColumn,
+                              .note = &ControlTexts::notRecognised,
                               .noteInk = LabelInk::muted,
                               .noteKey = u"importColumnHint-"_s},
                              s, [s](int index, const QString& field) { s->chooseColumn(index, field); })

@@ -3,6 +3,7 @@
 // and found in no column; one drop-down per headed column, in rows as many as the width holds.
 
 #include "state/guests/guest_import_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/theme_inks.h"
 #include "widgets/charts.h"
 
@@ -53,29 +54,27 @@ std::vector<std::pair<QVariant, QString>> importFieldOptions(const QList<GuestIm
 struct ImportColumnLook {
     int spacing = 4;
     QString selectKey; // and the column's index
-    QString note;      // under a column not recognised
+    TextOf skip;       // the first choice, "take none"
+    TextOf note;       // under a column not recognised
     LabelInk noteInk = LabelInk::muted;
     QString noteKey; // and the column's index
 };
 // A column's cell: its drop-down of the fields, labelled with its heading, with the note under
 // it when the server did not recognise the column; a choice goes to choose once the press is
-// over, while context lives.
+// over, while owner lives; its words follow the language on owner.
 struct ImportColumnCell {
     QWidget* cell = nullptr;
     TabroSelect* select = nullptr;
 };
 ImportColumnCell importColumnCell(const GuestImportColumn& column,
                                   const std::vector<std::pair<QVariant, QString>>& options,
-                                  const ImportColumnLook& look, QObject* context,
+                                  const ImportColumnLook& look, QWidget* owner,
                                   std::function<void(int index, const QString& field)> choose);
 
 class ImportMappingPanel : public TabroPanel {
     Q_OBJECT
 public:
     ImportMappingPanel(ImportPreviewScreen& screen, bool wide, QWidget* parent = nullptr);
-
-    // The panel's note: the count of columns not read, or that all were.
-    static QString note(const ImportPreviewScreen& screen);
 
 private:
     static QWidget* content(ImportPreviewScreen& screen, bool wide);

@@ -15,6 +15,7 @@
 #include "state/menu/recipe_api.h"
 #include "state/stock/stock_api.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/import_parts.h"
@@ -107,7 +108,7 @@ ImportPreviewScreen::ImportPreviewScreen(BusinessController& c, std::optional<QS
       _kind(std::move(kind)), _file(std::move(file)), _operationName(u"import:"_s + uuidV7()) {
     setObjectName(u"importPreviewScreen"_s);
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
-    retranslate();
+    _redraw();
 }
 
 void ImportPreviewScreen::firstShow() {
@@ -419,7 +420,7 @@ void ImportPreviewScreen::_redraw() {
         }
         const ImportPreview& p = *_previewAnswer;
         const bool wide = wideLayout();
-        _body->addWidget(new ImportCountsBlock(p, wide, parent));
+        _body->addWidget(new ImportCountsBlock(this, p, wide, parent));
         if (ImportOptionsPanel::shown(*this)) {
             QWidget* aggregatorChoice = _kind == kAggregatorPrices && _aggregators ? _aggregatorChoice(nullptr) : nullptr;
             _optionsPanel = new ImportOptionsPanel(*this, aggregatorChoice, parent);
@@ -429,13 +430,13 @@ void ImportPreviewScreen::_redraw() {
             _mappingPanel = new ImportMappingPanel(*this, wide, parent);
             _body->addWidget(_mappingPanel);
         }
-        if (QWidget* errors = importErrorNotice(p, parent))
+        if (QWidget* errors = importErrorNotice(this, p, parent))
             _body->addWidget(errors);
-        for (QWidget* list : importSpecialLists(p, parent))
+        for (QWidget* list : importSpecialLists(this, p, parent))
             _body->addWidget(list);
         if (!p.rows.isEmpty())
-            _body->addWidget(new ImportRowsPanel(p, wide, parent));
-        if (QWidget* more = importMoreRows(p, parent))
+            _body->addWidget(new ImportRowsPanel(this, p, wide, parent));
+        if (QWidget* more = importMoreRows(this, p, parent))
             _body->addWidget(more);
     }
     _fitToBody();
@@ -456,7 +457,7 @@ void ImportPreviewScreen::_fitToBody() {
 }
 
 QWidget* ImportPreviewScreen::_errorView(QWidget* parent) {
-    const ControlTexts& t = Strings::of(this).control();
+    BoundTexts& texts = boundTexts(this);
     auto* box = new QWidget(parent);
     box->setObjectName(u"importPreviewError"_s);
     auto* column = new QVBoxLayout(box);
@@ -465,33 +466,36 @@ QWidget* ImportPreviewScreen::_errorView(QWidget* parent) {
     if (QWidget* sheets = _sheetPanel(box))
         column->addWidget(sheets);
     const bool onSheet = _sheets.size() >= 2 && _sheet && *_sheet >= 0 && *_sheet < _sheets.size();
-    column->addWidget(
-        new TabroNotice({.tone = TabroStatus::problem,
-                         .title = onSheet ? t.sheetNoTable(_sheets[*_sheet]) : t.fileNotRead(_file.name),
-                         .text = *_error,
-                         .icon = TabroIcon::named(u"error_outline"),
-                         .key = u"importFileNotRead"_s},
-                        box));
-    column->addWidget(new TabroButton({.label = t.pickAnother(),
-                                       .action = [this] { closeWindowOf(this, QVariant(false)); },
-                                       .kind = TabroButtonKind::secondary,
-                                       .key = u"importPickAnother"_s},
-                                      box),
+    column->addWidget(importNotice(
+        this,
+        {.tone = TabroStatus::problem,
+         .text = *_error,
+         .icon = TabroIcon::named(u"error_outline"),
+         .key = u"importFileNotRead"_s},
+        [sheet = onSheet ? _sheets[*_sheet] : QString(), file = _file.name](const Strings& s) {
+            return sheet.isEmpty() ? s.control().fileNotRead(file) : s.control().sheetNoTable(sheet);
+        },
+        {}, box));
+    column->addWidget(texts.text(new TabroButton({.action = [this] { closeWindowOf(this, QVariant(false)); },
+                                                  .kind = TabroButtonKind::secondary,
+                                                  .key = u"importPickAnother"_s},
+                                                 box),
+                                 &ControlTexts::pickAnother),
                       0, Qt::AlignLeft);
     return box;
 }
 
 QWidget* ImportPreviewScreen::_aggregatorPanel(QWidget* parent) {
-    const ControlTexts& t = Strings::of(this).control();
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    auto* text = tabroMakeLabel(content, t.importAggregatorChoose());
+    auto* text = tabroMakeLabel(content, QString());
+    boundTexts(this).text(text, &ControlTexts::importAggregatorChoose);
     inkLabel(text, 14, 400, LabelInk::text);
     column->addWidget(text);
     column->addWidget(_aggregatorChoice(content), 0, Qt::AlignLeft);
-    auto* panel = new TabroPanel({.title = t.importAggregator(), .child = content}, parent);
+    auto* panel = importPanel(this, &ControlTexts::importAggregator, content, nullptr, parent);
     panel->setObjectName(u"importAggregatorPanel"_s);
     return panel;
 }
@@ -516,25 +520,33 @@ QWidget* ImportPreviewScreen::_aggregatorChoice(QWidget* parent) {
 }
 
 QWidget* ImportPreviewScreen::_sourceLine(QWidget* parent) {
-    const ControlTexts& t = Strings::of(this).control();
-    QStringList facts{t.importFormat(_previewAnswer->format)};
-    if (_sheets.size() >= 2 && _sheet && *_sheet >= 0 && *_sheet < _sheets.size())
-        facts << t.sheet(_sheets[*_sheet]);
-    if (_previewAnswer->headerRow)
-        facts << t.headerRow(clampedInt(*_previewAnswer->headerRow));
-    return importSourceLines(_previewAnswer->sourceTitle, 20, u"importSource"_s,
-                             _file.name + u" · "_s + facts.join(u", "_s), u"importSourceFacts"_s, parent);
+    const QString sheet = _sheets.size() >= 2 && _sheet && *_sheet >= 0 && *_sheet < _sheets.size()
+                              ? _sheets[*_sheet]
+                              : QString();
+    return importSourceLines(
+        this, _previewAnswer->sourceTitle, 20, u"importSource"_s,
+        [file = _file.name, format = _previewAnswer->format, sheet,
+         headerRow = _previewAnswer->headerRow](const Strings& s) -> QString {
+            const ControlTexts& t = s.control();
+            QStringList facts{t.importFormat(format)};
+            if (!sheet.isEmpty())
+                facts << t.sheet(sheet);
+            if (headerRow)
+                facts << t.headerRow(clampedInt(*headerRow));
+            return file + u" · "_s + facts.join(u", "_s);
+        },
+        u"importSourceFacts"_s, parent);
 }
 
 QWidget* ImportPreviewScreen::_sheetPanel(QWidget* parent) {
     if (_sheets.size() < 2)
         return nullptr;
-    const ControlTexts& t = Strings::of(this).control();
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    auto* text = tabroMakeLabel(content, t.oneSheet());
+    auto* text = tabroMakeLabel(content, QString());
+    boundTexts(this).text(text, &ControlTexts::oneSheet);
     inkLabel(text, 14, 400, LabelInk::text);
     column->addWidget(text);
     std::vector<TabroSegment> segments;
@@ -552,10 +564,11 @@ QWidget* ImportPreviewScreen::_sheetPanel(QWidget* parent) {
         content);
     _sheetChoice->setObjectName(u"importSheetChoice"_s);
     column->addWidget(_sheetChoice);
-    auto* panel = new TabroPanel({.title = t.workbookSheet(),
-                                  .trailing = new TabroPanelNote(t.sheetsCount(int(_sheets.size()))),
-                                  .child = content},
-                                 parent);
+    auto* panel = importPanel(
+        this, &ControlTexts::workbookSheet, content,
+        importPanelNote(this,
+                        [n = int(_sheets.size())](const Strings& s) { return s.control().sheetsCount(n); }),
+        parent);
     panel->setObjectName(u"importSheetPanel"_s);
     panel->setMaximumWidth(kSheetPanelWidth);
     return panel;
@@ -563,26 +576,29 @@ QWidget* ImportPreviewScreen::_sheetPanel(QWidget* parent) {
 
 QWidget* ImportPreviewScreen::_afterLoad(QWidget* parent) {
     // What the load did, then the steps it leaves open: drafts to post, recipes to approve.
-    const ControlTexts& t = Strings::of(this).control();
-    const ImportCounts& s = _loaded->summary;
-    QStringList text{t.loadedCounts(clampedInt(s.create), clampedInt(s.update), clampedInt(s.unchanged))};
-    if (s.error > 0)
-        text << t.notLoadedErrors(clampedInt(s.error));
-    if (_loaded->kind == u"RECIPES")
-        text << t.recipesAsDrafts();
-    if (!_loaded->chefChecks.isEmpty())
-        text << t.chefDiffs(int(_loaded->chefChecks.size()));
     auto* box = new QWidget(parent);
     box->setObjectName(u"importAfterLoad"_s);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(new TabroNotice({.tone = TabroStatus::success,
-                                       .title = t.fileLoaded(),
-                                       .text = text.join(u' '),
-                                       .icon = TabroIcon::named(u"check_circle"),
-                                       .key = u"importLoaded"_s},
-                                      box));
+    column->addWidget(importNotice(
+        this,
+        {.tone = TabroStatus::success, .icon = TabroIcon::named(u"check_circle"), .key = u"importLoaded"_s},
+        &ControlTexts::fileLoaded,
+        [s = _loaded->summary, recipes = _loaded->kind == u"RECIPES",
+         chefDiffs = int(_loaded->chefChecks.size())](const Strings& strings) -> QString {
+            const ControlTexts& t = strings.control();
+            QStringList text{
+                t.loadedCounts(clampedInt(s.create), clampedInt(s.update), clampedInt(s.unchanged))};
+            if (s.error > 0)
+                text << t.notLoadedErrors(clampedInt(s.error));
+            if (recipes)
+                text << t.recipesAsDrafts();
+            if (chefDiffs > 0)
+                text << t.chefDiffs(chefDiffs);
+            return text.join(u' ');
+        },
+        box));
     if (QWidget* drafts = _drafts(box))
         column->addWidget(drafts);
     if (QWidget* approval = _approval(box))
@@ -593,12 +609,12 @@ QWidget* ImportPreviewScreen::_afterLoad(QWidget* parent) {
 QWidget* ImportPreviewScreen::_drafts(QWidget* parent) {
     if (_loaded->documents.isEmpty())
         return nullptr;
-    const ControlTexts& t = Strings::of(this).control();
+    BoundTexts& texts = boundTexts(this);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* note = tabroMakeLabel(content, t.openingDraftsNote());
+    auto* note = texts.text(tabroMakeLabel(content, QString()), &ControlTexts::openingDraftsNote);
     inkLabel(note, 13, 400, LabelInk::muted);
     column->addWidget(note);
     column->addSpacing(8);
@@ -607,23 +623,26 @@ QWidget* ImportPreviewScreen::_drafts(QWidget* parent) {
         const ImportDocument& d = _loaded->documents[i];
         QWidget* trailing = nullptr;
         if (_posted.contains(d.id)) {
-            auto* mark = new TabroChip(t.postedMark(), TabroStatus::success);
+            auto* mark =
+                texts.text(new TabroChip(QString(), TabroStatus::success), &ControlTexts::postedMark);
             mark->setObjectName(u"importPosted-"_s + d.id);
             trailing = mark;
         } else {
-            auto* post = new TabroButton({.label = t.postButton(),
-                                          .action = [this, id = d.id] { postDraft(id); },
-                                          .kind = TabroButtonKind::secondary,
-                                          .key = u"importPost-"_s + d.id});
+            auto* post = texts.text(new TabroButton({.action = [this, id = d.id] { postDraft(id); },
+                                                     .kind = TabroButtonKind::secondary,
+                                                     .key = u"importPost-"_s + d.id}),
+                                    &ControlTexts::postButton);
             _afterLoadButtons.append(post);
             trailing = post;
         }
-        column->addWidget(new TabroListRow({.title = t.openingDoc(d.docNo, d.warehouse, clampedInt(d.lines)),
-                                            .trailing = trailing,
-                                            .last = i == _loaded->documents.size() - 1},
-                                           content));
+        auto* row =
+            new TabroListRow({.trailing = trailing, .last = i == _loaded->documents.size() - 1}, content);
+        texts.bind(row, [row, d](const Strings& s) {
+            row->setTexts(s.control().openingDoc(d.docNo, d.warehouse, clampedInt(d.lines)));
+        });
+        column->addWidget(row);
     }
-    auto* panel = new TabroPanel({.title = t.openingDrafts(), .child = content}, parent);
+    auto* panel = importPanel(this, &ControlTexts::openingDrafts, content, nullptr, parent);
     panel->setObjectName(u"importDrafts"_s);
     return panel;
 }
@@ -638,31 +657,29 @@ QWidget* ImportPreviewScreen::_approval(QWidget* parent) {
         return report;
     }
     if (_approveRecorded)
-        return new TabroNotice({.tone = TabroStatus::info,
-                                .title = Strings::of(this).operationRecorded(),
-                                .icon = TabroIcon::named(u"info"),
-                                .key = u"importApproveRecorded"_s},
-                               parent);
-    auto* approve = new TabroButton({.label = Strings::of(this).control().approveLoaded(),
-                                     .action = [this] { approveLoaded(); },
-                                     .glyph = TabroIcon::named(u"verified"),
-                                     .key = u"importApproveLoaded"_s},
-                                    parent);
+        return importNotice(
+            this,
+            {.tone = TabroStatus::info, .icon = TabroIcon::named(u"info"), .key = u"importApproveRecorded"_s},
+            &Strings::operationRecorded, {}, parent);
+    auto* approve = boundTexts(this).text(new TabroButton({.action = [this] { approveLoaded(); },
+                                                           .glyph = TabroIcon::named(u"verified"),
+                                                           .key = u"importApproveLoaded"_s},
+                                                          parent),
+                                          &ControlTexts::approveLoaded);
     _afterLoadButtons.append(approve);
     return approve;
 }
 
 void ImportPreviewScreen::_drawBar() {
-    const ControlTexts& t = Strings::of(this).control();
     _loadButton =
         drawImportFootBar(_barHolder, _barLayout,
                           {.shown = _previewAnswer && !_error,
                            .loaded = _loaded || _recorded,
                            .summary = _previewAnswer ? _previewAnswer->summary : GuestImportCounts{},
-                           .errorNote = t.errorRowsNote(),
+                           .errorNote = &ControlTexts::errorRowsNote,
                            .errorNoteSize = 13,
-                           .loadRows = [&t](int rows) { return t.loadRows(rows); },
-                           .nothingToLoad = t.nothingToLoad(),
+                           .loadRows = [](const Strings& s, int rows) { return s.control().loadRows(rows); },
+                           .nothingToLoad = &ControlTexts::nothingToLoad,
                            .onLoad = [this] { _load(); },
                            .close = [this](bool loaded) { closeWindowOf(this, QVariant(loaded)); },
                            .doneKey = u"importDone"_s,
