@@ -26,12 +26,19 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QStringList names;
         for (const Held& held : _held)
-            if (!held.widget || !_root || !_root->isAncestorOf(held.widget))
+            if (!held.widget || !under(held.widget))
                 names.append(held.name);
         return names;
     }
 
 private:
+    // Walks the parents itself: a list's popup is a window of its own, which isAncestorOf stops at.
+    bool under(const QWidget* widget) const {
+        for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+            if (up == _root)
+                return true;
+        return false;
+    }
     static QString nameOf(const QWidget* widget) {
         return QString::fromLatin1(widget->metaObject()->className()) + u' ' + widget->objectName();
     }
