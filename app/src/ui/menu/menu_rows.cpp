@@ -565,9 +565,14 @@ void SearchField::retranslate() {
 
 void SearchField::restyle() {
     const TabroTheme& theme = this->theme();
-    for (QAction* action : _field->actions())
-        _field->removeAction(action);
-    _field->addAction(searchIcon(theme.neutrals.icon), QLineEdit::LeadingPosition);
+    // The glyph's action is made once: a new one would make its button anew.
+    auto* glyph = _field->findChild<QAction*>(QStringLiteral("searchGlyph"), Qt::FindDirectChildrenOnly);
+    if (!glyph) {
+        glyph = _field->addAction(searchIcon(theme.neutrals.icon), QLineEdit::LeadingPosition);
+        glyph->setObjectName(QStringLiteral("searchGlyph"));
+    } else {
+        glyph->setIcon(searchIcon(theme.neutrals.icon));
+    }
     tabroSetFieldLook(_field, {.border = theme.neutrals.fieldBorder,
                                .focusBorder = theme.neutrals.fieldBorder,
                                .focusWidth = 1,
