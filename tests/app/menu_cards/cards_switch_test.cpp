@@ -92,10 +92,13 @@ private Q_SLOTS:
             const MenuTexts& kk = stringsFor(QStringLiteral("kk")).menu();
             QCOMPARE(typed->accessibleName(), card == u"group" ? kk.groupNameLabel() : kk.nameLabel());
         }
-        // The flags' texts take the theme's ink where they stand.
+        // The flags' texts and the order rows take the theme's ink where they stand.
+        const QRgb ink = TabroTheme::of(&h.window).neutrals.text.rgb();
         if (card == u"checks")
-            QCOMPARE(h.find<QLabel>("chefFlagHeading")->palette().color(QPalette::WindowText).rgb(),
-                     TabroTheme::of(&h.window).neutrals.text.rgb());
+            QCOMPARE(h.find<QLabel>("chefFlagHeading")->palette().color(QPalette::WindowText).rgb(), ink);
+        if (card == u"category")
+            QCOMPARE(h.find("order-d1")->findChild<QLabel*>("orderName")->palette().color(QPalette::WindowText).rgb(),
+                     ink);
         QVERIFY(m.server().requests().isEmpty());
     }
 };
