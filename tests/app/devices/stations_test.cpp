@@ -4,6 +4,7 @@
 #include "app_language.h"
 #include "await_task.h"
 #include "i18n/common/strings.h"
+#include "kept_widgets.h"
 #include "kit_test_theme.h"
 #include "page_message.h"
 #include "screen_harness.h"
@@ -202,6 +203,38 @@ private Q_SLOTS:
         QCOMPARE(p.x.find<TabroButton>(u"newStation"_s)->params().label, kk.newStation());
         QVERIFY(kk.stationPaperRu() != stringsFor(u"ru"_s).settings().stationPaperRu());
         QVERIFY(p.f->server.requests().isEmpty());
+    }
+
+    // A new theme colours the cards where they stand: every widget stays, the scroll and the
+    // focus with them, and the labels take the theme's inks.
+    void theScrolledPageStaysOverAThemeChange() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        StationsPage p;
+        p.window->resize(900, 300);
+        p.open();
+        auto* page = p.x.find<QScrollArea>(u"stationsScreen"_s);
+        QScrollBar* bar = page->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        const int scrolled = bar->value();
+        const QPointer<QWidget> edit = p.x.find(u"stationEdit-s3"_s);
+        p.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.window.get()));
+        edit->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(edit->hasFocus());
+        const KeptWidgets kept(p.window.get());
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", "_s)));
+        QCOMPARE(bar->value(), scrolled);
+        QVERIFY(edit->hasFocus());
+        const TabroTheme& dark = TabroTheme::of(page);
+        QVERIFY(dark.isDark());
+        QCOMPARE(p.x.find<QLabel>(u"stationTitle-s3"_s)->palette().color(QPalette::WindowText).rgb(),
+                 dark.neutrals.text.rgb());
+        QCOMPARE(p.x.find<QLabel>(u"stationPaper-s3"_s)->palette().color(QPalette::WindowText).rgb(),
+                 dark.neutrals.muted.rgb());
     }
 
     void firstLoadFailsThenRetries() {

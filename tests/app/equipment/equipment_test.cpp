@@ -2,6 +2,8 @@
 // the device dialogs, and the quiet refresh.
 #include "app_language.h"
 #include "equipment_fixture.h"
+#include "kept_widgets.h"
+#include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/common/app_foreground.h"
 #include "ui/common/page_loading.h"
@@ -75,6 +77,35 @@ private Q_SLOTS:
         QCOMPARE(p.text(u"devicesTitle"_s), kk.sectionName(u"devices"_s));
         QCOMPARE(p.x.find(u"equipmentReload"_s)->toolTip(), kk.settings().refresh());
         QVERIFY(p.f->server.requests().isEmpty());
+    }
+
+    // A new theme, after a new language, colours the page where it stands: every widget stays,
+    // the focus with it, and the headings and painted rows take the theme's colours.
+    void aThemeSwitchKeepsThePage() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        EquipmentPage p({.devices = {device("d1", "ASSEMBLY", "Сборка")}, .printers = {printer("p1", "KITCHEN", "Кухня")}});
+        p.open();
+        const KeptWidgets kept(p.window.get());
+        const QPointer<QWidget> add = p.x.find(u"addPrinter"_s);
+        p.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.window.get()));
+        add->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(add->hasFocus());
+
+        const auto back = switchAppLanguage(u"kk"_s);
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", "_s)));
+        QVERIFY(add->hasFocus());
+        const TabroTheme& dark = TabroTheme::of(p.screen);
+        QVERIFY(dark.isDark());
+        QCOMPARE(p.x.find<QLabel>(u"devicesTitle"_s)->palette().color(QPalette::WindowText).rgb(),
+                 dark.neutrals.text.rgb());
+        QCOMPARE(p.x.find<QLabel>(u"foundNone"_s)->palette().color(QPalette::WindowText).rgb(),
+                 dark.neutrals.muted.rgb());
+        QCOMPARE(p.icon(u"deviceIcon-d1"_s).second, dark.palette.darkAccent);
+        QCOMPARE(p.icon(u"printerIcon-p1"_s).second, dark.neutrals.icon);
+        QVERIFY(p.text(u"deviceLine-d1"_s).startsWith(stringsFor(u"kk"_s).settings().deviceKind(u"ASSEMBLY"_s)));
     }
 
     void deviceRows_data() {

@@ -2,6 +2,7 @@
 // and that without their callback nothing can be changed.
 #include "fake_server.h"
 #include "i18n/common/strings.h"
+#include "kept_widgets.h"
 #include "kit_test_theme.h"
 #include "picture_wait.h"
 #include "test_main.h"
@@ -497,8 +498,9 @@ private Q_SLOTS:
         QVERIFY(!still.findChild<QPushButton*>("whereOtherwise"));
     }
 
-    // A new theme colours the where-sold panel and an opened price cell where they stand: their
-    // switches, lines and editors stay, and a line takes the new ink.
+    // A new theme colours the where-sold panel, an opened price cell and the search field where
+    // they stand: their switches, lines, editors and the search glyph stay, and a line takes the
+    // new ink.
     void aThemeSwitchKeepsTheRowParts() {
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
         DishWhereSold panel({.summary = summaryOf({{"POS", {"b1", "b2", "b3"}}}),
@@ -525,8 +527,12 @@ private Q_SLOTS:
         for (QWidget* part : find())
             parts << part;
         QVERIFY(!parts.contains(nullptr));
+        SearchField search([](const QString&) {});
+        search.show();
+        const KeptWidgets keptSearch(&search);
 
         kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY2(keptSearch.gone().isEmpty(), qPrintable(keptSearch.gone().join(u", ")));
         const QList<QWidget*> again = find();
         for (qsizetype i = 0; i < parts.size(); ++i)
             QVERIFY2(parts[i] && parts[i] == again[i], qPrintable(QString::number(i)));

@@ -838,6 +838,35 @@ private Q_SLOTS:
             QCOMPARE(made->params().label, appStrings().menu().dishWord());
     }
 
+    // The list's note when nothing is found stays through a new language and a new theme: the
+    // same label, in the new words and the theme's ink; the loading note follows the language.
+    void aSwitchKeepsTheEmptyNote() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        MenuFixture m;
+        Page page(m.c(), 1280);
+        QTRY_VERIFY(page.screen->prices());
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        page.screen->publishScope(MenuScopeSnapshot::of(std::nullopt, std::nullopt));
+        page.screen->publish(oneCategory({dish("a", "Борщ", "c1")}), {});
+        page.screen->setSearch(QStringLiteral("zz"));
+        QVERIFY(queuedWorkDone());
+        const QPointer<QLabel> note = page.find<QLabel>("menuEmptyNote");
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), appStrings().menu().nothingFound());
+
+        const auto russianAgain = switchAppLanguage(QStringLiteral("kk"));
+        QVERIFY(queuedWorkDone());
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(note);
+        QCOMPARE(page.find<QLabel>("menuEmptyNote"), note.data());
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), appStrings().menu().nothingFound());
+        QCOMPARE(note->palette().color(QPalette::WindowText).rgb(), TabroTheme::of(note).neutrals.muted.rgb());
+        QCOMPARE(page.find<QLabel>("menuLoadingNote")->text(), appStrings().menu().loadingMenu());
+    }
+
     // A new language and then a new theme keep the page's widgets where they stand (the same
     // objects): the search with its typed text, the category choice, the selection band and its
     // buttons, the card with its typed name and focus. The card's caption and the band are

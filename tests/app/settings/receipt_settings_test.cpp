@@ -6,6 +6,7 @@
 #include "test_main.h"
 
 #include "async/shared_task.h"
+#include "kept_widgets.h"
 #include "kit_test_theme.h"
 #include "state/control/receipts_control_api.h"
 #include "ui/common/leave_guard.h"
@@ -407,6 +408,33 @@ private Q_SLOTS:
             words << label->text();
         for (const QString& text : {kk.tillRules(), kk.cancelReasons(), kk.newReason(), kk.shiftCloseCheck()})
             QVERIFY2(words.contains(text), qPrintable(text));
+        QVERIFY(p.server().requests().isEmpty());
+    }
+
+    // A new theme colours the tab where it stands: every section and row stays, a reason half
+    // typed keeps its text and the focus, and a write-off reason's note takes the theme's ink.
+    void aThemeSwitchKeepsTheTab() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        TabPage p;
+        p.open();
+        p.typeIn(u"newReason"_s, u"Гость ушёл"_s);
+        const QPointer<QLineEdit> typed = p.shown<QLineEdit>(u"newReason"_s);
+        p.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.window.get()));
+        typed->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(typed->hasFocus());
+        QVERIFY(queuedWorkDone());
+        const KeptWidgets kept(p.window.get());
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", "_s)));
+        QCOMPARE(typed->text(), u"Гость ушёл"_s);
+        QVERIFY(typed->hasFocus());
+        const TabroTheme& dark = TabroTheme::of(typed);
+        QVERIFY(dark.isDark());
+        QCOMPARE(p.shown<QLabel>(u"reasonNote-cr3"_s)->palette().color(QPalette::WindowText).rgb(),
+                 dark.problem.foreground.rgb());
         QVERIFY(p.server().requests().isEmpty());
     }
 

@@ -6,6 +6,7 @@
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/form_helpers.h"
+#include "ui/common/theme_inks.h"
 #include "ui/devices/equipment_dialog.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -70,6 +71,7 @@ public:
         column->addWidget(_kindList);
         _noStations = tabroMakeLabel(this, Strings::of(route).emptyChoice(u"stations"_s));
         _noStations->setObjectName(u"deviceNoStations"_s);
+        inkLabel(_noStations, 13, 400, LabelInk::muted);
         column->addWidget(_noStations);
         if (withStationsLink) {
             _stationsLink = new TabroButton({.label = t.stationsTab(),
@@ -102,7 +104,6 @@ public:
         _name->setPlaceholderText(t.deviceNameHint());
         column->addWidget(new LabeledField(t.name(), _name));
         connect(_name, &QLineEdit::textChanged, this, [this] { apply(); });
-        restyle();
     }
 
     void setButton(TabroButton* button) {
@@ -144,9 +145,6 @@ public:
         }
     }
 
-protected:
-    void restyle() override { tabroStyleLabel(_noStations, 13, 400, theme().neutrals.muted); }
-
 private:
     void _finish() {
         if (!_route || _route->isClosed())
@@ -181,10 +179,10 @@ ScreenThemeChoice::ScreenThemeChoice(const QString& theme, std::function<void(co
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    _caption = tabroMakeLabel(this, Strings::of(this).settings().screenTheme());
-    column->addWidget(_caption);
+    QLabel* caption = tabroMakeLabel(this, Strings::of(this).settings().screenTheme());
+    inkLabel(caption, 12, 500, LabelInk::muted);
+    column->addWidget(caption);
     setTheme(theme);
-    restyle();
 }
 
 void ScreenThemeChoice::setTheme(const QString& theme) {
@@ -221,10 +219,6 @@ void ScreenThemeChoice::setTheme(const QString& theme) {
         layout()->addWidget(segments);
     }
     _segments = segments;
-}
-
-void ScreenThemeChoice::restyle() {
-    tabroStyleLabel(_caption, 12, 500, theme().neutrals.muted);
 }
 
 const QStringList& offeredDeviceKinds() {

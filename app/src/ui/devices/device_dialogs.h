@@ -12,7 +12,6 @@
 #include <optional>
 
 class FitSegmentedButton;
-class QLabel;
 
 // "Тема экрана" with the light and dark segments; a pick calls back with "LIGHT" or "DARK".
 class ScreenThemeChoice : public TabroControl {
@@ -22,12 +21,8 @@ public:
                       QWidget* parent = nullptr);
     void setTheme(const QString& theme);
 
-protected:
-    void restyle() override;
-
 private:
     std::function<void(const QString&)> _onChange;
-    QLabel* _caption;
     FitSegmentedButton* _segments = nullptr;
 };
 

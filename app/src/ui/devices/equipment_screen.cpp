@@ -16,6 +16,7 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/stack_page.h"
+#include "ui/common/theme_inks.h"
 #include "ui/devices/device_dialogs.h"
 #include "ui/devices/device_pairing.h"
 #include "ui/devices/equipment_rows.h"
@@ -29,7 +30,6 @@
 #include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -172,9 +172,10 @@ void EquipmentScreen::hideEvent(QHideEvent* event) {
     _refresh->stop();
 }
 
+// The rows take the new width's layout; the page around them stays.
 void EquipmentScreen::widthChanged(WidthClass) {
-    if ((widthClass() == WidthClass::narrow) != _narrow)
-        _rebuild();
+    if (_lists.devices && (widthClass() == WidthClass::narrow) != _narrow)
+        _fill();
 }
 
 QCoro::Task<void> EquipmentScreen::load(bool quiet) {
@@ -208,17 +209,16 @@ void EquipmentScreen::_load(bool quiet) {
     (void)load(quiet);
 }
 
-// The page's headings and rows hold the texts and colours of the moment: both changes make
-// them anew.
+// The page's own words and colours follow by themselves; the painted rows are worded and
+// coloured as they are computed, so both changes compute them again.
 void EquipmentScreen::retranslate() {
-    // The page's own words are bound; the painted rows are worded as they are computed.
     if (_lists.devices)
         _fill();
 }
 
 void EquipmentScreen::restyle() {
-    _lists = {};
-    _rebuild();
+    if (_lists.devices)
+        _fill();
 }
 
 QString EquipmentScreen::_stationName(const QString& id) const {
@@ -538,13 +538,14 @@ void EquipmentScreen::_rebuild() {
             replaceStackPage(_stack, _page, new PageLoading(this));
         return;
     }
-    if (!_lists.devices || _narrow != (widthClass() == WidthClass::narrow))
+    if (!_lists.devices)
         _buildPage();
     _fill();
 }
 
 // The rows from the lists as they are now; the page around them stays.
 void EquipmentScreen::_fill() {
+    _narrow = (widthClass() == WidthClass::narrow);
     bool edgeWorks = false;
     for (const Device& device : *_devices)
         edgeWorks = edgeWorks || (device.kind == u"BRANCH_EDGE" && device.active && device.paired);
@@ -568,14 +569,10 @@ void EquipmentScreen::_fill() {
     _lists.foundNone->setVisible(_found.isEmpty());
 }
 
-// The page in the texts and colours of the moment, its lists still empty.
+// The page, made once: its words and colours follow the language and the theme; its lists
+// still empty.
 void EquipmentScreen::_buildPage() {
-    _narrow = (widthClass() == WidthClass::narrow);
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& theme = this->theme();
-    int scrolled = 0;
-    if (auto* before = qobject_cast<QScrollArea*>(_page))
-        scrolled = before->verticalScrollBar()->value();
     auto* scroll = new QScrollArea;
     scroll->setObjectName(u"equipmentScroll"_s);
     scroll->setWidgetResizable(true);
@@ -585,10 +582,10 @@ void EquipmentScreen::_buildPage() {
     column->setContentsMargins(pagePadding(this));
     column->setSpacing(0);
     const auto heading = [&](TextOf text, const QString& key) {
-        return texts.text(tabroPlainLabel({}, 22, 700, theme.neutrals.text, key), std::move(text));
+        return texts.text(themedLabel({}, 22, 700, textInk, key), std::move(text));
     };
     const auto note = [&](TextOf text, const QString& key) {
-        QLabel* label = texts.text(tabroPlainLabel({}, 14, 400, theme.neutrals.muted, key), std::move(text));
+        QLabel* label = texts.text(themedLabel({}, 14, 400, mutedInk, key), std::move(text));
         column->addWidget(label);
         return label;
     };
@@ -615,7 +612,9 @@ void EquipmentScreen::_buildPage() {
     texts.tip(refresh, &SettingsTexts::refresh);
     refresh->setAutoRaise(true);
     refresh->setCursor(Qt::PointingHandCursor);
-    refresh->setIcon(TabroIcon::named(u"refresh").toIcon(theme.neutrals.icon));
+    followTheme(refresh, [refresh](const TabroTheme& th) {
+        refresh->setIcon(TabroIcon::named(u"refresh").toIcon(th.neutrals.icon));
+    });
     refresh->setIconSize({22, 22});
     connect(refresh, &QToolButton::clicked, this, [this] { _load(false); });
     auto* devicesHeader = new HeaderRow(
@@ -646,7 +645,7 @@ void EquipmentScreen::_buildPage() {
     _lists.printers = list(u"printerRows"_s);
 
     column->addSpacing(24);
-    column->addWidget(texts.text(tabroPlainLabel({}, 17, 600, theme.neutrals.text, u"foundTitle"_s),
+    column->addWidget(texts.text(themedLabel({}, 17, 600, textInk, u"foundTitle"_s),
                                  &SettingsTexts::foundPrinters));
     column->addSpacing(8);
     _lists.foundNone = note(&SettingsTexts::foundPrintersNone, u"foundNone"_s);
@@ -654,7 +653,6 @@ void EquipmentScreen::_buildPage() {
     column->addStretch(1);
     scroll->setWidget(body);
     replaceStackPage(_stack, _page, scroll);
-    scroll->verticalScrollBar()->setValue(scrolled);
 }
 
 #include "moc_equipment_screen.cpp"

@@ -115,7 +115,7 @@ private:
     QWidget* _page = nullptr;
     bool _narrow = false;
     // The painted lists of the page and the notes shown when one is empty; none until the page
-    // is built, and again once its texts or colours are out of date.
+    // is built on the first load.
     struct Lists {
         QPointer<EquipmentRows> devices;
         QPointer<EquipmentRows> printers;

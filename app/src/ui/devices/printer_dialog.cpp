@@ -4,6 +4,7 @@
 #include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/theme_inks.h"
 #include "ui/devices/equipment_dialog.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -94,15 +95,10 @@ PrinterDialog::PrinterDialog(TabroRoute* route, PrinterDialogInput input)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     const auto muted = [this](const QString& text, const QString& key) {
-        QLabel* label = tabroMakeLabel(this, text);
-        label->setObjectName(key);
-        _muted.append(label);
-        return label;
+        return inkedLabel(this, text, 12, 500, LabelInk::muted, key);
     };
     const auto problem = [this](const QString& text, const QString& key) {
-        QLabel* label = tabroMakeLabel(this, text);
-        label->setObjectName(key);
-        return label;
+        return inkedLabel(this, text, 12, 400, LabelInk::problem, key);
     };
 
     _name = new QLineEdit(_editing ? printer.name : t.printPurpose(u"KITCHEN"_s));
@@ -187,16 +183,7 @@ PrinterDialog::PrinterDialog(TabroRoute* route, PrinterDialogInput input)
         _activeSwitch->setObjectName(u"printerActive"_s);
         column->addWidget(_activeSwitch);
     }
-    restyle();
     _apply();
-}
-
-void PrinterDialog::restyle() {
-    const TabroTheme& theme = this->theme();
-    for (QLabel* label : std::as_const(_muted))
-        tabroStyleLabel(label, 12, 500, theme.neutrals.muted);
-    for (QLabel* label : {_addressError, _usbNone, _usbError})
-        tabroStyleLabel(label, 12, 400, theme.problem.foreground);
 }
 
 QList<PrinterDialog::UsbEntry> PrinterDialog::_usbEntries() const {

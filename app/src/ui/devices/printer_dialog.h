@@ -41,9 +41,6 @@ public:
     // "Сохранить": closes with the body, or marks the empty address and stays.
     void save();
 
-protected:
-    void restyle() override;
-
 private:
     struct UsbEntry {
         QString address;
@@ -90,5 +87,4 @@ private:
     TabroSelect* _agentList;
     QLabel* _agentHint;
     TabroSwitchRow* _activeSwitch = nullptr;
-    QList<QLabel*> _muted;
 };

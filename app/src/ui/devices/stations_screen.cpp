@@ -13,6 +13,7 @@
 #include "ui/common/page.h"
 #include "ui/common/retext.h"
 #include "ui/common/stack_page.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/transliteration.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -31,10 +32,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QLabel* mutedLabel(const QString& text, double size, const QColor& color) {
-    QLabel* label = tabroMakeLabel(nullptr, text);
-    tabroStyleLabel(label, size, 400, color);
-    return label;
+QLabel* mutedLabel(const QString& text, double size) {
+    return themedLabel(text, size, 400, mutedInk);
 }
 
 // What the station dialog holds while it is open.
@@ -76,10 +75,6 @@ QCoro::Task<void> StationsScreen::load() {
     });
 }
 
-void StationsScreen::restyle() {
-    _rebuild();
-}
-
 void StationsScreen::_setActive(const ProductionStation& station, bool active) {
     const QString id = station.id;
     calls().run(u"switch-"_s + id, [this, id, active](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -118,7 +113,6 @@ void StationsScreen::_edit(std::optional<ProductionStation> station) {
         QStringList taken;
         for (const ProductionStation& s : _stations.value_or(QList<ProductionStation>()))
             taken.append(s.code);
-        const QColor muted = theme().neutrals.muted;
         auto errors = std::make_shared<FormErrors>();
         auto dialogCall = formDialog(
             this,
@@ -145,13 +139,13 @@ void StationsScreen::_edit(std::optional<ProductionStation> station) {
                         description, &QPlainTextEdit::textChanged, description,
                         [draft, description] { draft->description = description->toPlainText(); });
                     return {new LabeledField([](const Strings& s) { return s.settings().stationNameLabel(); }, name),
-                            mutedLabel(t.stationNameHelp(), 12, muted),
+                            mutedLabel(t.stationNameHelp(), 12),
                             new FormFieldError(errors, u"name"_s),
                             new LabeledField([](const Strings& s) { return s.settings().stationNameKk(); }, nameKk),
-                            mutedLabel(t.optionalPaper(), 12, muted),
+                            mutedLabel(t.optionalPaper(), 12),
                             new FormFieldError(errors, u"nameKk"_s),
                             new LabeledField([](const Strings& s) { return s.settings().description(); }, description),
-                            mutedLabel(t.stationDescriptionHelp(), 12, muted),
+                            mutedLabel(t.stationDescriptionHelp(), 12),
                             new FormFieldError(errors, u"description"_s)};
                 },
                 .valid = [draft] { return !draft->name.trimmed().isEmpty(); },
@@ -189,7 +183,6 @@ void StationsScreen::_edit(std::optional<ProductionStation> station) {
 
 QWidget* StationsScreen::_card(const ProductionStation& station) {
     const SettingsTexts& t = Strings::of(this).settings();
-    const TabroTheme& theme = this->theme();
     const QString id = station.id;
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -203,7 +196,7 @@ QWidget* StationsScreen::_card(const ProductionStation& station) {
     head->setSpacing(8);
     QLabel* name = tabroMakeLabel(content, station.name);
     name->setObjectName(u"stationTitle-"_s + id);
-    tabroStyleLabel(name, 16, 600, theme.neutrals.text);
+    followTheme(name, 16, 600, textInk);
     head->addWidget(name);
     StatusBadge* off = nullptr;
     if (!station.active) {
@@ -214,13 +207,13 @@ QWidget* StationsScreen::_card(const ProductionStation& station) {
     head->addStretch(1);
     lines->addLayout(head);
     if (station.description && !station.description->isEmpty()) {
-        QLabel* text = mutedLabel(*station.description, 14, theme.neutrals.muted);
+        QLabel* text = mutedLabel(*station.description, 14);
         text->setObjectName(u"stationDescription-"_s + id);
         lines->addWidget(text);
     }
     const std::optional<QString> kk = station.nameKk;
     const auto paperText = [kk](const SettingsTexts& t) { return kk ? t.inKazakh(*kk) : t.stationPaperRu(); };
-    QLabel* paper = mutedLabel(paperText(t), 13, theme.neutrals.muted);
+    QLabel* paper = mutedLabel(paperText(t), 13);
     paper->setObjectName(u"stationPaper-"_s + id);
     lines->addWidget(paper);
     top->addLayout(lines, 1);
@@ -269,7 +262,6 @@ void StationsScreen::_rebuild() {
     if (!_stack)
         return;
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& theme = this->theme();
     QWidget* page = nullptr;
     if (!_stations && !_loadFailed) {
         auto* holder = new QWidget;
@@ -291,7 +283,7 @@ void StationsScreen::_rebuild() {
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(pagePadding(this));
         column->setSpacing(0);
-        QLabel* note = texts.text(mutedLabel({}, 14, theme.neutrals.muted), &SettingsTexts::stationsNote);
+        QLabel* note = texts.text(mutedLabel({}, 14), &SettingsTexts::stationsNote);
         note->setObjectName(u"stationsNote"_s);
         column->addWidget(note);
         column->addSpacing(12);
@@ -308,7 +300,7 @@ void StationsScreen::_rebuild() {
         }
         QLabel* empty = nullptr;
         if (_stations->isEmpty()) {
-            empty = texts.text(mutedLabel({}, 14, theme.neutrals.muted), &SettingsTexts::noStations);
+            empty = texts.text(mutedLabel({}, 14), &SettingsTexts::noStations);
             empty->setObjectName(u"noStations"_s);
             column->addWidget(empty);
         }

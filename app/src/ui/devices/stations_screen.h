@@ -26,9 +26,6 @@ public:
 Q_SIGNALS:
     void loaded();
 
-protected:
-    void restyle() override;
-
 private:
     bool _canEdit() const;
     void _setActive(const ProductionStation& station, bool active);

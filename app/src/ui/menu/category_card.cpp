@@ -12,6 +12,7 @@
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "ui/menu/order_section.h"
 #include "ui/menu/stop_dialog.h"
 #include "widgets/components.h"
@@ -137,9 +138,8 @@ CategoryCard::CategoryCard(BusinessController& controller, MenuData data,
     auto* stop = new QVBoxLayout(_stop);
     stop->setContentsMargins(0, 0, 0, 0);
     stop->setSpacing(10);
-    _stopHeader = tabroMakeLabel(_stop, QString());
-    _stopLine = tabroMakeLabel(_stop, QString());
-    _stopLine->setObjectName(QStringLiteral("categoryStopState"));
+    QLabel* stopHeader = inkedLabel(_stop, QString(), 15, QFont::DemiBold, LabelInk::text);
+    _stopLine = inkedLabel(_stop, QString(), 14, QFont::Normal, LabelInk::text, QStringLiteral("categoryStopState"));
     _stopAll = new TabroButton({.action = [this] { spawn(stopCategory(), QStringLiteral("category stop")); },
                                 .kind = TabroButtonKind::secondary,
                                 .compact = true,
@@ -151,16 +151,16 @@ CategoryCard::CategoryCard(BusinessController& controller, MenuData data,
                              .compact = true,
                              .key = QStringLiteral("categoryStopOff")},
                             _stop);
-    _stopNote = tabroMakeLabel(_stop, QString());
+    QLabel* stopNote = inkedLabel(_stop, QString(), 12, QFont::Normal, LabelInk::muted);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addWidget(_stopAll);
     buttons->addWidget(_lift);
     buttons->addStretch(1);
-    stop->addWidget(_stopHeader);
+    stop->addWidget(stopHeader);
     stop->addWidget(_stopLine);
     stop->addLayout(buttons);
-    stop->addWidget(_stopNote);
+    stop->addWidget(stopNote);
     addSection(_stop);
 
     addRemoveSection(QStringLiteral("removeCategory"));
@@ -175,9 +175,8 @@ CategoryCard::CategoryCard(BusinessController& controller, MenuData data,
     texts.text(_stopAll, &MenuTexts::categoryStopAll);
     texts.text(_lift, &MenuTexts::categoryLift);
     texts.text(removeButton(), &MenuTexts::removeFromMenu);
-    texts.text(_stopHeader, &MenuTexts::categoryStopHeader);
-    texts.text(_stopNote, &MenuTexts::stopRightsNote);
-    restyle();
+    texts.text(stopHeader, &MenuTexts::categoryStopHeader);
+    texts.text(stopNote, &MenuTexts::stopRightsNote);
 
     refill();
     redraw();
@@ -256,17 +255,6 @@ bool CategoryCard::fieldsDiffer() const {
 // The title, the dish count and the stop line are worked out from the record and the typing.
 void CategoryCard::retranslate() {
     redraw();
-}
-
-void CategoryCard::restyle() {
-    MenuEditCard::restyle();
-    // The card's base restyles while the card is still being made.
-    if (!_stopNote)
-        return;
-    const TabroTheme& t = theme();
-    tabroStyleLabel(_stopHeader, 15, QFont::DemiBold, t.neutrals.text);
-    tabroStyleLabel(_stopLine, 14, QFont::Normal, t.neutrals.text);
-    tabroStyleLabel(_stopNote, 12, QFont::Normal, t.neutrals.muted);
 }
 
 void CategoryCard::redraw() {

@@ -35,7 +35,6 @@ protected:
     void redraw() override;
     void savePressed() override;
     void retranslate() override;
-    void restyle() override;
     void shownWanted(bool active) override;
 
 private:
@@ -56,11 +55,9 @@ private:
     OrderSection* _categoryOrder;
     QWidget* _stop;
     QWidget* _schedule = nullptr;
-    QLabel* _stopHeader = nullptr;
     QLabel* _stopLine = nullptr;
     TabroButton* _stopAll;
     TabroButton* _lift;
-    QLabel* _stopNote = nullptr;
     std::optional<QString> _nameError{};
     std::optional<QString> _orderError{};
 };

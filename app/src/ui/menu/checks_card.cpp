@@ -11,6 +11,7 @@
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/states.h"
 
 #include <QHBoxLayout>
@@ -89,7 +90,6 @@ void ChecksCard::load() {
 QWidget* ChecksCard::flagBlock(const RecipeReviewFlag& flag, bool history) {
     const MenuTexts& m = Strings::of(this).menu();
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& t = theme();
     const QString id = flag.id;
     auto* block = new QWidget;
     block->setObjectName(QStringLiteral("chefFlag-") + id);
@@ -106,17 +106,17 @@ QWidget* ChecksCard::flagBlock(const RecipeReviewFlag& flag, bool history) {
     });
     heading->setObjectName(QStringLiteral("chefFlagHeading"));
     heading->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(heading, 15, QFont::DemiBold, t.neutrals.text);
+    followTheme(heading, 15, QFont::DemiBold, textInk);
     lines->addWidget(heading);
     QLabel* message = tabroMakeLabel(text, flag.message);
     message->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(message, 14, QFont::Normal, t.neutrals.text);
+    followTheme(message, 14, QFont::Normal, textInk);
     lines->addWidget(message);
     if (flag.resolution) {
         QLabel* decision = texts.text(tabroMakeLabel(text, QString()),
                                       [resolution = *flag.resolution](const Strings& s) { return s.menu().decision(resolution); });
         decision->setTextFormat(Qt::PlainText);
-        tabroStyleLabel(decision, 13, QFont::Normal, t.neutrals.muted);
+        followTheme(decision, 13, QFont::Normal, mutedInk);
         lines->addWidget(decision);
     }
     row->addWidget(text, 1);
@@ -171,7 +171,7 @@ void ChecksCard::apply() {
             QLabel* empty = boundTexts(this).text(tabroMakeLabel(content, QString()),
                                                   history ? &MenuTexts::nothingChecked : &MenuTexts::nothingToCheck);
             empty->setObjectName(QStringLiteral("checksEmpty"));
-            tabroStyleLabel(empty, 14, QFont::Normal, theme().neutrals.muted);
+            followTheme(empty, 14, QFont::Normal, mutedInk);
             column->addWidget(empty);
         }
         for (const RecipeReviewFlag& flag : flags)

@@ -9,6 +9,7 @@
 #include "theme/tabro_style.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/card_parts.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/menu/dish_block.h"
 #include "ui/menu/menu_card_parts.h"
@@ -42,16 +43,20 @@ DishMainFields::DishMainFields(Params params, QWidget* parent) : QWidget(parent)
     _nameKk = new MenuTextField(QStringLiteral("productNameKk"));
     _description = new MenuTextField(QStringLiteral("productDescription"));
     _descriptionKk = new MenuTextField(QStringLiteral("productDescriptionKk"));
+    _name->bindTexts(&MenuTexts::nameLabel, &MenuTexts::dishNameHelp);
+    _nameKk->bindTexts(&MenuTexts::nameKk, &MenuTexts::nameKkHelp);
+    _description->bindTexts(&MenuTexts::description, &MenuTexts::descriptionHelp);
+    _descriptionKk->bindTexts(&MenuTexts::descriptionKk, &MenuTexts::nameKkHelp);
     const auto choice = [this](const QString& key, QComboBox*& combo, QLabel*& extra) {
         auto* box = column(nullptr, 4);
         box->setObjectName(key + QStringLiteral("Field"));
-        auto* title = label(box, QString(), 13, QFont::Medium, TabroTheme::of(this).neutrals.muted,
+        auto* title = label(box, QString(), 13, QFont::Medium, mutedInk,
                             key + QStringLiteral("Label"));
         combo = new QComboBox(box);
         combo->setObjectName(key);
-        auto* help = label(box, QString(), 12, QFont::Normal, TabroTheme::of(this).neutrals.muted,
+        auto* help = label(box, QString(), 12, QFont::Normal, mutedInk,
                            key + QStringLiteral("Help"));
-        extra = label(box, QString(), 12, QFont::Normal, TabroTheme::of(this).problem.foreground,
+        extra = label(box, QString(), 12, QFont::Normal, inkOf(LabelInk::problem),
                       key + QStringLiteral("Error"));
         extra->hide();
         box->layout()->addWidget(title);
@@ -228,12 +233,8 @@ QCoro::Task<void> DishMainFields::pickNewUntil() {
         });
 }
 
+// The text fields' words are bound where they are made.
 void DishMainFields::retranslate() {
-    const MenuTexts& m = Strings::of(this).menu();
-    _name->setTexts(m.nameLabel(), m.dishNameHelp());
-    _nameKk->setTexts(m.nameKk(), m.nameKkHelp());
-    _description->setTexts(m.description(), m.descriptionHelp());
-    _descriptionKk->setTexts(m.descriptionKk(), m.nameKkHelp());
     // The choices stay as they are chosen (an open list stays open); only their words change.
     if (_category)
         wordChoices();

@@ -55,9 +55,14 @@ GroupCard::GroupCard(BusinessController& controller, MenuData data, std::optiona
     addSection(_addons);
 
     addRemoveSection(QStringLiteral("removeGroup"));
+    _name->bindTexts(&MenuTexts::groupNameLabel, &MenuTexts::groupNameHelp, &MenuTexts::defaultGroupName);
+    _nameKk->bindTexts(&MenuTexts::nameKk, &MenuTexts::nameKkHelp);
+    _min->bindTexts(&MenuTexts::groupMin, &MenuTexts::groupMinHelp);
+    _max->bindTexts(&MenuTexts::groupMax, &MenuTexts::groupMaxHelp);
+    boundTexts(this).text(removeButton(), &MenuTexts::removeGroup);
 
     refill();
-    retranslate();
+    redraw();
     if (!_record)
         QTimer::singleShot(0, _name->edit(), [edit = _name->edit()] { edit->setFocus(); });
 }
@@ -108,13 +113,8 @@ bool GroupCard::fieldsDiffer() const {
            _max->text().trimmed() != wholeText(g->maxSelect);
 }
 
+// The fields' words are bound; the title is worked out from what is typed.
 void GroupCard::retranslate() {
-    const MenuTexts& m = Strings::of(this).menu();
-    _name->setTexts(m.groupNameLabel(), m.groupNameHelp(), m.defaultGroupName());
-    _nameKk->setTexts(m.nameKk(), m.nameKkHelp());
-    _min->setTexts(m.groupMin(), m.groupMinHelp());
-    _max->setTexts(m.groupMax(), m.groupMaxHelp());
-    removeButton()->setText(m.removeGroup());
     redraw();
 }
 

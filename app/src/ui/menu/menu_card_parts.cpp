@@ -9,6 +9,7 @@
 #include "state/finance/finance_api.h"
 #include "theme/tabro_style.h"
 #include "ui/common/card_parts.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 
@@ -45,7 +46,9 @@ MenuTextField::MenuTextField(const QString& key, QWidget* parent) : TabroControl
     column->addWidget(_edit);
     column->addWidget(_help);
     column->addWidget(_error);
-    restyle();
+    inkLabel(_label, 13, QFont::Medium, LabelInk::muted);
+    inkLabel(_help, 12, QFont::Normal, LabelInk::muted);
+    inkLabel(_error, 12, QFont::Normal, LabelInk::problem);
 }
 
 QString MenuTextField::text() const {
@@ -64,6 +67,12 @@ void MenuTextField::setTexts(const QString& label, const QString& help, const QS
     _help->setVisible(!help.isEmpty());
 }
 
+void MenuTextField::bindTexts(TextOf label, TextOf help, TextOf hint) {
+    boundTexts(this).bind(this, [this, label, help, hint](const Strings& s) {
+        setTexts(label(s), help(s), hint ? hint(s) : QString());
+    });
+}
+
 void MenuTextField::setError(const std::optional<QString>& error) {
     _error->setText(error.value_or(QString()));
     _error->setVisible(error.has_value());
@@ -76,13 +85,6 @@ void MenuTextField::setError(const std::optional<QString>& error) {
 
 void MenuTextField::setEditable(bool editable) {
     _edit->setEnabled(editable);
-}
-
-void MenuTextField::restyle() {
-    const TabroTheme& t = theme();
-    tabroStyleLabel(_label, 13, QFont::Medium, t.neutrals.muted);
-    tabroStyleLabel(_help, 12, QFont::Normal, t.neutrals.muted);
-    tabroStyleLabel(_error, 12, QFont::Normal, t.problem.foreground);
 }
 
 // ---- stopBranchRow ----------------------------------------------------------------------------

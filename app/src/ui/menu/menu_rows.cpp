@@ -325,12 +325,9 @@ MenuPhoto::MenuPhoto(int side, std::optional<QString> address, QWidget* parent)
             _image = std::move(image);
             update();
         });
+    } else {
+        boundTexts(this).toolTip(this, &MenuTexts::noPhotoHint);
     }
-    retranslate();
-}
-
-void MenuPhoto::retranslate() {
-    setToolTip(_address ? QString() : menuTexts(this).noPhotoHint());
 }
 
 void MenuPhoto::paintPhoto(QPainter& p, const QRectF& box, const std::optional<QImage>& image,
@@ -548,26 +545,25 @@ SearchField::SearchField(std::function<void(const QString&)> onChanged, QWidget*
         if (onChanged)
             onChanged(text.trimmed().toLower());
     });
-    retranslate();
+    boundTexts(this).hint(_field, [this](const Strings& s) { return (s.menu().*(_hint ? _hint : &MenuTexts::search))(); });
     restyle();
 }
 
 void SearchField::setHint(QString (MenuTexts::*hint)() const) {
     _hint = hint;
-    retranslate();
-}
-
-void SearchField::retranslate() {
-    const QString hint = (menuTexts(this).*(_hint ? _hint : &MenuTexts::search))();
-    _field->setPlaceholderText(hint);
-    _field->setAccessibleName(hint);
+    boundTexts(this).applyAll();
 }
 
 void SearchField::restyle() {
     const TabroTheme& theme = this->theme();
-    for (QAction* action : _field->actions())
-        _field->removeAction(action);
-    _field->addAction(searchIcon(theme.neutrals.icon), QLineEdit::LeadingPosition);
+    // The glyph's action is made once: a new one would make its button anew.
+    auto* glyph = _field->findChild<QAction*>(QStringLiteral("searchGlyph"), Qt::FindDirectChildrenOnly);
+    if (!glyph) {
+        glyph = _field->addAction(searchIcon(theme.neutrals.icon), QLineEdit::LeadingPosition);
+        glyph->setObjectName(QStringLiteral("searchGlyph"));
+    } else {
+        glyph->setIcon(searchIcon(theme.neutrals.icon));
+    }
     tabroSetFieldLook(_field, {.border = theme.neutrals.fieldBorder,
                                .focusBorder = theme.neutrals.fieldBorder,
                                .focusWidth = 1,
@@ -619,7 +615,7 @@ void ChoiceList::restyle() {
 
 SemiCard::SemiCard(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
     setObjectName(QStringLiteral("semiCard"));
-    _header = new CardHeader(QString());
+    auto* header = new CardHeader(QString());
     const QString itemId = _params.item.id;
     // The recipe offers every other stock item: an item is never made of itself.
     QList<InventoryItem> items;
@@ -639,15 +635,11 @@ SemiCard::SemiCard(Params params, QWidget* parent) : TabroControl(parent), _para
                                     .openVersionId = _params.recipeVersionId});
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new CardBody(CardBody::Params{.sections = {_header, recipe}}, this));
-    retranslate();
-}
-
-void SemiCard::retranslate() {
-    const Strings& strings = Strings::of(this);
-    _header->setTitle(plainText(_params.item.name), strings.menu().itemKind(QStringLiteral("SEMI_FINISHED")) +
-                                                        QStringLiteral(" · ") +
-                                                        strings.items().countedIn(_params.item.baseUnit));
+    column->addWidget(new CardBody(CardBody::Params{.sections = {header, recipe}}, this));
+    boundTexts(this).bind(header, [header, item = _params.item](const Strings& s) {
+        header->setTitle(plainText(item.name), s.menu().itemKind(QStringLiteral("SEMI_FINISHED")) +
+                                                   QStringLiteral(" · ") + s.items().countedIn(item.baseUnit));
+    });
 }
 
 // Price cell.

@@ -56,7 +56,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void retranslate() override;
 
 private:
     int _side;
@@ -154,7 +153,6 @@ public:
     void setHint(QString (MenuTexts::*hint)() const);
 
 protected:
-    void retranslate() override;
     void restyle() override;
 
 private:
@@ -198,12 +196,8 @@ public:
     };
     explicit SemiCard(Params params, QWidget* parent = nullptr);
 
-protected:
-    void retranslate() override;
-
 private:
     Params _params;
-    class CardHeader* _header;
 };
 
 // A dish row's prices at the view's level, edited in place in whole tenge.

@@ -14,6 +14,7 @@
 #include "state/stock/production_api.h"
 #include "store/settings_store.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -22,6 +23,7 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/view_bar.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/menu/menu_export.h"
@@ -67,7 +69,7 @@ QWidget* line(QWidget* parent) {
 QLabel* mutedLabel(QWidget* parent, const QString& text, double size = 13) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, size, QFont::Normal, TabroTheme::of(parent).neutrals.muted);
+    followTheme(label, size, QFont::Normal, mutedInk);
     return label;
 }
 
@@ -89,7 +91,7 @@ QWidget* emptyNote(const QString& text, const QString& key, QWidget* parent) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
-    tabroStyleLabel(label, 14, QFont::Normal, TabroTheme::of(parent).neutrals.muted);
+    followTheme(label, 14, QFont::Normal, mutedInk);
     layout->addWidget(label);
     layout->addStretch(1);
     scroll->setWidget(inner);
@@ -119,7 +121,7 @@ MenuScreen::MenuScreen(BusinessController& c, QWidget* parent)
     _root->addWidget(_toolbarRow);
 
     // List column.
-    const MenuTexts& m = menuTexts(this);
+    BoundTexts& texts = boundTexts(this);
     _column = new QWidget;
     _columnLayout = new QVBoxLayout(_column);
     _columnLayout->setContentsMargins(0, 0, 0, 0);
@@ -142,7 +144,7 @@ MenuScreen::MenuScreen(BusinessController& c, QWidget* parent)
     _columnLayout->addWidget(_top);
     _divider = line(_column);
     _columnLayout->addWidget(_divider);
-    auto* loadingNote = mutedLabel(_column, m.loadingMenu(), 14);
+    auto* loadingNote = texts.text(mutedLabel(_column, {}, 14), &MenuTexts::loadingMenu);
     loadingNote->setAlignment(Qt::AlignCenter);
     _loading = new PageLoading(this, nullptr, _column);
     _columnLayout->addWidget(_loading, 1);
@@ -151,6 +153,12 @@ MenuScreen::MenuScreen(BusinessController& c, QWidget* parent)
     _list = new MenuList(_column);
     _list->setObjectName(QStringLiteral("menuList"));
     _list->onPull = [this] { spawn(reload(), QStringLiteral("menu pull")); };
+    // The list's note when no row shows: made once, the list only shows and hides it.
+    _emptyNote = texts.text(mutedLabel(_column, {}, 14), [this](const Strings& s) { return emptyText(s.menu()); });
+    _emptyNote->setObjectName(QStringLiteral("menuEmptyNote"));
+    _emptyNote->setContentsMargins(16, 16, 16, 16);
+    _emptyNote->setWordWrap(true);
+    _emptyNote->hide();
     _columnLayout->addWidget(_list, 1);
     _head->bottom()->setParent(_column);
     _columnLayout->addWidget(_head->bottom());
@@ -159,11 +167,11 @@ MenuScreen::MenuScreen(BusinessController& c, QWidget* parent)
     _placeholder->setObjectName(QStringLiteral("menuPlaceholder"));
     auto* placeLayout = new QVBoxLayout(_placeholder);
     placeLayout->addStretch(1);
-    auto* pickTitle = new QLabel(m.pickDishTitle(), _placeholder);
+    auto* pickTitle = texts.text(new QLabel(_placeholder), &MenuTexts::pickDishTitle);
     pickTitle->setAlignment(Qt::AlignCenter);
-    tabroStyleLabel(pickTitle, 17, QFont::DemiBold, theme().neutrals.text);
+    followTheme(pickTitle, 17, QFont::DemiBold, textInk);
     placeLayout->addWidget(pickTitle);
-    auto* pickText = mutedLabel(_placeholder, m.pickDishText(), 14);
+    auto* pickText = texts.text(mutedLabel(_placeholder, {}, 14), &MenuTexts::pickDishText);
     pickText->setAlignment(Qt::AlignCenter);
     pickText->setWordWrap(true);
     placeLayout->addWidget(pickText);
@@ -452,24 +460,19 @@ void MenuScreen::refreshList() {
         entries.push_back({.kept = _top, .height = 120});
     entries.insert(entries.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     if (empty) {
-        const MenuTexts& m = menuTexts(this);
-        QString text = m.menuEmpty();
-        if (_data->categories().isEmpty())
-            text = allows("recipe/edit") ? m.menuEmptyStart() : m.menuEmpty();
-        else if (view().narrowing())
-            text = m.nothingFound();
-        entries.push_back({.make =
-                               [text] {
-                                   auto* note = mutedLabel(nullptr, text, 14);
-                                   note->setObjectName(QStringLiteral("menuEmptyNote"));
-                                   note->setContentsMargins(16, 16, 16, 16);
-                                   note->setWordWrap(true);
-                                   return static_cast<QWidget*>(note);
-                               },
-                           .height = 56});
+        _emptyNote->setText(emptyText(menuTexts(this)));
+        entries.push_back({.kept = QPointer<QWidget>(_emptyNote.data()), .height = 56});
     } else
         entries.push_back({.heading = [] { return MenuHeading{}; }, .height = 16});
     _list->setEntries(std::move(entries));
+}
+
+QString MenuScreen::emptyText(const MenuTexts& m) const {
+    if (_data && _data->categories().isEmpty())
+        return allows("recipe/edit") ? m.menuEmptyStart() : m.menuEmpty();
+    if (_data && view().narrowing())
+        return m.nothingFound();
+    return m.menuEmpty();
 }
 
 void MenuScreen::fold(const QStringList& ids, bool fold) {

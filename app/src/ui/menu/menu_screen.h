@@ -30,6 +30,8 @@
 #include <optional>
 
 class MenuList;
+class MenuTexts;
+class QLabel;
 class PageTitle;
 class QVBoxLayout;
 class TabroButton;
@@ -103,6 +105,8 @@ private:
     MenuHeadState headState() const;
     void refreshTop();
     void refreshList();
+    // The list's note when no row shows, by the snapshot and the view.
+    QString emptyText(const MenuTexts& m) const;
     void refreshCard();
     MenuCardState cardState() const;
     void autoPick();
@@ -153,6 +157,7 @@ private:
     QWidget* _divider;
     QWidget* _loading;
     MenuList* _list;
+    QPointer<QLabel> _emptyNote;
     std::unique_ptr<MenuCardHost> _cards;
     bool _topInList = false;
     class RefreshWhenShown* _whenShown = nullptr;

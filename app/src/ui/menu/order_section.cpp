@@ -6,6 +6,7 @@
 #include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 
 #include <QHBoxLayout>
@@ -139,9 +140,11 @@ void OrderSection::rebuild() {
         QLabel* position = tabroMakeLabel(row, QString::number(i + 1), false);
         position->setObjectName(QStringLiteral("orderPosition"));
         position->setFixedWidth(28);
+        followTheme(position, 12, QFont::Normal, mutedInk);
         line->addWidget(position);
         QLabel* name = tabroMakeLabel(row, plainText(_items[i].name));
         name->setObjectName(QStringLiteral("orderName"));
+        followTheme(name, 14, QFont::Normal, textInk);
         line->addWidget(name, 1);
         const auto arrow = [&](Qt::ArrowType type, const QString& key, TextOf tip, bool enabled, int to) {
             auto* button = new QToolButton(row);
@@ -160,25 +163,12 @@ void OrderSection::rebuild() {
         handle->setObjectName(QStringLiteral("orderHandle-") + id);
         handle->setEnabled(!_busy);
         line->addWidget(handle);
+        // A line under every row but the last.
+        if (i + 1 < _items.size())
+            followTheme(row, [row](const TabroTheme& t) {
+                tabroSetBox(row, {.border = t.neutrals.divider, .borderWidth = 1, .edges = Qt::BottomEdge});
+            });
         _rowList->addWidget(row);
-    }
-    restyle();
-}
-
-// The rows stay (a focused arrow keeps its focus); only their colours follow the theme.
-void OrderSection::restyle() {
-    const TabroTheme& t = theme();
-    const int count = _rowList->count();
-    for (int i = 0; i < count; ++i) {
-        QWidget* row = _rowList->itemAt(i)->widget();
-        if (!row)
-            continue;
-        if (i + 1 < count)
-            tabroSetBox(row, {.border = t.neutrals.divider, .borderWidth = 1, .edges = Qt::BottomEdge});
-        if (auto* position = row->findChild<QLabel*>(QStringLiteral("orderPosition")))
-            tabroStyleLabel(position, 12, QFont::Normal, t.neutrals.muted);
-        if (auto* name = row->findChild<QLabel*>(QStringLiteral("orderName")))
-            tabroStyleLabel(name, 14, QFont::Normal, t.neutrals.text);
     }
 }
 

@@ -47,9 +47,6 @@ public:
     // Where a row dragged to the height y lands, given the centres of the other rows.
     static int dropPosition(const QList<int>& otherCentres, int y);
 
-protected:
-    void restyle() override;
-
 private:
     void send(int from, int to);
     void rebuild();

@@ -6,6 +6,7 @@
 #include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "ui/receipts/cancel_reason_dialog.h"
 #include "ui/receipts/receipt_settings_tab.h"
 #include "widgets/controls.h"
@@ -19,13 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QLabel* styled(const QString& text, double size, const QColor& color) {
-    QLabel* label = tabroMakeLabel(nullptr, text);
-    label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, size, 400, color);
-    return label;
-}
-
 void refuse(QWidget* context, const QString& text) {
     showError(context, std::make_exception_ptr(UserTextException(text)));
 }
@@ -60,7 +54,6 @@ TabroFormSection* reasonsSection(BoundTexts& texts, const QString& key, Text tit
 
 QWidget* ReceiptSettingsTab::_reasonRow(const OrderReason& reason, bool delivery) {
     BoundTexts& bound = boundTexts(this);
-    const TabroTheme& theme = this->theme();
     const QString& id = reason.id;
     const QString& nameKk = reason.nameKk;
     const bool writeOff = reason.writeOff;
@@ -88,7 +81,7 @@ QWidget* ReceiptSettingsTab::_reasonRow(const OrderReason& reason, bool delivery
         return delivery ? kazakh : t.writeOff(writeOff) + u" · "_s + kazakh;
     };
     QLabel* sub = bound.text(
-        styled(QString(), 13, !delivery && writeOff ? theme.problem.foreground : theme.neutrals.muted),
+        themedLabel(QString(), 13, 400, inkOf(!delivery && writeOff ? LabelInk::problem : LabelInk::muted)),
         subtitle);
     sub->setObjectName((delivery ? u"deliveryReasonNote-"_s : u"reasonNote-"_s) + id);
     sub->setContentsMargins(60, 0, 0, 4);
@@ -97,7 +90,9 @@ QWidget* ReceiptSettingsTab::_reasonRow(const OrderReason& reason, bool delivery
     auto* translate = new QToolButton(row);
     translate->setObjectName((delivery ? u"deliveryReasonKk-"_s : u"reasonKk-"_s) + id);
     translate->setAutoRaise(true);
-    translate->setIcon(TabroIcon::named(u"translate").toIcon(theme.neutrals.icon));
+    followTheme(translate, [translate](const TabroTheme& th) {
+        translate->setIcon(TabroIcon::named(u"translate").toIcon(th.neutrals.icon));
+    });
     bound.tip(translate, &SettingsTexts::reasonNameKk);
     connect(translate, &QToolButton::clicked, this, [this, reason, delivery] {
         if (delivery)

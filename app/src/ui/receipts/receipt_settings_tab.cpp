@@ -345,10 +345,6 @@ void ReceiptSettingsTab::_saveSeller() {
     });
 }
 
-void ReceiptSettingsTab::restyle() {
-    _rebuild();
-}
-
 void ReceiptSettingsTab::apply() {
     if (_savePaperKkButton)
         _savePaperKkButton->setAction(!saving() && _paperKkChanged()

@@ -56,7 +56,6 @@ Q_SIGNALS:
     void settled();
 
 protected:
-    void restyle() override;
     void apply() override;
 
 private:
