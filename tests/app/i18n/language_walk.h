@@ -254,7 +254,6 @@ private:
     };
     static inline const QHash<QString, QStringList> stillRemadeOnTheme{
         {QStringLiteral("branch/tab1"), {QStringLiteral("CalendarRows")}},
-        {QStringLiteral("branch/tab3"), {QStringLiteral("QScrollArea")}},
         {QStringLiteral("integrations"), {QStringLiteral("QWidget"), QStringLiteral("TabroPanel")}},
         {QStringLiteral("integrations/tab1"), {QStringLiteral("QWidget"), QStringLiteral("TabroButton"), QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("money/budget"), {QStringLiteral("PeriodBar"), QStringLiteral("QScrollArea")}},
@@ -274,8 +273,6 @@ private:
         {QStringLiteral("settings/siteContacts"), {QStringLiteral("QScrollArea")}},
         {QStringLiteral("settings/siteOffer"), {QStringLiteral("QScrollArea")}},
         {QStringLiteral("settings/siteStaffPolicy"), {QStringLiteral("QScrollArea")}},
-        {QStringLiteral("settings/stations"), {QStringLiteral("QScrollArea")}},
-        {QStringLiteral("settings/till"), {QStringLiteral("QWidget")}},
         {QStringLiteral("staff/tab4"), {QStringLiteral("QScrollArea")}},
         {QStringLiteral("staff/tab5"), {QStringLiteral("QWidget")}},
         {QStringLiteral("till-approvals"), {QStringLiteral("TabroButton"), QStringLiteral("TabroCard"), QStringLiteral("TabroNotice")}},
