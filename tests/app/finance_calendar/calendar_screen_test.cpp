@@ -284,6 +284,25 @@ private Q_SLOTS:
         QVERIFY(p.x.find(u"overdueBlock"_s));
     }
 
+    // A new theme re-colours the page in place: the scope bar, the list, the tiles, the overdue
+    // block and the rows stay, with the scroll and the focus on a row action; the overdue dates
+    // and the gap take the new theme's error colour.
+    void aThemeChangeKeepsThePage() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        CalendarPage p;
+        QVERIFY(p.loaded());
+        const QStringList lost = lostThroughDarkTheme(
+            p.x, scope, u"calendarList"_s,
+            {u"scopeBar"_s, u"calendarList"_s, u"calendarTiles"_s, u"cashGap"_s, u"overdueBlock"_s,
+             u"overdueDue-0"_s, u"obligationDue-o-appr"_s, u"approve-o-plan"_s},
+            u"approve-o-plan"_s);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u", "_s)));
+        const QColor error = TabroTheme::of().problem.foreground;
+        QCOMPARE(colorOf(p.x.find<QLabel>(u"overdueDue-0"_s)), error);
+        QCOMPARE(colorOf(p.x.find<QLabel>(u"obligationDue-o-appr"_s)), error);
+        QCOMPARE(colorOf(p.x.find<StatTile>(u"cashGap"_s)->valueLabel()), error);
+    }
+
     // A new language: every part of the page takes its words in place, the focused row action
     // keeps the focus, and nothing is read again.
     void aLanguageSwitchKeepsThePage() {

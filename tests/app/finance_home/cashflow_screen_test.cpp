@@ -84,6 +84,29 @@ struct Page {
 class CashflowScreenTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A new theme re-colours the page in place: the bar with its choices, the list, the tiles and
+    // both tables stay, with the scroll and the focus in the account choice; the tables' names
+    // take the new primary colour and nothing is read again.
+    void aThemeChangeKeepsThePage() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        Page p;
+        p.loaded();
+        const QStringList lost = lostThroughDarkTheme(
+            p.x, scope, u"cfList"_s,
+            {u"periodBar"_s, u"accountFilter"_s, u"groupBy"_s, u"cfList"_s, u"cfTiles"_s, u"cfLines"_s,
+             u"cfPeriods"_s},
+            u"accountFilter"_s);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u", "_s)));
+        QCOMPARE(p.x.server().count("GET", kReport), 1);
+        const QColor primary = TabroTheme::of().palette.color;
+        auto* lines = p.x.find<TabroTable>(u"cfLines"_s);
+        QVERIFY(lines && lines->rowCount() > 0);
+        QCOMPARE(lines->row(0).styles[1].color, std::optional(primary));
+        auto* periods = p.x.find<TabroTable>(u"cfPeriods"_s);
+        QVERIFY(periods && periods->rowCount() > 0);
+        QCOMPARE(periods->row(0).styles[0].color, std::optional(primary));
+    }
+
     // The chosen account reads network-wide, the account list keeps the scope's branch, and a
     // scope switch drops the account.
     void scopeOfEachRead() {

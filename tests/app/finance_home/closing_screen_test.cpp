@@ -12,6 +12,7 @@
 #include "ui/finance/finance_screen.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -423,6 +424,24 @@ private Q_SLOTS:
         QVERIFY(!p.x.find(u"weekError"_s));
         QVERIFY(queuedWorkDone());
         QCOMPARE(p.x.message(), u"Предыдущая операция уже записана: данные обновлены, проверьте их"_s);
+    }
+
+    // A new theme re-colours the page in place: the month row, the list, the checks, the tables
+    // and the week block stay, with the scroll and the focus in the week choice.
+    void aThemeChangeKeepsThePage() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        Page p(checks("OPEN", Arr{check("OTHER", "Прочее", 1)}), kCloser, true);
+        p.loaded();
+        QTRY_VERIFY(p.x.find(u"weeksTable"_s));
+        const QStringList lost = lostThroughDarkTheme(
+            p.x, scope, u"closingList"_s,
+            {u"closingList"_s, u"monthPicker"_s, u"monthStatus"_s, u"refresh"_s, u"check-OTHER"_s,
+             u"periodsTable"_s, u"weekBlock"_s, u"weekPicker"_s, u"weeksTable"_s},
+            u"weekPicker"_s);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u", "_s)));
+        const TabroTheme& dark = TabroTheme::of();
+        QCOMPARE(p.x.find<QLabel>(u"monthStatus"_s)->palette().color(QPalette::WindowText), dark.neutrals.text);
+        QCOMPARE(p.x.find<QLabel>(u"closePeriodsNote"_s)->palette().color(QPalette::WindowText), dark.neutrals.muted);
     }
 
     // A late answer draws the page again: the new list opens where the old one was scrolled to.

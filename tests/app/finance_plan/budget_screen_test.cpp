@@ -13,6 +13,7 @@
 #include "widgets/controls.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -178,6 +179,29 @@ private Q_SLOTS:
         Q_EMIT p.x.controller().language().changed();
         QTRY_COMPARE(p.x.server().count("GET", kBudget), 2);
         QCOMPARE(p.x.server().count("GET", kVersions), 2);
+    }
+
+    // A new theme re-colours the page in place: its bar, list, grid and cells stay, with the
+    // focus in the version choice and the chosen period; the texts take its colours.
+    void aThemeChangeKeepsThePage() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        Page p(Arr{version("v1", "План", "ACTIVE")}, grid(Obj{{"id", "v1"}, {"status", "ACTIVE"}}));
+        QTRY_VERIFY(p.screen->grid());
+        p.screen->_pickPeriod(QDateTime(QDate(2026, 1, 1), QTime()), QDateTime(QDate(2026, 3, 1), QTime()));
+        QTRY_COMPARE(p.x.server().count("GET", kBudget), 2);
+        QTRY_VERIFY(p.x.find(u"plan-RENT-2026-03"_s));
+        const QStringList lost = lostThroughDarkTheme(
+            p.x, scope, u"budgetList"_s,
+            {u"periodBar"_s, u"budgetList"_s, u"versionPicker"_s, u"budgetGrid"_s, u"budgetNote"_s,
+             u"plan-RENT-2026-03"_s},
+            u"versionPicker"_s, false);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u", "_s)));
+        QCOMPARE(p.screen->from().date(), QDate(2026, 1, 1));
+        QCOMPARE(p.screen->to().date(), QDate(2026, 3, 1));
+        QCOMPARE(p.x.server().count("GET", kBudget), 2);
+        const TabroTheme& dark = TabroTheme::of();
+        QCOMPARE(p.x.find<QLabel>(u"budgetNote"_s)->palette().color(QPalette::WindowText), dark.neutrals.muted);
+        QCOMPARE(p.x.find<QLabel>(u"plan-RENT-2026-03"_s)->palette().color(QPalette::WindowText), dark.palette.color);
     }
 
     void planDialogStartsWithThePlan_data() {

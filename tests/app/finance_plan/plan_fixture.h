@@ -3,16 +3,20 @@
 // that show each rule, and readers of the painted tables and lists the pages draw.
 
 #include "../finance_pages/pages_fixture.h"
+#include "kit_test_theme.h"
 #include "ui/finance/finance_common.h"
 #include "widgets/painted_list.h"
 #include "widgets/table.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+
+#include <optional>
 
 using Obj = QJsonObject;
 using Arr = QJsonArray;
@@ -96,3 +100,41 @@ private:
     QPointer<QScrollArea> _list;
     int _at = 0;
 };
+
+// A switch to the dark theme on a page scrolled halfway down in a short window (scrolls: its list
+// is long enough), with the focus in one of its controls: what it did not keep (a part by key made
+// anew or gone, the scroll, the focus); empty when the page re-coloured itself in place.
+inline QStringList lostThroughDarkTheme(PageFixture& x, const KitScope& scope, const QString& list,
+                                        const QStringList& parts, const QString& focusKey, bool scrolls = true) {
+    std::optional<HalfwayList> halfway;
+    if (scrolls) {
+        halfway.emplace(x, list);
+        if (halfway->at() == 0)
+            return {QStringLiteral("a list that scrolls")};
+    }
+    std::vector<QPointer<QWidget>> kept;
+    for (const QString& key : parts)
+        kept.emplace_back(x.find(key));
+    // A window of an earlier test may have held the activation.
+    x.window->activateWindow();
+    if (!QTest::qWaitForWindowActive(x.window.get()))
+        return {QStringLiteral("an active window")};
+    if (QWidget* control = x.find(focusKey))
+        control->setFocus();
+    // The control's face where it hands its focus on to one.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+    // A part dropped by the switch is deleted later: let it go before looking.
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList lost;
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (!kept[i] || x.find(parts[qsizetype(i)]) != kept[i].data())
+            lost << parts[qsizetype(i)];
+    auto* area = x.find<QScrollArea>(list);
+    if (!area || (halfway && area->verticalScrollBar()->value() != halfway->at()))
+        lost << QStringLiteral("scroll");
+    if (!focused || QApplication::focusWidget() != focused)
+        lost << QStringLiteral("focus");
+    return lost;
+}

@@ -146,6 +146,22 @@ private Q_SLOTS:
         QCOMPARE(p.pnlReads(), reads);
     }
 
+    // A new theme re-colours the statement in place: the bar, the list, its figures and lines
+    // stay, with the scroll, the focus in the bar and the period.
+    void aThemeChangeKeepsThePage() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        Page p;
+        QTRY_VERIFY(p.screen->statement());
+        const QDateTime from = p.screen->from();
+        const QStringList lost =
+            lostThroughDarkTheme(p.x, scope, u"pnlList"_s,
+                                 {u"periodBar"_s, u"pnlView"_s, u"pnlList"_s, u"pnlNumbers"_s, u"pnlTable"_s},
+                                 u"period"_s);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u", "_s)));
+        QCOMPARE(p.screen->from(), from);
+        QCOMPARE(p.pnlReads().size(), 1);
+    }
+
     void branchScopeWithoutBranchSendsNothing() {
         // A central state that has not signed in has no current branch.
         FixedFinanceDay day;

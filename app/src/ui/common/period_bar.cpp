@@ -15,14 +15,10 @@
 #include <QPointer>
 
 namespace {
-QIcon calendarIcon(const QColor& color) {
-    return TabroIcon::named(u"calendar_today").toIcon(color);
-}
-
+// The icons take the theme's icon colour when painted, so a new theme re-colours the bar in place.
 QWidget* refreshButton(QWidget* parent, std::function<void()> onRefresh) {
-    const TabroTheme& t = TabroTheme::of(parent);
     auto* button =
-        new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(t.neutrals.icon),
+        new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(),
                              Strings::of(parent).finance().refresh(), std::move(onRefresh), false, parent);
     button->setObjectName(QStringLiteral("refresh"));
     return button;
@@ -63,7 +59,7 @@ PeriodBar::PeriodBar(PeriodBarParams params, QWidget* parent)
     auto* row = new WrapLayout(this);
     _period = new TabroButton({.label = QString(),
                                .action = [this] { pick(); },
-                               .icon = calendarIcon(theme().neutrals.icon),
+                               .icon = TabroIcon::named(u"calendar_today").toIcon(),
                                .kind = TabroButtonKind::secondary,
                                .compact = true,
                                .key = QStringLiteral("period")},

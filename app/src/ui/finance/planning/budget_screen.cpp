@@ -19,6 +19,7 @@
 #include "ui/common/plain_table.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/settings/reference_page.h"
@@ -294,7 +295,7 @@ QCoro::Task<void> BudgetScreen::_plan(BudgetRow row, BudgetCell cell) {
                     QLabel* note = tabroMakeLabel(nullptr, texts->factFixed(fact));
                     note->setObjectName(u"planFact"_s);
                     retextOnLanguage(note, [note, fact] { note->setText(Strings::of(note).finance().factFixed(fact)); });
-                    tabroStyleLabel(note, 14, 400, TabroTheme::of().neutrals.muted);
+                    followTheme(note, 14, 400, mutedInk);
                     QLineEdit* field = focusedField(u"planAmount"_s, *typed);
                     field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
                     QObject::connect(field, &QLineEdit::textEdited, field,
@@ -414,27 +415,26 @@ QWidget* BudgetScreen::_table() {
             headings << budgetMonth(cell.month, kit);
     headings << t.total();
     const bool editable = _editable();
-    const QColor text = theme().neutrals.text;
-    const QColor link = theme().palette.color;
+    const ThemeInk link = [](const TabroTheme& th) { return th.palette.color; };
     QList<QList<QWidget*>> cells;
     for (const BudgetRow& row : rows) {
         QList<QWidget*> line;
         QLabel* name = tabroMakeLabel(nullptr, row.name);
         name->setTextFormat(Qt::PlainText);
-        tabroStyleLabel(name, 14, 500, text);
+        followTheme(name, 14, 500, textInk);
         line << name;
         for (const BudgetCell& cell : row.months) {
             std::function<void()> tap;
             if (editable)
                 tap = [this, row, cell] { spawn(_plan(row, cell), u"budget plan"_s); };
             auto* shown = new PlanCell(cellText(cell), tap);
-            tabroStyleLabel(shown, 13, editable ? 500 : 400, editable ? link : text);
+            followTheme(shown, 13, editable ? 500 : 400, editable ? link : ThemeInk(textInk));
             if (editable)
                 shown->setObjectName(u"plan-"_s + row.code + u'-' + cell.month);
             line << shown;
         }
         auto* total = new PlanCell(cellText(row.total), {});
-        tabroStyleLabel(total, 13, 600, text);
+        followTheme(total, 13, 600, textInk);
         line << total;
         cells << line;
     }
@@ -451,7 +451,7 @@ void BudgetScreen::_body(QVBoxLayout* column) {
     const bool noVersion = !_shownVersion();
     QLabel* note = tabroMakeLabel(nullptr, noVersion ? t.noPlanYet(_manages()) : t.cellNote(_editable()));
     note->setObjectName(u"budgetNote"_s);
-    tabroStyleLabel(note, 14, 400, theme().neutrals.muted);
+    followTheme(note, 14, 400, mutedInk);
     column->addWidget(note);
     column->addWidget(_table());
 }

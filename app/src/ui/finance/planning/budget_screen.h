@@ -54,13 +54,6 @@ public:
 Q_SIGNALS:
     void loaded();
 
-protected:
-    // A new theme draws the bar anew too, in its colours.
-    void restyle() override {
-        _frame.forgetBar();
-        _redraw();
-    }
-
 private:
     void _redraw();
     void _body(QVBoxLayout* column);

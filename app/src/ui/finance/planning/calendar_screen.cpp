@@ -20,6 +20,7 @@
 #include "ui/common/period_bar.h"
 #include "ui/common/plain_table.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/stat_tile.h"
 #include "ui/common/tile_grid.h"
 #include "ui/finance/amount_texts.h"
@@ -105,8 +106,8 @@ QString dayText(const std::optional<QString>& date) {
 
 // One line: the table takes its rows' heights from their cells' size hints, which a wrapping
 // label does not give for its width.
-QLabel* cell(const QString& text, const QColor& color, int weight = 400, const QString& key = {}) {
-    QLabel* label = tabroPlainLabel(text, 14, weight, color, key);
+QLabel* cell(const QString& text, const ThemeInk& ink, int weight = 400, const QString& key = {}) {
+    QLabel* label = themedLabel(text, 14, weight, ink, key);
     label->setWordWrap(false);
     return label;
 }
@@ -114,8 +115,8 @@ QLabel* cell(const QString& text, const QColor& color, int weight = 400, const Q
 // Words of the catalogue in the language shown, read again on a change of language.
 using Words = std::function<QString(const FinanceTexts&)>;
 
-QLabel* wordsCell(Words words, const QColor& color, int weight = 400, const QString& key = {}) {
-    QLabel* label = cell(words(appStrings().finance()), color, weight, key);
+QLabel* wordsCell(Words words, const ThemeInk& ink, int weight = 400, const QString& key = {}) {
+    QLabel* label = cell(words(appStrings().finance()), ink, weight, key);
     retextOnLanguage(label, [label, words] { label->setText(words(appStrings().finance())); });
     return label;
 }
@@ -469,6 +470,12 @@ QWidget* CalendarScreen::_tiles() {
         for (size_t i = 0; i < made.size() && i < texts.size(); ++i)
             made[i]->setTexts(texts[i].first);
     });
+    // A gap's accent in the new theme's colour, on the same tiles.
+    restyleOnTheme(grid, [this, f, made](const TabroTheme&) {
+        const auto texts = _tileTexts(f);
+        for (size_t i = 0; i < made.size() && i < texts.size(); ++i)
+            made[i]->setAccent(texts[i].first.accent);
+    });
     return grid;
 }
 
@@ -482,7 +489,7 @@ QWidget* CalendarScreen::_overdue() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     column->addWidget(wordsTitle([](const FinanceTexts& t) { return t.overdue(); }));
-    const QColor error = theme().problem.foreground;
+    const ThemeInk error = inkOf(LabelInk::problem);
     int n = 0;
     for (const CalendarOverdue& e : entries) {
         auto* row = new QWidget;
@@ -490,7 +497,9 @@ QWidget* CalendarScreen::_overdue() {
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(8);
         auto* mark = new QLabel;
-        mark->setPixmap(TabroIcon::named(u"warning").toIcon(error).pixmap(18, 18));
+        followTheme(mark, [mark, error](const TabroTheme& th) {
+            mark->setPixmap(TabroIcon::named(u"warning").toIcon(error(th)).pixmap(18, 18));
+        });
         mark->setAlignment(Qt::AlignTop);
         line->addWidget(mark);
         auto* texts = new QVBoxLayout;
@@ -501,8 +510,8 @@ QWidget* CalendarScreen::_overdue() {
         };
         const auto [title, due] = words(appStrings().finance());
         QLabel* titleLabel =
-            tabroPlainLabel(title, 14, 500, theme().neutrals.text, u"overdueTitle-"_s + QString::number(n));
-        QLabel* dueLabel = tabroPlainLabel(due, 12, 400, error, u"overdueDue-"_s + QString::number(n));
+            themedLabel(title, 14, 500, textInk, u"overdueTitle-"_s + QString::number(n));
+        QLabel* dueLabel = themedLabel(due, 12, 400, error, u"overdueDue-"_s + QString::number(n));
         texts->addWidget(titleLabel);
         texts->addWidget(dueLabel);
         retextOnLanguage(row, [titleLabel, dueLabel, words] {
@@ -518,7 +527,7 @@ QWidget* CalendarScreen::_overdue() {
 }
 
 QWidget* CalendarScreen::_calendarTable() {
-    const QColor text = theme().neutrals.text;
+    const ThemeInk text = textInk;
     const QString groupBy = _groupBy;
     QList<QList<QWidget*>> rows;
     for (const CalendarBucket& b : _calendar->buckets) {
@@ -529,7 +538,7 @@ QWidget* CalendarScreen::_calendarTable() {
                 items << _item(item, t);
             return items.join(u"; "_s);
         };
-        QLabel* what = tabroPlainLabel(items(appStrings().finance()), 13, 400, theme().neutrals.muted,
+        QLabel* what = themedLabel(items(appStrings().finance()), 13, 400, mutedInk,
                                        u"bucketItems-"_s + period);
         // A fixed width, so that the wrapped lines give the row its height.
         what->setWordWrap(true);
@@ -591,8 +600,8 @@ QWidget* CalendarScreen::_receiptActions(const ExpectedReceipt& r) {
 }
 
 QWidget* CalendarScreen::_obligationsTable() {
-    const QColor text = theme().neutrals.text;
-    const QColor error = theme().problem.foreground;
+    const ThemeInk text = textInk;
+    const ThemeInk error = inkOf(LabelInk::problem);
     const bool acts = _acts();
     QList<QList<QWidget*>> rows;
     for (const PaymentObligation& o : _obligations) {
@@ -626,7 +635,7 @@ QWidget* CalendarScreen::_obligationsTable() {
 }
 
 QWidget* CalendarScreen::_receiptsTable() {
-    const QColor text = theme().neutrals.text;
+    const ThemeInk text = textInk;
     const bool acts = _acts();
     QList<QList<QWidget*>> rows;
     for (const ExpectedReceipt& r : _receipts) {
@@ -663,7 +672,7 @@ void CalendarScreen::_redraw() {
 void CalendarScreen::_body(QVBoxLayout* column) {
     column->addWidget(_tiles());
     if (const QString formula = _forecast->formula; !formula.isEmpty()) {
-        QLabel* note = tabroPlainLabel(formula, 13, 400, theme().neutrals.muted, u"forecastFormula"_s);
+        QLabel* note = themedLabel(formula, 13, 400, mutedInk, u"forecastFormula"_s);
         note->setWordWrap(true);
         column->addWidget(note);
     }

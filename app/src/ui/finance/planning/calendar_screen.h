@@ -120,10 +120,6 @@ public:
 Q_SIGNALS:
     void loaded();
 
-protected:
-    // Every part of the page sets its own words on a change of language.
-    void restyle() override { _redraw(); }
-
 private:
     bool _acts() const;
     // A changed scope, filter or grouping: drawn at once, then loaded.

@@ -15,6 +15,7 @@
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/amount_texts.h"
 #include "ui/finance/planning/budget_screen.h"
@@ -238,27 +239,33 @@ QWidget* CashflowScreen::_linesTable() {
     const FinanceTexts& t = Strings::of(this).finance();
     const QList<CashflowLine>& lines = _report->lines;
     if (lines.isEmpty())
-        return tabroPlainLabel(t.noMovements(), 14, 400, theme().neutrals.muted, u"cfNoLines"_s);
+        return themedLabel(t.noMovements(), 14, 400, mutedInk, u"cfNoLines"_s);
     if (_wide()) {
-        const QColor primary = theme().palette.color;
-        std::vector<TabroTableRow> rows;
-        rows.reserve(size_t(lines.size()));
-        for (const CashflowLine& line : lines) {
-            const QString& section = line.section;
-            rows.push_back({.cells = {sectionLabel(section, t), line.name, wholeAmountOf(line.inflow, t),
-                                      wholeAmountOf(line.outflow, t), wholeAmountOf(line.net, t)},
-                            .onTap = [this, line] { _drill(line); },
-                            .key = u"cfLine-"_s + section + u'-' + line.code,
-                            .styles = {{}, {.weight = 500, .color = primary}, {}, {}, {.weight = 600}}});
-        }
+        // The names take the theme's primary colour: a new theme sets the rows again in the table.
+        const auto rowsOf = [this, lines] {
+            const FinanceTexts& t = Strings::of(this).finance();
+            const QColor primary = theme().palette.color;
+            std::vector<TabroTableRow> rows;
+            rows.reserve(size_t(lines.size()));
+            for (const CashflowLine& line : lines) {
+                const QString& section = line.section;
+                rows.push_back({.cells = {sectionLabel(section, t), line.name, wholeAmountOf(line.inflow, t),
+                                          wholeAmountOf(line.outflow, t), wholeAmountOf(line.net, t)},
+                                .onTap = [this, line] { _drill(line); },
+                                .key = u"cfLine-"_s + section + u'-' + line.code,
+                                .styles = {{}, {.weight = 500, .color = primary}, {}, {}, {.weight = 600}}});
+            }
+            return rows;
+        };
         auto* table = new TabroTable({.columns = {{.caption = t.section(), .share = 1.4},
                                                   {.caption = t.category(), .share = 1.6},
                                                   {.caption = t.inflow(), .numeric = true},
                                                   {.caption = t.outflow(), .numeric = true},
                                                   {.caption = t.total(), .numeric = true}},
-                                      .rows = std::move(rows),
+                                      .rows = rowsOf(),
                                       .fitRows = true});
         table->setObjectName(u"cfLines"_s);
+        restyleOnTheme(table, [table, rowsOf](const TabroTheme&) { table->setRows(rowsOf()); });
         return table;
     }
     std::vector<TabroRowValues> rows;
@@ -283,29 +290,35 @@ QWidget* CashflowScreen::_periodsTable() {
     const TabroStrings& kit = Strings::of(this).common();
     const QList<CashflowPeriod>& periods = _report->periods;
     if (periods.isEmpty())
-        return tabroPlainLabel(t.noPeriods(), 14, 400, theme().neutrals.muted, u"cfNoPeriods"_s);
+        return themedLabel(t.noPeriods(), 14, 400, mutedInk, u"cfNoPeriods"_s);
     // A year by days is hundreds of rows: painted, never a widget per cell.
     if (_wide()) {
-        const QColor primary = theme().palette.color;
-        std::vector<TabroTableRow> rows;
-        rows.reserve(size_t(periods.size()));
-        for (const CashflowPeriod& row : periods) {
-            const QString& period = row.period;
-            rows.push_back({.cells = {_period(period, kit), wholeAmountOf(row.openingBalance, t),
-                                      wholeAmountOf(row.inflow, t), wholeAmountOf(row.outflow, t),
-                                      wholeAmountOf(row.closingBalance, t)},
-                            .onTap = [this, row] { _openPeriod(row); },
-                            .key = u"cfPeriod-"_s + period,
-                            .styles = {{.weight = 500, .color = primary}, {}, {}, {}, {.weight = 600}}});
-        }
+        const auto rowsOf = [this, periods] {
+            const FinanceTexts& t = Strings::of(this).finance();
+            const TabroStrings& kit = Strings::of(this).common();
+            const QColor primary = theme().palette.color;
+            std::vector<TabroTableRow> rows;
+            rows.reserve(size_t(periods.size()));
+            for (const CashflowPeriod& row : periods) {
+                const QString& period = row.period;
+                rows.push_back({.cells = {_period(period, kit), wholeAmountOf(row.openingBalance, t),
+                                          wholeAmountOf(row.inflow, t), wholeAmountOf(row.outflow, t),
+                                          wholeAmountOf(row.closingBalance, t)},
+                                .onTap = [this, row] { _openPeriod(row); },
+                                .key = u"cfPeriod-"_s + period,
+                                .styles = {{.weight = 500, .color = primary}, {}, {}, {}, {.weight = 600}}});
+            }
+            return rows;
+        };
         auto* table = new TabroTable({.columns = {{.caption = t.period(), .share = 1.4},
                                                   {.caption = t.atStart(), .numeric = true},
                                                   {.caption = t.inflow(), .numeric = true},
                                                   {.caption = t.outflow(), .numeric = true},
                                                   {.caption = t.atEnd(), .numeric = true}},
-                                      .rows = std::move(rows),
+                                      .rows = rowsOf(),
                                       .fitRows = true});
         table->setObjectName(u"cfPeriods"_s);
+        restyleOnTheme(table, [table, rowsOf](const TabroTheme&) { table->setRows(rowsOf()); });
         return table;
     }
     std::vector<TabroRowValues> rows;
@@ -344,7 +357,7 @@ void CashflowScreen::_body(QVBoxLayout* column) {
     const FinanceTexts& t = Strings::of(this).finance();
     column->addWidget(_tiles());
     if (const QString& formula = _report->formula; !formula.isEmpty())
-        column->addWidget(tabroPlainLabel(formula, 13, 400, theme().neutrals.muted, u"cfFormula"_s));
+        column->addWidget(themedLabel(formula, 13, 400, mutedInk, u"cfFormula"_s));
     column->addWidget(_linesTable());
     QWidget* heading = sectionTitle(_groupBy == u"day"_s ? t.byDays() : t.byMonths());
     heading->findChild<QLabel*>()->setObjectName(u"cfPeriodsHeading"_s);
@@ -358,7 +371,7 @@ void CashflowScreen::_openPeriod(const CashflowPeriod& row) {
     const QString label = _period(period, Strings::of(this).common());
     const QList<CashflowLine>& lines = row.lines;
     QList<QWidget*> controls;
-    controls << tabroPlainLabel(lines.isEmpty() ? t.noMovements() : t.cfPeriodHint(), 13, 400, theme().neutrals.muted,
+    controls << themedLabel(lines.isEmpty() ? t.noMovements() : t.cfPeriodHint(), 13, 400, mutedInk,
                                 u"cfPeriodNote"_s);
     if (!lines.isEmpty()) {
         std::vector<TabroRowValues> rows;
@@ -397,13 +410,13 @@ void CashflowScreen::_drill(const CashflowLine& line, const std::optional<QStrin
         const QList<CashflowOperation>& items = answer->items;
         const bool truncated = answer->truncated;
         QList<QWidget*> controls;
-        controls << tabroPlainLabel(t.cfDrillTotals(wholeAmountOf(answer->inflow, t), wholeAmountOf(answer->outflow, t),
+        controls << themedLabel(t.cfDrillTotals(wholeAmountOf(answer->inflow, t), wholeAmountOf(answer->outflow, t),
                                                     wholeAmountOf(answer->total, t)),
-                                    14, 600, theme().neutrals.text, u"cfDrillTotals"_s);
-        controls << tabroPlainLabel(truncated ? t.firstShown(int(items.size())) : t.operationsOf(answer->count), 13,
-                                    400, theme().neutrals.muted, u"cfDrillCount"_s);
+                                    14, 600, textInk, u"cfDrillTotals"_s);
+        controls << themedLabel(truncated ? t.firstShown(int(items.size())) : t.operationsOf(answer->count), 13,
+                                    400, mutedInk, u"cfDrillCount"_s);
         if (truncated)
-            controls << tabroPlainLabel(t.narrowPeriod(), 13, 400, theme().attention.foreground,
+            controls << themedLabel(t.narrowPeriod(), 13, 400, inkOf(LabelInk::attention),
                                         u"cfDrillNarrow"_s);
         std::vector<TabroRowValues> rows;
         rows.reserve(size_t(items.size()));
@@ -438,10 +451,9 @@ void CashflowScreen::_operation(const QString& transactionId) {
         if (!card)
             co_return;
         const FinanceTexts& t = Strings::of(this).finance();
-        const QColor text = theme().neutrals.text;
         QList<QWidget*> controls;
         const auto line = [&](const QString& key, const QString& label, const QString& value) {
-            controls << tabroPlainLabel(label + u": "_s + value, 14, 400, text, u"cfOp-"_s + key);
+            controls << themedLabel(label + u": "_s + value, 14, 400, textInk, u"cfOp-"_s + key);
         };
         line(u"type"_s, t.type(), codeWords::transactionTypes.of(t, card->type));
         line(u"amount"_s, t.amount(), exactAmountOf(card->amount, t));

@@ -59,11 +59,6 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    // A new theme draws the bar anew too, in its colours.
-    void restyle() override {
-        _frame.forgetBar();
-        _redraw();
-    }
     void widthChanged(WidthClass now) override;
 
 private:

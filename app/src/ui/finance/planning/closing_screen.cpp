@@ -21,6 +21,7 @@
 #include "ui/common/plain_table.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/finance_screen.h"
 #include "ui/finance/planning/budget_screen.h"
@@ -67,9 +68,8 @@ QString label(const TextMap& map, const QString& code) {
     return map.value(code).value_or(QString());
 }
 
-QLabel* spinnerFree(const QString& text, const QColor& color, const QString& key, int size = 14,
-                    int weight = 400) {
-    return tabroPlainLabel(text, size, weight, color, key);
+QLabel* spinnerFree(const QString& text, ThemeInk ink, const QString& key, int size = 14, int weight = 400) {
+    return themedLabel(text, size, weight, std::move(ink), key);
 }
 
 QWidget* spinner(const QString& key) {
@@ -78,9 +78,11 @@ QWidget* spinner(const QString& key) {
     return spin;
 }
 
-QLabel* iconLabel(const TabroIcon& glyph, const QColor& color) {
+QLabel* iconLabel(const TabroIcon& glyph, ThemeInk ink) {
     auto* icon = new QLabel;
-    icon->setPixmap(glyph.toIcon(color).pixmap(20, 20));
+    followTheme(icon, [icon, glyph, ink = std::move(ink)](const TabroTheme& th) {
+        icon->setPixmap(glyph.toIcon(ink(th)).pixmap(20, 20));
+    });
     icon->setFixedSize(20, 20);
     return icon;
 }
@@ -424,15 +426,14 @@ void ClosingScreen::_place(const QString& code) {
 
 QWidget* ClosingScreen::_check(const PeriodCheck& check, const QString& prefix) {
     const FinanceTexts& t = Strings::of(this).finance();
-    const TabroTheme& th = theme();
     const QString code = check.code;
     auto* texts = new QWidget;
     auto* column = new QVBoxLayout(texts);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     column->addWidget(
-        tabroPlainLabel(check.message, 14, 600, th.neutrals.text, prefix + u"Message-"_s + code));
-    column->addWidget(tabroPlainLabel(check.count, 13, 400, th.neutrals.muted, prefix + u"Count-"_s + code));
+        themedLabel(check.message, 14, 600, textInk, prefix + u"Message-"_s + code));
+    column->addWidget(themedLabel(check.count, 13, 400, mutedInk, prefix + u"Count-"_s + code));
     TabroButton* button = nullptr;
     if (code == u"EXPENSES_PENDING"_s || code == u"PAYROLL_NOT_APPROVED"_s)
         button = new TabroButton({.label = t.fix(),
@@ -440,7 +441,7 @@ QWidget* ClosingScreen::_check(const PeriodCheck& check, const QString& prefix) 
                                   .kind = TabroButtonKind::secondary,
                                   .compact = true,
                                   .key = prefix + u"Go-"_s + code});
-    QLabel* icon = iconLabel(TabroIcon::named(u"rule"), th.attention.foreground);
+    QLabel* icon = iconLabel(TabroIcon::named(u"rule"), inkOf(LabelInk::attention));
     icon->setObjectName(u"checkIcon"_s);
     auto* row = new CheckRow(icon, texts, button);
     row->setObjectName(prefix + u'-' + code);
@@ -457,8 +458,8 @@ QWidget* ClosingScreen::_checks(const std::optional<PeriodChecks>& answer, const
     if (checks.isEmpty()) {
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
-        row->addWidget(iconLabel(TabroIcon::named(u"check_circle"), theme().success.foreground));
-        row->addWidget(spinnerFree(t.nothingBlocks(), theme().neutrals.text, prefix + u"Nothing"_s), 1);
+        row->addWidget(iconLabel(TabroIcon::named(u"check_circle"), statusInk(TabroStatus::success)));
+        row->addWidget(spinnerFree(t.nothingBlocks(), textInk, prefix + u"Nothing"_s), 1);
         column->addLayout(row);
     }
     for (const PeriodCheck& check : checks)
@@ -500,9 +501,9 @@ QWidget* ClosingScreen::_monthRow() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     row->addWidget(picker);
-    QLabel* status = tabroPlainLabel(_monthStatusText(), 15, 600, theme().neutrals.text, u"monthStatus"_s);
+    QLabel* status = themedLabel(_monthStatusText(), 15, 600, textInk, u"monthStatus"_s);
     row->addWidget(status, 1);
-    auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(theme().neutrals.icon),
+    auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(),
                                          t.refresh(), [this] { spawn(_load(), u"closing"_s); });
     refresh->setObjectName(u"refresh"_s);
     row->addWidget(refresh);
@@ -539,7 +540,7 @@ QWidget* ClosingScreen::_monthButtons() {
                                         .kind = TabroButtonKind::secondary,
                                         .key = u"reopenMonth"_s}));
     } else if (status == u"CLOSED"_s) {
-        row->addWidget(tabroPlainLabel(t.closedNote(), 14, 400, theme().neutrals.muted, u"closedNote"_s), 1);
+        row->addWidget(themedLabel(t.closedNote(), 14, 400, mutedInk, u"closedNote"_s), 1);
     }
     row->addStretch(1);
     return box;
@@ -547,13 +548,12 @@ QWidget* ClosingScreen::_monthButtons() {
 
 QWidget* ClosingScreen::_periodsTable() {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QColor text = theme().neutrals.text;
     QList<QList<QWidget*>> rows;
     for (const FinancialPeriodRow& m : *_monthRows)
-        rows << QList<QWidget*>{tabroPlainLabel(m.month, 14, 500, text),
-                                tabroPlainLabel(label(t.periodStatuses(), m.status), 14, 400, text),
-                                tabroPlainLabel(dayText(m.closingStartedAt), 14, 400, text),
-                                tabroPlainLabel(dayText(m.closedAt), 14, 400, text)};
+        rows << QList<QWidget*>{themedLabel(m.month, 14, 500, textInk),
+                                themedLabel(label(t.periodStatuses(), m.status), 14, 400, textInk),
+                                themedLabel(dayText(m.closingStartedAt), 14, 400, textInk),
+                                themedLabel(dayText(m.closedAt), 14, 400, textInk)};
     return plainTable({.headings = {t.month(), t.status(), t.closingStartedColumn(), t.closedColumn()},
                        .rows = rows,
                        .empty = t.noClosedMonths(),
@@ -562,7 +562,6 @@ QWidget* ClosingScreen::_periodsTable() {
 
 QWidget* ClosingScreen::_unitRows() {
     const FinanceTexts& t = Strings::of(this).finance();
-    const TabroTheme& th = theme();
     const bool closes = _closes();
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
@@ -580,11 +579,11 @@ QWidget* ClosingScreen::_unitRows() {
             line->setContentsMargins(0, 6, 0, 6);
             auto* texts = new QVBoxLayout;
             texts->setSpacing(2);
-            texts->addWidget(tabroPlainLabel(title, 14, 500, th.neutrals.text, u"unitTitle-"_s + code));
-            texts->addWidget(tabroPlainLabel(description, 13, 400, th.neutrals.muted, u"unitNote-"_s + code));
+            texts->addWidget(themedLabel(title, 14, 500, textInk, u"unitTitle-"_s + code));
+            texts->addWidget(themedLabel(description, 13, 400, mutedInk, u"unitNote-"_s + code));
             line->addLayout(texts, 1);
             line->addWidget(
-                tabroPlainLabel(t.closePeriodAlways(), 13, 500, th.neutrals.muted, u"unitAlways-"_s + code));
+                themedLabel(t.closePeriodAlways(), 13, 500, mutedInk, u"unitAlways-"_s + code));
         } else {
             std::function<void(bool)> changed;
             if (closes)
@@ -602,7 +601,6 @@ QWidget* ClosingScreen::_unitRows() {
 QWidget* ClosingScreen::_weekBlock() {
     const FinanceTexts& t = Strings::of(this).finance();
     const TabroStrings& kit = Strings::of(this).common();
-    const TabroTheme& th = theme();
     auto* box = new QWidget;
     box->setObjectName(u"weekBlock"_s);
     auto* column = new QVBoxLayout(box);
@@ -625,8 +623,7 @@ QWidget* ClosingScreen::_weekBlock() {
     top->setSpacing(12);
     top->addWidget(picker);
     if (_weekChecks)
-        top->addWidget(tabroPlainLabel(label(t.weekStatuses(), statusOf(_weekChecks)), 15, 600,
-                                       th.neutrals.text, u"weekStatus"_s));
+        top->addWidget(themedLabel(label(t.weekStatuses(), statusOf(_weekChecks)), 15, 600, textInk, u"weekStatus"_s));
     top->addStretch(1);
     column->addLayout(top);
     if (!_weekChecks && !_weekError)
@@ -659,22 +656,22 @@ QWidget* ClosingScreen::_weekBlock() {
                      .key = u"reopenWeek"_s}));
             } else if (status == u"CLOSED"_s) {
                 buttons->addWidget(
-                    tabroPlainLabel(t.weekClosedNote(), 14, 400, th.neutrals.muted, u"weekClosedNote"_s), 1);
+                    themedLabel(t.weekClosedNote(), 14, 400, mutedInk, u"weekClosedNote"_s), 1);
             }
             buttons->addStretch(1);
             column->addLayout(buttons);
         }
     }
     if (_weekError)
-        column->addWidget(tabroPlainLabel(*_weekError, 14, 400, th.problem.foreground, u"weekError"_s));
+        column->addWidget(themedLabel(*_weekError, 14, 400, inkOf(LabelInk::problem), u"weekError"_s));
     if (_weekRows) {
         QList<QList<QWidget*>> rows;
         for (const FinancialWeekRow& w : *_weekRows)
             rows << QList<QWidget*>{
-                tabroPlainLabel(_weekLabel(w.week, t, kit), 14, 500, th.neutrals.text),
-                tabroPlainLabel(label(t.weekStatuses(), w.status), 14, 400, th.neutrals.text),
-                tabroPlainLabel(dayText(w.closingStartedAt), 14, 400, th.neutrals.text),
-                tabroPlainLabel(dayText(w.closedAt), 14, 400, th.neutrals.text)};
+                themedLabel(_weekLabel(w.week, t, kit), 14, 500, textInk),
+                themedLabel(label(t.weekStatuses(), w.status), 14, 400, textInk),
+                themedLabel(dayText(w.closingStartedAt), 14, 400, textInk),
+                themedLabel(dayText(w.closedAt), 14, 400, textInk)};
         column->addWidget(
             plainTable({.headings = {t.week(), t.status(), t.closingStartedColumn(), t.closedColumn()},
                         .rows = rows,
@@ -710,7 +707,7 @@ void ClosingScreen::_redraw() {
                       _monthRows ? Qt::Alignment() : Qt::AlignLeft);
     column->addWidget(sectionTitle(t.closePeriods()));
     column->addWidget(
-        tabroPlainLabel(t.closePeriodsNote(), 13, 400, theme().neutrals.muted, u"closePeriodsNote"_s));
+        themedLabel(t.closePeriodsNote(), 13, 400, mutedInk, u"closePeriodsNote"_s));
     column->addWidget(_units ? _unitRows() : spinner(u"unitsLoading"_s), 0,
                       _units ? Qt::Alignment() : Qt::AlignLeft);
     if (_weekOn())

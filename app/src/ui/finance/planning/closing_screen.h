@@ -67,15 +67,6 @@ Q_SIGNALS:
     void weeksLoaded();
     void weekStepDone();
 
-protected:
-    // A new theme draws the month row anew too: its label and icon take their colours when made.
-    void restyle() override {
-        if (_monthBox)
-            _monthBox->deleteLater();
-        _monthBox = nullptr;
-        _redraw();
-    }
-
 private:
     void _redraw();
     QWidget* _monthRow();

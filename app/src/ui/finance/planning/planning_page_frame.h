@@ -40,8 +40,6 @@ public:
     void draw(bool answered, const QStringList& barKey = {});
     // The select of the bar being made that takes the new choices while the bar stays.
     void keepSelect(TabroSelect* select) { _select = select; }
-    // The next draw makes the bar anew (a new theme colours it).
-    void forgetBar() { _drawnBar.reset(); }
 
 private:
     void _drawBar(const QStringList& barKey);

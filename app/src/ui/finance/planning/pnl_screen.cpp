@@ -21,6 +21,7 @@
 #include "ui/common/period_bar.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/stat_tile.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/tile_grid.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
@@ -147,6 +148,7 @@ DrillOperations::DrillOperations(DrillOperationsParams params, QWidget* parent)
     _column->setSpacing(8);
     _count = tabroMakeLabel(this, QString());
     _count->setObjectName(u"drillCount"_s);
+    followTheme(_count, 12, 400, mutedInk);
     _column->addWidget(_count);
     _rows = new TabroRowList();
     _rows->setObjectName(u"drillRows"_s);
@@ -196,7 +198,6 @@ void DrillOperations::_fillRows(const FinanceTexts& t) {
 }
 
 void DrillOperations::_build() {
-    tabroStyleLabel(_count, 12, 400, theme().neutrals.muted);
     const int rest = _rest();
     _more->setVisible(rest > 0);
     const bool capped = _params.truncated && rest <= 0;
@@ -355,11 +356,6 @@ void PnlScreen::_closeDrill() {
     _redraw();
 }
 
-void PnlScreen::restyle() {
-    _redraw();
-    _redrawSheet();
-}
-
 void PnlScreen::widthChanged(WidthClass) {
     if (_wide() != _laidWide)
         _redraw();
@@ -514,7 +510,7 @@ QWidget* PnlScreen::_dishTable(bool wide) {
     }
     const QList<PnlDish>& dishes = _breakdown->rows;
     if (dishes.isEmpty())
-        return tabroPlainLabel(t.noSales(), 14, 400, theme().neutrals.muted, u"noSales"_s);
+        return themedLabel(t.noSales(), 14, 400, mutedInk, u"noSales"_s);
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
@@ -555,7 +551,7 @@ QWidget* PnlScreen::_dishTable(bool wide) {
         list->setObjectName(u"dishTable"_s);
         column->addWidget(new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)}));
     }
-    column->addWidget(tabroPlainLabel(t.dishCostNote(), 13, 400, theme().neutrals.muted, u"dishCostNote"_s));
+    column->addWidget(themedLabel(t.dishCostNote(), 13, 400, mutedInk, u"dishCostNote"_s));
     return box;
 }
 
@@ -564,7 +560,6 @@ QWidget* PnlScreen::_missing(bool wide) {
     if (items.isEmpty())
         return nullptr;
     const FinanceTexts& t = Strings::of(this).finance();
-    const StatusColors tone = theme().attention;
     std::vector<QWidget*> lines;
     QWidget* flow = nullptr;
     WrapLayout* wrap = nullptr;
@@ -578,7 +573,7 @@ QWidget* PnlScreen::_missing(bool wide) {
         QString text = plainText(item.message);
         if (wide && i + 1 < items.size())
             text += u" ·"_s;
-        QLabel* label = tabroPlainLabel(text, 14, 400, tone.foreground, u"missing-"_s + item.code);
+        QLabel* label = themedLabel(text, 14, 400, inkOf(LabelInk::attention), u"missing-"_s + item.code);
         if (wide) {
             label->setWordWrap(false);
             wrap->addWidget(label);
@@ -602,12 +597,11 @@ QWidget* PnlScreen::_companyNote() {
         return nullptr;
     }
     const FinanceTexts& t = Strings::of(this).finance();
-    return tabroPlainLabel(t.companyExpenses(tengeWholeOrAsIs(*amount)), 13, 400, theme().neutrals.muted, u"pnlCompanyNote"_s);
+    return themedLabel(t.companyExpenses(tengeWholeOrAsIs(*amount)), 13, 400, mutedInk, u"pnlCompanyNote"_s);
 }
 
 QWidget* PnlScreen::_drillPanel(bool bare) {
     const FinanceTexts& t = Strings::of(this).finance();
-    const TabroTheme& th = theme();
     const PnlLine& line = *_selected;
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
@@ -616,13 +610,12 @@ QWidget* PnlScreen::_drillPanel(bool bare) {
     auto* headRow = new QHBoxLayout;
     auto* head = new QVBoxLayout;
     head->setSpacing(4);
-    head->addWidget(tabroPlainLabel(t.lineDrillDown(periodText(_from.date(), _to.date(), &t).toLower()), 12, 400,
-                               th.neutrals.muted, u"drillPeriod"_s));
-    head->addWidget(tabroPlainLabel(line.name, 20, 700, th.neutrals.text, u"drillName"_s));
+    head->addWidget(themedLabel(t.lineDrillDown(periodText(_from.date(), _to.date(), &t).toLower()), 12, 400, mutedInk, u"drillPeriod"_s));
+    head->addWidget(themedLabel(line.name, 20, 700, textInk, u"drillName"_s));
     std::optional<QString> total = _drill && _drill->answer ? _drill->answer->total : std::nullopt;
     if (!total)
         total = line.amount;
-    head->addWidget(tabroPlainLabel(wholeOf(total, t), 16, 600, th.neutrals.text, u"drillTotal"_s));
+    head->addWidget(themedLabel(wholeOf(total, t), 16, 600, textInk, u"drillTotal"_s));
     headRow->addLayout(head, 1);
     if (!bare) {
         auto* close = new TabroRoundButton(TabroRoundButton::Glyph::close, t.close(), [this] { _closeDrill(); });
@@ -631,7 +624,7 @@ QWidget* PnlScreen::_drillPanel(bool bare) {
     }
     column->addLayout(headRow);
     if (const QString& formula = line.formula; !formula.isEmpty())
-        column->addWidget(tabroPlainLabel(plainText(formula), 12, 400, th.neutrals.muted, u"drillFormula"_s));
+        column->addWidget(themedLabel(plainText(formula), 12, 400, mutedInk, u"drillFormula"_s));
     column->addWidget(detailDivider());
     if (!_drill || !_drill->done) {
         auto* spinner = new TabroSpinner(28);
@@ -640,7 +633,7 @@ QWidget* PnlScreen::_drillPanel(bool bare) {
     } else {
         const QList<PnlOperation> items = _drill->answer ? _drill->answer->items : QList<PnlOperation>();
         if (items.isEmpty()) {
-            column->addWidget(tabroPlainLabel(t.noPrimaryOperations(), 14, 400, th.neutrals.muted, u"drillEmpty"_s));
+            column->addWidget(themedLabel(t.noPrimaryOperations(), 14, 400, mutedInk, u"drillEmpty"_s));
         } else {
             const std::optional<qint64>& count = _drill->answer->count;
             column->addWidget(new DrillOperations({.items = items,

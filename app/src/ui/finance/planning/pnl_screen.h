@@ -114,7 +114,6 @@ Q_SIGNALS:
     void drilled();
 
 protected:
-    void restyle() override;
     void widthChanged(WidthClass now) override;
 
 private:
