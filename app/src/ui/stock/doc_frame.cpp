@@ -148,6 +148,7 @@ QScrollArea* scrollingColumn(const QString& key, const std::vector<QWidget*>& wi
 }
 
 class HistoryBody : public TabroControl {
+    Q_OBJECT
 public:
     HistoryBody(const QList<DocHistoryEntry>& history, const std::vector<QWidget*>& extras) {
         setObjectName(u"docHistoryBody"_s);
@@ -406,9 +407,8 @@ void DocFrame::setWords(QString title, std::optional<QString> subtitle, QList<Do
         for (QLabel* label : findChildren<QLabel*>(u"docSubtitle"_s))
             label->setText(_params.subtitle.value_or(QString()));
         bool worded = true;
-        for (TabroControl* body : findChildren<TabroControl*>(u"docHistoryBody"_s))
-            if (auto* entries = dynamic_cast<HistoryBody*>(body))
-                worded = entries->setEntries(_params.history) && worded;
+        for (HistoryBody* entries : findChildren<HistoryBody*>(u"docHistoryBody"_s))
+            worded = entries->setEntries(_params.history) && worded;
         if (worded)
             return;
     }
@@ -571,3 +571,4 @@ void DocFact::restyle() {
 }
 
 #include "moc_doc_frame.cpp"
+#include "doc_frame.moc"
