@@ -253,9 +253,12 @@ QWidget* DishHeader::makeNotices() {
     }
     // Sizes that the branch does not sell by itself (out of stock, out of schedule).
     if (p) {
+        // Sizes stopped by hand show as the stop; a size the branch does not sell is said here,
+        // whether the branch's stops or only the menu's own have come.
         QSet<QString> manual;
         for (const MenuStop& r : _p.stops->here())
-            manual.insert(r.productVariantId);
+            if (r.byHand())
+                manual.insert(r.productVariantId);
         // What each line says, worded in the language of the moment.
         struct Line {
             QString size;
