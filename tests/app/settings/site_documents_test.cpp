@@ -342,8 +342,8 @@ private Q_SLOTS:
     }
 
     // A retry after a failed load makes the page; closing it with a save under way is safe.
-    // A switch sets the new words on the shown page: what was typed, the focus and the page's
-    // parts stay, and neither page reads again.
+    // A switch sets the new words on the shown page, a new theme its colours: what was typed, the
+    // focus and the page's parts stay, and neither page reads again.
     void aLanguageSwitchKeepsThePage_data() {
         QTest::addColumn<bool>("contacts");
         QTest::newRow("document") << false;
@@ -398,6 +398,19 @@ private Q_SLOTS:
             QCOMPARE(p->shown(u"earlierVersion-0"_s)->findChildren<QLabel*>().at(0)->text(),
                      kk.sites().version(u"1"_s));
         }
+        QCOMPARE(p->f->server.requests().size(), sent);
+
+        // A new theme re-colours the same page where it stands.
+        const QString mutedKey = contacts ? u"contactsNote"_s : u"currentMeta"_s;
+        const QPointer<QLabel> muted = p->shown<QLabel>(mutedKey);
+        QVERIFY(muted);
+        KitScope kit({.theme = kitTheme()});
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(p->shown(pageKey), page.data());
+        QVERIFY(muted && muted == p->shown<QLabel>(mutedKey));
+        QVERIFY(focused->hasFocus());
+        QCOMPARE(muted->palette().color(QPalette::WindowText).rgb(), TabroTheme::of(muted).neutrals.muted.rgb());
         QCOMPARE(p->f->server.requests().size(), sent);
     }
 

@@ -15,6 +15,7 @@
 #include "ui/common/page.h"
 #include "ui/common/retext.h"
 #include "ui/common/stack_page.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/tabro_spinner.h"
@@ -69,10 +70,11 @@ QScrollArea* readableScroll(const QString& key, ReadableBody* body) {
     return scroll;
 }
 
-QLabel* textLabel(const QString& text, double size, int weight, const QColor& color, const QString& key = {}) {
+// In an ink of the theme in force: a new theme re-colours the label where it stands.
+QLabel* textLabel(const QString& text, double size, int weight, ThemeInk ink, const QString& key = {}) {
     QLabel* label = tabroMakeLabel(nullptr, text);
     label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, size, weight, color);
+    followTheme(label, size, weight, std::move(ink));
     if (!key.isEmpty())
         label->setObjectName(key);
     return label;
@@ -110,7 +112,7 @@ QWidget* failurePage(BoundTexts& texts, std::function<QString(const Strings&)> t
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setSpacing(12);
-    QLabel* message = textLabel(QString(), 14, 400, TabroTheme::of().neutrals.text, u"loadError"_s);
+    QLabel* message = textLabel(QString(), 14, 400, textInk, u"loadError"_s);
     message->setAlignment(Qt::AlignHCenter);
     column->addWidget(texts.text(message, std::move(text)), 0, Qt::AlignHCenter);
     column->addWidget(texts.text(new TabroButton({.action = std::move(onRetry),
@@ -124,8 +126,8 @@ QWidget* failurePage(BoundTexts& texts, std::function<QString(const Strings&)> t
 using SiteWords = std::function<QString(const SitesTexts&)>;
 
 // A plain label whose words follow the language.
-QLabel* wordsLabel(const SiteWords& words, double size, int weight, const QColor& color, const QString& key = {}) {
-    QLabel* label = textLabel(words(appStrings().sites()), size, weight, color, key);
+QLabel* wordsLabel(const SiteWords& words, double size, int weight, ThemeInk ink, const QString& key = {}) {
+    QLabel* label = textLabel(words(appStrings().sites()), size, weight, std::move(ink), key);
     retextOnLanguage(label, [label, words] { label->setText(words(Strings::of(label).sites())); });
     return label;
 }
@@ -275,7 +277,6 @@ void DocumentTab::_publish() {
 }
 
 QWidget* DocumentTab::_column() {
-    const TabroTheme& theme = this->theme();
     auto* body = new ReadableBody;
     QVBoxLayout* column = body->column();
     const QString kind = _kind;
@@ -285,7 +286,7 @@ QWidget* DocumentTab::_column() {
                    : kind == u"STAFF_POLICY"_s ? t.staffPolicyNote()
                                                : t.offerNote();
         },
-        14, 400, theme.neutrals.muted, u"documentNote"_s));
+        14, 400, mutedInk, u"documentNote"_s));
     column->addSpacing(12);
     column->addWidget(wordsButton({.action = [this] { _publish(); },
                                    .glyph = TabroIcon::named(u"add"),
@@ -311,7 +312,7 @@ QWidget* DocumentTab::_column() {
         } else {
             column->addWidget(wordsLabel(
                 [kind](const SitesTexts& t) { return kind == u"POLICY"_s ? t.noPolicy() : t.noOffer(); }, 14, 400,
-                theme.neutrals.text, u"noDocument"_s));
+                textInk, u"noDocument"_s));
         }
     } else {
         const SiteDocumentVersion current = versions.first();
@@ -324,7 +325,7 @@ QWidget* DocumentTab::_column() {
             [kind, number](const SitesTexts& t) {
                 return kind == u"STAFF_POLICY"_s ? t.currentStaffVersion(number) : t.currentVersion(number);
             },
-            16, 600, theme.neutrals.text, u"currentVersion"_s));
+            16, 600, textInk, u"currentVersion"_s));
         const QString when = _when(current.publishedAt);
         const QString source = current.source;
         lines->addWidget(wordsLabel(
@@ -334,17 +335,17 @@ QWidget* DocumentTab::_column() {
                     small.append(t.source(source));
                 return small.join(u" · "_s);
             },
-            12, 400, theme.neutrals.muted, u"currentMeta"_s));
+            12, 400, mutedInk, u"currentMeta"_s));
         lines->addSpacing(6);
-        lines->addWidget(textLabel(current.title, 15, 600, theme.neutrals.text, u"currentTitle"_s));
-        QLabel* text = textLabel(current.text, 14, 400, theme.neutrals.text, u"currentText"_s);
+        lines->addWidget(textLabel(current.title, 15, 600, textInk, u"currentTitle"_s));
+        QLabel* text = textLabel(current.text, 14, 400, textInk, u"currentText"_s);
         text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         lines->addWidget(text);
         column->addWidget(new TabroCard({.child = content}));
         if (versions.size() > 1) {
             column->addSpacing(16);
             column->addWidget(wordsLabel([](const SitesTexts& t) { return t.earlierVersions(); }, 16, 600,
-                                         theme.neutrals.text, u"earlierVersions"_s));
+                                         textInk, u"earlierVersions"_s));
             for (qsizetype i = 1; i < versions.size(); ++i) {
                 const SiteDocumentVersion earlier = versions[i];
                 column->addSpacing(8);
@@ -355,13 +356,13 @@ QWidget* DocumentTab::_column() {
                 rowLines->setSpacing(2);
                 const QString version = earlier.version;
                 rowLines->addWidget(wordsLabel([version](const SitesTexts& t) { return t.version(version); }, 14, 500,
-                                               theme.neutrals.text));
+                                               textInk));
                 const QString at = _when(earlier.publishedAt);
                 rowLines->addWidget(wordsLabel(
                     [earlier, at](const SitesTexts& t) {
                         return QStringList{at, publisherLine(earlier, t)}.join(u" · "_s);
                     },
-                    12, 400, theme.neutrals.muted));
+                    12, 400, mutedInk));
                 column->addWidget(row);
             }
         }
@@ -377,11 +378,10 @@ PublishDialog::PublishDialog(BusinessController& controller, QString kind, std::
     : AppScreen(controller, parent), _kind(std::move(kind)), _route(route) {
     setObjectName(u"publishDialog"_s);
     const SitesTexts& t = Strings::of(route).sites();
-    const TabroTheme& theme = this->theme();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(textLabel(t.versionNote(), 14, 400, theme.neutrals.muted, u"versionNote"_s));
+    column->addWidget(textLabel(t.versionNote(), 14, 400, mutedInk, u"versionNote"_s));
 
     _version = new QLineEdit;
     _version->setObjectName(u"docVersion"_s);
@@ -395,7 +395,7 @@ PublishDialog::PublishDialog(BusinessController& controller, QString kind, std::
     _source = new QLineEdit;
     _source->setObjectName(u"docSource"_s);
     column->addWidget(new LabeledField(t.docSource(), _source));
-    column->addWidget(textLabel(t.optionalHint(), 12, 400, theme.neutrals.muted));
+    column->addWidget(textLabel(t.optionalHint(), 12, 400, mutedInk));
 
     _text = new QPlainTextEdit(current ? current->text : QString());
     _text->setObjectName(u"docText"_s);
@@ -403,7 +403,7 @@ PublishDialog::PublishDialog(BusinessController& controller, QString kind, std::
     _text->setMinimumHeight(8 * line + 16);
     _text->setMaximumHeight(16 * line + 16);
     column->addWidget(new LabeledField(t.textLabel(), _text));
-    QLabel* help = textLabel(t.docTextHelp(), 12, 400, theme.neutrals.muted);
+    QLabel* help = textLabel(t.docTextHelp(), 12, 400, mutedInk);
     help->setMaximumHeight(4 * help->fontMetrics().lineSpacing() + 4);
     column->addWidget(help);
 
@@ -593,17 +593,16 @@ void ContactsTab::_save() {
 }
 
 QWidget* ContactsTab::_column() {
-    const TabroTheme& theme = this->theme();
     const SiteContacts& contacts = *_contacts;
     auto* body = new ReadableBody;
     QVBoxLayout* column = body->column();
     const auto heading = [&](const Words& text) {
         column->addSpacing(20);
-        column->addWidget(wordsLabel(text, 16, 600, theme.neutrals.text));
+        column->addWidget(wordsLabel(text, 16, 600, textInk));
         column->addSpacing(8);
     };
     const auto small = [&](const Words& text, const QString& key = {}) {
-        column->addWidget(wordsLabel(text, 12, 400, theme.neutrals.muted, key));
+        column->addWidget(wordsLabel(text, 12, 400, mutedInk, key));
         column->addSpacing(8);
     };
     const auto fieldsColumn = [&](const QList<QWidget*>& cells) {
@@ -615,7 +614,7 @@ QWidget* ContactsTab::_column() {
     // Words that are the same in every language (a brand, a sample, a name from the server).
     const auto same = [](const QString& text) -> Words { return [text](const SitesTexts&) { return text; }; };
     column->addWidget(
-        wordsLabel([](const SitesTexts& t) { return t.contactsNote(); }, 14, 400, theme.neutrals.muted, u"contactsNote"_s));
+        wordsLabel([](const SitesTexts& t) { return t.contactsNote(); }, 14, 400, mutedInk, u"contactsNote"_s));
 
     heading([](const SitesTexts& t) { return t.reach(); });
     auto* reach =
@@ -691,7 +690,7 @@ QWidget* ContactsTab::_column() {
         const QString& city = branch.cityName;
         if (!city.isEmpty())
             title.append(city);
-        lines->addWidget(textLabel(title.join(u" · "_s), 15, 600, theme.neutrals.text));
+        lines->addWidget(textLabel(title.join(u" · "_s), 15, 600, textInk));
         lines->addWidget(_labeled(u"address-"_s + id, branch.address,
                                   [](const SitesTexts& t) { return t.guestAddress(); }));
         lines->addWidget(_labeled(u"pickupHint-"_s + id, branch.pickupHint,

@@ -58,7 +58,6 @@ Q_SIGNALS:
 protected:
     explicit SitePage(BusinessController& controller, QWidget* parent = nullptr);
     void firstShow() override;
-    void restyle() override { _rebuild(); }
     // Reads under the page's load key: take gets the answer; a failure is kept for the page.
     template <typename Make, typename Take> void _read(Make make, Take take) {
         _failure = nullptr;
