@@ -53,7 +53,9 @@ double TabroCellParts::advance(const QFont& font, const QString& text) {
     static QHash<qint64, QHash<QString, double>> known;
     static int count = 0;
     static int seen = 0;
-    if (count > 20000 || tabroStringsChangedSince(seen)) {
+    // Asked first, so that the count's own clearing still catches up with the language.
+    const bool relanguaged = tabroStringsChangedSince(seen);
+    if (relanguaged || count > 20000) {
         known.clear();
         count = 0;
     }

@@ -59,7 +59,9 @@ const QStaticText& tabroStaticText(const QFont& font, const QString& text) {
     static std::vector<OfFont> known;
     static int count = 0;
     static int seen = 0;
-    if (count > 5000 || tabroStringsChangedSince(seen)) {
+    // Asked first, so that the count's own clearing still catches up with the language.
+    const bool relanguaged = tabroStringsChangedSince(seen);
+    if (relanguaged || count > 5000) {
         known.clear();
         count = 0;
     }
