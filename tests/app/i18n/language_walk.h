@@ -245,12 +245,6 @@ private:
         {QStringLiteral("settings/place"), {QStringLiteral("QScrollArea")}},
         {QStringLiteral("staff/tab2"), {QStringLiteral("QWidget")}},
         {QStringLiteral("staff/tab4"), {QStringLiteral("TabroCallout")}},
-        {QStringLiteral("stock/inventory"), {QStringLiteral("ClassicBar")}},
-        {QStringLiteral("stock/processing"), {QStringLiteral("ClassicBar")}},
-        {QStringLiteral("stock/receipts"), {QStringLiteral("ClassicBar")}},
-        {QStringLiteral("stock/returns"), {QStringLiteral("ClassicBar")}},
-        {QStringLiteral("stock/transfers"), {QStringLiteral("ClassicBar")}},
-        {QStringLiteral("stock/writeOffs"), {QStringLiteral("ClassicBar")}},
     };
     static inline const QHash<QString, QStringList> stillRemadeOnTheme{
         {QStringLiteral("branch/tab1"), {QStringLiteral("CalendarRows")}},
