@@ -223,7 +223,6 @@ private:
     // of them. A place on a list that keeps its widgets, or makes others anew, is reported,
     // so that the list follows the mends.
     static inline const QHash<QString, QStringList> stillRemadeOnLanguage{
-        {QStringLiteral("approvals"), {QStringLiteral("QScrollArea")}},
         {QStringLiteral("integrations"), {QStringLiteral("QWidget"), QStringLiteral("TabroPanel")}},
         {QStringLiteral("integrations/tab1"), {QStringLiteral("QWidget"), QStringLiteral("TabroButton"), QStringLiteral("TabroDivider"), QStringLiteral("TabroSwitchRow"), QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("integrations/tab2"), {QStringLiteral("QWidget"), QStringLiteral("TabroDivider"), QStringLiteral("TabroSwitchRow"), QStringLiteral("TabroTextLabel")}},
