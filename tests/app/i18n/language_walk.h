@@ -259,7 +259,6 @@ private:
         {QStringLiteral("settings/brand"), {QStringLiteral("QLabel"), QStringLiteral("TabroButton"), QStringLiteral("TabroPressable"), QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("staff/tab4"), {QStringLiteral("QScrollArea")}},
         {QStringLiteral("staff/tab5"), {QStringLiteral("QWidget")}},
-        {QStringLiteral("till-approvals"), {QStringLiteral("TabroButton"), QStringLiteral("TabroCard"), QStringLiteral("TabroNotice")}},
     };
 
     void checkWidgets(const std::vector<Held>& held) {
