@@ -334,6 +334,13 @@ private Q_SLOTS:
         QCOMPARE(search->text(), u"N1"_s);
         QVERIFY(search->hasFocus());
         QCOMPARE(l.shownIds(), QStringList{u"1"_s});
+        // The title and the count take the new theme's colours where they stand.
+        const TabroTheme& dark = TabroTheme::of(l.list);
+        QVERIFY(dark.isDark());
+        QCOMPARE(l.find<QLabel>(u"docsTitle"_s)->palette().color(QPalette::WindowText).rgb(),
+                 dark.neutrals.text.rgb());
+        QCOMPARE(l.find<QLabel>(u"docsCount"_s)->palette().color(QPalette::WindowText).rgb(),
+                 dark.status(TabroStatus::neutral).foreground.rgb());
         // A narrow page still takes the button out of its bar into the title's line.
         l.width(700);
         QVERIFY(!bar);

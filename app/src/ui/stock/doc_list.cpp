@@ -10,6 +10,7 @@
 #include "ui/common/classic/classic.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/stock/doc_print.h"
 #include "widgets/charts.h"
@@ -363,6 +364,13 @@ DocList::DocList(BusinessController& c, DocListParams params, QWidget* parent)
     });
     addAction(reload);
 
+    // The head's, the note's and the hint's colours are set with their words: a new theme sets
+    // them again, on the same widgets.
+    restyleOnTheme(this, [this](const TabroTheme&) {
+        refreshHead();
+        refreshBody();
+        refreshBulk();
+    });
     _steps = new WidthSteps(this, {wideFrom}, [this](int) { applyWidth(); });
     adopt(_underHead, _params.underHead, _underHeadLayout);
     adoptFilters(_params.filters);
