@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -356,6 +357,64 @@ private Q_SLOTS:
         QVERIFY(queuedWorkDone());
         QCOMPARE(p.x.gets(kReloadPath), loads);
         QCOMPARE(p.x.gets(u"/payroll-periods"_s), periods);
+    }
+
+    // What the shell changes on a page (a new title in a new language, the wide flag) and a
+    // reload that brings the same items: the padding and the columns follow, and the cards, the
+    // list and a focused button stay.
+    void keepsItsCards_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("new title in a new language") << u"title"_s;
+        QTest::newRow("narrow scope") << u"narrow"_s;
+        QTest::newRow("same items again") << u"reload"_s;
+    }
+    void keepsItsCards() {
+        QFETCH(QString, change);
+        PageFixture x(kAllRights, [](FakeServer& s) {
+            s.on("GET", kApi + u"/me"_s, FakeResponse::json(meWithPayroll(kAllRights)));
+            approvalSamples(s);
+        });
+        auto* scope = new PageScope(x.window.get(), PageScopeData{.title = u"Согласования"_s, .wide = true});
+        AppLifecycle lifecycle;
+        const auto period = change == u"reload" ? std::chrono::milliseconds(20) : std::chrono::minutes(10);
+        auto* screen = new ApprovalsScreen(x.controller(), x.window.get(),
+                                           ApprovalsPoll{.period = period, .lifecycle = &lifecycle});
+        x.window->layout()->addWidget(screen);
+        x.window->resize(1280, 800);
+        x.window->show();
+        x.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(x.window.get()));
+        QTRY_VERIFY(screen->items());
+        QCOMPARE(screen->columns(), 3);
+        const QPointer<QWidget> card = x.find(u"approval-expense-tx1"_s);
+        const QPointer<QScrollArea> list = x.find<QScrollArea>(u"approvalsList"_s);
+        QVERIFY(card && list);
+        const QPointer<QWidget> face = x.find<TabroButton>(u"approve-expense-tx1"_s)->face();
+        face->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(face->hasFocus());
+        const int loads = x.gets(kReloadPath);
+
+        if (change == u"title") {
+            const auto russianAgain = switchAppLanguage(u"kk"_s);
+            scope->setData(PageScopeData{.title = u"Келісімдер"_s, .wide = true});
+            QVERIFY(queuedWorkDone());
+            QVERIFY(x.find<QLabel>(u"approvalsCount"_s)->text() != u"Ждут вашего решения: 8"_s);
+        } else if (change == u"narrow") {
+            scope->setData(PageScopeData{.title = u"Согласования"_s, .wide = false});
+            QCOMPARE(screen->columns(), 1);
+            QCOMPARE(list->widget()->layout()->contentsMargins(), pagePadding(screen));
+            QTRY_COMPARE(card->width(), list->viewport()->width() - pagePadding(screen).left() -
+                                            pagePadding(screen).right());
+        } else {
+            QTRY_VERIFY(x.gets(kReloadPath) >= loads + 2);
+            QVERIFY(allAnswered(*x.controller().api().client()));
+        }
+        QVERIFY(queuedWorkDone());
+        QVERIFY(card && list && face);
+        QCOMPARE(x.find(u"approval-expense-tx1"_s), card.data());
+        QCOMPARE(x.find<QScrollArea>(u"approvalsList"_s), list.data());
+        QVERIFY(face->hasFocus());
+        QCOMPARE(screen->items()->size(), 8);
     }
 
     // A change of theme re-colours the cards in place: they stay, with the focused button, and

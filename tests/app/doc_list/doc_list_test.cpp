@@ -1,8 +1,13 @@
 // The document list over real widgets: widths, the head's count, the filters on the views'
 // clock, the debounced server search, the selection with its row menu and bulk post.
+#include "app_language.h"
 #include "async/spawn.h"
 #include "doc_list_fixture.h"
+#include "kept_widgets.h"
+#include "kit_test_theme.h"
 #include "test_main.h"
+#include "ui/common/announcers.h"
+#include "ui/common/classic/classic.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page_loading.h"
 #include "widgets/charts.h"
@@ -292,6 +297,54 @@ private Q_SLOTS:
         QCOMPARE(MessageArea::of(l.list)->shown()->text,
                  u"Среди выбранных нет черновиков, которые вы можете провести"_s);
         QCOMPARE(asked, 1);
+    }
+
+    // Inside a section tab the new-document button stands in a bar of its own. The tabs hand
+    // the list its words again on a new language: the bar, the button, the search typed and its
+    // focus stay through that and through a new theme.
+    void aSwitchKeepsTheHeadBarAndTheSearch() {
+        const auto params = [] {
+            return DocListParams{.title = appStrings().docs().kinds(u"WRITE_OFF"_s).value_or(QString()),
+                                 .rows = rowsOf(2),
+                                 .searchHint = appStrings().docs().searchAny(),
+                                 .newKey = u"newWriteOff"_s,
+                                 .onNew = [] {}};
+        };
+        ListFixture l(params());
+        new OpenDocument(l.window.get());
+        l.list->setParams(params());
+        const QPointer<ClassicBar> bar = l.list->findChild<ClassicBar*>();
+        QVERIFY(bar);
+        const QPointer<TabroButton> button = l.find<TabroButton>(u"newWriteOff"_s);
+        QVERIFY(button && bar->isAncestorOf(button));
+        auto* search = l.find<QLineEdit>(u"docsSearch"_s);
+        l.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(l.window.get()));
+        search->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(search, u"N1"_s);
+        const KeptWidgets kept(l.list);
+
+        const auto language = switchAppLanguage(u"kk"_s);
+        l.list->setParams(params());
+        KitScope theme({.theme = kitTheme(TabroBrightness::dark)});
+        QCoreApplication::processEvents();
+
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", "_s)));
+        QVERIFY(bar && button && bar->isAncestorOf(button));
+        QCOMPARE(search->text(), u"N1"_s);
+        QVERIFY(search->hasFocus());
+        QCOMPARE(l.shownIds(), QStringList{u"1"_s});
+        // The title and the count take the new theme's colours where they stand.
+        const TabroTheme& dark = TabroTheme::of(l.list);
+        QVERIFY(dark.isDark());
+        QCOMPARE(l.find<QLabel>(u"docsTitle"_s)->palette().color(QPalette::WindowText).rgb(),
+                 dark.neutrals.text.rgb());
+        QCOMPARE(l.find<QLabel>(u"docsCount"_s)->palette().color(QPalette::WindowText).rgb(),
+                 dark.status(TabroStatus::neutral).foreground.rgb());
+        // A narrow page still takes the button out of its bar into the title's line.
+        l.width(700);
+        QVERIFY(!bar);
+        QVERIFY(button && button->isVisible());
     }
 
     void pageGoesDuringBulkPost() {

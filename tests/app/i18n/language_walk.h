@@ -223,7 +223,6 @@ private:
     // of them. A place on a list that keeps its widgets, or makes others anew, is reported,
     // so that the list follows the mends.
     static inline const QHash<QString, QStringList> stillRemadeOnLanguage{
-        {QStringLiteral("approvals"), {QStringLiteral("QScrollArea")}},
         {QStringLiteral("integrations"), {QStringLiteral("QWidget"), QStringLiteral("TabroPanel")}},
         {QStringLiteral("integrations/tab1"), {QStringLiteral("QWidget"), QStringLiteral("TabroButton"), QStringLiteral("TabroDivider"), QStringLiteral("TabroSwitchRow"), QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("integrations/tab2"), {QStringLiteral("QWidget"), QStringLiteral("TabroDivider"), QStringLiteral("TabroSwitchRow"), QStringLiteral("TabroTextLabel")}},
@@ -245,12 +244,6 @@ private:
         {QStringLiteral("settings/place"), {QStringLiteral("QScrollArea")}},
         {QStringLiteral("staff/tab2"), {QStringLiteral("QWidget")}},
         {QStringLiteral("staff/tab4"), {QStringLiteral("TabroCallout")}},
-        {QStringLiteral("stock/inventory"), {QStringLiteral("ClassicBar")}},
-        {QStringLiteral("stock/processing"), {QStringLiteral("ClassicBar")}},
-        {QStringLiteral("stock/receipts"), {QStringLiteral("ClassicBar")}},
-        {QStringLiteral("stock/returns"), {QStringLiteral("ClassicBar")}},
-        {QStringLiteral("stock/transfers"), {QStringLiteral("ClassicBar")}},
-        {QStringLiteral("stock/writeOffs"), {QStringLiteral("ClassicBar")}},
     };
     static inline const QHash<QString, QStringList> stillRemadeOnTheme{
         {QStringLiteral("branch/tab1"), {QStringLiteral("CalendarRows")}},
@@ -266,7 +259,6 @@ private:
         {QStringLiteral("settings/brand"), {QStringLiteral("QLabel"), QStringLiteral("TabroButton"), QStringLiteral("TabroPressable"), QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("staff/tab4"), {QStringLiteral("QScrollArea")}},
         {QStringLiteral("staff/tab5"), {QStringLiteral("QWidget")}},
-        {QStringLiteral("till-approvals"), {QStringLiteral("TabroButton"), QStringLiteral("TabroCard"), QStringLiteral("TabroNotice")}},
     };
 
     void checkWidgets(const std::vector<Held>& held) {

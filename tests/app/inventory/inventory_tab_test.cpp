@@ -4,6 +4,7 @@
 #include "app_language.h"
 #include "i18n/stock/stock_texts.h"
 #include "inventory_fixture.h"
+#include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/stock/doc_list.h"
@@ -105,6 +106,23 @@ private Q_SLOTS:
         QCOMPARE(open->text(), kk.openCounts(2));
         QCOMPARE(who->text(), kk.whoRunsCount());
         QVERIFY(open->isVisibleTo(t.tab) && who->isVisibleTo(t.tab));
+    }
+
+    // A change of theme re-colours the same notes.
+    void theNotesTakeANewThemesInks() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        Tab t(QStringList{"stock.view"}, QJsonArray{listed("d", "DRAFT")});
+        const QPointer<QLabel> open = t.x.find<QLabel>(u"openCounts"_s);
+        const QPointer<QLabel> who = t.x.find<QLabel>(u"whoRunsCount"_s);
+        QVERIFY(open && who);
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const TabroTheme& dark = TabroTheme::of(t.tab);
+        QVERIFY(dark.isDark());
+        QVERIFY(open && open == t.x.find<QLabel>(u"openCounts"_s) && who &&
+                who == t.x.find<QLabel>(u"whoRunsCount"_s));
+        QCOMPARE(open->palette().color(QPalette::WindowText).rgb(), dark.attention.foreground.rgb());
+        QCOMPARE(who->palette().color(QPalette::WindowText).rgb(), dark.neutrals.muted.rgb());
     }
 
     void rowsTakeTheDayAndTheMoment() {

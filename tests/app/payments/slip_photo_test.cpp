@@ -2,6 +2,8 @@
 // the large photo; a new id reads the new photo and drops the old answer), the viewer at 1600 px
 // (zoomed by the wheel, moved by a drag, closed by Escape), saving through the file-dialog seam
 // (a cancelled and a failing save, a failing read), and a page closed while a photo is read.
+#include "app_language.h"
+#include "i18n/delivery/delivery_texts.h"
 #include "page_message.h"
 #include "payments_fixture.h"
 #include "test_file_dialogs.h"
@@ -70,6 +72,20 @@ private Q_SLOTS:
         QCOMPARE(p.asked(u"sp1"_s, 1600), 1);
         QCOMPARE(p.asked(u"sp1"_s, 400), 1);
         QVERIFY(!p.message());
+    }
+
+    // The cover is named in the language in force, and keeps its name's widget through a switch.
+    void theCoverIsNamedInTheNewLanguage() {
+        PhotoPage p;
+        p.serve(u"sp1"_s, 400, jpeg(Qt::red));
+        auto* thumb = new SlipPhotoThumb(*p.f->controller, u"sp1"_s, 48, 64, p.window.get());
+        thumb->show();
+        QTRY_VERIFY(thumb->loaded());
+        const QPointer<TabroPressable> cover = thumb->cover();
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(cover && thumb->cover() == cover);
+        QCOMPARE(cover->accessibleName(), stringsFor(u"kk"_s).delivery().openPhoto());
+        QVERIFY(cover->accessibleName() != u"Открыть фото"_s);
     }
 
     // The thumbnail covers its box: a tall photo in a wide box fills the box's middle.

@@ -1,5 +1,6 @@
 // The payment types step of onboarding over the fake server: who may list, create and edit,
 // the cards' facts, the edit dialog's fields and rule, and the bodies it sends.
+#include "kit_test_theme.h"
 #include "test_main.h"
 #include "till_fixture.h"
 
@@ -160,6 +161,33 @@ private Q_SLOTS:
         QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(20, card->height() / 2));
         QVERIFY(queuedWorkDone());
         QVERIFY(!p.dialogOpen());
+    }
+
+    // A new theme re-colours the cards where they stand: the same cards, the focused one keeps
+    // the focus, and the words take the new inks.
+    void aThemeSwitchKeepsTheCards() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        TypesPage p(true);
+        p.loaded();
+        const QPointer<QWidget> card = p.x.find(u"paymentType-t-staff"_s);
+        QVERIFY(card);
+        p.x.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.x.window.get()));
+        card->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(card->hasFocus());
+        const QList<QWidget*> before = p.tab->findChildren<QWidget*>();
+
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QCoreApplication::processEvents();
+        QCOMPARE(p.tab->findChildren<QWidget*>(), before);
+        QVERIFY(card && card->hasFocus());
+        const TabroTheme& dark = TabroTheme::of(p.tab);
+        QVERIFY(dark.isDark());
+        const auto ink = [](const QWidget* label) { return label->palette().color(QPalette::WindowText).rgb(); };
+        QCOMPARE(ink(card->findChild<QLabel*>(u"paymentTypeTitle"_s)), dark.neutrals.text.rgb());
+        QCOMPARE(ink(card->findChild<QLabel*>(u"paymentTypeFacts"_s)), dark.neutrals.muted.rgb());
+        QCOMPARE(ink(p.x.find<QLabel>(u"paymentTypesIntro"_s)), dark.neutrals.muted.rgb());
+        QCOMPARE(ink(p.x.find<QLabel>(u"noPaymentTypes"_s)), dark.neutrals.muted.rgb());
     }
 
     void withoutListingRightNothingIsAsked() {

@@ -2,11 +2,13 @@
 // opening for a dead phone, the PIN notices and the pause, and closing it mid-flight.
 #include "app_language.h"
 #include "i18n/common/strings.h"
+#include "kit_test_theme.h"
 #include "shown_texts.h"
 #include "test_main.h"
 #include "till_fixture.h"
 #include "ui/staff/shift_for_sheet.h"
 
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -143,6 +145,35 @@ private Q_SLOTS:
         QTRY_VERIFY(fresh.x.find(u"pinPaused"_s));
         QCOMPARE(switched, read(fresh));
         QVERIFY(switched != russian);
+    }
+
+    // A change of theme re-colours the page in place: the cards, notices and their buttons stay
+    // the same widgets, the focused button keeps its focus, and the words take the new inks.
+    void aThemeSwitchKeepsTheCards() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        TillPage p([](FakeServer& s) {
+            approvalRoutes(s, Arr{request(u"p1"_s, u"MANUAL_DISCOUNT"_s), deadPhone()}, answeredList(2),
+                           Obj{{"withoutPin", Arr{Obj{{"name", "Тимур"}}}},
+                               {"pausedCashiers", Arr{Obj{{"name", "Аружан"}, {"seconds", 61}}}}});
+        });
+        p.loaded();
+        QTRY_VERIFY(p.x.find(u"pinPaused"_s));
+        auto* approve = p.x.find<TabroButton>(u"approve-p1"_s);
+        approve->face()->setFocus();
+        const QList<QWidget*> before = p.screen->findChildren<QWidget*>();
+
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QCoreApplication::processEvents();
+        QCOMPARE(p.screen->findChildren<QWidget*>(), before);
+        QCOMPARE(p.screen->window()->focusWidget(), approve->face());
+        const TabroTheme& dark = TabroTheme::of(p.screen);
+        QVERIFY(dark.isDark());
+        QWidget* card = p.x.find(u"approval-p1"_s);
+        const auto ink = [](const QWidget* label) { return label->palette().color(QPalette::WindowText).rgb(); };
+        QCOMPARE(ink(card->findChild<QLabel*>(u"approvalTitle"_s)), dark.neutrals.text.rgb());
+        QCOMPARE(ink(card->findChild<QLabel*>(u"approvalWho"_s)), dark.neutrals.muted.rgb());
+        QCOMPARE(ink(p.x.find<QLabel>(u"awaitingAnswer"_s)), dark.neutrals.text.rgb());
+        QCOMPARE(ink(p.x.find<QLabel>(u"approvalsIntro"_s)), dark.neutrals.muted.rgb());
     }
 
     // The timer's ticks read quietly; a failing quiet read says nothing and keeps the lists, a

@@ -637,15 +637,41 @@ QCoro::Task<void> ApprovalsScreen::_load() {
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto loadCall = _loader.loadApprovals();
         QList<Approval> items = co_await ticket.step(loadCall);
+        // The same items again (a poll, another list's decision elsewhere) keep their cards, the
+        // scroll and a focused button; the cards' actions take the new items.
+        const bool same = _items && _shownAs(*_items) == _shownAs(items);
         _items = std::move(items);
         // A decision done started this load (or one before it): its card now shows the server's
         // word.
         for (const QString& key : std::as_const(_decided))
             _deciding.remove(key);
         _decided.clear();
-        _redraw();
+        if (same)
+            _applyLocks();
+        else
+            _redraw();
         Q_EMIT loaded();
     });
+}
+
+QList<QStringList> ApprovalsScreen::_shownAs(const QList<Approval>& items) const {
+    // What each card shows and offers, in the language in force: the texts come from the same
+    // records in every language.
+    const FinanceTexts& t = Strings::of(this).finance();
+    const auto text = [&t](const std::optional<ApprovalText>& of) { return of ? (*of)(t) : QString(); };
+    QList<QStringList> out;
+    for (const Approval& item : items)
+        out << QStringList{item.key,
+                           item.kind,
+                           item.title(t),
+                           item.amount(t),
+                           item.details(t),
+                           item.obstacle ? u"!"_s + text(item.obstacle) : QString(),
+                           text(item.approveLabel),
+                           text(item.rejectLabel),
+                           _loader.canApproveItem(item) ? u"approves"_s : QString(),
+                           item.reject ? u"rejects"_s : QString()};
+    return out;
 }
 
 int ApprovalsScreen::columnsFor(bool wide, int available) {
@@ -665,8 +691,10 @@ bool ApprovalsScreen::event(QEvent* event) {
         // The page scope above decides the columns; it can only be found once the page is placed.
         if (PageScope* scope = PageScope::maybeOf(this); scope && scope != _scope) {
             _scope = scope;
-            connect(scope, &PageScope::changed, this, &ApprovalsScreen::_redraw);
-            _layCards();
+            // A new title (a new language's) or width: the padding and the columns again; the
+            // cards, the scroll and a focused button stay.
+            connect(scope, &PageScope::changed, this, &ApprovalsScreen::_relay);
+            _relay();
         }
     }
     return AppScreen::event(event);
@@ -674,6 +702,12 @@ bool ApprovalsScreen::event(QEvent* event) {
 
 void ApprovalsScreen::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
+    _layCards();
+}
+
+void ApprovalsScreen::_relay() {
+    if (auto* scroll = qobject_cast<QScrollArea*>(_content); scroll && scroll->widget())
+        scroll->widget()->layout()->setContentsMargins(pagePadding(this));
     _layCards();
 }
 

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
@@ -163,7 +164,9 @@ protected:
 
 private:
     QWidget* _card(const Approval& item);
+    QList<QStringList> _shownAs(const QList<Approval>& items) const;
     void _redraw();
+    void _relay();
     void _layCards();
     void _decide(const Approval& item, bool approve);
     void _applyLocks();

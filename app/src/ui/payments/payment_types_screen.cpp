@@ -15,6 +15,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/finance/settings/payment_type_choices.h"
 #include "ui/finance/settings/reference_page.h"
 #include "widgets/components.h"
@@ -78,9 +79,10 @@ PaymentTypesTab::PaymentTypesTab(BusinessController& controller, QWidget* parent
     _column = referencePage(this, u"paymentTypesScroll"_s);
     QWidget* body = _column->parentWidget();
     BoundTexts& texts = boundTexts(this);
-    _intro = texts.text(tabroMakeLabel(body, QString()), &SettingsTexts::paymentTypesIntro);
-    _intro->setObjectName(u"paymentTypesIntro"_s);
-    referenceAdd(_column, referenceNote(_intro));
+    // The words' inks follow the theme where they stand: a new theme keeps every part.
+    QLabel* intro = texts.text(inkedLabel(body, QString(), 14, 400, LabelInk::muted, u"paymentTypesIntro"_s),
+                               &SettingsTexts::paymentTypesIntro);
+    referenceAdd(_column, referenceNote(intro));
     _newType = texts.text(new TabroButton({.action = [this] { spawn(_edit(std::nullopt), u"new payment type"_s); },
                                            .glyph = TabroIcon::named(u"add"),
                                            .key = u"newPaymentType"_s},
@@ -89,8 +91,8 @@ PaymentTypesTab::PaymentTypesTab(BusinessController& controller, QWidget* parent
     referenceAdd(_column, _newType, Qt::AlignLeft);
     _loading = new PageLoading(this, nullptr, body);
     referenceAdd(_column, _loading);
-    _empty = texts.text(tabroMakeLabel(body, QString()), &SettingsTexts::noPaymentTypes);
-    _empty->setObjectName(u"noPaymentTypes"_s);
+    _empty = texts.text(inkedLabel(body, QString(), 14, 400, LabelInk::muted, u"noPaymentTypes"_s),
+                        &SettingsTexts::noPaymentTypes);
     referenceAdd(_column, _empty);
     _cards = new QWidget(body);
     _cards->setObjectName(u"paymentTypeCards"_s);
@@ -98,7 +100,6 @@ PaymentTypesTab::PaymentTypesTab(BusinessController& controller, QWidget* parent
     cards->setContentsMargins(0, 0, 0, 0);
     cards->setSpacing(10);
     referenceAdd(_column, _cards);
-    restyle();
     apply();
     spawn(_load(), u"payment types"_s);
 }
@@ -109,23 +110,6 @@ bool PaymentTypesTab::_manages() const {
 
 QList<TillAccount> PaymentTypesTab::accountsFor(const QString& kind) const {
     return paymentAccountsFor(_accounts, kind);
-}
-
-void PaymentTypesTab::restyle() {
-    AppScreen::restyle();
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_intro, 14, 400, th.neutrals.muted);
-    tabroStyleLabel(_empty, 14, 400, th.neutrals.muted);
-    _styleCards();
-}
-
-void PaymentTypesTab::_styleCards() {
-    // The cards as they stand: a new theme re-colours their words, a focused card keeps the focus.
-    const TabroTheme& th = theme();
-    for (QLabel* name : _cards->findChildren<QLabel*>(u"paymentTypeTitle"_s))
-        tabroStyleLabel(name, 15, 600, th.neutrals.text);
-    for (QLabel* line : _cards->findChildren<QLabel*>(u"paymentTypeFacts"_s))
-        tabroStyleLabel(line, 13, 400, th.neutrals.muted);
 }
 
 void PaymentTypesTab::apply() {
@@ -149,15 +133,11 @@ void PaymentTypesTab::_rebuild() {
         row->setSpacing(12);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        QLabel* name = tabroMakeLabel(nullptr, type.name);
-        name->setObjectName(u"paymentTypeTitle"_s);
-        name->setTextFormat(Qt::PlainText);
+        QLabel* name = themedLabel(type.name, 15, 600, textInk, u"paymentTypeTitle"_s);
         texts->addWidget(name);
         QLabel* line = nullptr;
         if (const QString facts = paymentTypeLine(type, kFacts, strings, {}); !facts.isEmpty()) {
-            line = tabroMakeLabel(nullptr, facts);
-            line->setObjectName(u"paymentTypeFacts"_s);
-            line->setTextFormat(Qt::PlainText);
+            line = themedLabel(facts, 13, 400, mutedInk, u"paymentTypeFacts"_s);
             texts->addWidget(line);
         }
         row->addLayout(texts, 1);
@@ -180,7 +160,6 @@ void PaymentTypesTab::_rebuild() {
         card->setObjectName(u"paymentType-"_s + type.id);
         box->addWidget(card);
     }
-    _styleCards();
     apply();
     referenceRelayout(_cards);
 }

@@ -37,18 +37,15 @@ public:
     QList<TillAccount> accountsFor(const QString& kind) const;
 
 protected:
-    void restyle() override;
     void apply() override;
 
 private:
     bool _manages() const;
     void _rebuild();
-    void _styleCards();
 
     std::optional<QList<PaymentType>> _types;
     QList<MoneyCategory> _categories;
     QList<TillAccount> _accounts;
-    QLabel* _intro;
     TabroButton* _newType;
     PageLoading* _loading;
     QLabel* _empty;

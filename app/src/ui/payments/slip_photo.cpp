@@ -10,9 +10,11 @@
 #include "state/orders/orders_api.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/photo_checks.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 
@@ -145,7 +147,10 @@ SlipPhotoThumb::SlipPhotoThumb(BusinessController& controller, QString slipPhoto
     layout->setContentsMargins(0, 0, 0, 0);
     _cover = new SlipCover(&_image, this);
     _cover->setObjectName(u"slipThumbButton"_s);
-    _cover->setAccessibleName(Strings::of(this).delivery().openPhoto());
+    // The cover's name follows the language; its picture is painted in the theme in force.
+    boundTexts(this).bind(
+        _cover, [cover = _cover](const Strings& s) { cover->setAccessibleName(s.delivery().openPhoto()); });
+    restyleOnTheme(_cover, [cover = _cover](const TabroTheme&) { cover->update(); });
     _cover->setOnTap([this] { openSlipPhoto(this, this->controller(), _id); });
     layout->addWidget(_cover);
     _load();
@@ -181,12 +186,6 @@ void SlipPhotoThumb::_load() {
         _cover->update();
         Q_EMIT thumbnailLoaded();
     });
-}
-
-void SlipPhotoThumb::restyle() {
-    _cover->setAccessibleName(Strings::of(this).delivery().openPhoto());
-    _cover->update();
-    AppScreen::restyle();
 }
 
 // ---- the viewer

@@ -51,9 +51,6 @@ public:
 Q_SIGNALS:
     void thumbnailLoaded();
 
-protected:
-    void restyle() override;
-
 private:
     void _load();
 

@@ -18,6 +18,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/finance_common.h"
 #include "ui/staff/shift_for_sheet.h"
@@ -49,17 +50,6 @@ QString discountValue(const TillApprovalRequest::Payload& payload, bool whole) {
     if (payload.percent)
         return pct(*payload.percent);
     return whole ? moneyWhole(payload.amount) : money(payload.amount);
-}
-
-QLabel* textLabel(const QString& text, double size, int weight, const QColor& colour,
-                  const QString& key = {}) {
-    QLabel* label = tabroMakeLabel(nullptr, text);
-    // Names and reasons come from the tills.
-    label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, size, weight, colour);
-    if (!key.isEmpty())
-        label->setObjectName(key);
-    return label;
 }
 
 struct ApprovalLists {
@@ -240,9 +230,9 @@ TillApprovalsScreen::TillApprovalsScreen(BusinessController& controller, QWidget
     BoundTexts& texts = boundTexts(this);
     auto* headRow = new QHBoxLayout;
     headRow->setContentsMargins(0, 0, 0, 0);
-    _heading = textLabel(QString(), 20, 600, theme().neutrals.text, u"awaitingAnswer"_s);
-    texts.text(_heading, &DeliveryTexts::awaitingAnswer);
-    headRow->addWidget(_heading, 1);
+    QLabel* heading = themedLabel(QString(), 20, 600, textInk, u"awaitingAnswer"_s);
+    texts.text(heading, &DeliveryTexts::awaitingAnswer);
+    headRow->addWidget(heading, 1);
     // In place of the pull gesture: the button and F5 read the page again.
     auto* refresh = new TabroButton({.action = [this] { spawn(_load(), u"till approvals"_s); },
                                      .glyph = TabroIcon::named(u"refresh"),
@@ -253,9 +243,9 @@ TillApprovalsScreen::TillApprovalsScreen(BusinessController& controller, QWidget
     texts.text(refresh, &DeliveryTexts::refresh);
     headRow->addWidget(refresh, 0, Qt::AlignVCenter);
     column->addLayout(headRow);
-    _intro = textLabel(QString(), 14, 400, theme().neutrals.muted, u"approvalsIntro"_s);
-    texts.text(_intro, &DeliveryTexts::approvalsIntro);
-    column->addWidget(_intro);
+    QLabel* intro = themedLabel(QString(), 14, 400, mutedInk, u"approvalsIntro"_s);
+    texts.text(intro, &DeliveryTexts::approvalsIntro);
+    column->addWidget(intro);
     _pinBox = new QWidget(body);
     auto* pinColumn = new QVBoxLayout(_pinBox);
     pinColumn->setContentsMargins(0, 0, 0, 0);
@@ -271,7 +261,7 @@ TillApprovalsScreen::TillApprovalsScreen(BusinessController& controller, QWidget
     listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->setSpacing(10);
     column->addWidget(_list);
-    _recentHeading = textLabel(QString(), 17, 600, theme().neutrals.text, u"recentAnswers"_s);
+    _recentHeading = themedLabel(QString(), 17, 600, textInk, u"recentAnswers"_s);
     texts.text(_recentHeading, &DeliveryTexts::recentAnswers);
     column->addWidget(_recentHeading);
     _answers = new TillAnswerRows;
@@ -302,15 +292,6 @@ TillApprovalsScreen::TillApprovalsScreen(BusinessController& controller, QWidget
 
 bool TillApprovalsScreen::_acting(const QString& id) const {
     return calls().busy(u"decide:"_s + id) || calls().busy(u"shift:"_s + id);
-}
-
-void TillApprovalsScreen::restyle() {
-    AppScreen::restyle();
-    tabroStyleLabel(_heading, 20, 600, theme().neutrals.text);
-    tabroStyleLabel(_intro, 14, 400, theme().neutrals.muted);
-    tabroStyleLabel(_recentHeading, 17, 600, theme().neutrals.text);
-    // The cards' labels take their colours when made: a new theme makes them again.
-    _rebuild();
 }
 
 void TillApprovalsScreen::apply() {
@@ -399,12 +380,13 @@ QStringList TillApprovalsScreen::_lines(const TillApprovalRequest& request, cons
 
 QWidget* TillApprovalsScreen::_card(const TillApprovalRequest& request) {
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& th = theme();
     const QString& id = request.id;
     const QString& kind = request.kind;
     const QString& status = request.status;
 
-    QLabel* title = textLabel(QString(), 15, 600, th.neutrals.text, u"approvalTitle"_s);
+    // Names and reasons come from the tills: the labels are plain text; their inks follow the
+    // theme, so a new theme keeps the cards.
+    QLabel* title = themedLabel(QString(), 15, 600, textInk, u"approvalTitle"_s);
     texts.text(title, [request](const Strings& s) { return approvalWhat(request, s.delivery()); });
     auto* badge = new StatusBadge(approvalTone(status), QString());
     badge->setObjectName(u"approvalStatus"_s);
@@ -415,8 +397,8 @@ QWidget* TillApprovalsScreen::_card(const TillApprovalRequest& request) {
     const qsizetype count = _lines(request, Strings::of(this).delivery()).size();
     for (qsizetype i = 0; i < count; ++i) {
         const bool grey = i == count - 1;
-        QLabel* line = textLabel(QString(), grey ? 13 : 14, 400, grey ? th.neutrals.muted : th.neutrals.text,
-                                 grey ? u"approvalWho"_s : u"approvalLine"_s);
+        QLabel* line = themedLabel(QString(), grey ? 13 : 14, 400, grey ? mutedInk : textInk,
+                                   grey ? u"approvalWho"_s : u"approvalLine"_s);
         texts.text(line, [request, i](const Strings& s) { return _lines(request, s.delivery()).value(i); });
         column->addWidget(line);
     }

@@ -94,7 +94,6 @@ public:
     QTimer* pollTimer() const { return _timer; }
 
 protected:
-    void restyle() override;
     void apply() override;
 
 private:
@@ -113,8 +112,6 @@ private:
     QTimer* _timer;
     TabroSpinner* _spinner;
     QScrollArea* _scroll;
-    QLabel* _heading;
-    QLabel* _intro;
     QWidget* _pinBox;
     QWidget* _empty = nullptr;
     QVBoxLayout* _emptyBox;

@@ -10,6 +10,7 @@
 #include "ui/common/classic/classic.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/stock/doc_print.h"
 #include "widgets/charts.h"
@@ -363,6 +364,13 @@ DocList::DocList(BusinessController& c, DocListParams params, QWidget* parent)
     });
     addAction(reload);
 
+    // The head's, the note's and the hint's colours are set with their words: a new theme sets
+    // them again, on the same widgets.
+    restyleOnTheme(this, [this](const TabroTheme&) {
+        refreshHead();
+        refreshBody();
+        refreshBulk();
+    });
     _steps = new WidthSteps(this, {wideFrom}, [this](int) { applyWidth(); });
     adopt(_underHead, _params.underHead, _underHeadLayout);
     adoptFilters(_params.filters);
@@ -442,16 +450,29 @@ void DocList::applyWidth() {
         w->show();
     }
     _filterLayout = isWide ? static_cast<WrapLayout*>(layout) : nullptr;
-    // The head: inside a section tab the new-document button stands in a bar of its own.
+    // The head: inside a section tab the new-document button stands in a bar of its own. It is
+    // laid out again only when that form changes: new inputs (a new language's words among them)
+    // keep the bar and the button.
+    const HeadForm form = !_params.onNew                          ? HeadForm::bare
+                          : isWide && OpenDocument::inTabOf(this) ? HeadForm::bar
+                                                                  : HeadForm::line;
+    if (form != _headForm) {
+        _headForm = form;
+        layHead();
+    }
+    refresh();
+}
+
+void DocList::layHead() {
     delete _headRow->layout();
     for (auto* bar : _headRow->findChildren<ClassicBar*>(Qt::FindDirectChildrenOnly)) {
         for (QWidget* w : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             w->setParent(_headRow);
         delete bar;
     }
-    if (_params.onNew && !_new) {
+    if (_headForm != HeadForm::bare && !_new) {
         _new = new TabroButton(TabroButtonParams{.glyph = TabroIcon::named(u"add"), .compact = true}, _headRow);
-    } else if (!_params.onNew && _new) {
+    } else if (_headForm == HeadForm::bare && _new) {
         delete _new;
         _new = nullptr;
     }
@@ -464,16 +485,12 @@ void DocList::applyWidth() {
     line->addWidget(_count, 0, Qt::AlignVCenter);
     line->addStretch(1);
     head->addLayout(line);
-    if (_new) {
-        if (isWide && OpenDocument::inTabOf(this)) {
-            auto* bar = new ClassicBar({_new}, _headRow);
-            head->addWidget(bar);
-        } else {
-            line->addWidget(_new, 0, Qt::AlignVCenter);
-        }
+    if (_headForm == HeadForm::bar)
+        head->addWidget(new ClassicBar({_new}, _headRow));
+    else if (_new)
+        line->addWidget(_new, 0, Qt::AlignVCenter);
+    if (_new)
         _new->show();
-    }
-    refresh();
 }
 
 std::vector<TabroTableColumn> DocList::columns() const {

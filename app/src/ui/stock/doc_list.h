@@ -122,6 +122,10 @@ protected:
 private:
     void buildFilterBar();
     void applyWidth();
+    // Where the new-document button stands: none, at the end of the title's line, or in a bar
+    // under it.
+    enum class HeadForm { bare, line, bar };
+    void layHead();
     // Worked out again after any change of inputs or filters.
     void refresh();
     void refreshHead();
@@ -149,6 +153,7 @@ private:
     QLabel* _title;
     QLabel* _count;
     TabroButton* _new = nullptr;
+    std::optional<HeadForm> _headForm;
     QWidget* _headRow;
     QWidget* _underHeadBox;
     QVBoxLayout* _underHeadLayout;

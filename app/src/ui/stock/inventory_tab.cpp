@@ -13,6 +13,7 @@
 #include "ui/common/error_message.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/guard.h"
+#include "ui/common/theme_inks.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/stock/doc_frame.h"
 #include "ui/stock/doc_list.h"
@@ -56,11 +57,9 @@ InventoryTab::InventoryTab(BusinessController& controller, Warehouse warehouse, 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_place);
     // The notes over the list are made once and handed to it on every refresh.
-    _openNote = plainLabel(QString());
-    _openNote->setObjectName(u"openCounts"_s);
-    _whoRunsNote = plainLabel(QString());
-    _whoRunsNote->setObjectName(u"whoRunsCount"_s);
-    restyle();
+    _openNote =
+        themedLabel(QString(), 14, QFont::DemiBold, statusInk(TabroStatus::attention), u"openCounts"_s);
+    _whoRunsNote = themedLabel(QString(), 13, 400, mutedInk, u"whoRunsCount"_s);
     _refreshList();
     spawn(_load(), u"inventory counts"_s);
 }
@@ -79,11 +78,6 @@ InventorySessionScreen* InventoryTab::session() const {
 void InventoryTab::retranslate() {
     if (_list)
         _refreshList();
-}
-
-void InventoryTab::restyle() {
-    tabroStyleLabel(_openNote, 14, QFont::DemiBold, theme().attention.foreground);
-    tabroStyleLabel(_whoRunsNote, 13, 400, theme().neutrals.muted);
 }
 
 const BranchClock& InventoryTab::_clockNow() {

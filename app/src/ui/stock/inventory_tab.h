@@ -58,7 +58,6 @@ public:
 
 protected:
     void retranslate() override;
-    void restyle() override;
 
 private:
     void _refreshList();
