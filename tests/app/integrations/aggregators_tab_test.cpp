@@ -205,6 +205,28 @@ private Q_SLOTS:
         QCOMPARE(textOf(t.tab, "priceNote"), dark.neutrals.muted);
     }
 
+    // A change of language or theme re-words and re-colours the cards and the detail in place:
+    // the switch the user reached stays the widget it was and keeps the focus.
+    void aSwitchKeepsTheCardsAndTheDetail() {
+        KitScope kit({.theme = kitTheme(TabroBrightness::light), .reducedMotion = true});
+        Tab t;
+        t.open();
+        QTRY_VERIFY(t.tab->events());
+        auto* toggle = t.h.find<TabroSwitchRow>(u"accepts-wolt"_s);
+        QVERIFY(toggle && t.h.find(u"eventDetail"_s));
+        toggle->setFocus();
+        const QString headline = t.detailText(u"eventHeadline"_s);
+        const auto back = qScopeGuard([&t] { chooseLanguage(*t.f, u"ru"_s); });
+
+        QCOMPARE(goneOver(t.tab, [&t] { chooseLanguage(*t.f, u"kk"_s); }), QStringList());
+        QCOMPARE(t.window->focusWidget(), toggle);
+        QVERIFY(t.detailText(u"eventHeadline"_s) != headline);
+        QCOMPARE(toggle->titleLabel()->text(), stringsFor(u"kk"_s).sites().acceptsOrders());
+
+        QCOMPARE(goneOver(t.tab, [&kit] { kit.apply({.theme = kitTheme(TabroBrightness::dark)}); }), QStringList());
+        QCOMPARE(t.window->focusWidget(), toggle);
+    }
+
     void theWebhookAddress() {
         QCOMPARE(AggregatorsTab::webhookAddress(u"https://core.example/api/v1?x=1#top"_s, u"/webhooks/wolt/W"_s),
                  u"https://core.example/webhooks/wolt/W"_s);

@@ -5,7 +5,9 @@
 #include "state/settings/integrations_api.h"
 #include "ui/app_screen.h"
 
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -60,7 +62,6 @@ protected:
     void widthChanged(WidthClass now) override;
 
 private:
-    void _styleLabels();
     QWidget* _card(const Integration& integration);
     QWidget* _eventDetail(const IntegrationEvent& event, bool sheet);
     // Which cards have a request running, in order; whether the shown event has.
@@ -70,6 +71,8 @@ private:
     void _layOut();
     void _showCards();
     void _showEvents();
+    // The events' painted rows, worded and coloured as the language and theme are now.
+    void _showRows();
     void _showDetail();
     void _openEventSheet(const QString& eventId);
 
@@ -95,9 +98,6 @@ private:
     QProgressBar* _progress;
     QLabel* _none;
     QVBoxLayout* _cards;
-    QLabel* _priceNote;
-    TabroPanel* _eventsPanel;
-    QLabel* _eventsCaption;
     QLabel* _eventsErrorText;
     TabroButton* _eventsRetry;
     QLabel* _noEvents;
@@ -106,6 +106,21 @@ private:
     TabroPanel* _detailPanel;
     QVBoxLayout* _detail;
     std::optional<bool> _laidWide;
+    // The cards made, by integration id, with what each was made from.
+    struct MadeCard {
+        QPointer<QWidget> card;
+        Integration record;
+        bool busy = false;
+        bool manage = false;
+    };
+    QHash<QString, MadeCard> _cardsMade;
+    // The event the detail was made for, and whether it was busy then.
+    struct MadeDetail {
+        IntegrationEvent event;
+        bool busy = false;
+        bool operator==(const MadeDetail&) const = default;
+    };
+    std::optional<MadeDetail> _detailMade;
     QList<bool> _cardsBusyShown;
     bool _detailBusyShown = false;
     // What a change of data, language, theme or width left to be made again.

@@ -414,6 +414,10 @@ public:
         _fill();
     }
     void setRecord(PartnerConnection record) {
+        // A reload that brings the same record (a change of language reads the list again)
+        // keeps the card as it stands: its texts are bound and re-word themselves.
+        if (record == _record)
+            return;
         _record = std::move(record);
         if (_hubBlock)
             _hubBlock->setRecord(_record);
