@@ -354,6 +354,28 @@ private Q_SLOTS:
         QVERIFY(t.h.enabled(u"commission-wolt"_s));
     }
 
+    // A change that runs only makes the card's controls wait, and the reload after it brings the
+    // same record: the card and the switch pressed stay the ones made.
+    void aRunningChangeKeepsTheCard() {
+        const KitScope kit({.reducedMotion = true});
+        Tab t;
+        FakeHold hold;
+        t.f->server.on("PATCH", kBase + "/integrations/wolt", FakeResponse::json(Obj{}).held(hold));
+        t.open();
+        const QPointer<QWidget> card = t.h.find(u"integration-wolt"_s);
+        const QPointer<QWidget> toggle = t.h.find(u"accepts-wolt"_s);
+        QVERIFY(card && toggle);
+        pressControl(toggle);
+        QVERIFY(hold.waitForRequest());
+        QTRY_VERIFY(!t.h.enabled(u"commission-wolt"_s));
+        QCOMPARE(t.h.find(u"integration-wolt"_s), card.data());
+        hold.release();
+        QVERIFY(allAnswered(*t.f->controller->api().client()));
+        QVERIFY(t.h.enabled(u"commission-wolt"_s));
+        QCOMPARE(t.h.find(u"integration-wolt"_s), card.data());
+        QCOMPARE(t.h.find(u"accepts-wolt"_s), toggle.data());
+    }
+
     // A request that changes nothing of the cards leaves them as they were made: a switch keeps
     // its focus while the events load again.
     void theCardsStayOverAnEventsLoad() {

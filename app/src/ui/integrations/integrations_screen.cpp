@@ -78,6 +78,16 @@ QLabel* wordedLabel(QWidget* owner, SitesWords text, double size, int weight, Th
     return label;
 }
 
+// What a request running for the part's record leaves pressable: set at its start and end.
+std::function<void(bool)> pressWhileIdle(TabroButton* button, std::function<void()> action) {
+    return [button, action = std::move(action)](bool busy) { button->setAction(busy ? std::function<void()>() : action); };
+}
+
+void busyFor(const std::vector<std::function<void(bool)>>& parts, bool busy) {
+    for (const auto& part : parts)
+        part(busy);
+}
+
 TabroChip* eventChip(QWidget* owner, const IntegrationEvent& event) {
     auto* chip = new TabroChip({}, eventTone(event.status));
     chip->setObjectName(u"eventChip"_s);
@@ -365,11 +375,13 @@ void AggregatorsTab::_showCards() {
         for (const Integration& integration : *_integrations) {
             const bool busy = calls().busy(u"change-"_s + integration.id);
             MadeCard made = _cardsMade.take(integration.id);
-            if (!made.card || made.record != integration || made.busy != busy || made.manage != manage) {
+            if (!made.card || made.record != integration || made.manage != manage) {
                 if (made.card)
                     tabroDropLater(made.card);
-                made = {.card = _card(integration), .record = integration, .busy = busy, .manage = manage};
+                made = {.record = integration, .manage = manage};
+                made.card = _card(integration, made.busyParts);
             }
+            busyFor(made.busyParts, busy);
             _cards->removeWidget(made.card);
             _cards->addWidget(made.card);
             kept.insert(integration.id, made);
@@ -385,15 +397,18 @@ void AggregatorsTab::_showDetail() {
     const std::optional<IntegrationEvent> shown = _eventsError ? std::nullopt : shownEvent();
     const bool isWide = wide();
     _detailPanel->setVisible(isWide && shown.has_value());
-    // Made once per event and state, so that a reload of the same events keeps it.
-    const std::optional<MadeDetail> now =
-        isWide && shown ? std::optional<MadeDetail>({.event = *shown, .busy = _detailBusyShown}) : std::nullopt;
-    if (now == _detailMade && (!now || _detail->count() > 0))
+    // Made once per event, so that a reload of the same events keeps it; a request that starts
+    // or ends only changes what may be pressed.
+    const std::optional<IntegrationEvent> now = isWide && shown ? shown : std::nullopt;
+    if (now == _detailMade && (!now || _detail->count() > 0)) {
+        busyFor(_detailBusyParts, _detailBusyShown);
         return;
+    }
     _detailMade = now;
+    _detailBusyParts.clear();
     tabroEmptyLayout(_detail);
     if (now)
-        _detail->addWidget(_eventDetail(*shown, false));
+        _detail->addWidget(_eventDetail(*shown, false, &_detailBusyParts));
 }
 
 void AggregatorsTab::_showEvents() {
@@ -479,7 +494,7 @@ void AggregatorsTab::_showRows() {
     }
 }
 
-QWidget* AggregatorsTab::_eventDetail(const IntegrationEvent& event, bool sheet) {
+QWidget* AggregatorsTab::_eventDetail(const IntegrationEvent& event, bool sheet, BusyParts* busyParts) {
     // Made for the event; its texts and inks follow the language and theme in place.
     BoundTexts& texts = boundTexts(this);
     const BranchClock clock = chosenBranchClock();
@@ -514,7 +529,6 @@ QWidget* AggregatorsTab::_eventDetail(const IntegrationEvent& event, bool sheet)
         line([name = *event.retriedByName](const SitesTexts& t) { return t.retriedBy(name); }, 13, 400, mutedInk,
              u"eventRetriedBy"_s);
     if (IntegrationsApi::canManageIntegrations(controller()) && retriable(event)) {
-        const bool busy = calls().busy(u"event-"_s + event.id);
         const auto closeSheet = [box] {
             if (TabroRoute* route = TabroRoute::of(box))
                 route->dismiss();
@@ -523,26 +537,24 @@ QWidget* AggregatorsTab::_eventDetail(const IntegrationEvent& event, bool sheet)
         auto* row = new QHBoxLayout(buttons);
         row->setContentsMargins(0, 0, 0, 0);
         const IntegrationEvent e = event;
-        auto* retry = new TabroButton({.action = busy ? std::function<void()>()
-                                                       : std::function<void()>([this, e, sheet, closeSheet] {
-                                                             if (sheet)
-                                                                 closeSheet();
-                                                             _retry(e);
-                                                         }),
-                                        .glyph = TabroIcon::named(u"refresh"),
-                                        .compact = true,
-                                        .key = u"retryEvent"_s});
+        auto* retry = new TabroButton({.glyph = TabroIcon::named(u"refresh"), .compact = true, .key = u"retryEvent"_s});
         row->addWidget(texts.text(retry, &TabroStrings::retry));
-        auto* dismiss = new TabroButton({.action = busy ? std::function<void()>()
-                                                       : std::function<void()>([this, e, sheet, closeSheet] {
-                                                             if (sheet)
-                                                                 closeSheet();
-                                                             _dismiss(e);
-                                                         }),
-                                        .kind = TabroButtonKind::secondary,
-                                        .compact = true,
-                                        .key = u"dismissEvent"_s});
+        auto* dismiss = new TabroButton({.kind = TabroButtonKind::secondary, .compact = true, .key = u"dismissEvent"_s});
         row->addWidget(texts.text(dismiss, &SitesTexts::dismissWithReason));
+        BusyParts parts;
+        parts.push_back(pressWhileIdle(retry, [this, e, sheet, closeSheet] {
+            if (sheet)
+                closeSheet();
+            _retry(e);
+        }));
+        parts.push_back(pressWhileIdle(dismiss, [this, e, sheet, closeSheet] {
+            if (sheet)
+                closeSheet();
+            _dismiss(e);
+        }));
+        busyFor(parts, calls().busy(u"event-"_s + event.id));
+        if (busyParts)
+            *busyParts = std::move(parts);
         row->addStretch(1);
         column->addWidget(buttons);
         line([](const SitesTexts& t) { return t.retrySafe(); }, 13, 400, mutedInk, u"retrySafe"_s);
@@ -559,7 +571,7 @@ void AggregatorsTab::_openEventSheet(const QString& eventId) {
         auto* scroll = new QScrollArea;
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
-        QWidget* body = _eventDetail(e, true);
+        QWidget* body = _eventDetail(e, true, nullptr);
         body->setContentsMargins(16, 16, 16, 16);
         scroll->setWidget(body);
         return scroll;
@@ -568,14 +580,13 @@ void AggregatorsTab::_openEventSheet(const QString& eventId) {
         route->setObjectName(u"eventSheet"_s);
 }
 
-QWidget* AggregatorsTab::_card(const Integration& integration) {
+QWidget* AggregatorsTab::_card(const Integration& integration, BusyParts& busyParts) {
     // Made for the record; its texts and inks follow the language and theme in place.
     BoundTexts& texts = boundTexts(this);
     const QString id = integration.id;
     const QString code = integration.code;
     const auto partnerOf = [code](const SitesTexts& t) { return partnerName(code, t); };
     const bool manage = IntegrationsApi::canManageIntegrations(controller());
-    const bool busy = calls().busy(u"change-"_s + id);
     auto* body = new QWidget;
     auto* column = columnOf(body, 6);
     // Lines of plain text in a row are painted as one part; the controls between them stay widgets.
@@ -704,15 +715,18 @@ QWidget* AggregatorsTab::_card(const Integration& integration) {
     if (manage) {
         const auto switchRow = [&](const QString& key, QString (SitesTexts::*title)() const, bool value,
                                    std::function<IntegrationChange(bool)> change) {
-            auto* row = new TabroSwitchRow(
-                {.title = (Strings::of(this).sites().*title)(),
-                 .value = value,
-                 .onChanged = busy ? std::function<void(bool)>()
-                                   : std::function<void(bool)>([this, integration, change](bool on) {
-                                         _change(integration, change(on));
-                                     })});
+            auto* row = new TabroSwitchRow({.title = (Strings::of(this).sites().*title)(), .value = value});
             row->setObjectName(key + id);
             texts.text(row->titleLabel(), title);
+            // Set again at the end of a request too: after a refusal the switch shows the record's value.
+            busyParts.push_back([this, row, value, integration, change](bool busy) {
+                row->setParams({.title = row->titleLabel()->text(),
+                                .value = value,
+                                .onChanged = busy ? std::function<void(bool)>()
+                                                  : std::function<void(bool)>([this, integration, change](bool on) {
+                                                        _change(integration, change(on));
+                                                    })});
+            });
             add(row);
         };
         switchRow(u"accepts-"_s, &SitesTexts::acceptsOrders, !paused, [](bool on) {
@@ -727,12 +741,10 @@ QWidget* AggregatorsTab::_card(const Integration& integration) {
         row->setContentsMargins(0, 0, 0, 0);
         const auto button = [&](const QString& key, QString (SitesTexts::*label)() const, const TabroIcon& glyph,
                                 std::function<void()> action) {
-            auto* made = new TabroButton({.action = busy ? std::function<void()>() : std::move(action),
-                                          .glyph = glyph,
-                                          .kind = TabroButtonKind::secondary,
-                                          .compact = true,
-                                          .key = key + id});
+            auto* made = new TabroButton(
+                {.glyph = glyph, .kind = TabroButtonKind::secondary, .compact = true, .key = key + id});
             row->addWidget(texts.text(made, label));
+            busyParts.push_back(pressWhileIdle(made, std::move(action)));
         };
         button(u"commission-"_s, &SitesTexts::commission, {}, [this, integration] { _commission(integration); });
         button(u"venues-"_s, &SitesTexts::venuesButton, {}, [this, integration] { _editVenues(integration); });

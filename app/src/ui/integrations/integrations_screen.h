@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QBoxLayout;
 class QLabel;
@@ -62,8 +64,10 @@ protected:
     void widthChanged(WidthClass now) override;
 
 private:
-    QWidget* _card(const Integration& integration);
-    QWidget* _eventDetail(const IntegrationEvent& event, bool sheet);
+    // What a part does when a request for its record starts (true) or ends (false).
+    using BusyParts = std::vector<std::function<void(bool busy)>>;
+    QWidget* _card(const Integration& integration, BusyParts& busyParts);
+    QWidget* _eventDetail(const IntegrationEvent& event, bool sheet, BusyParts* busyParts);
     // Which cards have a request running, in order; whether the shown event has.
     QList<bool> _busyCards() const;
     bool _busyDetail() const;
@@ -110,17 +114,13 @@ private:
     struct MadeCard {
         QPointer<QWidget> card;
         Integration record;
-        bool busy = false;
         bool manage = false;
+        BusyParts busyParts;
     };
     QHash<QString, MadeCard> _cardsMade;
-    // The event the detail was made for, and whether it was busy then.
-    struct MadeDetail {
-        IntegrationEvent event;
-        bool busy = false;
-        bool operator==(const MadeDetail&) const = default;
-    };
-    std::optional<MadeDetail> _detailMade;
+    // The event the detail was made for.
+    std::optional<IntegrationEvent> _detailMade;
+    BusyParts _detailBusyParts;
     QList<bool> _cardsBusyShown;
     bool _detailBusyShown = false;
     // What a change of data, language, theme or width left to be made again.

@@ -9,6 +9,7 @@
 #include "theme/tabro_theme.h"
 #include "ui/common/bound_texts.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/charts.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -92,84 +93,58 @@ protected:
 class OnceBody : public TabroControl {
 public:
     OnceBody(TabroRoute* route, const QString& name, SitesText body, SitesText title, const QString& value)
-        : _route(route), _bodyText(std::move(body)), _titleText(std::move(title)) {
+        : _titleText(std::move(title)) {
         setFixedWidth(520);
+        BoundTexts& texts = boundTexts(this);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(12);
-        _body = tabroMakeLabel(this, QString());
-        column->addWidget(_body);
-        _value = tabroMakeLabel(nullptr, value);
-        _value->setObjectName(name + QStringLiteral("-value"));
-        _value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        _box = new TabroPanel({.child = _value, .padding = QMargins(12, 10, 12, 10)}, this);
-        column->addWidget(_box);
+        QLabel* bodyLabel = inkedLabel(this, {}, 14, 400, LabelInk::muted);
+        texts.text(bodyLabel, [body = std::move(body)](const Strings& s) { return body(s.sites()); });
+        column->addWidget(bodyLabel);
+        QLabel* valueLabel = tabroMakeLabel(nullptr, value);
+        inkLabel(valueLabel, 16, 600, LabelInk::text);
+        valueLabel->setObjectName(name + QStringLiteral("-value"));
+        valueLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        column->addWidget(new TabroPanel({.child = valueLabel, .padding = QMargins(12, 10, 12, 10)}, this));
 
         footer = new QWidget;
         auto* row = new QHBoxLayout(footer);
         row->setContentsMargins(0, 0, 0, 0);
         row->addStretch(1);
-        _copy = new TabroButton({.kind = TabroButtonKind::text, .compact = true, .key = name + QStringLiteral("-copy")},
-                                footer);
-        _done = new TabroButton({.compact = true, .key = name + QStringLiteral("-done")}, footer);
-        row->addWidget(_copy);
-        row->addWidget(_done);
-        _copyValue = value;
-        retranslate();
-        restyle();
+        auto* copy = new TabroButton({.action =
+                                          [route, value] {
+                                              TabroClipboard::write(value);
+                                              if (!route->isClosed())
+                                                  showInfo(route, Strings::of(route).sites().keyCopied());
+                                          },
+                                      .glyph = TabroIcon::named(u"content_copy"),
+                                      .kind = TabroButtonKind::text,
+                                      .compact = true,
+                                      .key = name + QStringLiteral("-copy")},
+                                     footer);
+        texts.text(copy, &SitesTexts::copyKey);
+        auto* done = new TabroButton({.action =
+                                          [route] {
+                                              if (!route->isClosed())
+                                                  route->pop(true);
+                                          },
+                                      .compact = true,
+                                      .key = name + QStringLiteral("-done")},
+                                     footer);
+        texts.text(done, &TabroStrings::done);
+        row->addWidget(copy);
+        row->addWidget(done);
     }
 
     void setFrame(TabroDialogFrame* frame) {
-        _frame = frame;
-        retranslate();
+        boundTexts(this).text(frame->titleLabel(), [title = _titleText](const Strings& s) { return title(s.sites()); });
     }
 
     QWidget* footer;
 
-protected:
-    void restyle() override {
-        const TabroTheme& t = theme();
-        tabroStyleLabel(_body, 14, 400, t.neutrals.muted);
-        tabroStyleLabel(_value, 16, 600, t.neutrals.text);
-        TabroControl::restyle();
-    }
-
-    void retranslate() override {
-        const SitesTexts& texts = Strings::of(this).sites();
-        _body->setText(_bodyText(texts));
-        if (_frame)
-            _frame->titleLabel()->setText(_titleText(texts));
-        TabroRoute* route = _route;
-        const QString value = _copyValue;
-        TabroButtonParams copy = _copy->params();
-        copy.label = texts.copyKey();
-        copy.glyph = TabroIcon::named(u"content_copy");
-        copy.action = [route, value] {
-            TabroClipboard::write(value);
-            if (!route->isClosed())
-                showInfo(route, Strings::of(route).sites().keyCopied());
-        };
-        _copy->setParams(copy);
-        TabroButtonParams done = _done->params();
-        done.label = TabroStrings::of(this).done();
-        done.action = [route] {
-            if (!route->isClosed())
-                route->pop(true);
-        };
-        _done->setParams(done);
-    }
-
 private:
-    TabroRoute* _route;
-    SitesText _bodyText;
     SitesText _titleText;
-    QString _copyValue;
-    TabroDialogFrame* _frame = nullptr;
-    QLabel* _body;
-    QLabel* _value;
-    TabroPanel* _box;
-    TabroButton* _copy;
-    TabroButton* _done;
 };
 
 } // namespace
