@@ -308,6 +308,18 @@ private Q_SLOTS:
         }
     }
 
+    // The failure is kept, not its words: a change of language words it again.
+    void aFailedEventsLoadFollowsTheLanguage() {
+        const KitScope kit({.reducedMotion = true});
+        Tab t;
+        t.f->server.on("GET", kBase + "/integration-events", FakeResponse::error(403, u"FORBIDDEN"_s, u"Нет доступа"_s));
+        t.open();
+        QTRY_VERIFY(t.tab->eventsError());
+        const auto back = qScopeGuard([&t] { chooseLanguage(*t.f, u"ru"_s); });
+        chooseLanguage(*t.f, u"kk"_s);
+        QCOMPARE(t.h.text(u"eventsError"_s), stringsFor(u"kk"_s).sites().eventsNotLoadedWith(u"Нет доступа"_s));
+    }
+
     void retryAndDismissTellTheOutcome() {
         const KitScope kit({.reducedMotion = true});
         Tab t;

@@ -179,6 +179,8 @@ AggregatorsTab::AggregatorsTab(BusinessController& controller, QWidget* parent) 
     auto* eventsBody = new QWidget;
     auto* eventsColumn = columnOf(eventsBody, 8);
     _eventsErrorText = inkedLabel(eventsBody, {}, 14, 400, LabelInk::problem, u"eventsError"_s);
+    // Worded from the failure kept, so that it follows the language too.
+    texts.text(_eventsErrorText, [this](const Strings& s) { return _failureWords(s.sites()); });
     eventsColumn->addWidget(_eventsErrorText);
     _eventsRetry = new TabroButton({.action = [this] { _loadEvents(); },
                                     .kind = TabroButtonKind::text,
@@ -227,6 +229,12 @@ AggregatorsTab::AggregatorsTab(BusinessController& controller, QWidget* parent) 
 
     apply();
     _load();
+}
+
+QString AggregatorsTab::_failureWords(const SitesTexts& t) const {
+    if (!_eventsError)
+        return QString();
+    return _eventsError->refusal ? t.eventsNotLoadedWith(*_eventsError->refusal) : t.eventsNotLoaded();
 }
 
 bool AggregatorsTab::wide() const {
@@ -289,7 +297,6 @@ void AggregatorsTab::_loadEvents() {
     calls().run(u"events"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto eventsCall = IntegrationsApi(*c).integrationEvents();
-        const SitesTexts& t = Strings::of(this).sites();
         try {
             const IntegrationEvents events = co_await ticket.step(eventsCall);
             _events = events;
@@ -297,9 +304,9 @@ void AggregatorsTab::_loadEvents() {
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (const ApiException& refusal) {
-            _eventsError = t.eventsNotLoadedWith(refusal.message);
+            _eventsError = EventsFailure{.refusal = refusal.message};
         } catch (...) {
-            _eventsError = t.eventsNotLoaded();
+            _eventsError = EventsFailure{};
         }
         // The cards do not change with the events: only the events' half is shown anew.
         _eventsStale = true;
@@ -416,7 +423,7 @@ void AggregatorsTab::_showEvents() {
     const bool isWide = wide();
     const bool failed = _eventsError.has_value();
     const bool empty = !_events || _events->items.isEmpty();
-    _eventsErrorText->setText(_eventsError.value_or(QString()));
+    _eventsErrorText->setText(_failureWords(Strings::of(this).sites()));
     _eventsErrorText->setVisible(failed);
     _eventsRetry->parentWidget()->setVisible(failed);
     _noEvents->setVisible(!failed && empty);

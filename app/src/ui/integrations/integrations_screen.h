@@ -19,6 +19,7 @@ class QLabel;
 class QProgressBar;
 class QVBoxLayout;
 class SectionTabs;
+class SitesTexts;
 class TabroButton;
 class TabroPanel;
 class TabroRowList;
@@ -43,7 +44,11 @@ public:
 
     const std::optional<QList<Integration>>& integrations() const { return _integrations; }
     const std::optional<IntegrationEvents>& events() const { return _events; }
-    const std::optional<QString>& eventsError() const { return _eventsError; }
+    // Why the events did not load (the server's refusal, or none for no answer); none once loaded.
+    struct EventsFailure {
+        std::optional<QString> refusal;
+    };
+    const std::optional<EventsFailure>& eventsError() const { return _eventsError; }
     // The event the detail shows: the chosen one while it is listed, else the first.
     std::optional<IntegrationEvent> shownEvent() const;
     bool wide() const;
@@ -77,6 +82,8 @@ private:
     void _showEvents();
     // The events' painted rows, worded and coloured as the language and theme are now.
     void _showRows();
+    // The line for a failed events load, in the texts given.
+    QString _failureWords(const SitesTexts& t) const;
     void _showDetail();
     void _openEventSheet(const QString& eventId);
 
@@ -92,7 +99,7 @@ private:
 
     std::optional<QList<Integration>> _integrations;
     std::optional<IntegrationEvents> _events;
-    std::optional<QString> _eventsError;
+    std::optional<EventsFailure> _eventsError;
     std::optional<QString> _chosen;
 
     QBoxLayout* _row;
