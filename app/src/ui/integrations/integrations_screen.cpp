@@ -152,7 +152,7 @@ AggregatorsTab::AggregatorsTab(BusinessController& controller, QWidget* parent) 
     pageColumn->addStretch(1);
 
     _left = new QWidget;
-    _leftColumn = columnOf(_left);
+    QVBoxLayout* leftColumn = columnOf(_left);
     BoundTexts& texts = boundTexts(this);
     _new = new TabroButton({.action = [this] { _create(); },
                             .glyph = TabroIcon::named(u"add"),
@@ -160,16 +160,16 @@ AggregatorsTab::AggregatorsTab(BusinessController& controller, QWidget* parent) 
                             .compact = true,
                             .key = u"newIntegration"_s});
     texts.text(_new, &SitesTexts::newIntegration);
-    _leftColumn->addWidget(leftAligned(_new));
+    leftColumn->addWidget(leftAligned(_new));
     _progress = integrations::loadingLine(u"integrationsProgress"_s);
-    _leftColumn->addWidget(_progress);
+    leftColumn->addWidget(_progress);
     _none = inkedLabel(_left, {}, 14, 400, LabelInk::muted, u"noIntegrations"_s);
     texts.text(_none, &SitesTexts::noIntegrations);
-    _leftColumn->addWidget(_none);
+    leftColumn->addWidget(_none);
     auto* cards = new QWidget;
     _cards = columnOf(cards);
-    _leftColumn->addWidget(cards);
-    _leftColumn->addStretch(1);
+    leftColumn->addWidget(cards);
+    leftColumn->addStretch(1);
 
     auto* right = new QWidget;
     auto* rightColumn = columnOf(right);

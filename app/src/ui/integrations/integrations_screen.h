@@ -104,7 +104,6 @@ private:
 
     QBoxLayout* _row;
     QWidget* _left;
-    QVBoxLayout* _leftColumn;
     TabroButton* _new;
     QProgressBar* _progress;
     QLabel* _none;

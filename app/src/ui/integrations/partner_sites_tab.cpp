@@ -528,18 +528,18 @@ PartnerSitesTab::PartnerSitesTab(BusinessController& controller, bool hub, QWidg
     outer->addLayout(row);
     auto* body = column(content, 12);
     BoundTexts& texts = boundTexts(this);
-    _note = _styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::text, u"partnerSitesNote"_s);
-    _note->setWordWrap(true);
-    texts.text(_note, [hub](const Strings& s) { return ConnectionTexts(s.sites(), hub).note(); });
-    body->addWidget(_note);
+    QLabel* note = _styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::text, u"partnerSitesNote"_s);
+    note->setWordWrap(true);
+    texts.text(note, [hub](const Strings& s) { return ConnectionTexts(s.sites(), hub).note(); });
+    body->addWidget(note);
     if (_manage) {
-        _new = new TabroButton({.action = [this] { create(); },
+        auto* newButton = new TabroButton({.action = [this] { create(); },
                                 .glyph = TabroIcon::named(u"add"),
                                 .kind = TabroButtonKind::secondary,
                                 .key = u"newPartnerSite"_s},
                                content);
-        texts.text(_new, [hub](const Strings& s) { return ConnectionTexts(s.sites(), hub).newButton(); });
-        body->addWidget(_new, 0, Qt::AlignLeft);
+        texts.text(newButton, [hub](const Strings& s) { return ConnectionTexts(s.sites(), hub).newButton(); });
+        body->addWidget(newButton, 0, Qt::AlignLeft);
     }
     _progress = integrations::loadingLine(u"partnerSitesLoading"_s);
     body->addWidget(_progress);
