@@ -221,6 +221,23 @@ private Q_SLOTS:
         }
     }
 
+    // A refused change of acceptance leaves the card as it was made, its switch on the stored status.
+    void aRefusedSwitchKeepsTheCard() {
+        TabWindow<SiteTab> w(kAllIntegrationRights);
+        serve(w, IntegrationsApi::partnerBase, {connection(u"pc1"_s)});
+        w.f->server.on("PATCH", kBase + "/partner-connections/pc1",
+                       FakeResponse::error(409, u"VERSION_CONFLICT"_s, u"Запись изменилась"_s));
+        w.open();
+        QTRY_VERIFY(w.tab->connections());
+        const QStringList gone = goneOver(w.tab, [&w] {
+            w.h.press(u"partnerActive-pc1"_s);
+            QVERIFY(allAnswered(*w.f->controller->api().client()));
+        });
+        QCOMPARE(w.f->server.count("PATCH", kBase + "/partner-connections/pc1"), 1);
+        QCOMPARE(gone, QStringList());
+        QVERIFY(w.h.find<TabroSwitchRow>(u"partnerActive-pc1"_s)->switchWidget()->isEnabled());
+    }
+
     void aKeyIsShownOnceAfterTheReload() {
         const LogCapture log;
         TabWindow<SiteTab> w(kAllIntegrationRights);

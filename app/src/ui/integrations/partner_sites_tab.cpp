@@ -399,7 +399,11 @@ public:
         _activity->setRecord(_record);
         _fill();
     }
-    void refill() { _fill(); }
+    // The switch shows the stored status again (a change was refused); the rest stays.
+    void showStored() {
+        if (_toggle)
+            _toggle->setParams({.title = _toggle->titleLabel()->text(), .value = _record.accepting(), .onChanged = _accept});
+    }
 
 private:
     // Made for each record; the texts are bound, so a change of language re-words them in place.
@@ -435,14 +439,15 @@ private:
         head->addWidget(sandbox);
         if (_manage) {
             const QPointer<PartnerSitesTab> tab(_tab);
+            _accept = [tab, id](bool on) {
+                if (tab)
+                    tab->setAccepting(id, on);
+            };
             auto* toggle = new TabroSwitchRow({.title = ConnectionTexts(Strings::of(this).sites(), hubWords).acceptSwitch(),
                                                .value = _record.accepting(),
-                                               .onChanged =
-                                                   [tab, id](bool on) {
-                                                       if (tab)
-                                                           tab->setAccepting(id, on);
-                                                   }},
+                                               .onChanged = _accept},
                                               _head);
+            _toggle = toggle;
             toggle->setObjectName(u"partnerActive-"_s + id);
             texts.text(toggle->titleLabel(), [hubWords](const Strings& s) {
                 return ConnectionTexts(s.sites(), hubWords).acceptSwitch();
@@ -509,6 +514,8 @@ private:
     QWidget* _keys;
     HubConnectionSettings* _hubBlock = nullptr;
     PartnerSiteActivity* _activity = nullptr;
+    QPointer<TabroSwitchRow> _toggle;
+    std::function<void(bool)> _accept;
 };
 
 PartnerSitesTab::PartnerSitesTab(BusinessController& controller, bool hub, QWidget* parent)
@@ -733,7 +740,7 @@ void PartnerSitesTab::setAccepting(const QString& connectionId, bool on) {
         if (!done) {
             // The switch shows the stored status again.
             if (PartnerSiteCard* card = _cards.value(r.id))
-                card->refill();
+                card->showStored();
             co_return;
         }
         auto reloadCall = reload();
