@@ -223,11 +223,6 @@ private:
     // of them. A place on a list that keeps its widgets, or makes others anew, is reported,
     // so that the list follows the mends.
     static inline const QHash<QString, QStringList> stillRemadeOnLanguage{
-        {QStringLiteral("integrations"), {QStringLiteral("QWidget"), QStringLiteral("TabroPanel")}},
-        {QStringLiteral("integrations/tab1"), {QStringLiteral("QWidget"), QStringLiteral("TabroButton"), QStringLiteral("TabroDivider"), QStringLiteral("TabroSwitchRow"), QStringLiteral("TabroTextLabel")}},
-        {QStringLiteral("integrations/tab2"), {QStringLiteral("QWidget"), QStringLiteral("TabroDivider"), QStringLiteral("TabroSwitchRow"), QStringLiteral("TabroTextLabel")}},
-        {QStringLiteral("integrations/tab4"), {QStringLiteral("TabroFilterChip")}},
-        {QStringLiteral("integrations/tab5"), {QStringLiteral("TabroFilterChip")}},
         {QStringLiteral("journal"), {QStringLiteral("TabroPanel")}},
         {QStringLiteral("journal/tab3"), {QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("menu"), {QStringLiteral("CardSection"), QStringLiteral("QWidget")}},
@@ -247,8 +242,6 @@ private:
     };
     static inline const QHash<QString, QStringList> stillRemadeOnTheme{
         {QStringLiteral("branch/tab1"), {QStringLiteral("CalendarRows")}},
-        {QStringLiteral("integrations"), {QStringLiteral("QWidget"), QStringLiteral("TabroPanel")}},
-        {QStringLiteral("integrations/tab1"), {QStringLiteral("QWidget"), QStringLiteral("TabroButton"), QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("money/cashBook"), {QStringLiteral("QWidget")}},
         {QStringLiteral("money/tillShiftTable"), {QStringLiteral("QWidget")}},
         {QStringLiteral("orders"), {QStringLiteral("CardBody")}},

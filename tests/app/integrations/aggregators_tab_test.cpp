@@ -205,6 +205,28 @@ private Q_SLOTS:
         QCOMPARE(textOf(t.tab, "priceNote"), dark.neutrals.muted);
     }
 
+    // A change of language or theme re-words and re-colours the cards and the detail in place:
+    // the switch the user reached stays the widget it was and keeps the focus.
+    void aSwitchKeepsTheCardsAndTheDetail() {
+        KitScope kit({.theme = kitTheme(TabroBrightness::light), .reducedMotion = true});
+        Tab t;
+        t.open();
+        QTRY_VERIFY(t.tab->events());
+        auto* toggle = t.h.find<TabroSwitchRow>(u"accepts-wolt"_s);
+        QVERIFY(toggle && t.h.find(u"eventDetail"_s));
+        toggle->setFocus();
+        const QString headline = t.detailText(u"eventHeadline"_s);
+        const auto back = qScopeGuard([&t] { chooseLanguage(*t.f, u"ru"_s); });
+
+        QCOMPARE(goneOver(t.tab, [&t] { chooseLanguage(*t.f, u"kk"_s); }), QStringList());
+        QCOMPARE(t.window->focusWidget(), toggle);
+        QVERIFY(t.detailText(u"eventHeadline"_s) != headline);
+        QCOMPARE(toggle->titleLabel()->text(), stringsFor(u"kk"_s).sites().acceptsOrders());
+
+        QCOMPARE(goneOver(t.tab, [&kit] { kit.apply({.theme = kitTheme(TabroBrightness::dark)}); }), QStringList());
+        QCOMPARE(t.window->focusWidget(), toggle);
+    }
+
     void theWebhookAddress() {
         QCOMPARE(AggregatorsTab::webhookAddress(u"https://core.example/api/v1?x=1#top"_s, u"/webhooks/wolt/W"_s),
                  u"https://core.example/webhooks/wolt/W"_s);
@@ -286,6 +308,18 @@ private Q_SLOTS:
         }
     }
 
+    // The failure is kept, not its words: a change of language words it again.
+    void aFailedEventsLoadFollowsTheLanguage() {
+        const KitScope kit({.reducedMotion = true});
+        Tab t;
+        t.f->server.on("GET", kBase + "/integration-events", FakeResponse::error(403, u"FORBIDDEN"_s, u"Нет доступа"_s));
+        t.open();
+        QTRY_VERIFY(t.tab->eventsError());
+        const auto back = qScopeGuard([&t] { chooseLanguage(*t.f, u"ru"_s); });
+        chooseLanguage(*t.f, u"kk"_s);
+        QCOMPARE(t.h.text(u"eventsError"_s), stringsFor(u"kk"_s).sites().eventsNotLoadedWith(u"Нет доступа"_s));
+    }
+
     void retryAndDismissTellTheOutcome() {
         const KitScope kit({.reducedMotion = true});
         Tab t;
@@ -330,6 +364,28 @@ private Q_SLOTS:
         QCOMPARE(sent[0].json(), QJsonValue(Obj{{"status", "ACTIVE"}}));
         QCOMPARE(sent[0].header("If-Match"), QByteArray("\"3\""));
         QVERIFY(t.h.enabled(u"commission-wolt"_s));
+    }
+
+    // A change that runs only makes the card's controls wait, and the reload after it brings the
+    // same record: the card and the switch pressed stay the ones made.
+    void aRunningChangeKeepsTheCard() {
+        const KitScope kit({.reducedMotion = true});
+        Tab t;
+        FakeHold hold;
+        t.f->server.on("PATCH", kBase + "/integrations/wolt", FakeResponse::json(Obj{}).held(hold));
+        t.open();
+        const QPointer<QWidget> card = t.h.find(u"integration-wolt"_s);
+        const QPointer<QWidget> toggle = t.h.find(u"accepts-wolt"_s);
+        QVERIFY(card && toggle);
+        pressControl(toggle);
+        QVERIFY(hold.waitForRequest());
+        QTRY_VERIFY(!t.h.enabled(u"commission-wolt"_s));
+        QCOMPARE(t.h.find(u"integration-wolt"_s), card.data());
+        hold.release();
+        QVERIFY(allAnswered(*t.f->controller->api().client()));
+        QVERIFY(t.h.enabled(u"commission-wolt"_s));
+        QCOMPARE(t.h.find(u"integration-wolt"_s), card.data());
+        QCOMPARE(t.h.find(u"accepts-wolt"_s), toggle.data());
     }
 
     // A request that changes nothing of the cards leaves them as they were made: a switch keeps

@@ -211,6 +211,13 @@ private Q_SLOTS:
         QTRY_COMPARE(t.loads(), loads + 1);
     }
 
+    void aSwitchKeepsTheChipsAndRecoloursTheCards() {
+        KitScope kit({.theme = kitTheme(TabroBrightness::light), .reducedMotion = true});
+        Tab t;
+        t.open();
+        chipsKeptOverSwitches(t, kit, u"extStatus-ALL"_s);
+    }
+
     // The cards are laid out once per answer; a new language writes them anew all the same.
     void aNewLanguageRewritesTheCards() {
         const KitScope kit({.reducedMotion = true});

@@ -9,6 +9,7 @@
 #include "ui/integrations/integration_problems_tab.h"
 #include "ui/integrations/integration_words.h"
 #include "theme/tabro_theme.h"
+#include "widgets/controls.h"
 #include "widgets/kit_control.h"
 
 #include <QLineEdit>
@@ -179,6 +180,13 @@ private Q_SLOTS:
         QCOMPARE(sent[0].json(), QJsonValue(Obj{{"reason", "Решили по телефону"}}));
         QTRY_COMPARE(t.message(), u"Закрыто вручную"_s);
         QTRY_COMPARE(t.loads(), loads + 1);
+    }
+
+    void aSwitchKeepsTheChipsAndRecoloursTheCards() {
+        KitScope kit({.theme = kitTheme(TabroBrightness::light), .reducedMotion = true});
+        Tab t(kAllIntegrationRights, Arr{eventJson(u"e1"_s, u"DEAD"_s)});
+        t.open();
+        chipsKeptOverSwitches(t, kit, u"evStatus-PROBLEMS"_s);
     }
 
     // The cards are laid out once per answer; a new language writes them anew all the same.

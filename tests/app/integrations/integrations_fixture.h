@@ -5,6 +5,11 @@
 
 #include "../state/controller_fixture.h"
 #include "await_task.h"
+#include "kit_test_theme.h"
+#include "ui/integrations/card_list.h"
+#include "widgets/controls.h"
+#include "i18n/common/strings.h"
+#include "widgets/kit_control.h"
 #include "ui/common/chosen_branch_zone.h"
 
 #include "screen_harness.h"
@@ -13,9 +18,11 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 inline const QString kBase = QStringLiteral("/api/v1");
@@ -78,3 +85,45 @@ template <typename T> struct TabWindow {
         return label ? label->text() : QString();
     }
 };
+
+// The language chosen as the user chooses it: the choice kept, what reloads in it answered.
+inline void chooseLanguage(ControllerFixture& f, const QString& code) {
+    setAppStrings(stringsFor(code));
+    awaitTask(f.controller->language().choose(code));
+    tabroAnnounceLanguage();
+    QVERIFY(allAnswered(*f.controller->api().client()));
+}
+
+// The widgets shown under root that a change destroyed, by class and name: every widget is
+// held before the change and looked for after it.
+inline QStringList goneOver(QWidget* root, const std::function<void()>& change) {
+    std::vector<std::pair<QPointer<QWidget>, QString>> held;
+    for (QWidget* w : root->findChildren<QWidget*>())
+        if (w->isVisible())
+            held.emplace_back(w, QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName());
+    change();
+    QStringList gone;
+    for (const auto& [widget, name] : held)
+        if (!widget)
+            gone << name;
+    return gone;
+}
+
+// A list tab's status chips are made once: a change of language re-words them in place and the
+// chip the user reached keeps the focus; a change of theme re-colours the painted cards, whose
+// inks were taken when they were set. The tab shows a card whose first line is in the text ink.
+template <typename T> void chipsKeptOverSwitches(TabWindow<T>& t, const KitScope& kit, const QString& chipKey) {
+    auto* chip = t.h.template find<TabroFilterChip>(chipKey);
+    QVERIFY(chip);
+    chip->setFocus();
+    const QString label = chip->params().label;
+    const auto back = qScopeGuard([&t] { chooseLanguage(*t.f, QStringLiteral("ru")); });
+
+    QCOMPARE(goneOver(t.tab, [&t] { chooseLanguage(*t.f, QStringLiteral("kk")); }), QStringList());
+    QCOMPARE(t.window->focusWidget(), chip);
+    QVERIFY(chip->params().label != label);
+
+    QCOMPARE(goneOver(t.tab, [&kit] { kit.apply({.theme = kitTheme(TabroBrightness::dark)}); }), QStringList());
+    QCOMPARE(t.window->focusWidget(), chip);
+    QCOMPARE(t.tab->list()->card(0).lines[0].color, std::optional<QColor>(TabroTheme::of(t.tab).neutrals.text));
+}

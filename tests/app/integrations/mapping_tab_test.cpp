@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -155,6 +156,26 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(t.table()->row(i).cells, cells[i]);
         QVERIFY(t.table()->part(u"map-m1"_s));
+    }
+
+    // The queue's cards and the table are painted from words taken when they were set: a change
+    // of language words them again in place, the chooser the user reached keeps the focus.
+    void aSwitchRewordsTheQueueAndTheTable() {
+        const KitScope kit({.reducedMotion = true});
+        Tab t;
+        t.open();
+        auto* chooser = t.h.find<TabroSelect>(u"mappingIntegration"_s);
+        chooser->combo()->setFocus();
+        const QString line = t.cardText(u"e2"_s, u"exceptionLine"_s);
+        const auto back = qScopeGuard([&t] { chooseLanguage(*t.f, u"ru"_s); });
+
+        QCOMPARE(goneOver(t.tab, [&t] { chooseLanguage(*t.f, u"kk"_s); }), QStringList());
+        QCOMPARE(t.window->focusWidget(), chooser->combo());
+        const SitesTexts& kk = stringsFor(u"kk"_s).sites();
+        QVERIFY(t.cardText(u"e2"_s, u"exceptionLine"_s) != line);
+        QVERIFY(t.cardText(u"e2"_s, u"exceptionLine"_s).startsWith(u"Wolt · "_s));
+        QCOMPARE(t.table()->row(1).cells.value(1), kk.noName());
+        QCOMPARE(t.table()->row(1).cells.value(4), kk.mappingStatus(u"IGNORED"_s));
     }
 
     void aViewerOnlyReads() {

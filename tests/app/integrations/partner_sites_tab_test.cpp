@@ -8,6 +8,7 @@
 #include "shown_texts.h"
 
 #include "async/shared_task.h"
+#include "kit_test_theme.h"
 #include "log_capture.h"
 #include "i18n/common/strings.h"
 #include "ui/integrations/partner_site_activity.h"
@@ -176,6 +177,65 @@ private Q_SLOTS:
         open(fresh);
         QCOMPARE(switched, shownTexts(fresh.window.get()));
         QVERIFY(switched != russian);
+    }
+
+    // The list is read again in the new language and brings the same records: the cards, the
+    // hub block and the activity stay the widgets they were, and so does what the user typed and
+    // where the focus is; a theme change re-colours them in place too.
+    void aSwitchKeepsTheCards_data() {
+        QTest::addColumn<bool>("hub");
+        QTest::newRow("hub") << true;
+        QTest::newRow("own site") << false;
+    }
+    void aSwitchKeepsTheCards() {
+        QFETCH(bool, hub);
+        const auto check = [](auto& w, const QString& base) {
+            KitScope kit({.theme = kitTheme(TabroBrightness::light), .reducedMotion = true});
+            serve(w, base, {connection(u"pc1"_s)});
+            w.open();
+            QTRY_VERIFY(w.tab->connections());
+            auto* field = w.h.template find<QLineEdit>(u"webhookUrl-pc1"_s);
+            field->setFocus();
+            QTest::keyClicks(field, u"/new"_s);
+            const QString typed = field->text();
+            const int reads = w.f->server.count("GET", kBase + base);
+            const auto back = qScopeGuard([&w] { chooseLanguage(*w.f, u"ru"_s); });
+
+            QCOMPARE(goneOver(w.tab, [&w] { chooseLanguage(*w.f, u"kk"_s); }), QStringList());
+            QCOMPARE(w.f->server.count("GET", kBase + base), reads + 1);
+            QCOMPARE(w.window->focusWidget(), field);
+            QCOMPARE(field->text(), typed);
+            QCOMPARE(w.h.template find<TabroChip>(u"partnerSiteState-pc1"_s)->text(),
+                     stringsFor(u"kk"_s).sites().acceptsOrders());
+
+            QCOMPARE(goneOver(w.tab, [&kit] { kit.apply({.theme = kitTheme(TabroBrightness::dark)}); }), QStringList());
+            QCOMPARE(w.window->focusWidget(), field);
+            QCOMPARE(field->text(), typed);
+        };
+        if (hub) {
+            TabWindow<HubTab> w(kAllIntegrationRights);
+            check(w, IntegrationsApi::hubBase);
+        } else {
+            TabWindow<SiteTab> w(kAllIntegrationRights);
+            check(w, IntegrationsApi::partnerBase);
+        }
+    }
+
+    // A refused change of acceptance leaves the card as it was made, its switch on the stored status.
+    void aRefusedSwitchKeepsTheCard() {
+        TabWindow<SiteTab> w(kAllIntegrationRights);
+        serve(w, IntegrationsApi::partnerBase, {connection(u"pc1"_s)});
+        w.f->server.on("PATCH", kBase + "/partner-connections/pc1",
+                       FakeResponse::error(409, u"VERSION_CONFLICT"_s, u"Запись изменилась"_s));
+        w.open();
+        QTRY_VERIFY(w.tab->connections());
+        const QStringList gone = goneOver(w.tab, [&w] {
+            w.h.press(u"partnerActive-pc1"_s);
+            QVERIFY(allAnswered(*w.f->controller->api().client()));
+        });
+        QCOMPARE(w.f->server.count("PATCH", kBase + "/partner-connections/pc1"), 1);
+        QCOMPARE(gone, QStringList());
+        QVERIFY(w.h.find<TabroSwitchRow>(u"partnerActive-pc1"_s)->switchWidget()->isEnabled());
     }
 
     void aKeyIsShownOnceAfterTheReload() {

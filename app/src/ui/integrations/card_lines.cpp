@@ -1,26 +1,50 @@
 #include "ui/integrations/card_lines.h"
 
+#include "theme/tabro_theme.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/bound_texts.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/painted_list.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int kValueGap = 6;
 } // namespace
 
-CardLines::CardLines(std::vector<CardLine> lines, int spacing, QWidget* parent)
-    : QWidget(parent), _lines(std::move(lines)), _spacing(spacing) {
+CardLines::CardLines(std::vector<CardLine> lines, int spacing, QWidget* parent) : QWidget(parent), _spacing(spacing) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    setLines(std::move(lines));
+}
+
+void CardLines::setLines(std::vector<CardLine> lines) {
+    _lines = std::move(lines);
+    for (Laid& kept : _kept)
+        kept = Laid();
+    _hint.reset();
+    _least.reset();
     QStringList spoken;
     for (const CardLine& line : _lines)
         spoken << (line.value.isEmpty() ? line.text : line.text + u' ' + line.value);
     setAccessibleName(spoken.join(u'\n'));
+    updateGeometry();
+    update();
+}
+
+CardLines* wordedLines(QWidget* owner, CardLinesOf lines, int spacing) {
+    auto* part = new CardLines(lines(Strings::of(owner), TabroTheme::of(owner)), spacing);
+    boundTexts(owner).bind(part, [part, lines, made = true](const Strings& s) mutable {
+        if (!std::exchange(made, false))
+            part->setLines(lines(s, TabroTheme::of(part)));
+    });
+    restyleOnTheme(part, [part, lines](const TabroTheme& theme) { part->setLines(lines(Strings::of(part), theme)); });
+    return part;
 }
 
 const CardLine* CardLines::line(const QString& key) const {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,10 +21,15 @@ struct CardLine {
     QString key{};
 };
 
+class Strings;
+class TabroTheme;
+
 class CardLines : public QWidget {
     Q_OBJECT
 public:
     CardLines(std::vector<CardLine> lines, int spacing, QWidget* parent = nullptr);
+    // Other words or inks for the same lines (a change of language or theme): measured anew.
+    void setLines(std::vector<CardLine> lines);
     // The line of that key; none when the card has none.
     const CardLine* line(const QString& key) const;
     const std::vector<CardLine>& lines() const { return _lines; }
@@ -51,3 +57,8 @@ private:
     // The lines do not change: their hints are worked out once.
     mutable std::optional<QSize> _hint, _least;
 };
+
+// The lines in the language and theme of the moment, worded and coloured again in place on every
+// change of either while the part lives.
+using CardLinesOf = std::function<std::vector<CardLine>(const Strings&, const TabroTheme&)>;
+CardLines* wordedLines(QWidget* owner, CardLinesOf lines, int spacing);

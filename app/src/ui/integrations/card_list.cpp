@@ -1,6 +1,7 @@
 #include "ui/integrations/card_list.h"
 
 #include "theme/tabro_theme.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/kit_widget.h"
 #include "widgets/painted_list.h"
 #include "widgets/painted_text.h"
@@ -45,7 +46,14 @@ int IntegrationCardList::_lineHeight(const IntegrationCardLine& line, int width)
     return tabroWrappedHeight(tabroKitFont(line.size, line.weight), std::max(1, width), line.text);
 }
 
-IntegrationCardList::IntegrationCardList(QWidget* parent) : TabroPaintedList(parent) {}
+IntegrationCardList::IntegrationCardList(QWidget* parent) : TabroPaintedList(parent) {
+    // The cards' inks were taken from the theme when they were made: a new theme makes them
+    // again from the same records, so no text stays in the old theme's colour on the new ground.
+    restyleOnTheme(this, [this](const TabroTheme&) {
+        if (_make)
+            setCards(_count, _make);
+    });
+}
 
 void IntegrationCardList::setCards(int count, std::function<IntegrationCard(int index)> make) {
     _count = std::max(0, count);

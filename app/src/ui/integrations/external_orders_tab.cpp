@@ -4,8 +4,10 @@
 #include "i18n/sites/sites_texts.h"
 #include "state/common/business_controller.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/integrations/card_list.h"
 #include "ui/integrations/integration_words.h"
@@ -38,17 +40,19 @@ ExternalOrdersTab::ExternalOrdersTab(BusinessController& controller, QWidget* pa
     parts.caption->hide();
     _progress = parts.progress;
     _none = parts.none;
+    boundTexts(this).text(_none, &SitesTexts::noExternalOrders);
+    inkLabel(_none, 14, 400, LabelInk::muted);
     _list = parts.list;
-    retranslate();
+    _showChips();
+    apply();
 }
 
 void ExternalOrdersTab::firstShow() {
     _load();
 }
 
+// The chips and the painted cards take their words when set: both are worded again in place.
 void ExternalOrdersTab::retranslate() {
-    _none->setText(Strings::of(this).sites().noExternalOrders());
-    tabroStyleLabel(_none, 14, 400, theme().neutrals.muted);
     _showChips();
     _shownFresh = false; // the cards' texts are in the old language
     apply();

@@ -9,6 +9,7 @@
 #include "ui/common/form_dialog.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "ui/integrations/integration_dialogs.h"
 #include "ui/integrations/integration_words.h"
 #include "widgets/components.h"
@@ -215,15 +216,19 @@ HubConnectionSettings::HubConnectionSettings(BusinessController& controller, Par
 }
 
 void HubConnectionSettings::setRecord(PartnerConnection record) {
+    // A reload that brings the same record (a change of language reads the list again) keeps
+    // the block as it stands.
+    if (record == _record)
+        return;
     _record = std::move(record);
     _build();
 }
 
 void HubConnectionSettings::_build() {
-    // Made for each record; the texts are bound, so a change of language re-words them in place.
+    // Made for each record; the texts are bound and the inks follow the theme, so a change of
+    // language or theme re-words and re-colours them in place.
     tabroEmptyLayout(_lines);
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& theme = this->theme();
     const HubHealth health = _record.health.value_or(HubHealth());
     const HubSettings hub = _record.hub.value_or(HubSettings());
     using Text = std::function<QString(const SitesTexts&)>;
@@ -232,18 +237,17 @@ void HubConnectionSettings::_build() {
         return label;
     };
     const auto line = [&](Text text, bool muted, const QString& key) {
-        _lines->addWidget(bound(
-            tabroPlainLabel({}, muted ? 13 : 14, 400, muted ? theme.neutrals.muted : theme.neutrals.text, key),
-            std::move(text)));
+        _lines->addWidget(bound(themedLabel({}, muted ? 13 : 14, 400, muted ? ThemeInk(mutedInk) : ThemeInk(textInk), key),
+                                std::move(text)));
     };
     const auto heading = [&](Text text, const QString& key) {
-        _lines->addWidget(bound(tabroPlainLabel({}, 15, 600, theme.neutrals.text, key), std::move(text)));
+        _lines->addWidget(bound(themedLabel({}, 15, 600, textInk, key), std::move(text)));
     };
 
     auto* healthRow = new QWidget;
     auto* row = new QHBoxLayout(healthRow);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(bound(tabroPlainLabel({}, 15, 600, theme.neutrals.text, u"hubHealthTitle"_s),
+    row->addWidget(bound(themedLabel({}, 15, 600, textInk, u"hubHealthTitle"_s),
                          [](const SitesTexts& t) { return t.hubHealthTitle(); }));
     auto* chip = new TabroChip({}, healthTone(health.state));
     chip->setObjectName(u"hubHealth"_s);

@@ -61,9 +61,6 @@ public:
                           std::function<QCoro::Task<void>()> reload, QWidget* parent = nullptr);
     void setRecord(PartnerConnection record);
 
-protected:
-    void restyle() override { _build(); }
-
 private:
     void _build();
     void _edit();

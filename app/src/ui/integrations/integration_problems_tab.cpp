@@ -6,8 +6,10 @@
 #include "state/common/business_controller.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "ui/integrations/card_list.h"
 #include "ui/integrations/integration_words.h"
 #include "ui/integrations/tab_page.h"
@@ -46,18 +48,21 @@ IntegrationProblemsTab::IntegrationProblemsTab(BusinessController& controller, Q
     _counts = parts.caption;
     _progress = parts.progress;
     _none = parts.none;
+    boundTexts(this).text(_none, &SitesTexts::noIntegrationProblems);
+    inkLabel(_none, 14, 400, LabelInk::muted);
+    inkLabel(_counts, 13, 400, LabelInk::muted);
     _list = parts.list;
-    retranslate();
+    _showChips();
+    apply();
 }
 
 void IntegrationProblemsTab::firstShow() {
     _load();
 }
 
+// The chips, the counts and the painted cards take their words when set: all are worded again in
+// place.
 void IntegrationProblemsTab::retranslate() {
-    _none->setText(Strings::of(this).sites().noIntegrationProblems());
-    tabroStyleLabel(_none, 14, 400, theme().neutrals.muted);
-    tabroStyleLabel(_counts, 13, 400, theme().neutrals.muted);
     _showChips();
     _shownFresh = false; // the cards' texts are in the old language
     apply();

@@ -15,6 +15,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/section_tabs.h"
+#include "ui/common/theme_inks.h"
 #include "ui/integrations/card_lines.h"
 #include "ui/integrations/external_orders_tab.h"
 #include "ui/integrations/hub_connection_settings.h"
@@ -68,9 +69,29 @@ bool retriable(const IntegrationEvent& event) {
     return event.status == u"DEAD" || event.status == u"FAILED";
 }
 
-TabroChip* eventChip(const IntegrationEvent& event, const SitesTexts& t) {
-    auto* chip = new TabroChip(t.eventStatus(event.status), eventTone(event.status));
+using SitesWords = std::function<QString(const SitesTexts&)>;
+
+// A plain label in the language and theme of the moment, and again on every change of either.
+QLabel* wordedLabel(QWidget* owner, SitesWords text, double size, int weight, ThemeInk ink, const QString& key) {
+    QLabel* label = themedLabel({}, size, weight, std::move(ink), key);
+    boundTexts(owner).text(label, [text = std::move(text)](const Strings& s) { return text(s.sites()); });
+    return label;
+}
+
+// What a request running for the part's record leaves pressable: set at its start and end.
+std::function<void(bool)> pressWhileIdle(TabroButton* button, std::function<void()> action) {
+    return [button, action = std::move(action)](bool busy) { button->setAction(busy ? std::function<void()>() : action); };
+}
+
+void busyFor(const std::vector<std::function<void(bool)>>& parts, bool busy) {
+    for (const auto& part : parts)
+        part(busy);
+}
+
+TabroChip* eventChip(QWidget* owner, const IntegrationEvent& event) {
+    auto* chip = new TabroChip({}, eventTone(event.status));
     chip->setObjectName(u"eventChip"_s);
+    boundTexts(owner).text(chip, [status = event.status](const Strings& s) { return s.sites().eventStatus(status); });
     return chip;
 }
 
@@ -131,41 +152,44 @@ AggregatorsTab::AggregatorsTab(BusinessController& controller, QWidget* parent) 
     pageColumn->addStretch(1);
 
     _left = new QWidget;
-    _leftColumn = columnOf(_left);
+    QVBoxLayout* leftColumn = columnOf(_left);
+    BoundTexts& texts = boundTexts(this);
     _new = new TabroButton({.action = [this] { _create(); },
                             .glyph = TabroIcon::named(u"add"),
                             .kind = TabroButtonKind::secondary,
                             .compact = true,
                             .key = u"newIntegration"_s});
-    _leftColumn->addWidget(leftAligned(_new));
+    texts.text(_new, &SitesTexts::newIntegration);
+    leftColumn->addWidget(leftAligned(_new));
     _progress = integrations::loadingLine(u"integrationsProgress"_s);
-    _leftColumn->addWidget(_progress);
-    _none = tabroMakeLabel(_left, QString());
-    _none->setObjectName(u"noIntegrations"_s);
-    _leftColumn->addWidget(_none);
+    leftColumn->addWidget(_progress);
+    _none = inkedLabel(_left, {}, 14, 400, LabelInk::muted, u"noIntegrations"_s);
+    texts.text(_none, &SitesTexts::noIntegrations);
+    leftColumn->addWidget(_none);
     auto* cards = new QWidget;
     _cards = columnOf(cards);
-    _leftColumn->addWidget(cards);
-    _leftColumn->addStretch(1);
+    leftColumn->addWidget(cards);
+    leftColumn->addStretch(1);
 
     auto* right = new QWidget;
     auto* rightColumn = columnOf(right);
-    _priceNote = tabroMakeLabel(right, QString());
-    _priceNote->setObjectName(u"priceNote"_s);
-    rightColumn->addWidget(_priceNote);
+    rightColumn->addWidget(
+        texts.text(inkedLabel(right, {}, 13, 400, LabelInk::muted, u"priceNote"_s), &SitesTexts::priceNote));
 
     auto* eventsBody = new QWidget;
     auto* eventsColumn = columnOf(eventsBody, 8);
-    _eventsErrorText = tabroMakeLabel(eventsBody, QString());
-    _eventsErrorText->setObjectName(u"eventsError"_s);
+    _eventsErrorText = inkedLabel(eventsBody, {}, 14, 400, LabelInk::problem, u"eventsError"_s);
+    // Worded from the failure kept, so that it follows the language too.
+    texts.text(_eventsErrorText, [this](const Strings& s) { return _failureWords(s.sites()); });
     eventsColumn->addWidget(_eventsErrorText);
     _eventsRetry = new TabroButton({.action = [this] { _loadEvents(); },
                                     .kind = TabroButtonKind::text,
                                     .compact = true,
                                     .key = u"eventsRetry"_s});
+    texts.text(_eventsRetry, &TabroStrings::retry);
     eventsColumn->addWidget(leftAligned(_eventsRetry));
-    _noEvents = tabroMakeLabel(eventsBody, QString());
-    _noEvents->setObjectName(u"noEvents"_s);
+    _noEvents = inkedLabel(eventsBody, {}, 14, 400, LabelInk::muted, u"noEvents"_s);
+    texts.text(_noEvents, &SitesTexts::noIntegrationProblems);
     eventsColumn->addWidget(_noEvents);
     _table = new TabroTable({.fitRows = true}, eventsBody);
     _table->setObjectName(u"eventsTable"_s);
@@ -173,12 +197,15 @@ AggregatorsTab::AggregatorsTab(BusinessController& controller, QWidget* parent) 
     _list = new TabroRowList({}, eventsBody);
     _list->setObjectName(u"eventsList"_s);
     eventsColumn->addWidget(_list);
-    _eventsCaption = tabroMakeLabel(nullptr, QString(), false);
+    QLabel* caption = tabroMakeLabel(nullptr, QString(), false);
+    inkLabel(caption, 13, 400, LabelInk::muted);
+    texts.text(caption, &SitesTexts::recentEventsOrder);
     // Made with its title: a panel made without one keeps none.
-    _eventsPanel = new TabroPanel(
-        {.title = Strings::of(this).sites().recentEvents(), .trailing = _eventsCaption, .child = eventsBody});
-    _eventsPanel->setObjectName(u"eventsPanel"_s);
-    rightColumn->addWidget(_eventsPanel);
+    auto* eventsPanel =
+        new TabroPanel({.title = Strings::of(this).sites().recentEvents(), .trailing = caption, .child = eventsBody});
+    eventsPanel->setObjectName(u"eventsPanel"_s);
+    texts.bind(eventsPanel, [eventsPanel](const Strings& s) { eventsPanel->setTitle(s.sites().recentEvents()); });
+    rightColumn->addWidget(eventsPanel);
 
     auto* detailBody = new QWidget;
     _detail = columnOf(detailBody, 8);
@@ -195,11 +222,19 @@ AggregatorsTab::AggregatorsTab(BusinessController& controller, QWidget* parent) 
     // again. A request that starts or ends only changes what is busy (apply).
     connect(&controller, &BusinessController::changed, this, [this] {
         _cardsStale = _eventsStale = true;
+        _cardsMade.clear();
+        _detailMade.reset();
         apply();
     });
 
-    retranslate();
+    apply();
     _load();
+}
+
+QString AggregatorsTab::_failureWords(const SitesTexts& t) const {
+    if (!_eventsError)
+        return QString();
+    return _eventsError->refusal ? t.eventsNotLoadedWith(*_eventsError->refusal) : t.eventsNotLoaded();
 }
 
 bool AggregatorsTab::wide() const {
@@ -262,7 +297,6 @@ void AggregatorsTab::_loadEvents() {
     calls().run(u"events"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto eventsCall = IntegrationsApi(*c).integrationEvents();
-        const SitesTexts& t = Strings::of(this).sites();
         try {
             const IntegrationEvents events = co_await ticket.step(eventsCall);
             _events = events;
@@ -270,9 +304,9 @@ void AggregatorsTab::_loadEvents() {
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (const ApiException& refusal) {
-            _eventsError = t.eventsNotLoadedWith(refusal.message);
+            _eventsError = EventsFailure{.refusal = refusal.message};
         } catch (...) {
-            _eventsError = t.eventsNotLoaded();
+            _eventsError = EventsFailure{};
         }
         // The cards do not change with the events: only the events' half is shown anew.
         _eventsStale = true;
@@ -285,39 +319,14 @@ void AggregatorsTab::widthChanged(WidthClass) {
         apply();
 }
 
+// The events' rows are painted from words and inks taken when they were set: set again. The
+// cards and the detail re-word and re-colour themselves.
 void AggregatorsTab::retranslate() {
-    const SitesTexts& t = Strings::of(this).sites();
-    TabroButtonParams make = _new->params();
-    make.label = t.newIntegration();
-    _new->setParams(make);
-    TabroButtonParams again = _eventsRetry->params();
-    again.label = TabroStrings::of(this).retry();
-    _eventsRetry->setParams(again);
-    _none->setText(t.noIntegrations());
-    _priceNote->setText(t.priceNote());
-    _eventsPanel->setTitle(t.recentEvents());
-    _eventsCaption->setText(t.recentEventsOrder());
-    _noEvents->setText(t.noIntegrationProblems());
-    _styleLabels();
-    _laidWide.reset();
-    _cardsStale = _eventsStale = true;
-    apply();
+    _showRows();
 }
 
-// The cards, the detail and the events' rows are made in the theme's colours: made again.
 void AggregatorsTab::restyle() {
-    _styleLabels();
-    _cardsStale = _eventsStale = true;
-    apply();
-}
-
-void AggregatorsTab::_styleLabels() {
-    const TabroTheme& theme = this->theme();
-    tabroStyleLabel(_none, 14, 400, theme.neutrals.muted);
-    tabroStyleLabel(_priceNote, 13, 400, theme.neutrals.muted);
-    tabroStyleLabel(_eventsCaption, 13, 400, theme.neutrals.muted);
-    tabroStyleLabel(_noEvents, 14, 400, theme.neutrals.muted);
-    tabroStyleLabel(_eventsErrorText, 14, 400, theme.problem.foreground);
+    _showRows();
 }
 
 // Runs after every start and end of a request too: only what is stale, or whose busy state
@@ -366,38 +375,72 @@ void AggregatorsTab::_showCards() {
     _new->setVisible(IntegrationsApi::canManageIntegrations(controller()));
     _progress->setVisible(!_integrations);
     _none->setVisible(_integrations && _integrations->isEmpty());
-    tabroEmptyLayout(_cards);
+    // A card is made once per record and state: a reload that brings the same record keeps it.
+    const bool manage = IntegrationsApi::canManageIntegrations(controller());
+    QHash<QString, MadeCard> kept;
     if (_integrations)
-        for (const Integration& integration : *_integrations)
-            _cards->addWidget(_card(integration));
+        for (const Integration& integration : *_integrations) {
+            const bool busy = calls().busy(u"change-"_s + integration.id);
+            MadeCard made = _cardsMade.take(integration.id);
+            if (!made.card || made.record != integration || made.manage != manage) {
+                if (made.card)
+                    tabroDropLater(made.card);
+                made = {.record = integration, .manage = manage};
+                made.card = _card(integration, made.busyParts);
+            }
+            busyFor(made.busyParts, busy);
+            _cards->removeWidget(made.card);
+            _cards->addWidget(made.card);
+            kept.insert(integration.id, made);
+        }
+    for (const MadeCard& gone : std::as_const(_cardsMade))
+        if (gone.card)
+            tabroDropLater(gone.card);
+    _cardsMade = kept;
 }
 
 void AggregatorsTab::_showDetail() {
     _detailBusyShown = _busyDetail();
-    tabroEmptyLayout(_detail);
     const std::optional<IntegrationEvent> shown = _eventsError ? std::nullopt : shownEvent();
     const bool isWide = wide();
     _detailPanel->setVisible(isWide && shown.has_value());
-    if (isWide && shown)
-        _detail->addWidget(_eventDetail(*shown, false));
+    // Made once per event, so that a reload of the same events keeps it; a request that starts
+    // or ends only changes what may be pressed.
+    const std::optional<IntegrationEvent> now = isWide && shown ? shown : std::nullopt;
+    if (now == _detailMade && (!now || _detail->count() > 0)) {
+        busyFor(_detailBusyParts, _detailBusyShown);
+        return;
+    }
+    _detailMade = now;
+    _detailBusyParts.clear();
+    tabroEmptyLayout(_detail);
+    if (now)
+        _detail->addWidget(_eventDetail(*shown, false, &_detailBusyParts));
 }
 
 void AggregatorsTab::_showEvents() {
     _eventsStale = false;
-    const SitesTexts& t = Strings::of(this).sites();
     const bool isWide = wide();
     const bool failed = _eventsError.has_value();
     const bool empty = !_events || _events->items.isEmpty();
-    _eventsErrorText->setText(_eventsError.value_or(QString()));
+    _eventsErrorText->setText(_failureWords(Strings::of(this).sites()));
     _eventsErrorText->setVisible(failed);
     _eventsRetry->parentWidget()->setVisible(failed);
     _noEvents->setVisible(!failed && empty);
     _table->setVisible(!failed && !empty && isWide);
     _list->setVisible(!failed && !empty && !isWide);
-    const std::optional<IntegrationEvent> shown = failed ? std::nullopt : shownEvent();
     _showDetail();
+    _showRows();
+}
+
+void AggregatorsTab::_showRows() {
+    const bool failed = _eventsError.has_value();
+    const bool empty = !_events || _events->items.isEmpty();
     if (failed || empty)
         return;
+    const SitesTexts& t = Strings::of(this).sites();
+    const bool isWide = wide();
+    const std::optional<IntegrationEvent> shown = shownEvent();
     // One name per code and one clock for the whole list.
     const BranchClock clock = chosenBranchClock();
     auto partners = std::make_shared<QHash<QString, QString>>();
@@ -458,36 +501,41 @@ void AggregatorsTab::_showEvents() {
     }
 }
 
-QWidget* AggregatorsTab::_eventDetail(const IntegrationEvent& event, bool sheet) {
-    const SitesTexts& t = Strings::of(this).sites();
-    const TabroTheme& theme = this->theme();
-    const QString partner = partnerName(event.integrationCode, t);
+QWidget* AggregatorsTab::_eventDetail(const IntegrationEvent& event, bool sheet, BusyParts* busyParts) {
+    // Made for the event; its texts and inks follow the language and theme in place.
+    BoundTexts& texts = boundTexts(this);
+    const BranchClock clock = chosenBranchClock();
     auto* box = new QWidget;
     box->setObjectName(u"eventDetail-"_s + event.id);
     auto* column = columnOf(box, 8);
-    column->addWidget(leftAligned(eventChip(event, t)));
-    column->addWidget(tabroPlainLabel(eventHeadline(event, t), 16, 700, theme.neutrals.text, u"eventHeadline"_s));
-    QString kind = event.kindName;
-    if (event.externalOrderRef)
-        kind += u" · "_s + t.orderRef(*event.externalOrderRef);
-    column->addWidget(tabroPlainLabel(kind, 14, 400, theme.neutrals.text, u"eventKind"_s));
-    QString attempts = capitalized(t.attemptsOf(count(event.attempts), count(event.maxAttempts), _time(event.lastAttemptAt)));
-    if (event.nextAttemptAt && event.status != u"DEAD")
-        attempts += u" · "_s + t.nextAttempt(_time(event.nextAttemptAt));
-    column->addWidget(tabroPlainLabel(attempts, 13, 400, theme.neutrals.muted, u"eventAttempts"_s));
+    const auto line = [&](SitesWords text, double size, int weight, ThemeInk ink, const QString& key) {
+        column->addWidget(wordedLabel(this, std::move(text), size, weight, std::move(ink), key));
+    };
+    column->addWidget(leftAligned(eventChip(this, event)));
+    line([event](const SitesTexts& t) { return eventHeadline(event, t); }, 16, 700, textInk, u"eventHeadline"_s);
+    line([kind = event.kindName, ref = event.externalOrderRef](const SitesTexts& t) -> QString {
+        return ref ? kind + u" · "_s + t.orderRef(*ref) : kind;
+    }, 14, 400, textInk, u"eventKind"_s);
+    line([event, clock](const SitesTexts& t) {
+        QString attempts =
+            capitalized(t.attemptsOf(count(event.attempts), count(event.maxAttempts), _time(event.lastAttemptAt, clock)));
+        if (event.nextAttemptAt && event.status != u"DEAD")
+            attempts += u" · "_s + t.nextAttempt(_time(event.nextAttemptAt, clock));
+        return attempts;
+    }, 13, 400, mutedInk, u"eventAttempts"_s);
     if (event.lastError) {
-        column->addWidget(tabroPlainLabel(t.reasonIs(errorInWords(*event.lastError, partner, t)), 14, 400,
-                                          theme.neutrals.text, u"eventReason"_s));
+        line([error = *event.lastError, code = event.integrationCode](const SitesTexts& t) {
+            return t.reasonIs(errorInWords(error, partnerName(code, t), t));
+        }, 14, 400, textInk, u"eventReason"_s);
         column->addWidget(new ErrorDetails(*event.lastError));
     }
     if (event.orderNumber)
-        column->addWidget(tabroPlainLabel(t.orderNumber(*event.orderNumber), 14, 600, theme.neutrals.text,
-                                          u"eventOrderNumber"_s));
+        line([number = *event.orderNumber](const SitesTexts& t) { return t.orderNumber(number); }, 14, 600, textInk,
+             u"eventOrderNumber"_s);
     if (event.retriedByName)
-        column->addWidget(tabroPlainLabel(t.retriedBy(*event.retriedByName), 13, 400, theme.neutrals.muted,
-                                          u"eventRetriedBy"_s));
+        line([name = *event.retriedByName](const SitesTexts& t) { return t.retriedBy(name); }, 13, 400, mutedInk,
+             u"eventRetriedBy"_s);
     if (IntegrationsApi::canManageIntegrations(controller()) && retriable(event)) {
-        const bool busy = calls().busy(u"event-"_s + event.id);
         const auto closeSheet = [box] {
             if (TabroRoute* route = TabroRoute::of(box))
                 route->dismiss();
@@ -496,29 +544,27 @@ QWidget* AggregatorsTab::_eventDetail(const IntegrationEvent& event, bool sheet)
         auto* row = new QHBoxLayout(buttons);
         row->setContentsMargins(0, 0, 0, 0);
         const IntegrationEvent e = event;
-        row->addWidget(new TabroButton({.label = TabroStrings::of(this).retry(),
-                                        .action = busy ? std::function<void()>()
-                                                       : std::function<void()>([this, e, sheet, closeSheet] {
-                                                             if (sheet)
-                                                                 closeSheet();
-                                                             _retry(e);
-                                                         }),
-                                        .glyph = TabroIcon::named(u"refresh"),
-                                        .compact = true,
-                                        .key = u"retryEvent"_s}));
-        row->addWidget(new TabroButton({.label = t.dismissWithReason(),
-                                        .action = busy ? std::function<void()>()
-                                                       : std::function<void()>([this, e, sheet, closeSheet] {
-                                                             if (sheet)
-                                                                 closeSheet();
-                                                             _dismiss(e);
-                                                         }),
-                                        .kind = TabroButtonKind::secondary,
-                                        .compact = true,
-                                        .key = u"dismissEvent"_s}));
+        auto* retry = new TabroButton({.glyph = TabroIcon::named(u"refresh"), .compact = true, .key = u"retryEvent"_s});
+        row->addWidget(texts.text(retry, &TabroStrings::retry));
+        auto* dismiss = new TabroButton({.kind = TabroButtonKind::secondary, .compact = true, .key = u"dismissEvent"_s});
+        row->addWidget(texts.text(dismiss, &SitesTexts::dismissWithReason));
+        BusyParts parts;
+        parts.push_back(pressWhileIdle(retry, [this, e, sheet, closeSheet] {
+            if (sheet)
+                closeSheet();
+            _retry(e);
+        }));
+        parts.push_back(pressWhileIdle(dismiss, [this, e, sheet, closeSheet] {
+            if (sheet)
+                closeSheet();
+            _dismiss(e);
+        }));
+        busyFor(parts, calls().busy(u"event-"_s + event.id));
+        if (busyParts)
+            *busyParts = std::move(parts);
         row->addStretch(1);
         column->addWidget(buttons);
-        column->addWidget(tabroPlainLabel(t.retrySafe(), 13, 400, theme.neutrals.muted, u"retrySafe"_s));
+        line([](const SitesTexts& t) { return t.retrySafe(); }, 13, 400, mutedInk, u"retrySafe"_s);
     }
     return box;
 }
@@ -532,7 +578,7 @@ void AggregatorsTab::_openEventSheet(const QString& eventId) {
         auto* scroll = new QScrollArea;
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
-        QWidget* body = _eventDetail(e, true);
+        QWidget* body = _eventDetail(e, true, nullptr);
         body->setContentsMargins(16, 16, 16, 16);
         scroll->setWidget(body);
         return scroll;
@@ -541,66 +587,84 @@ void AggregatorsTab::_openEventSheet(const QString& eventId) {
         route->setObjectName(u"eventSheet"_s);
 }
 
-QWidget* AggregatorsTab::_card(const Integration& integration) {
-    const SitesTexts& t = Strings::of(this).sites();
-    const TabroTheme& theme = this->theme();
+QWidget* AggregatorsTab::_card(const Integration& integration, BusyParts& busyParts) {
+    // Made for the record; its texts and inks follow the language and theme in place.
+    BoundTexts& texts = boundTexts(this);
     const QString id = integration.id;
-    const QString partner = partnerName(integration.code, t);
+    const QString code = integration.code;
+    const auto partnerOf = [code](const SitesTexts& t) { return partnerName(code, t); };
     const bool manage = IntegrationsApi::canManageIntegrations(controller());
-    const bool busy = calls().busy(u"change-"_s + id);
     auto* body = new QWidget;
     auto* column = columnOf(body, 6);
     // Lines of plain text in a row are painted as one part; the controls between them stay widgets.
-    std::vector<CardLine> lines;
+    using LineOf = std::function<CardLine(const SitesTexts&, const TabroTheme&)>;
+    std::vector<LineOf> lines;
     const auto add = [&](QWidget* w) {
         if (!lines.empty())
-            column->addWidget(new CardLines(std::exchange(lines, {}), column->spacing()));
+            column->addWidget(wordedLines(
+                this,
+                [of = std::exchange(lines, {})](const Strings& s, const TabroTheme& theme) {
+                    std::vector<CardLine> out;
+                    out.reserve(of.size());
+                    for (const LineOf& line : of)
+                        out.push_back(line(s.sites(), theme));
+                    return out;
+                },
+                column->spacing()));
         if (w)
             column->addWidget(w);
     };
-    const auto muted = [&](const QString& text, const QString& key) {
-        lines.push_back({.text = text, .color = theme.neutrals.muted, .key = key});
+    const auto muted = [&](SitesWords text, const QString& key) {
+        lines.push_back([text = std::move(text), key](const SitesTexts& t, const TabroTheme& theme) {
+            return CardLine{.text = text(t), .color = theme.neutrals.muted, .key = key};
+        });
     };
 
     auto* head = new QWidget;
     auto* headRow = new QHBoxLayout(head);
     headRow->setContentsMargins(0, 0, 0, 0);
-    headRow->addWidget(tabroPlainLabel(integration.name, 16, 700, theme.neutrals.text, u"integrationName"_s), 1);
+    headRow->addWidget(themedLabel(integration.name, 16, 700, textInk, u"integrationName"_s), 1);
     const bool paused = integration.status == u"PAUSED";
-    auto* chip = new TabroChip(paused ? t.paused() : t.health(integration.health.state),
-                               paused ? TabroStatus::neutral : healthTone(integration.health.state));
+    auto* chip = new TabroChip({}, paused ? TabroStatus::neutral : healthTone(integration.health.state));
     chip->setObjectName(u"integrationChip"_s);
+    texts.text(chip, [paused, state = integration.health.state](const Strings& s) {
+        return paused ? s.sites().paused() : s.sites().health(state);
+    });
     headRow->addWidget(chip, 0, Qt::AlignTop);
     add(head);
 
     if (integration.statusTableDraft)
-        muted(t.statusesNotChecked(partner), u"statusesNotChecked"_s);
+        muted([partnerOf](const SitesTexts& t) { return t.statusesNotChecked(partnerOf(t)); }, u"statusesNotChecked"_s);
     const IntegrationHealth& h = integration.health;
-    muted(h.lastSuccessAt ? t.lastSent(partner, integrations::dmyHm(h.lastSuccessAt, t)) : t.nothingSent(partner),
-          u"outgoing"_s);
-    muted(h.lastInboundAt ? t.lastReceived(partner, integrations::dmyHm(h.lastInboundAt, t)) : t.nothingReceived(partner),
-          u"incoming"_s);
+    muted([partnerOf, at = h.lastSuccessAt](const SitesTexts& t) {
+        return at ? t.lastSent(partnerOf(t), integrations::dmyHm(at, t)) : t.nothingSent(partnerOf(t));
+    }, u"outgoing"_s);
+    muted([partnerOf, at = h.lastInboundAt](const SitesTexts& t) {
+        return at ? t.lastReceived(partnerOf(t), integrations::dmyHm(at, t)) : t.nothingReceived(partnerOf(t));
+    }, u"incoming"_s);
 
     struct Counter {
         QString key;
-        QString label;
+        QString (SitesTexts::*label)() const;
         std::optional<qint64> value;
         bool alarm;
     };
-    const QList<Counter> counters{{u"countPending"_s, t.countPending(), h.pending, false},
-                                  {u"countDead"_s, t.countDead(), h.dead, true},
-                                  {u"countFailed"_s, t.countFailed(), h.failed24h, true},
-                                  {u"countAwaiting"_s, t.countAwaiting(), h.awaitingAcceptance, false},
-                                  {u"countMappingErrors"_s, t.countMappingErrors(), h.mappingErrors, true},
-                                  {u"countUnmapped"_s, t.countUnmapped(), h.unmappedSkus, true}};
+    const QList<Counter> counters{{u"countPending"_s, &SitesTexts::countPending, h.pending, false},
+                                  {u"countDead"_s, &SitesTexts::countDead, h.dead, true},
+                                  {u"countFailed"_s, &SitesTexts::countFailed, h.failed24h, true},
+                                  {u"countAwaiting"_s, &SitesTexts::countAwaiting, h.awaitingAcceptance, false},
+                                  {u"countMappingErrors"_s, &SitesTexts::countMappingErrors, h.mappingErrors, true},
+                                  {u"countUnmapped"_s, &SitesTexts::countUnmapped, h.unmappedSkus, true}};
     for (const Counter& counter : counters) {
         const int n = count(counter.value);
-        lines.push_back({.text = counter.label,
-                         .value = QString::number(n),
-                         .size = 14,
-                         .color = theme.neutrals.text,
-                         .valueColor = counter.alarm && n >= 1 ? theme.problem.foreground : theme.neutrals.text,
-                         .key = counter.key});
+        lines.push_back([counter, n](const SitesTexts& t, const TabroTheme& theme) {
+            return CardLine{.text = (t.*counter.label)(),
+                            .value = QString::number(n),
+                            .size = 14,
+                            .color = theme.neutrals.text,
+                            .valueColor = counter.alarm && n >= 1 ? theme.problem.foreground : theme.neutrals.text,
+                            .key = counter.key};
+        });
     }
 
     const bool ready = integration.webhookSecretSet && integration.apiTokenSet;
@@ -608,78 +672,92 @@ QWidget* AggregatorsTab::_card(const Integration& integration) {
     auto* connectionRow = new QHBoxLayout(connection);
     connectionRow->setContentsMargins(0, 0, 0, 0);
     connectionRow->setSpacing(6);
-    const QColor tone = ready ? theme.success.foreground : theme.problem.foreground;
+    const ThemeInk tone = statusInk(ready ? TabroStatus::success : TabroStatus::problem);
     auto* mark = new QLabel;
-    mark->setPixmap((ready ? TabroIcon::named(u"check_circle") : TabroIcon::named(u"cancel")).toIcon(tone).pixmap(18, 18));
+    followTheme(mark, [mark, ready, tone](const TabroTheme& theme) {
+        mark->setPixmap(
+            (ready ? TabroIcon::named(u"check_circle") : TabroIcon::named(u"cancel")).toIcon(tone(theme)).pixmap(18, 18));
+    });
     connectionRow->addWidget(mark, 0, Qt::AlignTop);
-    connectionRow->addWidget(tabroPlainLabel(ready ? t.connectionReady(partner) : t.connectionNotReady(partner), 14,
-                                             ready ? 400 : 600, tone, u"connectionLine"_s),
+    connectionRow->addWidget(wordedLabel(
+                                 this,
+                                 [partnerOf, ready](const SitesTexts& t) {
+                                     return ready ? t.connectionReady(partnerOf(t)) : t.connectionNotReady(partnerOf(t));
+                                 },
+                                 14, ready ? 400 : 600, tone, u"connectionLine"_s),
                              1);
     add(connection);
 
     if (integration.webhookPath) {
-        muted(t.webhookNote(partner), u"webhookNote"_s);
+        muted([partnerOf](const SitesTexts& t) { return t.webhookNote(partnerOf(t)); }, u"webhookNote"_s);
         const QString address = webhookAddress(controller().serverUrl(), *integration.webhookPath);
-        const QString copied = t.addressCopied();
-        add(leftAligned(new TabroButton({.label = t.copyAddressFor(partner),
-                                                       .action = [this, address, copied] {
-                                                           TabroClipboard::write(address);
-                                                           showInfo(this, copied);
-                                                       },
-                                                       .glyph = TabroIcon::named(u"content_copy"),
-                                                       .kind = TabroButtonKind::secondary,
-                                                       .compact = true,
-                                                       .key = u"copyAddress-"_s + id})));
+        auto* copy = new TabroButton({.action =
+                                          [this, address] {
+                                              TabroClipboard::write(address);
+                                              showInfo(this, Strings::of(this).sites().addressCopied());
+                                          },
+                                      .glyph = TabroIcon::named(u"content_copy"),
+                                      .kind = TabroButtonKind::secondary,
+                                      .compact = true,
+                                      .key = u"copyAddress-"_s + id});
+        texts.text(copy, [partnerOf](const Strings& s) { return s.sites().copyAddressFor(partnerOf(s.sites())); });
+        add(leftAligned(copy));
     }
-    muted(t.settingsLine(integration.autoAccept, decimalTextOf(integration.commissionPercent), integration.linkCustomers),
+    muted([auto_ = integration.autoAccept, percent = decimalTextOf(integration.commissionPercent),
+           link = integration.linkCustomers](const SitesTexts& t) { return t.settingsLine(auto_, percent, link); },
           u"settingsLine"_s);
-    if (integration.venues.isEmpty()) {
-        muted(t.noVenues(), u"venuesLine"_s);
-    } else {
-        QStringList venues;
-        for (const IntegrationVenue& v : integration.venues)
-            venues.append(t.venue(v.externalVenueId, v.restaurantName.value_or(QString()), v.active,
-                                  v.credentialsCode ? std::optional<bool>(v.credentialsConfigured) : std::nullopt));
-        muted(t.venues(venues.join(u"; "_s)), u"venuesLine"_s);
-    }
-    muted(integration.availabilitySync ? t.menuScheduleSynced() : t.menuScheduleNotSynced(), u"menuScheduleLine"_s);
+    muted([venues = integration.venues](const SitesTexts& t) {
+        if (venues.isEmpty())
+            return t.noVenues();
+        QStringList words;
+        for (const IntegrationVenue& v : venues)
+            words.append(t.venue(v.externalVenueId, v.restaurantName.value_or(QString()), v.active,
+                                 v.credentialsCode ? std::optional<bool>(v.credentialsConfigured) : std::nullopt));
+        return t.venues(words.join(u"; "_s));
+    }, u"venuesLine"_s);
+    muted([synced = integration.availabilitySync](const SitesTexts& t) {
+        return synced ? t.menuScheduleSynced() : t.menuScheduleNotSynced();
+    }, u"menuScheduleLine"_s);
 
     if (manage) {
-        const auto switchRow = [&](const QString& key, const QString& title, bool value,
+        const auto switchRow = [&](const QString& key, QString (SitesTexts::*title)() const, bool value,
                                    std::function<IntegrationChange(bool)> change) {
-            auto* row = new TabroSwitchRow(
-                {.title = title,
-                 .value = value,
-                 .onChanged = busy ? std::function<void(bool)>()
-                                   : std::function<void(bool)>([this, integration, change](bool on) {
-                                         _change(integration, change(on));
-                                     })});
+            auto* row = new TabroSwitchRow({.title = (Strings::of(this).sites().*title)(), .value = value});
             row->setObjectName(key + id);
+            texts.text(row->titleLabel(), title);
+            // Set again at the end of a request too: after a refusal the switch shows the record's value.
+            busyParts.push_back([this, row, value, integration, change](bool busy) {
+                row->setParams({.title = row->titleLabel()->text(),
+                                .value = value,
+                                .onChanged = busy ? std::function<void(bool)>()
+                                                  : std::function<void(bool)>([this, integration, change](bool on) {
+                                                        _change(integration, change(on));
+                                                    })});
+            });
             add(row);
         };
-        switchRow(u"accepts-"_s, t.acceptsOrders(), !paused, [](bool on) {
+        switchRow(u"accepts-"_s, &SitesTexts::acceptsOrders, !paused, [](bool on) {
             return IntegrationChange{.status = on ? u"ACTIVE"_s : u"PAUSED"_s};
         });
-        switchRow(u"autoAccept-"_s, t.autoAccept(), integration.autoAccept,
+        switchRow(u"autoAccept-"_s, &SitesTexts::autoAccept, integration.autoAccept,
                   [](bool on) { return IntegrationChange{.autoAccept = on}; });
-        switchRow(u"linkCustomers-"_s, t.linkCustomers(), integration.linkCustomers,
+        switchRow(u"linkCustomers-"_s, &SitesTexts::linkCustomers, integration.linkCustomers,
                   [](bool on) { return IntegrationChange{.linkCustomers = on}; });
         auto* buttons = new QWidget;
         auto* row = new QHBoxLayout(buttons);
         row->setContentsMargins(0, 0, 0, 0);
-        const auto button = [&](const QString& key, const QString& label, const TabroIcon& glyph,
+        const auto button = [&](const QString& key, QString (SitesTexts::*label)() const, const TabroIcon& glyph,
                                 std::function<void()> action) {
-            row->addWidget(new TabroButton({.label = label,
-                                            .action = busy ? std::function<void()>() : std::move(action),
-                                            .glyph = glyph,
-                                            .kind = TabroButtonKind::secondary,
-                                            .compact = true,
-                                            .key = key + id}));
+            auto* made = new TabroButton(
+                {.glyph = glyph, .kind = TabroButtonKind::secondary, .compact = true, .key = key + id});
+            row->addWidget(texts.text(made, label));
+            busyParts.push_back(pressWhileIdle(made, std::move(action)));
         };
-        button(u"commission-"_s, t.commission(), {}, [this, integration] { _commission(integration); });
-        button(u"venues-"_s, t.venuesButton(), {}, [this, integration] { _editVenues(integration); });
+        button(u"commission-"_s, &SitesTexts::commission, {}, [this, integration] { _commission(integration); });
+        button(u"venues-"_s, &SitesTexts::venuesButton, {}, [this, integration] { _editVenues(integration); });
         if (integration.availabilitySync)
-            button(u"sync-"_s, t.sendStopList(), TabroIcon::named(u"sync"), [this, integration] { _sync(integration); });
+            button(u"sync-"_s, &SitesTexts::sendStopList, TabroIcon::named(u"sync"),
+                   [this, integration] { _sync(integration); });
         row->addStretch(1);
         add(buttons);
     }

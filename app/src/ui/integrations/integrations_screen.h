@@ -5,16 +5,21 @@
 #include "state/settings/integrations_api.h"
 #include "ui/app_screen.h"
 
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QBoxLayout;
 class QLabel;
 class QProgressBar;
 class QVBoxLayout;
 class SectionTabs;
+class SitesTexts;
 class TabroButton;
 class TabroPanel;
 class TabroRowList;
@@ -39,7 +44,11 @@ public:
 
     const std::optional<QList<Integration>>& integrations() const { return _integrations; }
     const std::optional<IntegrationEvents>& events() const { return _events; }
-    const std::optional<QString>& eventsError() const { return _eventsError; }
+    // Why the events did not load (the server's refusal, or none for no answer); none once loaded.
+    struct EventsFailure {
+        std::optional<QString> refusal;
+    };
+    const std::optional<EventsFailure>& eventsError() const { return _eventsError; }
     // The event the detail shows: the chosen one while it is listed, else the first.
     std::optional<IntegrationEvent> shownEvent() const;
     bool wide() const;
@@ -60,9 +69,10 @@ protected:
     void widthChanged(WidthClass now) override;
 
 private:
-    void _styleLabels();
-    QWidget* _card(const Integration& integration);
-    QWidget* _eventDetail(const IntegrationEvent& event, bool sheet);
+    // What a part does when a request for its record starts (true) or ends (false).
+    using BusyParts = std::vector<std::function<void(bool busy)>>;
+    QWidget* _card(const Integration& integration, BusyParts& busyParts);
+    QWidget* _eventDetail(const IntegrationEvent& event, bool sheet, BusyParts* busyParts);
     // Which cards have a request running, in order; whether the shown event has.
     QList<bool> _busyCards() const;
     bool _busyDetail() const;
@@ -70,6 +80,10 @@ private:
     void _layOut();
     void _showCards();
     void _showEvents();
+    // The events' painted rows, worded and coloured as the language and theme are now.
+    void _showRows();
+    // The line for a failed events load, in the texts given.
+    QString _failureWords(const SitesTexts& t) const;
     void _showDetail();
     void _openEventSheet(const QString& eventId);
 
@@ -85,19 +99,15 @@ private:
 
     std::optional<QList<Integration>> _integrations;
     std::optional<IntegrationEvents> _events;
-    std::optional<QString> _eventsError;
+    std::optional<EventsFailure> _eventsError;
     std::optional<QString> _chosen;
 
     QBoxLayout* _row;
     QWidget* _left;
-    QVBoxLayout* _leftColumn;
     TabroButton* _new;
     QProgressBar* _progress;
     QLabel* _none;
     QVBoxLayout* _cards;
-    QLabel* _priceNote;
-    TabroPanel* _eventsPanel;
-    QLabel* _eventsCaption;
     QLabel* _eventsErrorText;
     TabroButton* _eventsRetry;
     QLabel* _noEvents;
@@ -106,6 +116,17 @@ private:
     TabroPanel* _detailPanel;
     QVBoxLayout* _detail;
     std::optional<bool> _laidWide;
+    // The cards made, by integration id, with what each was made from.
+    struct MadeCard {
+        QPointer<QWidget> card;
+        Integration record;
+        bool manage = false;
+        BusyParts busyParts;
+    };
+    QHash<QString, MadeCard> _cardsMade;
+    // The event the detail was made for.
+    std::optional<IntegrationEvent> _detailMade;
+    BusyParts _detailBusyParts;
     QList<bool> _cardsBusyShown;
     bool _detailBusyShown = false;
     // What a change of data, language, theme or width left to be made again.

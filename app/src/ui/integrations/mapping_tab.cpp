@@ -7,6 +7,7 @@
 #include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "ui/integrations/card_list.h"
 #include "ui/integrations/integration_words.h"
 #include "ui/integrations/tab_page.h"
@@ -82,6 +83,11 @@ MappingTab::MappingTab(BusinessController& controller, QWidget* parent) : AppScr
 
 void MappingTab::firstShow() {
     _load();
+}
+
+// The queue's cards and the table are painted from words taken when they were set: set again.
+void MappingTab::retranslate() {
+    apply();
 }
 
 void MappingTab::restyle() {
@@ -257,7 +263,11 @@ MapDialog::MapDialog(BusinessController& controller, IntegrationMapping record, 
     auto* column = columnOf(content, 6);
     _progress = loadingLine(u"mapProgress"_s);
     column->addWidget(_progress);
+    BoundTexts& texts = boundTexts(this);
+    const bool isProduct = product();
     _label = tabroMakeLabel(content, QString(), false);
+    inkLabel(_label, 13, 500, LabelInk::muted);
+    texts.text(_label, [isProduct](const Strings& s) { return isProduct ? s.sites().menuSize() : s.sites().modifier(); });
     column->addWidget(_label);
     _target = new TabroSelect({});
     _target->setObjectName(u"mapTarget"_s);
@@ -268,29 +278,32 @@ MapDialog::MapDialog(BusinessController& controller, IntegrationMapping record, 
     content->setMinimumWidth(432);
 
     QPointer<TabroRoute> closing(route);
-    _cancel = new TabroButton({.action = [closing] {
-                                   if (closing)
-                                       closing->dismiss();
-                               },
-                               .kind = TabroButtonKind::secondary,
-                               .key = u"mapCancel"_s});
-    _ignore = new TabroButton({.action = [this] { _close(MappingTarget{.ignore = true}); },
-                               .kind = TabroButtonKind::secondary,
-                               .key = u"mapIgnore"_s});
-    _save = new TabroButton({.kind = TabroButtonKind::main, .key = u"mapSave"_s});
+    auto* cancel = texts.text(new TabroButton({.action =
+                                                   [closing] {
+                                                       if (closing)
+                                                           closing->dismiss();
+                                                   },
+                                               .kind = TabroButtonKind::secondary,
+                                               .key = u"mapCancel"_s}),
+                              &TabroStrings::cancel);
+    auto* ignore = texts.text(new TabroButton({.action = [this] { _close(MappingTarget{.ignore = true}); },
+                                               .kind = TabroButtonKind::secondary,
+                                               .key = u"mapIgnore"_s}),
+                              &SitesTexts::notSold);
+    _save = texts.text(new TabroButton({.kind = TabroButtonKind::main, .key = u"mapSave"_s}), &SitesTexts::map);
     QString title = _record.externalSku + u" · "_s + _record.externalName.value_or(QString());
-    _frame = new TabroDialogFrame({.title = title,
+    auto* frame = new TabroDialogFrame({.title = title,
                                    .titleSize = 20,
                                    .content = content,
-                                   .footer = new TabroButtonRow({.buttons = {_cancel, _ignore, _save}, .flexes = {1, 1, 1}}),
+                                   .footer = new TabroButtonRow({.buttons = {cancel, ignore, _save}, .flexes = {1, 1, 1}}),
                                    .onClose = [closing] {
                                        if (closing)
                                            closing->dismiss();
                                    }});
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(_frame);
-    retranslate();
+    outer->addWidget(frame);
+    apply();
 }
 
 TabroRoute* MapDialog::show(QWidget* context, BusinessController& controller,
@@ -329,14 +342,8 @@ void MapDialog::_load() {
     });
 }
 
+// The choice's label is given with its options.
 void MapDialog::retranslate() {
-    const Strings& s = Strings::of(this);
-    const SitesTexts& t = s.sites();
-    _label->setText(product() ? t.menuSize() : t.modifier());
-    tabroStyleLabel(_label, 13, 500, theme().neutrals.muted);
-    _cancel->setLabel(TabroStrings::of(this).cancel());
-    _ignore->setLabel(t.notSold());
-    _save->setLabel(t.map());
     apply();
 }
 

@@ -41,6 +41,7 @@ public:
 
 protected:
     void apply() override;
+    void retranslate() override;
     void restyle() override;
     void firstShow() override;
 
@@ -92,12 +93,9 @@ private:
     std::optional<QList<std::pair<QString, QString>>> _options;
     std::optional<QString> _choice;
 
-    class TabroDialogFrame* _frame;
     QProgressBar* _progress;
     QLabel* _label;
     TabroSelect* _target;
-    TabroButton* _cancel;
-    TabroButton* _ignore;
     TabroButton* _save;
 };
 

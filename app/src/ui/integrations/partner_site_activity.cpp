@@ -3,6 +3,7 @@
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
 #include "theme/tabro_icon.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -137,16 +138,26 @@ PartnerSiteActivity::PartnerSiteActivity(BusinessController& controller, bool hu
       _manage(IntegrationsApi::canManageIntegrations(controller)) {
     setObjectName(u"partnerActivity-"_s + _record.id);
     const QString id = _record.id;
+    BoundTexts& texts = boundTexts(this);
+    const auto words = [hub](auto text) {
+        return [hub, text](const Strings& s) { return (ConnectionTexts(s.sites(), hub).*text)(); };
+    };
     auto* column = integrations::columnOf(this, 8);
-    _title = _styles.make(this, 15, QFont::DemiBold, TabroLabelStyles::Tone::text);
-    column->addWidget(_title);
-    _text = _styles.make(this, 12, QFont::Normal, TabroLabelStyles::Tone::muted);
-    _text->setWordWrap(true);
-    column->addWidget(_text);
+    QLabel* title = _styles.make(this, 15, QFont::DemiBold, TabroLabelStyles::Tone::text);
+    texts.text(title, words(&ConnectionTexts::notificationsTitle));
+    column->addWidget(title);
+    QLabel* text = _styles.make(this, 12, QFont::Normal, TabroLabelStyles::Tone::muted);
+    text->setWordWrap(true);
+    texts.text(text, words(&ConnectionTexts::notificationsText));
+    column->addWidget(text);
     if (_manage) {
-        _urlLabel = _styles.make(this, 13, QFont::Medium, TabroLabelStyles::Tone::muted);
-        column->addWidget(_urlLabel);
+        QLabel* urlLabel = _styles.make(this, 13, QFont::Medium, TabroLabelStyles::Tone::muted);
+        texts.text(urlLabel, words(&ConnectionTexts::urlLabel));
+        column->addWidget(urlLabel);
         _url = new QLineEdit(_record.webhookUrl.value_or(QString()), this);
+        texts.bind(_url, [this, urlLabel = words(&ConnectionTexts::urlLabel)](const Strings& s) {
+            _url->setAccessibleName(urlLabel(s));
+        });
         _url->setObjectName(u"webhookUrl-"_s + id);
         _url->setMaximumWidth(560);
         _url->setInputMethodHints(Qt::ImhUrlCharactersOnly);
@@ -157,6 +168,7 @@ PartnerSiteActivity::PartnerSiteActivity(BusinessController& controller, bool hu
         });
         column->addWidget(_url);
         _urlError = _styles.make(this, 12, QFont::Normal, TabroLabelStyles::Tone::problem, u"webhookUrlError-"_s + id);
+        texts.text(_urlError, &SitesTexts::webhookHttpsOnly);
         _urlError->hide();
         column->addWidget(_urlError);
         auto* buttons = new QHBoxLayout;
@@ -166,6 +178,9 @@ PartnerSiteActivity::PartnerSiteActivity(BusinessController& controller, bool hu
             {.glyph = TabroIcon::named(u"send"), .kind = TabroButtonKind::secondary, .compact = true, .key = u"testWebhook-"_s + id},
             this);
         _rotate = new TabroButton({.kind = TabroButtonKind::secondary, .compact = true, .key = u"rotateSecret-"_s + id}, this);
+        texts.text(_save, &SitesTexts::saveAddress);
+        texts.text(_testButton, &SitesTexts::testNotifications);
+        texts.text(_rotate, &SitesTexts::newSecret);
         buttons->addWidget(_save);
         buttons->addWidget(_testButton);
         buttons->addWidget(_rotate);
@@ -181,8 +196,9 @@ PartnerSiteActivity::PartnerSiteActivity(BusinessController& controller, bool hu
     column->addWidget(new TabroDivider(Qt::Horizontal, this));
     auto* head = new QHBoxLayout;
     head->setSpacing(8);
-    _requestsTitle = _styles.make(this, 15, QFont::DemiBold, TabroLabelStyles::Tone::text);
-    head->addWidget(_requestsTitle, 1);
+    QLabel* requestsTitle = _styles.make(this, 15, QFont::DemiBold, TabroLabelStyles::Tone::text);
+    texts.text(requestsTitle, words(&ConnectionTexts::requestsTitle));
+    head->addWidget(requestsTitle, 1);
     _all = new TabroFilterChip({.key = u"requests-all-"_s + id}, this);
     _errors = new TabroFilterChip({.key = u"requests-errors-"_s + id}, this);
     head->addWidget(_all);
@@ -195,7 +211,7 @@ PartnerSiteActivity::PartnerSiteActivity(BusinessController& controller, bool hu
     _rows = new PartnerRequestRows(this);
     _rows->setObjectName(u"requests-"_s + id);
     column->addWidget(_rows);
-    retranslate();
+    _apply();
     restyle();
     _loadRequests();
 }
@@ -254,7 +270,6 @@ void PartnerSiteActivity::_loadRequests() {
 void PartnerSiteActivity::_saveUrl() {
     const QString typed = _typed();
     if (!webhookAddressOk(typed)) {
-        _urlError->setText(Strings::of(this).sites().webhookHttpsOnly());
         _urlError->show();
         return;
     }
@@ -356,15 +371,24 @@ void PartnerSiteActivity::_apply() {
     } else {
         _urlText->setText(_saved().isEmpty() ? t.noAddress() : _saved());
     }
-    delete _notice;
-    _notice = nullptr;
-    if (_lastTest) {
-        _notice = new TabroNotice({.tone = _lastTest->ok ? TabroStatus::success : TabroStatus::problem,
-                                   .title = _lastTest->ok ? words.checkOk() : words.checkFailed(),
-                                   .text = _lastTest->text,
-                                   .icon = _lastTest->ok ? TabroIcon::named(u"check_circle") : TabroIcon::named(u"error"),
-                                   .key = u"webhookCheck-"_s + _record.id});
-        _noticeBox->addWidget(_notice);
+    // The outcome's notice is made once per outcome; its title follows the language in place.
+    if (_lastTest != _noticeOf) {
+        _noticeOf = _lastTest;
+        delete _notice;
+        _notice = nullptr;
+        if (_lastTest) {
+            const bool ok = _lastTest->ok;
+            _notice = new TabroNotice({.tone = ok ? TabroStatus::success : TabroStatus::problem,
+                                       .title = ok ? words.checkOk() : words.checkFailed(),
+                                       .text = _lastTest->text,
+                                       .icon = ok ? TabroIcon::named(u"check_circle") : TabroIcon::named(u"error"),
+                                       .key = u"webhookCheck-"_s + _record.id});
+            boundTexts(this).bind(_notice, [notice = _notice, ok, hub = _hub](const Strings& s) {
+                const ConnectionTexts again(s.sites(), hub);
+                notice->setTexts(ok ? again.checkOk() : again.checkFailed());
+            });
+            _noticeBox->addWidget(_notice);
+        }
     }
     _all->setParams({.label = t.allFilter(),
                      .selected = !_errorsOnly,
@@ -381,21 +405,8 @@ void PartnerSiteActivity::_apply() {
     _rows->setVisible(_requests && !empty);
 }
 
+// The painted rows, the filter chips and the line for no requests take their words when set.
 void PartnerSiteActivity::retranslate() {
-    const SitesTexts& t = Strings::of(this).sites();
-    const ConnectionTexts words(t, _hub);
-    _title->setText(words.notificationsTitle());
-    _text->setText(words.notificationsText());
-    if (_manage) {
-        _urlLabel->setText(words.urlLabel());
-        _url->setAccessibleName(words.urlLabel());
-        _save->setLabel(t.saveAddress());
-        _testButton->setLabel(t.testNotifications());
-        _rotate->setLabel(t.newSecret());
-        if (_urlError->isVisible())
-            _urlError->setText(t.webhookHttpsOnly());
-    }
-    _requestsTitle->setText(words.requestsTitle());
     _fillRows();
     _apply();
 }

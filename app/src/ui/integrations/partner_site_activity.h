@@ -98,10 +98,10 @@ private:
     std::optional<QList<PartnerRequest>> _requests;
     std::optional<WebhookTest> _lastTest;
 
+    // The outcome the notice was made for.
+    std::optional<WebhookTest> _noticeOf;
+
     TabroLabelStyles _styles;
-    QLabel* _title = nullptr;
-    QLabel* _text = nullptr;
-    QLabel* _urlLabel = nullptr;
     QLineEdit* _url = nullptr;
     QLabel* _urlError = nullptr;
     QLabel* _urlText = nullptr;
@@ -110,7 +110,6 @@ private:
     TabroButton* _rotate = nullptr;
     QBoxLayout* _noticeBox = nullptr;
     TabroNotice* _notice = nullptr;
-    QLabel* _requestsTitle = nullptr;
     TabroFilterChip* _all = nullptr;
     TabroFilterChip* _errors = nullptr;
     QProgressBar* _progress = nullptr;

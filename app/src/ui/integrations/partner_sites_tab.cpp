@@ -9,6 +9,7 @@
 #include "theme/tabro_theme.h"
 #include "ui/common/bound_texts.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/charts.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -92,84 +93,58 @@ protected:
 class OnceBody : public TabroControl {
 public:
     OnceBody(TabroRoute* route, const QString& name, SitesText body, SitesText title, const QString& value)
-        : _route(route), _bodyText(std::move(body)), _titleText(std::move(title)) {
+        : _titleText(std::move(title)) {
         setFixedWidth(520);
+        BoundTexts& texts = boundTexts(this);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(12);
-        _body = tabroMakeLabel(this, QString());
-        column->addWidget(_body);
-        _value = tabroMakeLabel(nullptr, value);
-        _value->setObjectName(name + QStringLiteral("-value"));
-        _value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        _box = new TabroPanel({.child = _value, .padding = QMargins(12, 10, 12, 10)}, this);
-        column->addWidget(_box);
+        QLabel* bodyLabel = inkedLabel(this, {}, 14, 400, LabelInk::muted);
+        texts.text(bodyLabel, [body = std::move(body)](const Strings& s) { return body(s.sites()); });
+        column->addWidget(bodyLabel);
+        QLabel* valueLabel = tabroMakeLabel(nullptr, value);
+        inkLabel(valueLabel, 16, 600, LabelInk::text);
+        valueLabel->setObjectName(name + QStringLiteral("-value"));
+        valueLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        column->addWidget(new TabroPanel({.child = valueLabel, .padding = QMargins(12, 10, 12, 10)}, this));
 
         footer = new QWidget;
         auto* row = new QHBoxLayout(footer);
         row->setContentsMargins(0, 0, 0, 0);
         row->addStretch(1);
-        _copy = new TabroButton({.kind = TabroButtonKind::text, .compact = true, .key = name + QStringLiteral("-copy")},
-                                footer);
-        _done = new TabroButton({.compact = true, .key = name + QStringLiteral("-done")}, footer);
-        row->addWidget(_copy);
-        row->addWidget(_done);
-        _copyValue = value;
-        retranslate();
-        restyle();
+        auto* copy = new TabroButton({.action =
+                                          [route, value] {
+                                              TabroClipboard::write(value);
+                                              if (!route->isClosed())
+                                                  showInfo(route, Strings::of(route).sites().keyCopied());
+                                          },
+                                      .glyph = TabroIcon::named(u"content_copy"),
+                                      .kind = TabroButtonKind::text,
+                                      .compact = true,
+                                      .key = name + QStringLiteral("-copy")},
+                                     footer);
+        texts.text(copy, &SitesTexts::copyKey);
+        auto* done = new TabroButton({.action =
+                                          [route] {
+                                              if (!route->isClosed())
+                                                  route->pop(true);
+                                          },
+                                      .compact = true,
+                                      .key = name + QStringLiteral("-done")},
+                                     footer);
+        texts.text(done, &TabroStrings::done);
+        row->addWidget(copy);
+        row->addWidget(done);
     }
 
     void setFrame(TabroDialogFrame* frame) {
-        _frame = frame;
-        retranslate();
+        boundTexts(this).text(frame->titleLabel(), [title = _titleText](const Strings& s) { return title(s.sites()); });
     }
 
     QWidget* footer;
 
-protected:
-    void restyle() override {
-        const TabroTheme& t = theme();
-        tabroStyleLabel(_body, 14, 400, t.neutrals.muted);
-        tabroStyleLabel(_value, 16, 600, t.neutrals.text);
-        TabroControl::restyle();
-    }
-
-    void retranslate() override {
-        const SitesTexts& texts = Strings::of(this).sites();
-        _body->setText(_bodyText(texts));
-        if (_frame)
-            _frame->titleLabel()->setText(_titleText(texts));
-        TabroRoute* route = _route;
-        const QString value = _copyValue;
-        TabroButtonParams copy = _copy->params();
-        copy.label = texts.copyKey();
-        copy.glyph = TabroIcon::named(u"content_copy");
-        copy.action = [route, value] {
-            TabroClipboard::write(value);
-            if (!route->isClosed())
-                showInfo(route, Strings::of(route).sites().keyCopied());
-        };
-        _copy->setParams(copy);
-        TabroButtonParams done = _done->params();
-        done.label = TabroStrings::of(this).done();
-        done.action = [route] {
-            if (!route->isClosed())
-                route->pop(true);
-        };
-        _done->setParams(done);
-    }
-
 private:
-    TabroRoute* _route;
-    SitesText _bodyText;
     SitesText _titleText;
-    QString _copyValue;
-    TabroDialogFrame* _frame = nullptr;
-    QLabel* _body;
-    QLabel* _value;
-    TabroPanel* _box;
-    TabroButton* _copy;
-    TabroButton* _done;
 };
 
 } // namespace
@@ -414,13 +389,21 @@ public:
         _fill();
     }
     void setRecord(PartnerConnection record) {
+        // A reload that brings the same record (a change of language reads the list again)
+        // keeps the card as it stands: its texts are bound and re-word themselves.
+        if (record == _record)
+            return;
         _record = std::move(record);
         if (_hubBlock)
             _hubBlock->setRecord(_record);
         _activity->setRecord(_record);
         _fill();
     }
-    void refill() { _fill(); }
+    // The switch shows the stored status again (a change was refused); the rest stays.
+    void showStored() {
+        if (_toggle)
+            _toggle->setParams({.title = _toggle->titleLabel()->text(), .value = _record.accepting(), .onChanged = _accept});
+    }
 
 private:
     // Made for each record; the texts are bound, so a change of language re-words them in place.
@@ -456,14 +439,15 @@ private:
         head->addWidget(sandbox);
         if (_manage) {
             const QPointer<PartnerSitesTab> tab(_tab);
+            _accept = [tab, id](bool on) {
+                if (tab)
+                    tab->setAccepting(id, on);
+            };
             auto* toggle = new TabroSwitchRow({.title = ConnectionTexts(Strings::of(this).sites(), hubWords).acceptSwitch(),
                                                .value = _record.accepting(),
-                                               .onChanged =
-                                                   [tab, id](bool on) {
-                                                       if (tab)
-                                                           tab->setAccepting(id, on);
-                                                   }},
+                                               .onChanged = _accept},
                                               _head);
+            _toggle = toggle;
             toggle->setObjectName(u"partnerActive-"_s + id);
             texts.text(toggle->titleLabel(), [hubWords](const Strings& s) {
                 return ConnectionTexts(s.sites(), hubWords).acceptSwitch();
@@ -530,6 +514,8 @@ private:
     QWidget* _keys;
     HubConnectionSettings* _hubBlock = nullptr;
     PartnerSiteActivity* _activity = nullptr;
+    QPointer<TabroSwitchRow> _toggle;
+    std::function<void(bool)> _accept;
 };
 
 PartnerSitesTab::PartnerSitesTab(BusinessController& controller, bool hub, QWidget* parent)
@@ -549,18 +535,18 @@ PartnerSitesTab::PartnerSitesTab(BusinessController& controller, bool hub, QWidg
     outer->addLayout(row);
     auto* body = column(content, 12);
     BoundTexts& texts = boundTexts(this);
-    _note = _styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::text, u"partnerSitesNote"_s);
-    _note->setWordWrap(true);
-    texts.text(_note, [hub](const Strings& s) { return ConnectionTexts(s.sites(), hub).note(); });
-    body->addWidget(_note);
+    QLabel* note = _styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::text, u"partnerSitesNote"_s);
+    note->setWordWrap(true);
+    texts.text(note, [hub](const Strings& s) { return ConnectionTexts(s.sites(), hub).note(); });
+    body->addWidget(note);
     if (_manage) {
-        _new = new TabroButton({.action = [this] { create(); },
+        auto* newButton = new TabroButton({.action = [this] { create(); },
                                 .glyph = TabroIcon::named(u"add"),
                                 .kind = TabroButtonKind::secondary,
                                 .key = u"newPartnerSite"_s},
                                content);
-        texts.text(_new, [hub](const Strings& s) { return ConnectionTexts(s.sites(), hub).newButton(); });
-        body->addWidget(_new, 0, Qt::AlignLeft);
+        texts.text(newButton, [hub](const Strings& s) { return ConnectionTexts(s.sites(), hub).newButton(); });
+        body->addWidget(newButton, 0, Qt::AlignLeft);
     }
     _progress = integrations::loadingLine(u"partnerSitesLoading"_s);
     body->addWidget(_progress);
@@ -754,7 +740,7 @@ void PartnerSitesTab::setAccepting(const QString& connectionId, bool on) {
         if (!done) {
             // The switch shows the stored status again.
             if (PartnerSiteCard* card = _cards.value(r.id))
-                card->refill();
+                card->showStored();
             co_return;
         }
         auto reloadCall = reload();

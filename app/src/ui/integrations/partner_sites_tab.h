@@ -115,8 +115,6 @@ private:
     QHash<QString, PartnerSiteCard*> _cards;
 
     TabroLabelStyles _styles;
-    QLabel* _note = nullptr;
-    TabroButton* _new = nullptr;
     QProgressBar* _progress = nullptr;
     QLabel* _empty = nullptr;
     QVBoxLayout* _cardsColumn = nullptr;

@@ -73,17 +73,25 @@ FilteredList filteredList(QWidget* tab, const FilteredListKeys& keys, std::funct
 
 void showChips(QHBoxLayout* row, const StatusChips& chips, const std::optional<QString>& filter,
                const std::function<void(const std::optional<QString>&)>& choose) {
-    tabroEmptyLayout(row);
-    const auto chip = [&](const std::optional<QString>& status, const QString& label) {
-        row->addWidget(new TabroFilterChip({.label = label,
-                                            .selected = filter == status,
-                                            .onChanged = [choose, status](bool) { choose(status); },
-                                            .key = chips.keyPrefix + status.value_or(chips.allKey)}));
-    };
-    chip(std::nullopt, chips.allLabel);
+    std::vector<std::pair<std::optional<QString>, QString>> all{{std::nullopt, chips.allLabel}};
     for (const auto& [status, label] : chips.statuses)
-        chip(status, label);
-    row->addStretch(1);
+        all.emplace_back(status, label);
+    // The chips are made once, with the stretch after them: a new filter or language only
+    // words and selects them again, so the focus stays on the chip it was on.
+    if (row->count() != int(all.size()) + 1) {
+        tabroEmptyLayout(row);
+        for (size_t at = 0; at < all.size(); ++at)
+            row->addWidget(new TabroFilterChip({}));
+        row->addStretch(1);
+    }
+    for (size_t at = 0; at < all.size(); ++at) {
+        const std::optional<QString> status = all[at].first;
+        auto* chip = static_cast<TabroFilterChip*>(row->itemAt(int(at))->widget());
+        chip->setParams({.label = all[at].second,
+                         .selected = filter == status,
+                         .onChanged = [choose, status](bool) { choose(status); },
+                         .key = chips.keyPrefix + status.value_or(chips.allKey)});
+    }
 }
 
 } // namespace integrations
