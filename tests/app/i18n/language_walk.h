@@ -257,7 +257,6 @@ private:
         {QStringLiteral("integrations/tab1"), {QStringLiteral("QWidget"), QStringLiteral("TabroButton"), QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("orders"), {QStringLiteral("CardBody")}},
         {QStringLiteral("overview"), {QStringLiteral("TabroCallout")}},
-        {QStringLiteral("payroll"), {QStringLiteral("QWidget")}},
         {QStringLiteral("preorders"), {QStringLiteral("QWidget"), QStringLiteral("TabroCard"), QStringLiteral("TabroNotice"), QStringLiteral("TabroSegmented"), QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("settings"), {QStringLiteral("QLabel"), QStringLiteral("TabroButton"), QStringLiteral("TabroPressable"), QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("settings/brand"), {QStringLiteral("QLabel"), QStringLiteral("TabroButton"), QStringLiteral("TabroPressable"), QStringLiteral("TabroTextLabel")}},
