@@ -40,6 +40,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -67,6 +69,32 @@ QCoro::Task<CashflowAnswers> loadCashflow(BusinessController* c, CashflowQuery q
     auto accountsCall = api.accounts(query.network);
     const QList<TillAccount> accounts = co_await std::move(accountsCall);
     co_return CashflowAnswers{.report = report, .accounts = accounts};
+}
+
+// A wide table's columns and rows, made again in the new words and, for the rows' primary
+// colour, the new theme.
+QWidget* wordedTable(QWidget* owner, const QString& key,
+                     std::function<std::vector<TabroTableColumn>(const FinanceTexts&)> columns,
+                     std::function<std::vector<TabroTableRow>()> rows) {
+    auto* table = new TabroTable({.columns = columns(Strings::of(owner).finance()), .rows = rows(), .fitRows = true});
+    table->setObjectName(key);
+    restyleOnTheme(table, [table, rows](const TabroTheme&) { table->setRows(rows()); });
+    retextOnLanguage(table, [owner, table, columns, rows] {
+        TabroTable::Params again = table->params();
+        again.columns = columns(Strings::of(owner).finance());
+        again.rows = rows();
+        table->setParams(std::move(again));
+    });
+    return table;
+}
+
+// A narrow list's painted rows, made again in the new words.
+QWidget* wordedRows(QWidget* owner, const QString& key,
+                    std::function<std::vector<TabroRowValues>(const FinanceTexts&)> rows) {
+    auto* list = new TabroRowList(rows(Strings::of(owner).finance()));
+    list->setObjectName(key);
+    retextOnLanguage(list, [owner, list, rows] { list->setRows(rows(Strings::of(owner).finance())); });
+    return new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
 }
 
 } // namespace
@@ -251,30 +279,6 @@ QWidget* CashflowScreen::_tiles() {
     return grid;
 }
 
-// A wide table's columns and rows, made again in the new words and, for the rows' primary
-// colour, the new theme.
-QWidget* CashflowScreen::_wordedTable(const QString& key, std::function<std::vector<TabroTableColumn>(const FinanceTexts&)> columns,
-                                      std::function<std::vector<TabroTableRow>()> rows) {
-    auto* table = new TabroTable({.columns = columns(Strings::of(this).finance()), .rows = rows(), .fitRows = true});
-    table->setObjectName(key);
-    restyleOnTheme(table, [table, rows](const TabroTheme&) { table->setRows(rows()); });
-    retextOnLanguage(table, [this, table, columns, rows] {
-        TabroTable::Params again = table->params();
-        again.columns = columns(Strings::of(this).finance());
-        again.rows = rows();
-        table->setParams(std::move(again));
-    });
-    return table;
-}
-
-// A narrow list's painted rows, made again in the new words.
-QWidget* CashflowScreen::_wordedRows(const QString& key, std::function<std::vector<TabroRowValues>(const FinanceTexts&)> rows) {
-    auto* list = new TabroRowList(rows(Strings::of(this).finance()));
-    list->setObjectName(key);
-    retextOnLanguage(list, [this, list, rows] { list->setRows(rows(Strings::of(this).finance())); });
-    return new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
-}
-
 QWidget* CashflowScreen::_linesTable() {
     const QList<CashflowLine>& lines = _report->lines;
     if (lines.isEmpty())
@@ -296,7 +300,7 @@ QWidget* CashflowScreen::_linesTable() {
             }
             return rows;
         };
-        return _wordedTable(u"cfLines"_s,
+        return wordedTable(this, u"cfLines"_s,
                             [](const FinanceTexts& t) {
                                 return std::vector<TabroTableColumn>{{.caption = t.section(), .share = 1.4},
                                                                      {.caption = t.category(), .share = 1.6},
@@ -306,7 +310,7 @@ QWidget* CashflowScreen::_linesTable() {
                             },
                             rowsOf);
     }
-    return _wordedRows(u"cfLines"_s, [this, lines](const FinanceTexts& t) {
+    return wordedRows(this, u"cfLines"_s, [this, lines](const FinanceTexts& t) {
         std::vector<TabroRowValues> rows;
         rows.reserve(size_t(lines.size()));
         for (const CashflowLine& line : lines) {
@@ -346,7 +350,7 @@ QWidget* CashflowScreen::_periodsTable() {
             }
             return rows;
         };
-        return _wordedTable(u"cfPeriods"_s,
+        return wordedTable(this, u"cfPeriods"_s,
                             [](const FinanceTexts& t) {
                                 return std::vector<TabroTableColumn>{{.caption = t.period(), .share = 1.4},
                                                                      {.caption = t.atStart(), .numeric = true},
@@ -356,7 +360,7 @@ QWidget* CashflowScreen::_periodsTable() {
                             },
                             rowsOf);
     }
-    return _wordedRows(u"cfPeriods"_s, [this, periods](const FinanceTexts& t) {
+    return wordedRows(this, u"cfPeriods"_s, [this, periods](const FinanceTexts& t) {
         const TabroStrings& kit = Strings::of(this).common();
         std::vector<TabroRowValues> rows;
         rows.reserve(size_t(periods.size()));

@@ -9,8 +9,6 @@
 #include "ui/app_screen.h"
 #include "ui/finance/planning/planning_page_frame.h"
 #include "widgets/controls.h"
-#include "widgets/painted_list.h"
-#include "widgets/table.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -18,9 +16,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
-#include <vector>
 
 class FinanceTexts;
 class QVBoxLayout;
@@ -74,9 +70,6 @@ private:
     // What the bar is made from besides the accounts: a change of it makes the bar anew.
     QStringList _barKey() const;
     QWidget* _tiles();
-    QWidget* _wordedTable(const QString& key, std::function<std::vector<TabroTableColumn>(const FinanceTexts&)> columns,
-                          std::function<std::vector<TabroTableRow>()> rows);
-    QWidget* _wordedRows(const QString& key, std::function<std::vector<TabroRowValues>(const FinanceTexts&)> rows);
     QWidget* _linesTable();
     QWidget* _periodsTable();
 

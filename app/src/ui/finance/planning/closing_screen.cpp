@@ -42,6 +42,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -191,6 +193,18 @@ QCoro::Task<WeekAnswers> loadWeekAnswers(BusinessController* c, QString week) {
     auto checksCall = readQuietly([c, week] { return FinanceApi(*c).weekChecks(week); }, out.failure);
     out.checks = co_await std::move(checksCall);
     co_return out;
+}
+
+// A plain table whose headings and empty text follow the language; its cells word themselves.
+QWidget* wordedTable(QWidget* owner, const QList<QList<QWidget*>>& rows, const QString& key,
+                     std::function<std::pair<QStringList, QString>(const FinanceTexts&)> words) {
+    const auto [headings, empty] = words(Strings::of(owner).finance());
+    auto* table = new PlainTable({.headings = headings, .rows = rows, .empty = empty, .key = key});
+    retextOnLanguage(table, [owner, table, words] {
+        const auto [again, none] = words(Strings::of(owner).finance());
+        table->setWords(again, none);
+    });
+    return table;
 }
 
 } // namespace
@@ -560,22 +574,10 @@ QWidget* ClosingScreen::_periodsTable() {
                         14, 400, textInk),
             themedLabel(dayText(m.closingStartedAt), 14, 400, textInk),
             themedLabel(dayText(m.closedAt), 14, 400, textInk)};
-    return _wordedTable(rows, u"periodsTable"_s, [](const FinanceTexts& t) {
+    return wordedTable(this, rows, u"periodsTable"_s, [](const FinanceTexts& t) {
         return std::pair{QStringList{t.month(), t.status(), t.closingStartedColumn(), t.closedColumn()},
                          t.noClosedMonths()};
     });
-}
-
-// A plain table whose headings and empty text follow the language; its cells word themselves.
-QWidget* ClosingScreen::_wordedTable(const QList<QList<QWidget*>>& rows, const QString& key,
-                                     std::function<std::pair<QStringList, QString>(const FinanceTexts&)> words) {
-    const auto [headings, empty] = words(Strings::of(this).finance());
-    auto* table = new PlainTable({.headings = headings, .rows = rows, .empty = empty, .key = key});
-    retextOnLanguage(table, [this, table, words] {
-        const auto [again, none] = words(Strings::of(this).finance());
-        table->setWords(again, none);
-    });
-    return table;
 }
 
 QWidget* ClosingScreen::_unitRows() {
@@ -703,7 +705,7 @@ QWidget* ClosingScreen::_weekBlock() {
                             14, 400, textInk),
                 themedLabel(dayText(w.closingStartedAt), 14, 400, textInk),
                 themedLabel(dayText(w.closedAt), 14, 400, textInk)};
-        column->addWidget(_wordedTable(rows, u"weeksTable"_s, [](const FinanceTexts& t) {
+        column->addWidget(wordedTable(this, rows, u"weeksTable"_s, [](const FinanceTexts& t) {
             return std::pair{QStringList{t.week(), t.status(), t.closingStartedColumn(), t.closedColumn()},
                              t.noClosedWeeks()};
         }));

@@ -15,9 +15,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
-#include <utility>
 
 class FinanceTexts;
 class QLabel;
@@ -77,8 +75,6 @@ private:
     QWidget* _checks(const std::optional<PeriodChecks>& answer, const QString& prefix);
     QWidget* _monthButtons();
     QWidget* _periodsTable();
-    QWidget* _wordedTable(const QList<QList<QWidget*>>& rows, const QString& key,
-                          std::function<std::pair<QStringList, QString>(const FinanceTexts&)> words);
     QWidget* _unitRows();
     QWidget* _weekBlock();
     QWidget* _check(const PeriodCheck& check, const QString& prefix);
