@@ -3,6 +3,7 @@
 // line opens, the spreadsheet read back and the printed page.
 #include "app_language.h"
 #include "cash_book_fixture.h"
+#include "kit_test_theme.h"
 #include "async/spawn.h"
 #include "i18n/finance/cash_desk_texts.h"
 #include "i18n/common/strings.h"
@@ -174,6 +175,34 @@ private Q_SLOTS:
             QVERIFY(first && first->title != u"№ 1 · Продажи, смена № 12, оплат: 48"_s);
         }
         QCOMPARE(p.s.server().requests().size(), asked);
+    }
+
+    // A new theme re-colours the book where it stands: the same body, sheets and lists, the
+    // branch field keeps the focus, the day's lines take the new theme's colours.
+    void aThemeSwitchKeepsTheSheets_data() { linesByWidth_data(); }
+    void aThemeSwitchKeepsTheSheets() {
+        QFETCH(int, width);
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        BookPage p(kReads, [](FakeServer& s) { s.on("GET", bookPath("r2"), FakeResponse::json(twoDays())); }, width);
+        QVERIFY(p.loaded());
+        QTRY_VERIFY(p.s.ui.find(u"cbDay-2026-12-15"_s));
+        const QStringList keys{u"cbBody"_s, u"cbDay-2026-12-15"_s, u"cbTotals"_s, u"cbDayTotal-2026-12-15"_s,
+                               width >= kWideWidthFrom ? u"cbTable-2026-12-15"_s : u"cbRows-2026-12-15"_s};
+        std::vector<QPointer<QWidget>> kept;
+        for (const QString& key : keys)
+            kept.emplace_back(p.s.ui.need<QWidget>(key));
+        QComboBox* branch = p.s.ui.need<TabroSelect>(u"cbBranch"_s)->combo();
+        branch->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(branch->hasFocus());
+
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            QVERIFY2(kept[size_t(i)] && p.s.ui.find(keys[i]) == kept[size_t(i)].data(), qPrintable(keys[i]));
+        QVERIFY(branch->hasFocus());
+        QCOMPARE(p.s.ui.need<QLabel>(u"cbDayTotal-2026-12-15"_s)->palette().color(QPalette::WindowText),
+                 TabroTheme::of().neutrals.text);
+        QCOMPARE(p.s.ui.need<QLabel>(u"cbOpening-2026-12-15"_s)->palette().color(QPalette::WindowText),
+                 TabroTheme::of().neutrals.muted);
     }
 
     // Two branch changes answered out of order: the book of the second stays.

@@ -13,6 +13,7 @@
 #include "ui/common/load_failed.h"
 #include "widgets/table.h"
 
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QUrlQuery>
@@ -141,6 +142,27 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<TabroButton*>(keep.data())->params().label, kk.keep());
         QCOMPARE(qobject_cast<TabroButton*>(visibleNamed("edOffset-s1"))->params().label, kk.offset());
         QCOMPARE(p.f->server.requests().size(), asked);
+    }
+
+    // A new theme re-colours both cards where they stand: the same parts, their lines in the new
+    // theme's inks.
+    void aThemeSwitchRecoloursTheCards() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        DebtsPage p({kManage}, kWideWidthFrom, [](FakeServer& s) {
+            s.on("GET", kSurpluses, items({surplus("s1", {{"employeeId", "e1"}, {"cashierDebt", "10.00"}})}));
+        });
+        QVERIFY(p.loaded());
+        QTRY_VERIFY(table());
+        const QPointer<QWidget> list = table();
+        const QPointer<QWidget> totals = visibleNamed("edTotals");
+        const QPointer<QWidget> block = visibleNamed("edSurplus-s1");
+        QVERIFY(totals && block);
+
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(list && list == table());
+        QVERIFY(totals && totals == visibleNamed("edTotals") && block && block == visibleNamed("edSurplus-s1"));
+        QCOMPARE(totals->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
     }
 
     // Cells as the server sent them: the old mark, a row without an age, missing amounts and

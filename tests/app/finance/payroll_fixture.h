@@ -115,6 +115,19 @@ struct PayrollPage {
                queuedWorkDone();
     }
     template <typename T = QWidget> T* find(const QString& key) const { return x.find<T>(key); }
+    // The period shown with all answered (on a wide page its line's breakdown too) and the focus
+    // in "Ещё": that button, none when it did not come to that.
+    QWidget* focusedMore(const QString& id, bool wide) {
+        const auto broken = [this] { return find(QStringLiteral("component-BASE_SHIFT")) != nullptr; };
+        if (!shows(id) || (wide && !tabroWaitFor(broken, kTabroTestWaitMs)) ||
+            !allAnswered(*x.controller().api().client()))
+            return nullptr;
+        QWidget* more = find(QStringLiteral("payrollMore"));
+        if (!more)
+            return nullptr;
+        more->setFocus(Qt::TabFocusReason);
+        return tabroWaitFor([more] { return more->hasFocus(); }, kTabroTestWaitMs) ? more : nullptr;
+    }
     bool visible(const QString& key) const {
         QWidget* w = find(key);
         return w && w->isVisibleTo(x.window.get());

@@ -11,6 +11,7 @@
 #include "widgets/overlay.h"
 #include "log_capture.h"
 #include "app_language.h"
+#include "kit_test_theme.h"
 #include "screen_harness.h"
 #include "ui/common/windows/window_area.h"
 #include "ui/common/windows/window_frame.h"
@@ -320,14 +321,8 @@ private Q_SLOTS:
         const bool wide = widthClassOf(width) >= PayrollScreen::kWideFrom;
         PayrollPage p(
             kManage, [](FakeServer& s) { onePeriod(s, period(u"p1"_s, u"CALCULATED"_s)); }, width);
-        QVERIFY(p.shows(u"p1"_s));
-        if (wide)
-            QTRY_VERIFY(p.find(u"component-BASE_SHIFT"_s));
-        QVERIFY(allAnswered(*p.x.controller().api().client()));
-        QWidget* more = p.find(u"payrollMore"_s);
+        QWidget* more = p.focusedMore(u"p1"_s, wide);
         QVERIFY(more);
-        more->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(more->hasFocus());
         const QPointer<QWidget> rows = p.find(list);
         const QPointer<QWidget> card = p.find(u"period-p1"_s);
         const QPointer<QWidget> panel = p.find(u"payrollPanel"_s);
@@ -355,6 +350,41 @@ private Q_SLOTS:
             QCOMPARE(chip->text(), kk.payrollStatuses().value(u"CALCULATED"_s).value_or(QString()));
         }
         QCOMPARE(p.x.server().requests().size(), sent);
+    }
+
+    // A change of theme re-colours the parts shown: the same widgets, the focus kept, the open
+    // line's breakdown kept, its names in the new theme's ink.
+    void aThemeSwitchKeepsThePage_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("wide") << 1280 << u"payrollTable"_s << u"payrollLineName"_s;
+        QTest::newRow("narrow") << kWideWidthFrom - 1 << u"payrollLines"_s << u"payrollPhoneTitle"_s;
+    }
+    void aThemeSwitchKeepsThePage() {
+        QFETCH(int, width);
+        QFETCH(QString, list);
+        QFETCH(QString, name);
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        const bool wide = widthClassOf(width) >= PayrollScreen::kWideFrom;
+        PayrollPage p(
+            kManage, [](FakeServer& s) { onePeriod(s, period(u"p1"_s, u"CALCULATED"_s)); }, width);
+        QWidget* more = p.focusedMore(u"p1"_s, wide);
+        QVERIFY(more);
+        const QStringList keys{list, u"period-p1"_s, u"payrollMore"_s, name};
+        std::vector<QPointer<QWidget>> kept;
+        for (const QString& key : keys)
+            kept.emplace_back(p.find(key));
+        const QPointer<QWidget> panel = p.find(u"payrollPanel"_s);
+        QCOMPARE(bool(panel), wide);
+
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            QVERIFY2(kept[size_t(i)] && p.find(keys[i]) == kept[size_t(i)].data(), qPrintable(keys[i]));
+        QCOMPARE(p.find(u"payrollPanel"_s), panel.data());
+        QVERIFY(more->hasFocus());
+        QCOMPARE(p.find<QLabel>(name)->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
     }
 
     void tilesPerRowAndTheirNotes() {

@@ -107,6 +107,30 @@ private Q_SLOTS:
         QCOMPARE(periods->row(0).styles[0].color, std::optional(primary));
     }
 
+    // A re-read in a new language that brings the same report keeps the page in place: the bar,
+    // the list, the tiles and both tables stay, with the scroll and the focus in the account
+    // choice, in the new words.
+    void aLanguageChangeKeepsThePage() {
+        const auto russianAgain = qScopeGuard([] {
+            setAppStrings(stringsFor(u"ru"_s));
+            tabroAnnounceLanguage();
+        });
+        Page p;
+        p.loaded();
+        const QStringList lost = lostThroughKazakh(
+            p.x, u"cfList"_s,
+            {u"periodBar"_s, u"accountFilter"_s, u"groupBy"_s, u"cfList"_s, u"cfTiles"_s, u"cfOpening"_s,
+             u"cfLines"_s, u"cfPeriods"_s, u"cfPeriodsHeading"_s},
+            u"accountFilter"_s);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u", "_s)));
+        QCOMPARE(p.x.server().count("GET", kReport), 2);
+        const FinanceTexts& kk = stringsFor(u"kk"_s).finance();
+        QCOMPARE(p.x.find<TabroTable>(u"cfLines"_s)->params().columns[0].caption, kk.section());
+        QCOMPARE(p.x.find<TabroTable>(u"cfPeriods"_s)->params().columns[0].caption, kk.period());
+        QVERIFY(wordsIn(p.x.find(u"cfOpening"_s)).contains(kk.openingBalance()));
+        QCOMPARE(p.x.find<QLabel>(u"cfPeriodsHeading"_s)->text(), kk.byMonths());
+    }
+
     // The chosen account reads network-wide, the account list keeps the scope's branch, and a
     // scope switch drops the account.
     void scopeOfEachRead() {

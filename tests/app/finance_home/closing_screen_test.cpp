@@ -426,6 +426,30 @@ private Q_SLOTS:
         QCOMPARE(p.x.message(), u"Предыдущая операция уже записана: данные обновлены, проверьте их"_s);
     }
 
+    // A re-read in a new language that brings the same periods keeps the page in place: the
+    // month row, the list, the checks, the tables and the week block stay, with the scroll and
+    // the focus in the week choice, in the new words.
+    void aLanguageChangeKeepsThePage() {
+        const auto russianAgain = qScopeGuard([] {
+            setAppStrings(stringsFor(u"ru"_s));
+            tabroAnnounceLanguage();
+        });
+        Page p(checks("OPEN", Arr{check("OTHER", "Прочее", 1)}), kCloser, true);
+        p.loaded();
+        QTRY_VERIFY(p.x.find(u"weeksTable"_s));
+        const QStringList lost = lostThroughKazakh(
+            p.x, u"closingList"_s,
+            {u"closingList"_s, u"monthPicker"_s, u"monthStatus"_s, u"refresh"_s, u"check-OTHER"_s,
+             u"periodsTable"_s, u"closePeriodsNote"_s, u"weekBlock"_s, u"weekPicker"_s, u"weeksTable"_s},
+            u"weekPicker"_s);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u", "_s)));
+        const FinanceTexts& kk = stringsFor(u"kk"_s).finance();
+        QCOMPARE(p.x.find<QLabel>(u"closePeriodsNote"_s)->text(), kk.closePeriodsNote());
+        QVERIFY(wordsIn(p.x.find(u"periodsTable"_s)).contains(kk.month()));
+        QVERIFY(wordsIn(p.x.find(u"weeksTable"_s)).contains(kk.week()));
+        QVERIFY(wordsIn(p.x.find(u"weekBlock"_s)).contains(kk.weeksTitle()));
+    }
+
     // A new theme re-colours the page in place: the month row, the list, the checks, the tables
     // and the week block stay, with the scroll and the focus in the week choice.
     void aThemeChangeKeepsThePage() {

@@ -181,6 +181,29 @@ private Q_SLOTS:
         QCOMPARE(p.x.server().count("GET", kVersions), 2);
     }
 
+    // A re-read in a new language that brings the same plan keeps the page in place: its bar,
+    // list, grid and note stay, with the focus in the version choice, in the new words.
+    void aLanguageChangeKeepsThePage() {
+        const auto russianAgain = qScopeGuard([] {
+            setAppStrings(stringsFor(u"ru"_s));
+            tabroAnnounceLanguage();
+        });
+        Page p(Arr{version("v1", "План", "ACTIVE")}, grid(Obj{{"id", "v1"}, {"status", "ACTIVE"}}));
+        QTRY_VERIFY(p.screen->grid());
+        QTRY_VERIFY(p.x.find(u"budgetGrid"_s));
+        const bool editable = !p.planCells().isEmpty();
+        const QStringList lost = lostThroughKazakh(
+            p.x, u"budgetList"_s,
+            {u"periodBar"_s, u"budgetList"_s, u"versionPicker"_s, u"budgetGrid"_s, u"budgetNote"_s},
+            u"versionPicker"_s, false);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u", "_s)));
+        QCOMPARE(p.x.server().count("GET", kBudget), 2);
+        const FinanceTexts& kk = stringsFor(u"kk"_s).finance();
+        const QStringList words = wordsIn(p.x.find(u"budgetGrid"_s));
+        QVERIFY2(words.contains(kk.category()) && words.contains(kk.total()), qPrintable(words.join(u", "_s)));
+        QCOMPARE(p.x.find<QLabel>(u"budgetNote"_s)->text(), kk.cellNote(editable));
+    }
+
     // A new theme re-colours the page in place: its bar, list, grid and cells stay, with the
     // focus in the version choice and the chosen period; the texts take its colours.
     void aThemeChangeKeepsThePage() {

@@ -3,6 +3,7 @@
 // that show each rule, and readers of the painted tables and lists the pages draw.
 
 #include "../finance_pages/pages_fixture.h"
+#include "app_language.h"
 #include "kit_test_theme.h"
 #include "ui/finance/finance_common.h"
 #include "widgets/painted_list.h"
@@ -10,12 +11,14 @@
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QLabel>
 #include <QJsonObject>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 using Obj = QJsonObject;
@@ -101,11 +104,11 @@ private:
     int _at = 0;
 };
 
-// A switch to the dark theme on a page scrolled halfway down in a short window (scrolls: its list
-// is long enough), with the focus in one of its controls: what it did not keep (a part by key made
-// anew or gone, the scroll, the focus); empty when the page re-coloured itself in place.
-inline QStringList lostThroughDarkTheme(PageFixture& x, const KitScope& scope, const QString& list,
-                                        const QStringList& parts, const QString& focusKey, bool scrolls = true) {
+// A switch on a page scrolled halfway down in a short window (scrolls: its list is long
+// enough), with the focus in one of its controls: what it did not keep (a part by key made anew
+// or gone, the scroll, the focus); empty when the page took the switch in place.
+inline QStringList lostThrough(PageFixture& x, const std::function<void()>& change, const QString& list,
+                               const QStringList& parts, const QString& focusKey, bool scrolls) {
     std::optional<HalfwayList> halfway;
     if (scrolls) {
         halfway.emplace(x, list);
@@ -123,7 +126,7 @@ inline QStringList lostThroughDarkTheme(PageFixture& x, const KitScope& scope, c
         control->setFocus();
     // The control's face where it hands its focus on to one.
     const QPointer<QWidget> focused = QApplication::focusWidget();
-    scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+    change();
     // A part dropped by the switch is deleted later: let it go before looking.
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -137,4 +140,36 @@ inline QStringList lostThroughDarkTheme(PageFixture& x, const KitScope& scope, c
     if (!focused || QApplication::focusWidget() != focused)
         lost << QStringLiteral("focus");
     return lost;
+}
+
+// The texts of the labels shown in the widget.
+inline QStringList wordsIn(const QWidget* widget) {
+    QStringList out;
+    if (widget)
+        for (const QLabel* label : widget->findChildren<QLabel*>())
+            out << label->text();
+    return out;
+}
+
+// The same through a switch to the dark theme.
+inline QStringList lostThroughDarkTheme(PageFixture& x, const KitScope& scope, const QString& list,
+                                        const QStringList& parts, const QString& focusKey, bool scrolls = true) {
+    return lostThrough(x, [&scope] { scope.apply({.theme = kitTheme(TabroBrightness::dark)}); }, list, parts,
+                       focusKey, scrolls);
+}
+
+// The same through a switch to Kazakh, as the user makes it: the page's re-read in the new
+// language answered. The texts stay Kazakh until the caller switches back.
+inline QStringList lostThroughKazakh(PageFixture& x, const QString& list, const QStringList& parts,
+                                     const QString& focusKey, bool scrolls = true) {
+    return lostThrough(
+        x,
+        [&x] {
+            setAppStrings(stringsFor(QStringLiteral("kk")));
+            tabroAnnounceLanguage();
+            Q_EMIT x.controller().language().changed();
+            (void)allAnswered(*x.controller().api().client());
+            (void)queuedWorkDone();
+        },
+        list, parts, focusKey, scrolls);
 }

@@ -162,6 +162,37 @@ private Q_SLOTS:
         QCOMPARE(p.pnlReads().size(), 1);
     }
 
+    // A re-read in a new language that brings the same statement and operations keeps the page
+    // in place: the bar, the figures, the table and the open line's panel stay, with the scroll
+    // and the focus in the bar, in the new words.
+    void aLanguageChangeKeepsThePage() {
+        const auto russianAgain = qScopeGuard([] {
+            setAppStrings(stringsFor(u"ru"_s));
+            tabroAnnounceLanguage();
+        });
+        Page p([](FakeServer& s) { s.on("GET", kPnl + u"/drill-down"_s, FakeResponse::json(drillAnswer(3))); });
+        QTRY_VERIFY(p.screen->statement());
+        QVERIFY(p.openLine(u"GROSS_REVENUE"_s));
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        QVERIFY(queuedWorkDone());
+        const QPointer<QWidget> panel = p.x.find(u"drillPanel"_s);
+        const QPointer<QWidget> operations = p.x.find(u"drillOperations"_s);
+        QVERIFY(panel && operations);
+        const QStringList lost = lostThroughKazakh(
+            p.x, u"pnlList"_s, {u"periodBar"_s, u"pnlView"_s, u"pnlList"_s, u"pnlNumbers"_s, u"pnlTable"_s},
+            u"period"_s);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u", "_s)));
+        QTRY_COMPARE(p.x.server().count("GET", kPnl + u"/drill-down"_s), 2);
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        QVERIFY(queuedWorkDone());
+        QVERIFY(panel && p.x.find(u"drillPanel"_s) == panel.data());
+        QVERIFY(operations && p.x.find(u"drillOperations"_s) == operations.data());
+        const FinanceTexts& kk = stringsFor(u"kk"_s).finance();
+        QVERIFY(p.x.find(u"pnlStat-"_s + kk.revenue()));
+        QCOMPARE(p.table()->params().columns[0].caption, kk.line());
+        QCOMPARE(p.x.find<QLabel>(u"drillCount"_s)->text(), kk.operationsOf(3));
+    }
+
     void branchScopeWithoutBranchSendsNothing() {
         // A central state that has not signed in has no current branch.
         FixedFinanceDay day;

@@ -226,11 +226,6 @@ private:
         {QStringLiteral("journal"), {QStringLiteral("TabroPanel")}},
         {QStringLiteral("journal/tab3"), {QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("menu"), {QStringLiteral("CardSection"), QStringLiteral("QWidget")}},
-        {QStringLiteral("money/budget"), {QStringLiteral("QScrollArea")}},
-        {QStringLiteral("money/cashflow"), {QStringLiteral("QScrollArea")}},
-        {QStringLiteral("money/closing"), {QStringLiteral("QScrollArea")}},
-        {QStringLiteral("money/pnl"), {QStringLiteral("QWidget")}},
-        {QStringLiteral("money/tillShiftTable"), {QStringLiteral("QWidget")}},
         {QStringLiteral("overview"), {QStringLiteral("QWidget")}},
         {QStringLiteral("problems"), {QStringLiteral("QWidget")}},
         {QStringLiteral("reports/all"), {QStringLiteral("QWidget")}},
@@ -242,11 +237,8 @@ private:
     };
     static inline const QHash<QString, QStringList> stillRemadeOnTheme{
         {QStringLiteral("branch/tab1"), {QStringLiteral("CalendarRows")}},
-        {QStringLiteral("money/cashBook"), {QStringLiteral("QWidget")}},
-        {QStringLiteral("money/tillShiftTable"), {QStringLiteral("QWidget")}},
         {QStringLiteral("orders"), {QStringLiteral("CardBody")}},
         {QStringLiteral("overview"), {QStringLiteral("TabroCallout")}},
-        {QStringLiteral("payroll"), {QStringLiteral("QWidget")}},
         {QStringLiteral("preorders"), {QStringLiteral("QWidget"), QStringLiteral("TabroCard"), QStringLiteral("TabroNotice"), QStringLiteral("TabroSegmented"), QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("settings"), {QStringLiteral("QLabel"), QStringLiteral("TabroButton"), QStringLiteral("TabroPressable"), QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("settings/brand"), {QStringLiteral("QLabel"), QStringLiteral("TabroButton"), QStringLiteral("TabroPressable"), QStringLiteral("TabroTextLabel")}},

@@ -4,11 +4,13 @@
 // by width, a mark already recorded, and the step closed while the walk runs.
 #include "test_main.h"
 #include "till_fixture.h"
+#include "kit_test_theme.h"
 #include "ui/common/inline_edit.h"
 #include "ui/finance/till/till_cash_ops_step.h"
 #include "widgets/components.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace till;
@@ -210,6 +212,33 @@ private Q_SLOTS:
         QTRY_COMPARE(t.s.ui.find<TabroChip>("trOpMark-y")->text(), QStringLiteral("Проверено"));
         QCOMPARE(t.s.ui.shows("trOp-y"), !hide);
         QVERIFY(t.s.ui.shows("trOpsAllChecked"));
+    }
+
+    // A new theme re-colours the rows in place: the same rows and amount control, the amount
+    // being typed and its focus kept, the rows' texts in the new theme's inks.
+    void aThemeSwitchKeepsTheRows() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        Step t({"till.accept"}, {operation("o1", "1000.00"), operation("o2", "500.00")});
+        const QPointer<QWidget> row = t.s.ui.find("trOp-o1");
+        const QPointer<InlineEdit> edit = t.actual("o1");
+        QVERIFY(row && edit);
+        QTest::mouseClick(edit->findChild<QPushButton*>("inlineEditValue"), Qt::LeftButton);
+        QVERIFY(edit->editing());
+        edit->field()->selectAll();
+        QTest::keyClicks(edit->field(), QStringLiteral("990"));
+        QTRY_VERIFY(edit->field()->hasFocus());
+
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(row && t.s.ui.find("trOp-o1") == row.data());
+        QVERIFY(edit && t.actual("o1") == edit.data());
+        QVERIFY(edit->editing());
+        QCOMPARE(edit->field()->text(), QStringLiteral("990"));
+        QVERIFY(edit->field()->hasFocus());
+        const TabroTheme& dark = TabroTheme::of();
+        QCOMPARE(t.s.ui.find<QLabel>("trOpTitle-o1")->palette().color(QPalette::WindowText), dark.neutrals.text);
+        QCOMPARE(t.s.ui.find<QLabel>("trOpFacts-o1")->palette().color(QPalette::WindowText), dark.neutrals.muted);
+        QCOMPARE(t.s.ui.find<QLabel>("cardSectionNote")->palette().color(QPalette::WindowText), dark.neutrals.muted);
     }
 
     // The amount control beside the facts from a row of 560.

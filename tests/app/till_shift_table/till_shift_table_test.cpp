@@ -7,6 +7,7 @@
 #include "machine_zone.h"
 #include "state/reports/report_filter.h"
 #include "app_language.h"
+#include "kit_test_theme.h"
 #include "i18n/common/strings.h"
 #include "test_main.h"
 #include "ui/common/form_helpers.h"
@@ -19,6 +20,7 @@
 #include "widgets/controls.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -558,6 +560,71 @@ private Q_SLOTS:
             QVERIFY(cards->card(cards->indexOf(u"tsRow-s2"_qs)).amounts.value(0).startsWith(kk.tsColCash()));
         }
         QCOMPARE(t.s.server().requests().size(), sent);
+    }
+
+    // On the shifts page in table mode, with a shift chosen: a new language (the page reads the
+    // same shifts again in it) or a new theme keeps the buttons, the summary or the bar and the
+    // focus, and the panel takes the new words or colours.
+    void aSwitchOnThePageKeepsTheParts_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<bool>("theme");
+        for (const bool theme : {false, true}) {
+            const char* kind = theme ? "theme" : "language";
+            QTest::addRow("wide, %s", kind) << 1280 << u"tillShiftSummary"_qs << u"tsSummaryTitle"_qs << theme;
+            QTest::addRow("narrow, %s", kind) << 940 << u"tsBar"_qs << u"tsBarSelected"_qs << theme;
+        }
+    }
+    void aSwitchOnThePageKeepsTheParts() {
+        QFETCH(int, width);
+        QFETCH(QString, panel);
+        QFETCH(QString, heading);
+        QFETCH(bool, theme);
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        Signed s({u"dds.view"_qs});
+        QJsonArray shifts;
+        for (const QJsonObject& each : threeShifts())
+            shifts.append(each);
+        s.server().on("GET", b + "/till-sessions", FakeResponse::json(list(shifts)));
+        s.server().on("GET", summaryPath, FakeResponse::json(summary(u"4321.00"_qs)));
+        auto* page = s.show(new TillReportsScreen(s.c(), TillReportsMode::table), {width, 800});
+        TillShiftTable* table = page->shiftTable();
+        QTRY_COMPARE(table->rows().size(), 3);
+        QTRY_COMPARE(table->wide(), width >= 1000);
+        QVERIFY(allAnswered(*s.c().api().client()));
+        table->toggle(u"s2"_qs);
+        QTRY_VERIFY(table->summary().has_value());
+        QVERIFY(queuedWorkDone());
+        const QStringList keys{u"tsActions"_qs, u"tsClear"_qs, u"tsExcel"_qs, panel, heading};
+        std::vector<QPointer<QWidget>> kept;
+        for (const QString& key : keys)
+            kept.emplace_back(s.ui.need<QWidget>(key));
+        QWidget* clear = kept[1];
+        clear->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(clear->hasFocus());
+
+        QSignalSpy reloaded(page, &TillReportsScreen::loaded);
+        std::optional<decltype(switchAppLanguage(QString()))> language;
+        if (theme) {
+            scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        } else {
+            language.emplace(switchAppLanguage(u"kk"_qs));
+            awaitTask(s.c().language().choose(u"kk"_qs));
+            QTRY_VERIFY(reloaded.count() > 0);
+        }
+        QVERIFY(queuedWorkDone());
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            QVERIFY2(kept[size_t(i)] && s.ui.find(keys[i]) == kept[size_t(i)].data(), qPrintable(keys[i]));
+        QVERIFY(clear->hasFocus());
+        QCOMPARE(table->selected(), QStringList{u"s2"_qs});
+        if (theme) {
+            QCOMPARE(s.ui.need<QLabel>(heading)->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
+        } else {
+            const FinanceTexts& kk = stringsFor(u"kk"_qs).finance();
+            QCOMPARE(s.ui.text(heading), width >= 1000 ? kk.tsSummaryTitle() : kk.tsSelected(1));
+            QCOMPARE(s.ui.need<TabroButton>(u"tsClear"_qs)->params().label, kk.tsClearSelection());
+        }
     }
 
     // The shifts page in table mode: its head shows once, over a narrow table and inside a wide one.

@@ -20,6 +20,7 @@
 #include "ui/common/page.h"
 #include "ui/common/pick_field.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/finance_common.h"
 #include "widgets/components.h"
@@ -47,17 +48,18 @@ const QString kAction = u"action"_s;
 constexpr int kMaxWidth = 960;
 constexpr int kOperationsWidth = 520;
 
-QLabel* line(const QString& text, double size, int weight, const QColor& color, const QString& key = {}) {
-    QLabel* label = moneyLine(text, size, weight, color);
+// In an ink of the theme, taken again on every change of theme.
+QLabel* line(const QString& text, double size, int weight, const ThemeInk& ink, const QString& key = {}) {
+    QLabel* label = followTheme(moneyLine(text, size, weight, ink(TabroTheme::of())), size, weight, ink);
     if (!key.isEmpty())
         label->setObjectName(key);
     return label;
 }
 
 // A line that words itself again when the language changes.
-QLabel* wordedLine(const std::function<QString()>& text, double size, int weight, const QColor& color,
+QLabel* wordedLine(const std::function<QString()>& text, double size, int weight, const ThemeInk& ink,
                    const QString& key = {}) {
-    QLabel* label = line(text(), size, weight, color, key);
+    QLabel* label = line(text(), size, weight, ink, key);
     retextOnLanguage(label, [label, text] { label->setText(text()); });
     return label;
 }
@@ -81,7 +83,7 @@ QString shiftTitle(const EmployeeDebtTexts& t, const TillSurplus& surplus) {
 // ---- Form pieces and picker rules
 
 QLabel* debtNote(const QString& text) {
-    return moneyLine(text, 13, 400, TabroTheme::of().neutrals.muted);
+    return followTheme(moneyLine(text, 13, 400, TabroTheme::of().neutrals.muted), 13, 400, mutedInk);
 }
 
 namespace {
@@ -382,16 +384,15 @@ void EmployeeDebtsScreen::_redraw() {
 
 QWidget* EmployeeDebtsScreen::_debtsCard() {
     const auto words = [this]() -> const EmployeeDebtTexts& { return Strings::of(this).employeeDebts(); };
-    const TabroTheme& th = theme();
     auto* inside = new QWidget;
     auto* column = new QVBoxLayout(inside);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    column->addWidget(wordedLine([words] { return words().tabDebts(); }, 16, 600, th.neutrals.text));
+    column->addWidget(wordedLine([words] { return words().tabDebts(); }, 16, 600, textInk));
     const QList<EmployeeDebtEntry> rows = _debts->items;
     const QString colon = u": "_s;
     if (rows.isEmpty()) {
-        column->addWidget(wordedLine([words] { return words().noDebts(); }, 14, 400, th.neutrals.muted, u"edEmpty"_s));
+        column->addWidget(wordedLine([words] { return words().noDebts(); }, 14, 400, mutedInk, u"edEmpty"_s));
     } else if (_wide) {
         const auto params = [this, words, rows]() -> TabroTable::Params {
             const EmployeeDebtTexts& t = words();
@@ -458,7 +459,7 @@ QWidget* EmployeeDebtsScreen::_debtsCard() {
             return t.colDebt() + colon + money(totals.debt) + kJoin + t.colToWithhold() + colon +
                    money(totals.toWithhold) + kJoin + t.colOpen() + colon + money(totals.open);
         },
-        14, 600, th.neutrals.text, u"edTotals"_s));
+        14, 600, textInk, u"edTotals"_s));
     auto* card = new TabroCard({.child = inside});
     card->setObjectName(u"edDebts"_s);
     return card;
@@ -467,19 +468,18 @@ QWidget* EmployeeDebtsScreen::_debtsCard() {
 QWidget* EmployeeDebtsScreen::_surplusCard() {
     const auto words = [this]() -> const EmployeeDebtTexts& { return Strings::of(this).employeeDebts(); };
     const EmployeeDebtTexts& t = words();
-    const TabroTheme& th = theme();
     auto* inside = new QWidget;
     auto* column = new QVBoxLayout(inside);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    column->addWidget(wordedLine([words] { return words().tabSurpluses(); }, 16, 600, th.neutrals.text));
+    column->addWidget(wordedLine([words] { return words().tabSurpluses(); }, 16, 600, textInk));
     QLabel* note = debtNote(t.surplusNote());
     retextOnLanguage(note, [note, words] { note->setText(words().surplusNote()); });
     column->addWidget(note);
     const QList<TillSurplus> surpluses = _surpluses ? _surpluses->items : QList<TillSurplus>();
     if (surpluses.isEmpty())
         column->addWidget(
-            wordedLine([words] { return words().noSurpluses(); }, 14, 400, th.neutrals.muted, u"edNoSurpluses"_s));
+            wordedLine([words] { return words().noSurpluses(); }, 14, 400, mutedInk, u"edNoSurpluses"_s));
     const bool manages = _manages();
     const QString colon = u": "_s;
     for (const TillSurplus& surplus : surpluses) {
@@ -496,7 +496,7 @@ QWidget* EmployeeDebtsScreen::_surplusCard() {
                     head << *surplus.cashierName;
                 return head.join(kJoin);
             },
-            14, 600, th.neutrals.text));
+            14, 600, textInk));
         lines->addWidget(wordedLine(
             [words, surplus, colon] {
                 const EmployeeDebtTexts& w = words();
@@ -506,7 +506,7 @@ QWidget* EmployeeDebtsScreen::_surplusCard() {
                     sums << w.cashierDebt() + colon + money(surplus.cashierDebt);
                 return sums.join(kJoin);
             },
-            13, 400, th.neutrals.muted));
+            13, 400, mutedInk));
         if (manages) {
             auto* buttons = new QWidget;
             auto* row = new QHBoxLayout(buttons);
@@ -576,7 +576,6 @@ QCoro::Task<void> EmployeeDebtsScreen::_operations(QString employeeId) {
         TabroRoute* route = showTabroDialog(
             this,
             [&t, &f, manages, name, ops](TabroRoute* opened) -> QWidget* {
-                const TabroTheme& th = TabroTheme::of();
                 auto* content = new QWidget;
                 content->setObjectName(u"edOperations"_s);
                 content->setFixedWidth(kOperationsWidth);
@@ -584,7 +583,7 @@ QCoro::Task<void> EmployeeDebtsScreen::_operations(QString employeeId) {
                 column->setContentsMargins(0, 0, 0, 0);
                 column->setSpacing(10);
                 column->addWidget(line(t.openingDebt() + u": "_s + money(ops.opening, &f), 13, 400,
-                                       th.neutrals.muted, u"edOpening"_s));
+                                       mutedInk, u"edOpening"_s));
                 int position = 0;
                 for (const EmployeeDebtOperation& op : ops.items) {
                     auto* item = new QWidget;
@@ -595,20 +594,20 @@ QCoro::Task<void> EmployeeDebtsScreen::_operations(QString employeeId) {
                     texts->setSpacing(2);
                     texts->addWidget(line((op.date ? dmyDate(*op.date) : QString()) + kJoin +
                                               t.kinds().value(op.kind).value_or(op.kind),
-                                          14, 600, th.neutrals.text, u"edOpTitle"_s));
+                                          14, 600, textInk, u"edOpTitle"_s));
                     QStringList where;
                     for (const std::optional<QString>& part : {op.label, op.restaurantName})
                         if (part && !part->isEmpty())
                             where << *part;
-                    texts->addWidget(line(where.join(kJoin), 13, 400, th.neutrals.muted, u"edOpWhere"_s));
+                    texts->addWidget(line(where.join(kJoin), 13, 400, mutedInk, u"edOpWhere"_s));
                     row->addLayout(texts, 1);
-                    row->addWidget(line(signedTenge(op.amount.value_or(QString())), 14, 600, th.neutrals.text,
+                    row->addWidget(line(signedTenge(op.amount.value_or(QString())), 14, 600, textInk,
                                         u"edOpAmount"_s),
                                    0, Qt::AlignRight | Qt::AlignVCenter);
                     column->addWidget(item);
                 }
                 column->addWidget(line(t.closingDebt() + u": "_s + money(ops.closing, &f), 14, 600,
-                                       th.neutrals.text, u"edClosing"_s));
+                                       textInk, u"edClosing"_s));
                 auto* footer = new QWidget;
                 auto* actions = new QHBoxLayout(footer);
                 actions->setContentsMargins(0, 0, 0, 0);
@@ -819,7 +818,6 @@ QCoro::Task<void> EmployeeDebtsScreen::_resolve(QString employeeId, std::optiona
                     .actionKey = u"edResolveSave"_s,
                     .body = [&t, &f, d, errors, offered, expense, shifts, start,
                              open](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                        const TabroTheme& th = TabroTheme::of();
                         std::vector<TabroSegment> segments{
                             {.value = u"RETURNED"_s, .label = t.returned(), .key = u"edOutcome-RETURNED"_s},
                             {.value = u"DEDUCT"_s, .label = t.deduct(), .key = u"edOutcome-DEDUCT"_s},
@@ -859,7 +857,7 @@ QCoro::Task<void> EmployeeDebtsScreen::_resolve(QString employeeId, std::optiona
                                   {u"DEDUCT"_s, deduct}};
                         d->show();
                         return {line(t.openOf(money(open && !open->isEmpty() ? open : std::nullopt)), 14, 600,
-                                     th.neutrals.text, u"edResolveOpen"_s),
+                                     textInk, u"edResolveOpen"_s),
                                 outcome,
                                 account,
                                 category,
@@ -924,7 +922,7 @@ QCoro::Task<void> EmployeeDebtsScreen::_keep(QString tillSessionId) {
             FormDialogParams{
                 .actionKey = u"edKeepSave"_s,
                 .body = [&t, reason, errors, left](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                    return {line(t.surplusOf(left), 14, 600, TabroTheme::of().neutrals.text, u"edKeepLeft"_s),
+                    return {line(t.surplusOf(left), 14, 600, textInk, u"edKeepLeft"_s),
                             debtReasonField(reason.get(), t.reason(), errors, edit, u"edKeepReason"_s)};
                 },
                 .valid = [reason] { return debtReasonReady(*reason); },

@@ -6,6 +6,7 @@
 #include "state/common/money.h"
 #include "ui/common/detail_sheet.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/finance/finance_common.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -124,7 +125,6 @@ int PayrollBreakdown::notDelivered(const PayrollComponent& component) {
 QWidget* PayrollBreakdown::_rows() const {
     const PayrollLine& line = _line;
     const FinanceTexts& t = Strings::of().finance();
-    const TabroTheme& th = TabroTheme::of();
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
@@ -142,17 +142,17 @@ QWidget* PayrollBreakdown::_rows() const {
         across->setContentsMargins(0, 0, 0, 0);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        QLabel* shownTitle = tabroPlainLabel(title, 14, 600, th.neutrals.text, u"componentTitle"_s);
+        QLabel* shownTitle = themedLabel(title, 14, 600, textInk, u"componentTitle"_s);
         texts->addWidget(shownTitle);
         QLabel* shownNote = nullptr;
         if (!note.isEmpty()) {
-            shownNote = tabroPlainLabel(note, 12, 400, th.neutrals.muted, u"componentNote"_s);
+            shownNote = themedLabel(note, 12, 400, mutedInk, u"componentNote"_s);
             texts->addWidget(shownNote);
         }
         if (chip)
             texts->addWidget(chip, 0, Qt::AlignLeft);
         across->addLayout(texts, 1);
-        QLabel* sum = tabroPlainLabel(amount, 14, 700, th.neutrals.text, u"componentAmount"_s);
+        QLabel* sum = themedLabel(amount, 14, 700, textInk, u"componentAmount"_s);
         sum->setWordWrap(false);
         across->addWidget(sum, 0, Qt::AlignTop);
         if (trailing)
@@ -215,13 +215,13 @@ QWidget* PayrollBreakdown::_rows() const {
     // The breakdown's own sums, else the line's.
     const Amount accruedSum = detail.accrued ? detail.accrued : line.accrued;
     const Amount withheldSum = detail.withheld ? detail.withheld : line.withheld;
-    QLabel* accrued = tabroPlainLabel(t.accruedWithheld(wholeOf(accruedSum, t), wholeOf(withheldSum, t)), 13,
-                                      400, th.neutrals.muted, u"payrollAccrued"_s);
+    QLabel* accrued = themedLabel(t.accruedWithheld(wholeOf(accruedSum, t), wholeOf(withheldSum, t)), 13,
+                                      400, mutedInk, u"payrollAccrued"_s);
     column->addWidget(accrued);
     auto* payable = new QHBoxLayout;
-    QLabel* caption = tabroPlainLabel(t.payable(), 14, 600, th.neutrals.text);
+    QLabel* caption = themedLabel(t.payable(), 14, 600, textInk);
     payable->addWidget(caption, 1);
-    QLabel* sum = tabroPlainLabel(wholeOf(detail.payable, t), 22, 700, th.neutrals.text, u"payrollPayable"_s);
+    QLabel* sum = themedLabel(wholeOf(detail.payable, t), 22, 700, textInk, u"payrollPayable"_s);
     sum->setWordWrap(false);
     payable->addWidget(sum);
     column->addLayout(payable);
@@ -248,22 +248,21 @@ QWidget* PayrollBreakdown::_rows() const {
 QWidget* PayrollBreakdown::make(bool bare) const {
     const PayrollLine& line = _line;
     const FinanceTexts& t = Strings::of().finance();
-    const TabroTheme& th = TabroTheme::of();
     auto* body = new QWidget;
     body->setObjectName(u"payrollLine"_s);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(bare ? 0 : 16, bare ? 0 : 14, bare ? 0 : 16, bare ? 0 : 14);
     column->setSpacing(8);
-    column->addWidget(tabroPlainLabel(line.positionName + u" · "_s + line.restaurantName, 12, 400,
-                                      th.neutrals.muted, u"payrollLinePlace"_s));
-    column->addWidget(tabroPlainLabel(line.employeeName, 20, 700, th.neutrals.text, u"payrollLineName"_s));
+    column->addWidget(themedLabel(line.positionName + u" · "_s + line.restaurantName, 12, 400,
+                                      mutedInk, u"payrollLinePlace"_s));
+    column->addWidget(themedLabel(line.employeeName, 20, 700, textInk, u"payrollLineName"_s));
     if (!_request || !_request->done) {
         auto* spinner = new TabroSpinner(28);
         spinner->setObjectName(u"payrollLineLoading"_s);
         column->addWidget(spinner, 0, Qt::AlignHCenter);
     } else if (!_request->detail) {
         QLabel* failed =
-            tabroPlainLabel(t.breakdownFailed(), 14, 400, th.neutrals.muted, u"breakdownFailed"_s);
+            themedLabel(t.breakdownFailed(), 14, 400, mutedInk, u"breakdownFailed"_s);
         retextOnLanguage(failed,
                          [failed] { failed->setText(Strings::of(failed).finance().breakdownFailed()); });
         column->addWidget(failed);

@@ -23,6 +23,7 @@
 #include "ui/common/period_bar.h"
 #include "ui/common/plain_table.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/tile_grid.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/approvals_screen.h"
@@ -424,11 +425,6 @@ void PayrollScreen::_csv() {
     });
 }
 
-void PayrollScreen::restyle() {
-    _redraw();
-    _redrawSheet();
-}
-
 void PayrollScreen::widthChanged(WidthClass) {
     if (_wide() != _laidWide)
         _redraw();
@@ -651,7 +647,7 @@ QString PayrollScreen::_noLines() const {
 }
 
 QLabel* PayrollScreen::_noLinesLabel() {
-    QLabel* label = tabroPlainLabel(_noLines(), 14, 400, theme().neutrals.muted, u"payrollNoLines"_s);
+    QLabel* label = themedLabel(_noLines(), 14, 400, mutedInk, u"payrollNoLines"_s);
     retextOnLanguage(label, [this, label] { label->setText(_noLines()); });
     return label;
 }
@@ -787,8 +783,8 @@ void PayrollScreen::_redraw() {
         QWidget* inside = nullptr;
         const QList<PayrollLine> lines = _detail ? _detail->lines : QList<PayrollLine>();
         if (!_detail) {
-            auto* choose = tabroPlainLabel(Strings::of(this).finance().choosePeriod(), 14, 400,
-                                           theme().neutrals.muted, u"payrollChoose"_s);
+            auto* choose = themedLabel(Strings::of(this).finance().choosePeriod(), 14, 400, mutedInk,
+                                       u"payrollChoose"_s);
             retextOnLanguage(choose,
                              [this, choose] { choose->setText(Strings::of(this).finance().choosePeriod()); });
             inside = choose;

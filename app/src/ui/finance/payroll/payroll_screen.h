@@ -103,9 +103,9 @@ Q_SIGNALS:
     void lineFetched();
 
 protected:
-    // Every part of the page and of the open line sets its own new words (retextOnLanguage), so
-    // no retranslate(): the focus, the scroll and the open sheet stay, and nothing is read again.
-    void restyle() override;
+    // Every part of the page and of the open line sets its own new words (retextOnLanguage) and
+    // colours (theme_inks), so no retranslate() or restyle(): the focus, the scroll and the open
+    // sheet stay, and nothing is read again.
     void widthChanged(WidthClass now) override;
 
 private:

@@ -6,6 +6,7 @@
 #include "i18n/finance/finance_texts.h"
 #include "state/common/money.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/tile_grid.h"
 #include "ui/finance/approvals_screen.h"
 #include "ui/finance/finance_common.h"
@@ -132,7 +133,6 @@ QWidget* PayrollSummary::tiles(const PayrollDetail& detail) {
 
 QWidget* PayrollSummary::phoneHeader(const PayrollDetail& detail) {
     const FinanceTexts& t = Strings::of().finance();
-    const TabroTheme& th = TabroTheme::of();
     const PayrollPeriod period = detail.period;
     const PayrollTotals totals = detail.totals;
     const QString status = period.status;
@@ -142,20 +142,20 @@ QWidget* PayrollSummary::phoneHeader(const PayrollDetail& detail) {
     column->setSpacing(6);
     auto* top = new QHBoxLayout;
     QLabel* title =
-        tabroPlainLabel(periodTitle(period, t), 15, 600, th.neutrals.text, u"payrollPhoneTitle"_s);
+        themedLabel(periodTitle(period, t), 15, 600, textInk, u"payrollPhoneTitle"_s);
     top->addWidget(title, 1);
     auto* chip = new TabroChip(labelOf(t.payrollStatuses(), status), statusTone(status));
     chip->setObjectName(u"payrollStatusChip"_s);
     top->addWidget(chip, 0, Qt::AlignTop);
     column->addLayout(top);
     QLabel* payable =
-        tabroPlainLabel(wholeOf(totals.payable, t), 24, 700, th.neutrals.text, u"payrollPhonePayable"_s);
+        themedLabel(wholeOf(totals.payable, t), 24, 700, textInk, u"payrollPhonePayable"_s);
     payable->setWordWrap(false);
     column->addWidget(payable);
     const auto totalsLine = [totals](const FinanceTexts& t) {
         return t.phoneTotals(wholeOf(totals.withheld, t), totals.employees);
     };
-    QLabel* shownTotals = tabroPlainLabel(totalsLine(t), 13, 400, th.neutrals.muted, u"payrollPhoneTotals"_s);
+    QLabel* shownTotals = themedLabel(totalsLine(t), 13, 400, mutedInk, u"payrollPhoneTotals"_s);
     column->addWidget(shownTotals);
     const PayrollLaborCost cost = detail.labor.value_or(PayrollLaborCost());
     const auto laborLine = [cost](const FinanceTexts& t) {
@@ -164,7 +164,7 @@ QWidget* PayrollSummary::phoneHeader(const PayrollDetail& detail) {
     };
     QLabel* shownLabor = nullptr;
     if (detail.labor) {
-        shownLabor = tabroPlainLabel(laborLine(t), 13, 400, th.neutrals.muted, u"payrollLaborPhone"_s);
+        shownLabor = themedLabel(laborLine(t), 13, 400, mutedInk, u"payrollLaborPhone"_s);
         column->addWidget(shownLabor);
     }
     auto* card = new TabroCard({.child = body});

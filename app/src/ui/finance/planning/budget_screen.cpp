@@ -9,6 +9,7 @@
 #include "state/common/record_answers.h"
 #include "state/common/rights_table.h"
 #include "state/finance/finance_api.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/code_words.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
@@ -34,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -147,11 +149,15 @@ QCoro::Task<void> BudgetScreen::_load() {
         const std::optional<BudgetAnswers> answers = co_await ticket.step(loadCall);
         if (!answers)
             co_return;
+        // The same records again (a re-read in a new language): the page stands as drawn and
+        // words itself.
+        const bool same = _grid == answers->grid && _versions == answers->versions;
         _versions = answers->versions;
         _grid = answers->grid;
         if (!_versionId && _grid->version && !_grid->version->id.isEmpty())
             _versionId = _grid->version->id;
-        _redraw();
+        if (!same)
+            _redraw();
         Q_EMIT loaded();
     });
 }
@@ -399,21 +405,30 @@ QWidget* BudgetScreen::_bar() {
 }
 
 QWidget* BudgetScreen::_table() {
-    const FinanceTexts& t = Strings::of(this).finance();
-    const TabroStrings& kit = Strings::of(this).common();
-    const auto cellText = [&t](const BudgetCell& cell) -> QString {
-        QString text = moneyWhole(cell.plan, &t) + u" / "_s + moneyWhole(cell.fact, &t) + u'\n' +
-                       moneyWhole(cell.varianceAmount, &t);
-        if (cell.variancePct)
-            text += u" ("_s + pct(cell.variancePct, &t) + u")"_s;
-        return text;
+    BoundTexts& texts = boundTexts(this);
+    // The cells' and the headings' words, again on each change of language.
+    const auto cellText = [](const BudgetCell& cell) {
+        return [cell](const Strings& s) -> QString {
+            const FinanceTexts& t = s.finance();
+            QString text = moneyWhole(cell.plan, &t) + u" / "_s + moneyWhole(cell.fact, &t) + u'\n' +
+                           moneyWhole(cell.varianceAmount, &t);
+            if (cell.variancePct)
+                text += u" ("_s + pct(cell.variancePct, &t) + u")"_s;
+            return text;
+        };
     };
     const QList<BudgetRow>& rows = _grid->rows;
-    QStringList headings{t.category()};
+    QStringList months;
     if (!rows.isEmpty())
         for (const BudgetCell& cell : rows.first().months)
-            headings << budgetMonth(cell.month, kit);
-    headings << t.total();
+            months << cell.month;
+    const auto headings = [months](const Strings& s) {
+        QStringList out{s.finance().category()};
+        for (const QString& month : months)
+            out << budgetMonth(month, s.common());
+        out << s.finance().total();
+        return out;
+    };
     const bool editable = _editable();
     const ThemeInk link = [](const TabroTheme& th) { return th.palette.color; };
     QList<QList<QWidget*>> cells;
@@ -427,18 +442,25 @@ QWidget* BudgetScreen::_table() {
             std::function<void()> tap;
             if (editable)
                 tap = [this, row, cell] { spawn(_plan(row, cell), u"budget plan"_s); };
-            auto* shown = new PlanCell(cellText(cell), tap);
+            auto* shown = texts.text(new PlanCell(QString(), tap), cellText(cell));
             followTheme(shown, 13, editable ? 500 : 400, editable ? link : ThemeInk(textInk));
             if (editable)
                 shown->setObjectName(u"plan-"_s + row.code + u'-' + cell.month);
             line << shown;
         }
-        auto* total = new PlanCell(cellText(row.total), {});
+        auto* total = texts.text(new PlanCell(QString(), {}), cellText(row.total));
         followTheme(total, 13, 600, textInk);
         line << total;
         cells << line;
     }
-    return plainTable({.headings = headings, .rows = cells, .empty = t.noCategories(), .key = u"budgetGrid"_s});
+    const Strings& now = Strings::of(this);
+    auto* table = new PlainTable(
+        {.headings = headings(now), .rows = cells, .empty = now.finance().noCategories(), .key = u"budgetGrid"_s});
+    texts.bind(table, [table, headings, made = true](const Strings& s) mutable {
+        if (!std::exchange(made, false))
+            table->setWords(headings(s), s.finance().noCategories());
+    });
+    return table;
 }
 
 void BudgetScreen::_redraw() {
@@ -447,9 +469,12 @@ void BudgetScreen::_redraw() {
 }
 
 void BudgetScreen::_body(QVBoxLayout* column) {
-    const FinanceTexts& t = Strings::of(this).finance();
     const bool noVersion = !_shownVersion();
-    QLabel* note = tabroMakeLabel(nullptr, noVersion ? t.noPlanYet(_manages()) : t.cellNote(_editable()));
+    QLabel* note = boundTexts(this).text(
+        tabroMakeLabel(nullptr, QString()),
+        [noVersion, manages = _manages(), editable = _editable()](const Strings& s) {
+            return noVersion ? s.finance().noPlanYet(manages) : s.finance().cellNote(editable);
+        });
     note->setObjectName(u"budgetNote"_s);
     followTheme(note, 14, 400, mutedInk);
     column->addWidget(note);

@@ -9,6 +9,7 @@
 #include "state/finance/finance_api.h"
 #include "state/common/money.h"
 #include "state/common/record_answers.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/code_words.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -39,6 +40,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +69,32 @@ QCoro::Task<CashflowAnswers> loadCashflow(BusinessController* c, CashflowQuery q
     auto accountsCall = api.accounts(query.network);
     const QList<TillAccount> accounts = co_await std::move(accountsCall);
     co_return CashflowAnswers{.report = report, .accounts = accounts};
+}
+
+// A wide table's columns and rows, made again in the new words and, for the rows' primary
+// colour, the new theme.
+QWidget* wordedTable(QWidget* owner, const QString& key,
+                     std::function<std::vector<TabroTableColumn>(const FinanceTexts&)> columns,
+                     std::function<std::vector<TabroTableRow>()> rows) {
+    auto* table = new TabroTable({.columns = columns(Strings::of(owner).finance()), .rows = rows(), .fitRows = true});
+    table->setObjectName(key);
+    restyleOnTheme(table, [table, rows](const TabroTheme&) { table->setRows(rows()); });
+    retextOnLanguage(table, [owner, table, columns, rows] {
+        TabroTable::Params again = table->params();
+        again.columns = columns(Strings::of(owner).finance());
+        again.rows = rows();
+        table->setParams(std::move(again));
+    });
+    return table;
+}
+
+// A narrow list's painted rows, made again in the new words.
+QWidget* wordedRows(QWidget* owner, const QString& key,
+                    std::function<std::vector<TabroRowValues>(const FinanceTexts&)> rows) {
+    auto* list = new TabroRowList(rows(Strings::of(owner).finance()));
+    list->setObjectName(key);
+    retextOnLanguage(list, [owner, list, rows] { list->setRows(rows(Strings::of(owner).finance())); });
+    return new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
 }
 
 } // namespace
@@ -112,9 +141,13 @@ QCoro::Task<void> CashflowScreen::_load() {
         const std::optional<CashflowAnswers> answers = co_await ticket.step(loadCall);
         if (!answers)
             co_return;
+        // The same records again (a re-read in a new language): the page stands as drawn and
+        // words itself.
+        const bool same = _report == answers->report && _accounts == answers->accounts;
         _report = answers->report;
         _accounts = answers->accounts;
-        _redraw();
+        if (!same)
+            _redraw();
         Q_EMIT loaded();
     });
 }
@@ -208,40 +241,50 @@ QWidget* CashflowScreen::_bar() {
 }
 
 QWidget* CashflowScreen::_tiles() {
-    const FinanceTexts& t = Strings::of(this).finance();
-    const CashflowReport& r = *_report;
-    std::vector<StatTileParams> list{
-        {.name = t.openingBalance(), .value = wholeAmountOf(r.openingBalance, t), .hint = t.openingBalanceHint()},
-        {.name = t.inflow(), .value = wholeAmountOf(r.inflow, t), .hint = t.inflowHint()},
-        {.name = t.outflow(), .value = wholeAmountOf(r.outflow, t), .hint = t.outflowHint()},
-        {.name = t.closingBalance(), .value = wholeAmountOf(r.closingBalance, t), .hint = t.closingBalanceHint()},
+    const CashflowReport r = *_report;
+    const auto texts = [r](const FinanceTexts& t) {
+        std::vector<StatTileParams> list{
+            {.name = t.openingBalance(), .value = wholeAmountOf(r.openingBalance, t), .hint = t.openingBalanceHint()},
+            {.name = t.inflow(), .value = wholeAmountOf(r.inflow, t), .hint = t.inflowHint()},
+            {.name = t.outflow(), .value = wholeAmountOf(r.outflow, t), .hint = t.outflowHint()},
+            {.name = t.closingBalance(), .value = wholeAmountOf(r.closingBalance, t), .hint = t.closingBalanceHint()},
+        };
+        for (const auto& [code, net] : r.sections) {
+            const QString label = sectionLabel(code, t);
+            list.push_back({.name = label, .value = wholeAmountOf(net, t), .hint = t.sectionHint(label)});
+        }
+        return list;
     };
+    const std::vector<StatTileParams> list = texts(Strings::of(this).finance());
     QStringList keys{u"cfOpening"_s, u"cfInflow"_s, u"cfOutflow"_s, u"cfClosing"_s};
-    for (const auto& [code, net] : r.sections) {
-        const QString label = sectionLabel(code, t);
-        list.push_back({.name = label, .value = wholeAmountOf(net, t), .hint = t.sectionHint(label)});
+    for (const auto& [code, net] : r.sections)
         keys << u"cfSection-"_s + code;
-    }
     std::vector<QWidget*> tiles;
+    std::vector<StatTile*> made;
     for (size_t i = 0; i < list.size(); ++i) {
         auto* tile = new StatTile(list[i]);
         tile->setObjectName(keys[qsizetype(i)]);
         tiles.push_back(tile);
+        made.push_back(tile);
     }
     // Two a row on a narrow page, so that the sections' long names stay readable.
     auto* grid = new TileGrid(std::move(tiles),
                               [this, most = _wide() ? 4 : 2](double width) { return cardsPerRow(this, most, width); });
     grid->setObjectName(u"cfTiles"_s);
+    retextOnLanguage(grid, [this, made, texts] {
+        const std::vector<StatTileParams> again = texts(Strings::of(this).finance());
+        for (size_t i = 0; i < made.size() && i < again.size(); ++i)
+            made[i]->setTexts(again[i]);
+    });
     return grid;
 }
 
 QWidget* CashflowScreen::_linesTable() {
-    const FinanceTexts& t = Strings::of(this).finance();
     const QList<CashflowLine>& lines = _report->lines;
     if (lines.isEmpty())
-        return themedLabel(t.noMovements(), 14, 400, mutedInk, u"cfNoLines"_s);
+        return boundTexts(this).text(themedLabel(QString(), 14, 400, mutedInk, u"cfNoLines"_s), &FinanceTexts::noMovements);
     if (_wide()) {
-        // The names take the theme's primary colour: a new theme sets the rows again in the table.
+        // The names take the theme's primary colour.
         const auto rowsOf = [this, lines] {
             const FinanceTexts& t = Strings::of(this).finance();
             const QColor primary = theme().palette.color;
@@ -257,40 +300,37 @@ QWidget* CashflowScreen::_linesTable() {
             }
             return rows;
         };
-        auto* table = new TabroTable({.columns = {{.caption = t.section(), .share = 1.4},
-                                                  {.caption = t.category(), .share = 1.6},
-                                                  {.caption = t.inflow(), .numeric = true},
-                                                  {.caption = t.outflow(), .numeric = true},
-                                                  {.caption = t.total(), .numeric = true}},
-                                      .rows = rowsOf(),
-                                      .fitRows = true});
-        table->setObjectName(u"cfLines"_s);
-        restyleOnTheme(table, [table, rowsOf](const TabroTheme&) { table->setRows(rowsOf()); });
-        return table;
+        return wordedTable(this, u"cfLines"_s,
+                            [](const FinanceTexts& t) {
+                                return std::vector<TabroTableColumn>{{.caption = t.section(), .share = 1.4},
+                                                                     {.caption = t.category(), .share = 1.6},
+                                                                     {.caption = t.inflow(), .numeric = true},
+                                                                     {.caption = t.outflow(), .numeric = true},
+                                                                     {.caption = t.total(), .numeric = true}};
+                            },
+                            rowsOf);
     }
-    std::vector<TabroRowValues> rows;
-    rows.reserve(size_t(lines.size()));
-    for (const CashflowLine& line : lines) {
-        const QString& section = line.section;
-        rows.push_back({.key = u"cfLine-"_s + section + u'-' + line.code,
-                        .title = line.name,
-                        .subtitle = sectionLabel(section, t) + u" · "_s + t.inflow() + u' ' +
-                                    wholeAmountOf(line.inflow, t) + u" · "_s + t.outflow() + u' ' +
-                                    wholeAmountOf(line.outflow, t),
-                        .value = wholeAmountOf(line.net, t),
-                        .onTap = [this, line] { _drill(line); }});
-    }
-    auto* list = new TabroRowList(std::move(rows));
-    list->setObjectName(u"cfLines"_s);
-    return new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
+    return wordedRows(this, u"cfLines"_s, [this, lines](const FinanceTexts& t) {
+        std::vector<TabroRowValues> rows;
+        rows.reserve(size_t(lines.size()));
+        for (const CashflowLine& line : lines) {
+            const QString& section = line.section;
+            rows.push_back({.key = u"cfLine-"_s + section + u'-' + line.code,
+                            .title = line.name,
+                            .subtitle = sectionLabel(section, t) + u" · "_s + t.inflow() + u' ' +
+                                        wholeAmountOf(line.inflow, t) + u" · "_s + t.outflow() + u' ' +
+                                        wholeAmountOf(line.outflow, t),
+                            .value = wholeAmountOf(line.net, t),
+                            .onTap = [this, line] { _drill(line); }});
+        }
+        return rows;
+    });
 }
 
 QWidget* CashflowScreen::_periodsTable() {
-    const FinanceTexts& t = Strings::of(this).finance();
-    const TabroStrings& kit = Strings::of(this).common();
     const QList<CashflowPeriod>& periods = _report->periods;
     if (periods.isEmpty())
-        return themedLabel(t.noPeriods(), 14, 400, mutedInk, u"cfNoPeriods"_s);
+        return boundTexts(this).text(themedLabel(QString(), 14, 400, mutedInk, u"cfNoPeriods"_s), &FinanceTexts::noPeriods);
     // A year by days is hundreds of rows: painted, never a widget per cell.
     if (_wide()) {
         const auto rowsOf = [this, periods] {
@@ -310,32 +350,32 @@ QWidget* CashflowScreen::_periodsTable() {
             }
             return rows;
         };
-        auto* table = new TabroTable({.columns = {{.caption = t.period(), .share = 1.4},
-                                                  {.caption = t.atStart(), .numeric = true},
-                                                  {.caption = t.inflow(), .numeric = true},
-                                                  {.caption = t.outflow(), .numeric = true},
-                                                  {.caption = t.atEnd(), .numeric = true}},
-                                      .rows = rowsOf(),
-                                      .fitRows = true});
-        table->setObjectName(u"cfPeriods"_s);
-        restyleOnTheme(table, [table, rowsOf](const TabroTheme&) { table->setRows(rowsOf()); });
-        return table;
+        return wordedTable(this, u"cfPeriods"_s,
+                            [](const FinanceTexts& t) {
+                                return std::vector<TabroTableColumn>{{.caption = t.period(), .share = 1.4},
+                                                                     {.caption = t.atStart(), .numeric = true},
+                                                                     {.caption = t.inflow(), .numeric = true},
+                                                                     {.caption = t.outflow(), .numeric = true},
+                                                                     {.caption = t.atEnd(), .numeric = true}};
+                            },
+                            rowsOf);
     }
-    std::vector<TabroRowValues> rows;
-    rows.reserve(size_t(periods.size()));
-    for (const CashflowPeriod& row : periods) {
-        const QString& period = row.period;
-        rows.push_back({.key = u"cfPeriod-"_s + period,
-                        .title = _period(period, kit),
-                        .subtitle = t.atStart() + u' ' + wholeAmountOf(row.openingBalance, t) + u" · "_s + t.inflow() +
-                                    u' ' + wholeAmountOf(row.inflow, t) + u" · "_s + t.outflow() + u' ' +
-                                    wholeAmountOf(row.outflow, t),
-                        .value = wholeAmountOf(row.closingBalance, t),
-                        .onTap = [this, row] { _openPeriod(row); }});
-    }
-    auto* list = new TabroRowList(std::move(rows));
-    list->setObjectName(u"cfPeriods"_s);
-    return new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
+    return wordedRows(this, u"cfPeriods"_s, [this, periods](const FinanceTexts& t) {
+        const TabroStrings& kit = Strings::of(this).common();
+        std::vector<TabroRowValues> rows;
+        rows.reserve(size_t(periods.size()));
+        for (const CashflowPeriod& row : periods) {
+            const QString& period = row.period;
+            rows.push_back({.key = u"cfPeriod-"_s + period,
+                            .title = _period(period, kit),
+                            .subtitle = t.atStart() + u' ' + wholeAmountOf(row.openingBalance, t) + u" · "_s +
+                                        t.inflow() + u' ' + wholeAmountOf(row.inflow, t) + u" · "_s + t.outflow() +
+                                        u' ' + wholeAmountOf(row.outflow, t),
+                            .value = wholeAmountOf(row.closingBalance, t),
+                            .onTap = [this, row] { _openPeriod(row); }});
+        }
+        return rows;
+    });
 }
 
 bool CashflowScreen::_wide() const {
@@ -360,7 +400,11 @@ void CashflowScreen::_body(QVBoxLayout* column) {
         column->addWidget(themedLabel(formula, 13, 400, mutedInk, u"cfFormula"_s));
     column->addWidget(_linesTable());
     QWidget* heading = sectionTitle(_groupBy == u"day"_s ? t.byDays() : t.byMonths());
-    heading->findChild<QLabel*>()->setObjectName(u"cfPeriodsHeading"_s);
+    QLabel* headingText = heading->findChild<QLabel*>();
+    headingText->setObjectName(u"cfPeriodsHeading"_s);
+    boundTexts(this).text(headingText, [days = _groupBy == u"day"_s](const Strings& s) {
+        return days ? s.finance().byDays() : s.finance().byMonths();
+    });
     column->addWidget(heading);
     column->addWidget(_periodsTable());
 }

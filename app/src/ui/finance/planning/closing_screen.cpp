@@ -25,6 +25,7 @@
 #include "ui/finance/finance_common.h"
 #include "ui/finance/finance_screen.h"
 #include "ui/finance/planning/budget_screen.h"
+#include "ui/finance/planning/planning_page_frame.h"
 #include "widgets/controls.h"
 #include "widgets/kit_control.h"
 #include "widgets/screen_parts.h"
@@ -41,6 +42,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -66,10 +69,6 @@ QString dayText(const std::optional<QString>& at) {
 
 QString label(const TextMap& map, const QString& code) {
     return map.value(code).value_or(QString());
-}
-
-QLabel* spinnerFree(const QString& text, ThemeInk ink, const QString& key, int size = 14, int weight = 400) {
-    return themedLabel(text, size, weight, std::move(ink), key);
 }
 
 QWidget* spinner(const QString& key) {
@@ -196,6 +195,18 @@ QCoro::Task<WeekAnswers> loadWeekAnswers(BusinessController* c, QString week) {
     co_return out;
 }
 
+// A plain table whose headings and empty text follow the language; its cells word themselves.
+QWidget* wordedTable(QWidget* owner, const QList<QList<QWidget*>>& rows, const QString& key,
+                     std::function<std::pair<QStringList, QString>(const FinanceTexts&)> words) {
+    const auto [headings, empty] = words(Strings::of(owner).finance());
+    auto* table = new PlainTable({.headings = headings, .rows = rows, .empty = empty, .key = key});
+    retextOnLanguage(table, [owner, table, words] {
+        const auto [again, none] = words(Strings::of(owner).finance());
+        table->setWords(again, none);
+    });
+    return table;
+}
+
 } // namespace
 
 ClosingScreen::ClosingScreen(BusinessController& controller, QWidget* parent)
@@ -262,10 +273,15 @@ QCoro::Task<void> ClosingScreen::_load() {
         const std::optional<ClosingAnswers> answers = co_await ticket.step(loadCall);
         if (!answers)
             co_return;
-        _monthRows = newestFirst(answers->months, &FinancialPeriodRow::month, u"yyyy-MM"_s);
+        const QList<FinancialPeriodRow> months = newestFirst(answers->months, &FinancialPeriodRow::month, u"yyyy-MM"_s);
+        // The same records again (a re-read in a new language): the page stands as drawn and
+        // words itself.
+        const bool same = _monthRows == months && _monthChecks == answers->checks && _units == answers->units;
+        _monthRows = months;
         _monthChecks = answers->checks;
         _units = answers->units;
-        _redraw();
+        if (!same)
+            _redraw();
         Q_EMIT loaded();
         if (_weekOn()) {
             auto weeksCall = _loadWeeks();
@@ -278,6 +294,9 @@ QCoro::Task<void> ClosingScreen::_loadWeeks() {
     return calls().runAwaited(kWeeks, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto answersCall = loadWeekAnswers(&controller(), _week);
         const WeekAnswers answers = co_await ticket.step(answersCall);
+        const auto rowsBefore = _weekRows;
+        const auto checksBefore = _weekChecks;
+        const auto errorBefore = _weekError;
         if (answers.rows)
             _weekRows = newestFirst(*answers.rows, &FinancialWeekRow::week, u"yyyy-MM-dd"_s);
         else if (!_weekRows)
@@ -285,7 +304,8 @@ QCoro::Task<void> ClosingScreen::_loadWeeks() {
         _weekChecks = answers.checks;
         if (answers.failure)
             _weekError = errorMessage(answers.failure, Strings::of(this));
-        _redraw();
+        if (_weekRows != rowsBefore || _weekChecks != checksBefore || _weekError != errorBefore)
+            _redraw();
         Q_EMIT weeksLoaded();
     });
 }
@@ -425,7 +445,6 @@ void ClosingScreen::_place(const QString& code) {
 }
 
 QWidget* ClosingScreen::_check(const PeriodCheck& check, const QString& prefix) {
-    const FinanceTexts& t = Strings::of(this).finance();
     const QString code = check.code;
     auto* texts = new QWidget;
     auto* column = new QVBoxLayout(texts);
@@ -436,11 +455,11 @@ QWidget* ClosingScreen::_check(const PeriodCheck& check, const QString& prefix) 
     column->addWidget(themedLabel(check.count, 13, 400, mutedInk, prefix + u"Count-"_s + code));
     TabroButton* button = nullptr;
     if (code == u"EXPENSES_PENDING"_s || code == u"PAYROLL_NOT_APPROVED"_s)
-        button = new TabroButton({.label = t.fix(),
-                                  .action = [this, code] { _place(code); },
-                                  .kind = TabroButtonKind::secondary,
-                                  .compact = true,
-                                  .key = prefix + u"Go-"_s + code});
+        button = boundTexts(this).text(new TabroButton({.action = [this, code] { _place(code); },
+                                                        .kind = TabroButtonKind::secondary,
+                                                        .compact = true,
+                                                        .key = prefix + u"Go-"_s + code}),
+                                       &FinanceTexts::fix);
     QLabel* icon = iconLabel(TabroIcon::named(u"rule"), inkOf(LabelInk::attention));
     icon->setObjectName(u"checkIcon"_s);
     auto* row = new CheckRow(icon, texts, button);
@@ -449,7 +468,6 @@ QWidget* ClosingScreen::_check(const PeriodCheck& check, const QString& prefix) 
 }
 
 QWidget* ClosingScreen::_checks(const std::optional<PeriodChecks>& answer, const QString& prefix) {
-    const FinanceTexts& t = Strings::of(this).finance();
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
@@ -459,7 +477,7 @@ QWidget* ClosingScreen::_checks(const std::optional<PeriodChecks>& answer, const
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
         row->addWidget(iconLabel(TabroIcon::named(u"check_circle"), statusInk(TabroStatus::success)));
-        row->addWidget(spinnerFree(t.nothingBlocks(), textInk, prefix + u"Nothing"_s), 1);
+        row->addWidget(wordedLabel(this, &FinanceTexts::nothingBlocks, 14, 400, textInk, prefix + u"Nothing"_s), 1);
         column->addLayout(row);
     }
     for (const PeriodCheck& check : checks)
@@ -519,49 +537,50 @@ QWidget* ClosingScreen::_monthRow() {
 }
 
 QWidget* ClosingScreen::_monthButtons() {
-    const FinanceTexts& t = Strings::of(this).finance();
+    BoundTexts& texts = boundTexts(this);
     const QString status = statusOf(_monthChecks);
     auto* box = new QWidget;
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 4, 0, 4);
     row->setSpacing(8);
     if (status == u"OPEN"_s) {
-        row->addWidget(new TabroButton({.label = t.startClosing(),
-                                        .action = [this] { _act(MonthStep::startClosing); },
-                                        .kind = TabroButtonKind::secondary,
-                                        .key = u"startClosing"_s}));
+        row->addWidget(texts.text(new TabroButton({.action = [this] { _act(MonthStep::startClosing); },
+                                                   .kind = TabroButtonKind::secondary,
+                                                   .key = u"startClosing"_s}),
+                                  &FinanceTexts::startClosing));
     } else if (status == u"CLOSING"_s) {
         std::function<void()> close;
         if (checksOf(_monthChecks).isEmpty())
             close = [this] { _act(MonthStep::close); };
-        row->addWidget(new TabroButton({.label = t.closeMonth(), .action = close, .key = u"closeMonth"_s}));
-        row->addWidget(new TabroButton({.label = t.reopenMonth(),
-                                        .action = [this] { _act(MonthStep::reopen); },
-                                        .kind = TabroButtonKind::secondary,
-                                        .key = u"reopenMonth"_s}));
+        row->addWidget(
+            texts.text(new TabroButton({.action = close, .key = u"closeMonth"_s}), &FinanceTexts::closeMonth));
+        row->addWidget(texts.text(new TabroButton({.action = [this] { _act(MonthStep::reopen); },
+                                                   .kind = TabroButtonKind::secondary,
+                                                   .key = u"reopenMonth"_s}),
+                                  &FinanceTexts::reopenMonth));
     } else if (status == u"CLOSED"_s) {
-        row->addWidget(themedLabel(t.closedNote(), 14, 400, mutedInk, u"closedNote"_s), 1);
+        row->addWidget(wordedLabel(this, &FinanceTexts::closedNote, 14, 400, mutedInk, u"closedNote"_s), 1);
     }
     row->addStretch(1);
     return box;
 }
 
 QWidget* ClosingScreen::_periodsTable() {
-    const FinanceTexts& t = Strings::of(this).finance();
     QList<QList<QWidget*>> rows;
     for (const FinancialPeriodRow& m : *_monthRows)
-        rows << QList<QWidget*>{themedLabel(m.month, 14, 500, textInk),
-                                themedLabel(label(t.periodStatuses(), m.status), 14, 400, textInk),
-                                themedLabel(dayText(m.closingStartedAt), 14, 400, textInk),
-                                themedLabel(dayText(m.closedAt), 14, 400, textInk)};
-    return plainTable({.headings = {t.month(), t.status(), t.closingStartedColumn(), t.closedColumn()},
-                       .rows = rows,
-                       .empty = t.noClosedMonths(),
-                       .key = u"periodsTable"_s});
+        rows << QList<QWidget*>{
+            themedLabel(m.month, 14, 500, textInk),
+            wordedLabel(this, [status = m.status](const Strings& s) { return label(s.finance().periodStatuses(), status); },
+                        14, 400, textInk),
+            themedLabel(dayText(m.closingStartedAt), 14, 400, textInk),
+            themedLabel(dayText(m.closedAt), 14, 400, textInk)};
+    return wordedTable(this, rows, u"periodsTable"_s, [](const FinanceTexts& t) {
+        return std::pair{QStringList{t.month(), t.status(), t.closingStartedColumn(), t.closedColumn()},
+                         t.noClosedMonths()};
+    });
 }
 
 QWidget* ClosingScreen::_unitRows() {
-    const FinanceTexts& t = Strings::of(this).finance();
     const bool closes = _closes();
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
@@ -569,9 +588,15 @@ QWidget* ClosingScreen::_unitRows() {
     column->setSpacing(4);
     for (const ClosePeriodUnit& unit : *_units) {
         const QString code = unit.unit;
-        const std::optional<TextPairMap::Texts> known = t.closePeriodUnits().value(code);
-        const QString title = known ? known->title : unit.name;
-        const QString description = known ? known->description : unit.description;
+        // A unit the texts know is named in the language, another as the server names it.
+        const auto title = [unit](const Strings& s) -> QString {
+            const std::optional<TextPairMap::Texts> known = s.finance().closePeriodUnits().value(unit.unit);
+            return known ? known->title : unit.name;
+        };
+        const auto description = [unit](const Strings& s) -> QString {
+            const std::optional<TextPairMap::Texts> known = s.finance().closePeriodUnits().value(unit.unit);
+            return known ? known->description : unit.description;
+        };
         QWidget* row = nullptr;
         if (unit.system) {
             row = new QWidget;
@@ -579,17 +604,22 @@ QWidget* ClosingScreen::_unitRows() {
             line->setContentsMargins(0, 6, 0, 6);
             auto* texts = new QVBoxLayout;
             texts->setSpacing(2);
-            texts->addWidget(themedLabel(title, 14, 500, textInk, u"unitTitle-"_s + code));
-            texts->addWidget(themedLabel(description, 13, 400, mutedInk, u"unitNote-"_s + code));
+            texts->addWidget(wordedLabel(this, title, 14, 500, textInk, u"unitTitle-"_s + code));
+            texts->addWidget(wordedLabel(this, description, 13, 400, mutedInk, u"unitNote-"_s + code));
             line->addLayout(texts, 1);
             line->addWidget(
-                themedLabel(t.closePeriodAlways(), 13, 500, mutedInk, u"unitAlways-"_s + code));
+                wordedLabel(this, &FinanceTexts::closePeriodAlways, 13, 500, mutedInk, u"unitAlways-"_s + code));
         } else {
             std::function<void(bool)> changed;
             if (closes)
                 changed = [this, code](bool on) { _setClosePeriod(code, on); };
-            auto* switchRow = new TabroSwitchRow(
-                {.title = title, .note = description, .value = unit.enabled, .onChanged = changed});
+            const auto params = [title, description, value = unit.enabled, changed](const Strings& s) {
+                return TabroSwitchRowParams{
+                    .title = title(s), .note = description(s), .value = value, .onChanged = changed};
+            };
+            auto* switchRow = new TabroSwitchRow(params(Strings::of(this)));
+            // The switch shows the value it was made with until the page is drawn anew.
+            retextOnLanguage(switchRow, [this, switchRow, params] { switchRow->setParams(params(Strings::of(this))); });
             row = switchRow;
         }
         row->setObjectName(u"closePeriod-"_s + code);
@@ -599,22 +629,23 @@ QWidget* ClosingScreen::_unitRows() {
 }
 
 QWidget* ClosingScreen::_weekBlock() {
-    const FinanceTexts& t = Strings::of(this).finance();
-    const TabroStrings& kit = Strings::of(this).common();
     auto* box = new QWidget;
     box->setObjectName(u"weekBlock"_s);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(sectionTitle(t.weeksTitle()));
+    column->addWidget(wordedSectionTitle(this, &FinanceTexts::weeksTitle));
     const QStringList weeks = _weekCodes(financeNow().date());
-    std::vector<std::pair<QVariant, QString>> options;
-    for (const QString& w : weeks)
-        options.push_back({w, _weekLabel(w, t, kit)});
-    auto* picker =
-        new TabroSelect({.value = QVariant(weeks.contains(_week) ? _week : weeks.first()),
-                         .options = options,
-                         .onChanged = [this](const QVariant& value) { _setWeek(value.toString()); }});
+    const auto choice = [this, weeks](const Strings& s) {
+        std::vector<std::pair<QVariant, QString>> options;
+        for (const QString& w : weeks)
+            options.push_back({w, _weekLabel(w, s.finance(), s.common())});
+        return TabroSelectParams{.value = QVariant(weeks.contains(_week) ? _week : weeks.first()),
+                                 .options = options,
+                                 .onChanged = [this](const QVariant& value) { _setWeek(value.toString()); }};
+    };
+    auto* picker = new TabroSelect(choice(Strings::of(this)));
+    retextOnLanguage(picker, [this, picker, choice] { picker->setParams(choice(Strings::of(this))); });
     picker->setObjectName(u"weekPicker"_s);
     picker->setMinimumWidth(240);
     picker->setMaximumWidth(340);
@@ -623,7 +654,9 @@ QWidget* ClosingScreen::_weekBlock() {
     top->setSpacing(12);
     top->addWidget(picker);
     if (_weekChecks)
-        top->addWidget(themedLabel(label(t.weekStatuses(), statusOf(_weekChecks)), 15, 600, textInk, u"weekStatus"_s));
+        top->addWidget(wordedLabel(
+            this, [status = statusOf(_weekChecks)](const Strings& s) { return label(s.finance().weekStatuses(), status); },
+            15, 600, textInk, u"weekStatus"_s));
     top->addStretch(1);
     column->addLayout(top);
     if (!_weekChecks && !_weekError)
@@ -635,28 +668,26 @@ QWidget* ClosingScreen::_weekBlock() {
             const bool free = !_weekStepping;
             auto* buttons = new QHBoxLayout;
             buttons->setSpacing(8);
+            // A step's button, pressable while no step runs.
+            const auto stepButton = [this, free](const QString& key, TextOf text, std::function<void()> action,
+                                                 TabroButtonKind kind = TabroButtonParams{}.kind) {
+                return boundTexts(this).text(
+                    new TabroButton({.action = free ? std::move(action) : std::function<void()>(), .kind = kind, .key = key}),
+                    std::move(text));
+            };
             if (status == u"OPEN"_s) {
-                buttons->addWidget(new TabroButton(
-                    {.label = t.startClosing(),
-                     .action = free ? std::function<void()>([this] { _weekStep(u"start-closing"_s); })
-                                    : std::function<void()>(),
-                     .kind = TabroButtonKind::secondary,
-                     .key = u"startClosingWeek"_s}));
+                buttons->addWidget(stepButton(u"startClosingWeek"_s, &FinanceTexts::startClosing,
+                                              [this] { _weekStep(u"start-closing"_s); }, TabroButtonKind::secondary));
             } else if (status == u"CLOSING"_s) {
                 std::function<void()> close;
-                if (free && checksOf(_weekChecks).isEmpty())
+                if (checksOf(_weekChecks).isEmpty())
                     close = [this] { _weekStep(u"close"_s); };
-                buttons->addWidget(
-                    new TabroButton({.label = t.closeWeek(), .action = close, .key = u"closeWeek"_s}));
-                buttons->addWidget(new TabroButton(
-                    {.label = t.reopenMonth(),
-                     .action = free ? std::function<void()>([this] { _weekStep(u"reopen"_s); })
-                                    : std::function<void()>(),
-                     .kind = TabroButtonKind::secondary,
-                     .key = u"reopenWeek"_s}));
+                buttons->addWidget(stepButton(u"closeWeek"_s, &FinanceTexts::closeWeek, close));
+                buttons->addWidget(stepButton(u"reopenWeek"_s, &FinanceTexts::reopenMonth,
+                                              [this] { _weekStep(u"reopen"_s); }, TabroButtonKind::secondary));
             } else if (status == u"CLOSED"_s) {
                 buttons->addWidget(
-                    themedLabel(t.weekClosedNote(), 14, 400, mutedInk, u"weekClosedNote"_s), 1);
+                    wordedLabel(this, &FinanceTexts::weekClosedNote, 14, 400, mutedInk, u"weekClosedNote"_s), 1);
             }
             buttons->addStretch(1);
             column->addLayout(buttons);
@@ -668,21 +699,21 @@ QWidget* ClosingScreen::_weekBlock() {
         QList<QList<QWidget*>> rows;
         for (const FinancialWeekRow& w : *_weekRows)
             rows << QList<QWidget*>{
-                themedLabel(_weekLabel(w.week, t, kit), 14, 500, textInk),
-                themedLabel(label(t.weekStatuses(), w.status), 14, 400, textInk),
+                wordedLabel(this, [week = w.week](const Strings& s) { return _weekLabel(week, s.finance(), s.common()); },
+                            14, 500, textInk),
+                wordedLabel(this, [status = w.status](const Strings& s) { return label(s.finance().weekStatuses(), status); },
+                            14, 400, textInk),
                 themedLabel(dayText(w.closingStartedAt), 14, 400, textInk),
                 themedLabel(dayText(w.closedAt), 14, 400, textInk)};
-        column->addWidget(
-            plainTable({.headings = {t.week(), t.status(), t.closingStartedColumn(), t.closedColumn()},
-                        .rows = rows,
-                        .empty = t.noClosedWeeks(),
-                        .key = u"weeksTable"_s}));
+        column->addWidget(wordedTable(this, rows, u"weeksTable"_s, [](const FinanceTexts& t) {
+            return std::pair{QStringList{t.week(), t.status(), t.closingStartedColumn(), t.closedColumn()},
+                             t.noClosedWeeks()};
+        }));
     }
     return box;
 }
 
 void ClosingScreen::_redraw() {
-    const FinanceTexts& t = Strings::of(this).finance();
     const KeepFocus keep(this);
     _root->setContentsMargins(pagePadding(this));
     int scrolled = 0;
@@ -697,17 +728,16 @@ void ClosingScreen::_redraw() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     column->addWidget(_monthRow());
-    column->addWidget(sectionTitle(t.whatBlocksClosing()));
+    column->addWidget(wordedSectionTitle(this, &FinanceTexts::whatBlocksClosing));
     column->addWidget(_monthChecks ? _checks(_monthChecks, u"check"_s) : spinner(u"checksLoading"_s), 0,
                       _monthChecks ? Qt::Alignment() : Qt::AlignLeft);
     if (_closes())
         column->addWidget(_monthButtons());
-    column->addWidget(sectionTitle(t.periods()));
+    column->addWidget(wordedSectionTitle(this, &FinanceTexts::periods));
     column->addWidget(_monthRows ? _periodsTable() : spinner(u"periodsLoading"_s), 0,
                       _monthRows ? Qt::Alignment() : Qt::AlignLeft);
-    column->addWidget(sectionTitle(t.closePeriods()));
-    column->addWidget(
-        themedLabel(t.closePeriodsNote(), 13, 400, mutedInk, u"closePeriodsNote"_s));
+    column->addWidget(wordedSectionTitle(this, &FinanceTexts::closePeriods));
+    column->addWidget(wordedLabel(this, &FinanceTexts::closePeriodsNote, 13, 400, mutedInk, u"closePeriodsNote"_s));
     column->addWidget(_units ? _unitRows() : spinner(u"unitsLoading"_s), 0,
                       _units ? Qt::Alignment() : Qt::AlignLeft);
     if (_weekOn())

@@ -4,6 +4,9 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/finance/finance_common.h"
+
+#include <QLabel>
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -11,6 +14,16 @@
 #include <QVBoxLayout>
 
 #include <utility>
+
+QLabel* wordedLabel(QWidget* owner, TextOf text, double pixelSize, int weight, ThemeInk ink, const QString& key) {
+    return boundTexts(owner).text(themedLabel(QString(), pixelSize, weight, std::move(ink), key), std::move(text));
+}
+
+QWidget* wordedSectionTitle(QWidget* owner, TextOf text) {
+    QWidget* title = sectionTitle(QString());
+    boundTexts(owner).text(title->findChild<QLabel*>(), std::move(text));
+    return title;
+}
 
 PlanningPageFrame::PlanningPageFrame(QWidget* page, Params params)
     : _page(page), _params(std::move(params)), _root(new QVBoxLayout(page)) {

@@ -3,6 +3,8 @@
 // answer is in, then the page's body in a scroll area. Every draw makes the body anew; the bar
 // too, unless it is kept while what it is made from stays.
 
+#include "ui/common/bound_texts.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/controls.h"
 
 #include <QPointer>
@@ -12,8 +14,14 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QVBoxLayout;
 class QWidget;
+
+// A plain label of a planning page in an ink of the theme, its words following the language.
+QLabel* wordedLabel(QWidget* owner, TextOf text, double pixelSize, int weight, ThemeInk ink, const QString& key = {});
+// A section's title whose words follow the language.
+QWidget* wordedSectionTitle(QWidget* owner, TextOf text);
 
 class PlanningPageFrame {
 public:

@@ -20,11 +20,13 @@
 #include "ui/common/page_loading.h"
 #include "ui/common/period_bar.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/retext.h"
 #include "ui/common/stat_tile.h"
 #include "ui/common/theme_inks.h"
 #include "ui/common/tile_grid.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
+#include "ui/finance/planning/planning_page_frame.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
@@ -106,14 +108,25 @@ QCoro::Task<PnlAnswers> loadPnl(BusinessController* c, QDate from, QDate to, boo
 }
 
 // The five tiles in rows of as many as fit (at most `most`).
-TileGrid* statTiles(const std::vector<StatTileParams>& list, int most) {
+// Named by their names, which follow the language: made from list(texts) and worded again by it.
+TileGrid* statTiles(QWidget* owner, std::function<std::vector<StatTileParams>(const FinanceTexts&)> list, int most) {
     std::vector<QWidget*> tiles;
-    for (const StatTileParams& params : list) {
+    std::vector<StatTile*> made;
+    for (const StatTileParams& params : list(Strings::of(owner).finance())) {
         auto* tile = new StatTile(params);
         tile->setObjectName(u"pnlStat-"_s + params.name);
         tiles.push_back(tile);
+        made.push_back(tile);
     }
-    return new TileGrid(std::move(tiles), [most](double) { return most; });
+    auto* grid = new TileGrid(std::move(tiles), [most](double) { return most; });
+    retextOnLanguage(grid, [owner, made, list] {
+        const std::vector<StatTileParams> again = list(Strings::of(owner).finance());
+        for (size_t i = 0; i < made.size() && i < again.size(); ++i) {
+            made[i]->setTexts(again[i]);
+            made[i]->setObjectName(u"pnlStat-"_s + again[i].name);
+        }
+    });
+    return grid;
 }
 
 // The statement as a card of rows on a narrow page: title left, amount right, subtotals on
@@ -279,12 +292,17 @@ QCoro::Task<void> PnlScreen::_load(bool refetch) {
         const std::optional<PnlAnswers> answers = co_await ticket.step(loadCall);
         if (!answers)
             co_return;
+        // The same records again (a re-read in a new language): the page stands as drawn and
+        // words itself.
+        const bool same = _statement == answers->statement && _branches == answers->branches &&
+                          _breakdown == answers->breakdown;
         _statement = answers->statement;
         _branches = answers->branches;
         _breakdown = answers->breakdown;
         if (_selected && (refetch || !_drill))
-            _fetch();
-        _redraw();
+            _fetch(same);
+        if (!same)
+            _redraw();
         Q_EMIT loaded();
     });
 }
@@ -324,15 +342,17 @@ void PnlScreen::_open(const PnlLine& line) {
     _redrawSheet();
 }
 
-void PnlScreen::_fetch() {
+void PnlScreen::_fetch(bool quiet) {
     if (!_selected) {
         calls().drop(kDrill);
         return;
     }
-    _drill = PnlDrill{};
+    // A quiet re-read shows the operations it has until others come.
+    if (!quiet || !_drill || !_drill->done)
+        _drill = PnlDrill{};
     const QString code = _selected->code;
     const FinanceSpan span{.from = _from.date(), .to = _to.date(), .network = _network};
-    calls().run(kDrill, [this, code, span](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    calls().run(kDrill, [this, code, span, quiet](TabroCallTicket& ticket) -> QCoro::Task<void> {
         std::optional<PnlDrillAnswer> answer;
         try {
             auto drillCall = FinanceApi(controller()).drillDown(code, span);
@@ -341,6 +361,10 @@ void PnlScreen::_fetch() {
             throw;
         } catch (...) {
             showError(this, std::current_exception());
+        }
+        if (quiet && _drill && _drill->done && _drill->answer == answer) {
+            Q_EMIT drilled();
+            co_return;
         }
         _drill = PnlDrill{.done = true, .answer = answer};
         _redrawPanel();
@@ -385,54 +409,58 @@ QWidget* PnlScreen::_bar() {
 }
 
 QWidget* PnlScreen::_numbers(bool wide) {
-    const FinanceTexts& t = Strings::of(this).finance();
-    const PnlStatement& s = *_statement;
-    const PnlKpi& kpi = s.kpi;
-    const int orders = clampedInt(s.orders.value_or(0));
-    const StatTileParams revenue{.name = t.revenue(),
-                                 .value = _amountOf(s, u"NET_REVENUE"_s, t),
-                                 .hint = t.netRevenueHint(),
-                                 .note = t.ordersAfterDiscounts(orders)};
-    const StatTileParams food{.name = t.foodCostPct(),
-                              .value = percentOf(kpi.foodCostPct, t),
-                              .hint = t.foodCostHint(),
-                              .note = t.foodToRevenue()};
-    const StatTileParams labour{.name = t.laborPct(),
-                                .value = percentOf(kpi.laborCostPct, t),
-                                .hint = t.laborHint(),
-                                .note = t.laborToRevenue()};
-    const StatTileParams margin{.name = t.grossMargin(),
-                                .value = percentOf(kpi.grossMarginPct, t),
-                                .hint = t.grossMarginHint(),
-                                .note = _amountOf(s, u"GROSS_PROFIT"_s, t)};
-    const StatTileParams profit{.name = t.operatingProfit(),
-                                .value = _amountOf(s, u"OPERATING_PROFIT"_s, t),
-                                .hint = t.operatingProfitHint(),
-                                .note = t.ofRevenue(percentOf(kpi.operatingMarginPct, t))};
-    TileGrid* grid = wide ? statTiles({revenue, food, labour, margin, profit}, 5)
-                          : statTiles({revenue, profit, margin, food, labour}, 2);
+    const auto tiles = [s = *_statement, wide](const FinanceTexts& t) {
+        const PnlKpi& kpi = s.kpi;
+        const int orders = clampedInt(s.orders.value_or(0));
+        const StatTileParams revenue{.name = t.revenue(),
+                                     .value = _amountOf(s, u"NET_REVENUE"_s, t),
+                                     .hint = t.netRevenueHint(),
+                                     .note = t.ordersAfterDiscounts(orders)};
+        const StatTileParams food{.name = t.foodCostPct(),
+                                  .value = percentOf(kpi.foodCostPct, t),
+                                  .hint = t.foodCostHint(),
+                                  .note = t.foodToRevenue()};
+        const StatTileParams labour{.name = t.laborPct(),
+                                    .value = percentOf(kpi.laborCostPct, t),
+                                    .hint = t.laborHint(),
+                                    .note = t.laborToRevenue()};
+        const StatTileParams margin{.name = t.grossMargin(),
+                                    .value = percentOf(kpi.grossMarginPct, t),
+                                    .hint = t.grossMarginHint(),
+                                    .note = _amountOf(s, u"GROSS_PROFIT"_s, t)};
+        const StatTileParams profit{.name = t.operatingProfit(),
+                                    .value = _amountOf(s, u"OPERATING_PROFIT"_s, t),
+                                    .hint = t.operatingProfitHint(),
+                                    .note = t.ofRevenue(percentOf(kpi.operatingMarginPct, t))};
+        return wide ? std::vector<StatTileParams>{revenue, food, labour, margin, profit}
+                    : std::vector<StatTileParams>{revenue, profit, margin, food, labour};
+    };
+    TileGrid* grid = statTiles(this, tiles, wide ? 5 : 2);
     grid->setObjectName(u"pnlNumbers"_s);
     return grid;
 }
 
 QWidget* PnlScreen::_table(bool wide) {
-    const FinanceTexts& t = Strings::of(this).finance();
-    const QList<PnlLine>& lines = _statement->lines;
+    const QList<PnlLine> lines = _statement->lines;
     const QString selectedCode = _selected ? _selected->code : QString();
     if (!wide) {
-        std::vector<PnlLineRow> rows;
-        for (const PnlLine& line : lines) {
-            std::function<void()> tap;
-            if (line.drillDown)
-                tap = [this, line] { _open(line); };
-            rows.push_back({.key = u"pnlLine-"_s + line.code,
-                            .title = line.name,
-                            .amount = wholeOf(line.amount, t),
-                            .subtotal = line.subtotal,
-                            .onTap = tap});
-        }
+        const auto rowsOf = [this, lines](const FinanceTexts& t) {
+            std::vector<PnlLineRow> rows;
+            for (const PnlLine& line : lines) {
+                std::function<void()> tap;
+                if (line.drillDown)
+                    tap = [this, line] { _open(line); };
+                rows.push_back({.key = u"pnlLine-"_s + line.code,
+                                .title = line.name,
+                                .amount = wholeOf(line.amount, t),
+                                .subtotal = line.subtotal,
+                                .onTap = tap});
+            }
+            return rows;
+        };
         auto* list = new TabroShapedRows<PnlLineRow>(pnlLineShape);
-        list->setRows(std::move(rows));
+        list->setRows(rowsOf(Strings::of(this).finance()));
+        retextOnLanguage(list, [this, list, rowsOf] { list->setRows(rowsOf(Strings::of(this).finance())); });
         list->setDividers(true);
         list->setObjectName(u"pnlLines"_s);
         auto* card = new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
@@ -444,114 +472,128 @@ QWidget* PnlScreen::_table(bool wide) {
     for (const PnlBranch& b : branches)
         names << b.name;
     const QStringList titles = _short(names);
-    std::vector<TabroTableColumn> columns{{.caption = t.line(), .share = 2.2},
-                                          {.caption = _network ? t.wholeNetwork() : _branchLabel(),
-                                           .share = 1.2,
-                                           .numeric = true}};
-    for (const QString& title : titles)
-        columns.push_back({.caption = title, .share = 1.1, .numeric = true});
-    columns.push_back({.caption = QString(), .width = 40});
-    std::vector<TabroTableRow> rows;
-    for (const PnlLine& line : lines) {
-        const QString& code = line.code;
-        const bool subtotal = line.subtotal;
-        const bool drillable = line.drillDown;
-        const int weight = subtotal ? 700 : 400;
-        TabroTableRow row{.highlighted = subtotal, .selected = !code.isEmpty() && code == selectedCode,
-                          .key = u"pnlLine-"_s + code};
-        // Lines under a subtotal stand indented.
-        row.cells << (subtotal ? QString() : u"\u2003"_s) + line.name << wholeOf(line.amount, t);
-        row.styles.push_back({.weight = weight});
-        row.styles.push_back({.weight = weight});
-        for (const PnlBranch& b : branches) {
-            const auto amount = b.lines.constFind(code);
-            row.cells << wholeOf(amount == b.lines.cend() ? std::nullopt : std::optional(*amount), t);
+    const auto paramsOf = [this, lines, branches, titles, selectedCode,
+                           statement = *_statement](const FinanceTexts& t) -> TabroTable::Params {
+        std::vector<TabroTableColumn> columns{
+            {.caption = t.line(), .share = 2.2},
+            {.caption = _network ? t.wholeNetwork() : _branchLabel(), .share = 1.2, .numeric = true}};
+        for (const QString& title : titles)
+            columns.push_back({.caption = title, .share = 1.1, .numeric = true});
+        columns.push_back({.caption = QString(), .width = 40});
+        std::vector<TabroTableRow> rows;
+        for (const PnlLine& line : lines) {
+            const QString& code = line.code;
+            const bool subtotal = line.subtotal;
+            const bool drillable = line.drillDown;
+            const int weight = subtotal ? 700 : 400;
+            TabroTableRow row{.highlighted = subtotal,
+                              .selected = !code.isEmpty() && code == selectedCode,
+                              .key = u"pnlLine-"_s + code};
+            // Lines under a subtotal stand indented.
+            row.cells << (subtotal ? QString() : u"\u2003"_s) + line.name << wholeOf(line.amount, t);
             row.styles.push_back({.weight = weight});
+            row.styles.push_back({.weight = weight});
+            for (const PnlBranch& b : branches) {
+                const auto amount = b.lines.constFind(code);
+                row.cells << wholeOf(amount == b.lines.cend() ? std::nullopt : std::optional(*amount), t);
+                row.styles.push_back({.weight = weight});
+            }
+            row.cells << QString();
+            TabroTableCellStyle drill;
+            if (drillable) {
+                row.onTap = [this, line] { _open(line); };
+                drill.parts = {{.key = u"drill-"_s + code,
+                                .kind = TabroPartKind::button,
+                                .icon = TabroIcon::named(u"chevron_right"),
+                                .tooltip = t.openToOperations(),
+                                .tone = TabroStatus::neutral,
+                                .onPress = row.onTap}};
+            }
+            row.styles.push_back(std::move(drill));
+            rows.push_back(std::move(row));
         }
-        row.cells << QString();
-        TabroTableCellStyle drill;
-        if (drillable) {
-            row.onTap = [this, line] { _open(line); };
-            drill.parts = {{.key = u"drill-"_s + code,
-                            .kind = TabroPartKind::button,
-                            .icon = TabroIcon::named(u"chevron_right"),
-                            .tooltip = t.openToOperations(),
-                            .tone = TabroStatus::neutral,
-                            .onPress = row.onTap}};
+        if (!branches.isEmpty()) {
+            TabroTableRow orders{.key = u"pnlOrders"_s};
+            orders.cells << t.ordersCount() << ordersOf(statement.orders);
+            TabroTableRow food{.key = u"pnlFoodCost"_s};
+            food.cells << t.foodCostPctShort() << percentOf(statement.kpi.foodCostPct, t);
+            for (const PnlBranch& branch : branches) {
+                orders.cells << ordersOf(branch.orders);
+                food.cells << percentOf(branch.foodCostPct, t);
+            }
+            orders.cells << QString();
+            food.cells << QString();
+            rows.push_back(std::move(orders));
+            rows.push_back(std::move(food));
         }
-        row.styles.push_back(std::move(drill));
-        rows.push_back(std::move(row));
-    }
-    if (!branches.isEmpty()) {
-        TabroTableRow orders{.key = u"pnlOrders"_s};
-        orders.cells << t.ordersCount() << ordersOf(_statement->orders);
-        TabroTableRow food{.key = u"pnlFoodCost"_s};
-        food.cells << t.foodCostPctShort() << percentOf(_statement->kpi.foodCostPct, t);
-        for (const PnlBranch& branch : branches) {
-            orders.cells << ordersOf(branch.orders);
-            food.cells << percentOf(branch.foodCostPct, t);
-        }
-        orders.cells << QString();
-        food.cells << QString();
-        rows.push_back(std::move(orders));
-        rows.push_back(std::move(food));
-    }
-    auto* table = new TabroTable({.columns = std::move(columns), .rows = std::move(rows), .fitRows = true});
+        return {.columns = std::move(columns), .rows = std::move(rows), .fitRows = true};
+    };
+    auto* table = new TabroTable(paramsOf(Strings::of(this).finance()));
     table->setObjectName(u"pnlTable"_s);
+    retextOnLanguage(table,
+                     [this, table, paramsOf] { table->setParams(paramsOf(Strings::of(this).finance())); });
     return table;
 }
 
 QWidget* PnlScreen::_dishTable(bool wide) {
-    const FinanceTexts& t = Strings::of(this).finance();
     if (!_breakdown) {
         auto* spinner = new TabroSpinner();
         spinner->setObjectName(u"dishLoading"_s);
         return spinner;
     }
-    const QList<PnlDish>& dishes = _breakdown->rows;
+    const QList<PnlDish> dishes = _breakdown->rows;
     if (dishes.isEmpty())
-        return themedLabel(t.noSales(), 14, 400, mutedInk, u"noSales"_s);
+        return wordedLabel(this, &FinanceTexts::noSales, 14, 400, mutedInk, u"noSales"_s);
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     if (wide) {
-        std::vector<TabroTableColumn> columns{{.caption = t.dishColumn(), .share = 2.2},
-                                              {.caption = t.ordersCount(), .share = 0.8, .numeric = true},
-                                              {.caption = t.revenue(), .share = 1.2, .numeric = true},
-                                              {.caption = t.costColumn(), .share = 1.2, .numeric = true},
-                                              {.caption = t.grossMargin(), .share = 1.0, .numeric = true},
-                                              {.caption = QString(), .share = 1.2}};
-        std::vector<TabroTableRow> rows;
-        for (const PnlDish& dish : dishes) {
-            const bool mark = costsTooMuch(dish.grossMarginPct);
-            TabroTableRow row{.key = u"dish-"_s + dish.key};
-            row.cells << dish.label << ordersOf(dish.orders) << wholeOf(dish.netRevenue, t)
-                      << wholeOf(dish.cogs, t) << percentOf(dish.grossMarginPct, t)
-                      << (mark ? t.above() : QString());
-            row.styles = {{.weight = 600}, {}, {}, {}, {}};
-            if (mark)
-                row.styles.push_back({.badge = TabroStatus::problem});
-            rows.push_back(std::move(row));
-        }
-        auto* table = new TabroTable({.columns = std::move(columns), .rows = std::move(rows), .fitRows = true});
+        const auto paramsOf = [dishes](const FinanceTexts& t) -> TabroTable::Params {
+            std::vector<TabroTableColumn> columns{{.caption = t.dishColumn(), .share = 2.2},
+                                                  {.caption = t.ordersCount(), .share = 0.8, .numeric = true},
+                                                  {.caption = t.revenue(), .share = 1.2, .numeric = true},
+                                                  {.caption = t.costColumn(), .share = 1.2, .numeric = true},
+                                                  {.caption = t.grossMargin(), .share = 1.0, .numeric = true},
+                                                  {.caption = QString(), .share = 1.2}};
+            std::vector<TabroTableRow> rows;
+            for (const PnlDish& dish : dishes) {
+                const bool mark = costsTooMuch(dish.grossMarginPct);
+                TabroTableRow row{.key = u"dish-"_s + dish.key};
+                row.cells << dish.label << ordersOf(dish.orders) << wholeOf(dish.netRevenue, t)
+                          << wholeOf(dish.cogs, t) << percentOf(dish.grossMarginPct, t)
+                          << (mark ? t.above() : QString());
+                row.styles = {{.weight = 600}, {}, {}, {}, {}};
+                if (mark)
+                    row.styles.push_back({.badge = TabroStatus::problem});
+                rows.push_back(std::move(row));
+            }
+            return {.columns = std::move(columns), .rows = std::move(rows), .fitRows = true};
+        };
+        auto* table = new TabroTable(paramsOf(Strings::of(this).finance()));
         table->setObjectName(u"dishTable"_s);
+        retextOnLanguage(
+            table, [this, table, paramsOf] { table->setParams(paramsOf(Strings::of(this).finance())); });
         column->addWidget(table);
     } else {
-        std::vector<TabroRowValues> rows;
-        for (const PnlDish& dish : dishes) {
-            const bool mark = costsTooMuch(dish.grossMarginPct);
-            rows.push_back({.key = u"dish-"_s + dish.key,
-                            .title = dish.label,
-                            .subtitle = t.dishLine(wholeOf(dish.cogs, t), percentOf(dish.grossMarginPct, t)),
-                            .tone = mark ? std::optional(TabroStatus::problem) : std::nullopt,
-                            .value = wholeOf(dish.netRevenue, t)});
-        }
-        auto* list = new TabroRowList(std::move(rows));
+        const auto rowsOf = [dishes](const FinanceTexts& t) {
+            std::vector<TabroRowValues> rows;
+            for (const PnlDish& dish : dishes) {
+                const bool mark = costsTooMuch(dish.grossMarginPct);
+                rows.push_back({.key = u"dish-"_s + dish.key,
+                                .title = dish.label,
+                                .subtitle = t.dishLine(wholeOf(dish.cogs, t), percentOf(dish.grossMarginPct, t)),
+                                .tone = mark ? std::optional(TabroStatus::problem) : std::nullopt,
+                                .value = wholeOf(dish.netRevenue, t)});
+            }
+            return rows;
+        };
+        auto* list = new TabroRowList(rowsOf(Strings::of(this).finance()));
         list->setObjectName(u"dishTable"_s);
+        retextOnLanguage(list, [this, list, rowsOf] { list->setRows(rowsOf(Strings::of(this).finance())); });
         column->addWidget(new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)}));
     }
-    column->addWidget(themedLabel(t.dishCostNote(), 13, 400, mutedInk, u"dishCostNote"_s));
+    column->addWidget(wordedLabel(this, &FinanceTexts::dishCostNote, 13, 400, mutedInk, u"dishCostNote"_s));
     return box;
 }
 
@@ -583,6 +625,7 @@ QWidget* PnlScreen::_missing(bool wide) {
     }
     auto* box = new TabroCallout({.tone = TabroStatus::attention, .caption = t.whatIsMissing(), .lines = lines});
     box->setObjectName(u"pnlMissing"_s);
+    retextOnLanguage(box, [this, box] { box->setCaption(Strings::of(this).finance().whatIsMissing()); });
     return box;
 }
 
@@ -596,8 +639,9 @@ QWidget* PnlScreen::_companyNote() {
     } catch (const std::exception&) {
         return nullptr;
     }
-    const FinanceTexts& t = Strings::of(this).finance();
-    return themedLabel(t.companyExpenses(tengeWholeOrAsIs(*amount)), 13, 400, mutedInk, u"pnlCompanyNote"_s);
+    return wordedLabel(
+        this, [shown = tengeWholeOrAsIs(*amount)](const Strings& s) { return s.finance().companyExpenses(shown); }, 13,
+        400, mutedInk, u"pnlCompanyNote"_s);
 }
 
 QWidget* PnlScreen::_drillPanel(bool bare) {
@@ -610,15 +654,22 @@ QWidget* PnlScreen::_drillPanel(bool bare) {
     auto* headRow = new QHBoxLayout;
     auto* head = new QVBoxLayout;
     head->setSpacing(4);
-    head->addWidget(themedLabel(t.lineDrillDown(periodText(_from.date(), _to.date(), &t).toLower()), 12, 400, mutedInk, u"drillPeriod"_s));
+    head->addWidget(wordedLabel(
+        this,
+        [from = _from.date(), to = _to.date()](const Strings& s) {
+            return s.finance().lineDrillDown(periodText(from, to, &s.finance()).toLower());
+        },
+        12, 400, mutedInk, u"drillPeriod"_s));
     head->addWidget(themedLabel(line.name, 20, 700, textInk, u"drillName"_s));
     std::optional<QString> total = _drill && _drill->answer ? _drill->answer->total : std::nullopt;
     if (!total)
         total = line.amount;
-    head->addWidget(themedLabel(wholeOf(total, t), 16, 600, textInk, u"drillTotal"_s));
+    head->addWidget(wordedLabel(
+        this, [total](const Strings& s) { return wholeOf(total, s.finance()); }, 16, 600, textInk, u"drillTotal"_s));
     headRow->addLayout(head, 1);
     if (!bare) {
-        auto* close = new TabroRoundButton(TabroRoundButton::Glyph::close, t.close(), [this] { _closeDrill(); });
+        auto* close = boundTexts(this).tip(
+            new TabroRoundButton(TabroRoundButton::Glyph::close, t.close(), [this] { _closeDrill(); }), &FinanceTexts::close);
         close->setObjectName(u"closeDrill"_s);
         headRow->addWidget(close, 0, Qt::AlignTop);
     }
@@ -633,7 +684,7 @@ QWidget* PnlScreen::_drillPanel(bool bare) {
     } else {
         const QList<PnlOperation> items = _drill->answer ? _drill->answer->items : QList<PnlOperation>();
         if (items.isEmpty()) {
-            column->addWidget(themedLabel(t.noPrimaryOperations(), 14, 400, mutedInk, u"drillEmpty"_s));
+            column->addWidget(wordedLabel(this, &FinanceTexts::noPrimaryOperations, 14, 400, mutedInk, u"drillEmpty"_s));
         } else {
             const std::optional<qint64>& count = _drill->answer->count;
             column->addWidget(new DrillOperations({.items = items,

@@ -87,8 +87,9 @@ public:
     void _setDishes(bool dishes);
     // Selects a drillable line and asks its operations; on a narrow page also opens the sheet.
     void _open(const PnlLine& line);
-    // Asks the selected line's operations anew.
-    void _fetch();
+    // Asks the selected line's operations anew; quiet, the panel keeps what it shows until other
+    // operations come (a re-read of the same page).
+    void _fetch(bool quiet = false);
     void _closeDrill();
     bool _wide() const;
 

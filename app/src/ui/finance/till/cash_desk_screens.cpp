@@ -16,6 +16,7 @@
 #include "ui/common/print_document.h"
 #include "ui/common/report_export.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -271,7 +272,7 @@ CashBookScreen::CashBookScreen(BusinessController& controller, QWidget* parent) 
     texts.bind(_branchField, [this](const Strings& s) { _fillBranches(s.cashDesk()); });
     texts.text(_excelButton, &AccountantTexts::excel);
     texts.text(_printButton, &FinanceTexts::print);
-    _column->addWidget(texts.text(_styles.make(content, 13, 400, TabroLabelStyles::Tone::muted, u"cbNote"_s),
+    _column->addWidget(texts.text(inkedLabel(content, {}, 13, 400, LabelInk::muted, u"cbNote"_s),
                                   &CashDeskTexts::cashBookNote));
     _column->addSpacing(12);
     _column->addWidget(pageBody(u"cbLoading"_s));
@@ -287,11 +288,6 @@ QString CashBookScreen::_branchName() const {
             if (each.id == *_branch)
                 return each.name;
     return {};
-}
-
-void CashBookScreen::restyle() {
-    _styles.restyle(theme());
-    _redraw();
 }
 
 // The page's width decides how the lines stand: the sheets are made again when it crosses.
@@ -344,7 +340,7 @@ void CashBookScreen::_redraw() {
     if (!_branch) {
         QLabel* pick = tabroMakeLabel(body, cd.pickBranch());
         pick->setObjectName(u"cbPickBranch"_s);
-        tabroStyleLabel(pick, 14, 400, theme().neutrals.muted);
+        followTheme(pick, 14, 400, mutedInk);
         retextOnLanguage(pick, [this, pick] { pick->setText(Strings::of(this).cashDesk().pickBranch()); });
         column->addWidget(pick);
     } else {
@@ -354,7 +350,7 @@ void CashBookScreen::_redraw() {
         if (days.isEmpty()) {
             QLabel* none = tabroMakeLabel(body, cd.noDays());
             none->setObjectName(u"cbEmpty"_s);
-            tabroStyleLabel(none, 14, 400, theme().neutrals.muted);
+            followTheme(none, 14, 400, mutedInk);
             retextOnLanguage(none, [this, none] { none->setText(Strings::of(this).cashDesk().noDays()); });
             column->addWidget(none);
         }
@@ -407,12 +403,12 @@ QWidget* CashBookScreen::_sheet(const CashBookDay& day) {
     const QString shownDay = dayShown(day.day);
     QLabel* title = tabroMakeLabel(inside, cd.dayOf(shownDay), false);
     title->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(title, 17, 600, theme().neutrals.text);
+    followTheme(title, 17, 600, textInk);
     column->addWidget(title);
     column->addSpacing(4);
     QLabel* opening = tabroMakeLabel(inside, labelled(cd.opening(), day.opening, f), false);
     opening->setObjectName(u"cbOpening-"_s + date);
-    tabroStyleLabel(opening, 13, 400, theme().neutrals.muted);
+    followTheme(opening, 13, 400, mutedInk);
     column->addWidget(opening);
     const auto dayTotal = [totalIn = day.totalIn, totalOut = day.totalOut,
                            closing = day.closing](const CashDeskTexts& texts, const FinanceTexts& finance) {
@@ -428,7 +424,7 @@ QWidget* CashBookScreen::_sheet(const CashBookDay& day) {
     column->addSpacing(8);
     QLabel* total = tabroMakeLabel(inside, dayTotal(cd, f));
     total->setObjectName(u"cbDayTotal-"_s + date);
-    tabroStyleLabel(total, 14, 600, theme().neutrals.text);
+    followTheme(total, 14, 600, textInk);
     column->addWidget(total);
     retextOnLanguage(inside, [this, title, opening, total, dayOpening = day.opening, shownDay, dayTotal] {
         const CashDeskTexts& texts = Strings::of(this).cashDesk();

@@ -103,7 +103,6 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void restyle() override;
     void widthChanged(WidthClass now) override;
     QCoro::Task<void> fetchBody(TabroCallTicket& ticket) override;
 
@@ -127,7 +126,6 @@ private:
     TabroSelect* _branchField;
     TabroButton* _excelButton;
     TabroButton* _printButton;
-    TabroLabelStyles _styles;
     QVBoxLayout* _column;
     // What the branch field was last filled with.
     QString _branchesShown;

@@ -10,6 +10,7 @@
 #include "state/finance/finance_api.h"
 #include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/inline_edit.h"
 #include "ui/common/message_area.h"
 #include "ui/common/value_texts.h"
@@ -126,8 +127,11 @@ TillCashOpsStep::TillCashOpsStep(BusinessController& controller, TillCashOpsPara
     _note = textLabel(this, u"cardSectionNote"_s);
     column->addSpacing(10);
     column->addWidget(_note);
-    retranslate();
-    restyle();
+    // Their colours follow the theme; the rows' follow it where they are made.
+    inkLabel(_title, 17, 600, LabelInk::text);
+    inkLabel(_note, 13, 400, LabelInk::muted);
+    inkLabel(_state, 14, 400, LabelInk::muted);
+    inkLabel(_allChecked, 14, 400, LabelInk::muted);
     _show();
     // One of the shift's operations marked or corrected elsewhere (in the cash journal).
     RecordChanges::listen(
@@ -191,18 +195,7 @@ QString& TillCashOpsStep::_field(const CashOperation& operation) {
     return *_amounts.insert(id, amountInputText(actual.value_or(operation.amount.value_or(QString()))));
 }
 
-void TillCashOpsStep::restyle() {
-    const TabroTheme& t = theme();
-    tabroStyleLabel(_title, 17, 600, t.neutrals.text);
-    tabroStyleLabel(_note, 13, 400, t.neutrals.muted);
-    tabroStyleLabel(_state, 14, 400, t.neutrals.muted);
-    tabroStyleLabel(_allChecked, 14, 400, t.neutrals.muted);
-    if (_operations)
-        _buildRows();
-    _show();
-}
-
-// The rows are made on a load (and a change of theme); a mark updates its row in place,
+// The rows are made on a load; a mark updates its row in place,
 // so a field being typed in keeps its focus.
 void TillCashOpsStep::_buildRows() {
     for (const Row& row : std::as_const(_rows)) {
@@ -212,7 +205,6 @@ void TillCashOpsStep::_buildRows() {
         tabroDropLater(row.box);
     }
     _rows.clear();
-    const TabroTheme& theme = this->theme();
     BoundTexts& texts = boundTexts(this);
     for (const CashOperation& operation : _operations.value_or(QList<CashOperation>{})) {
         const QString& id = operation.id;
@@ -223,12 +215,12 @@ void TillCashOpsStep::_buildRows() {
         factsColumn->setContentsMargins(0, 0, 0, 0);
         factsColumn->setSpacing(0);
         row.title = textLabel(facts, u"trOpTitle-"_s + id);
-        tabroStyleLabel(row.title, 15, 600, theme.neutrals.text);
+        inkLabel(row.title, 15, 600, LabelInk::text);
         texts.text(row.title, [number = operation.number, type = operation.typeName](const Strings& s) -> QString {
             return number ? s.finance().cjNo(*number) + u" · "_s + type : type;
         });
         row.facts = textLabel(facts, u"trOpFacts-"_s + id);
-        tabroStyleLabel(row.facts, 14, 400, theme.neutrals.muted);
+        inkLabel(row.facts, 14, 400, LabelInk::muted);
         QStringList line{hm(operation.occurredAt, zone), personShort(operation.createdByName)};
         if (const std::optional<QString>& comment = operation.comment; comment && !comment->isEmpty())
             line << *comment;
@@ -237,7 +229,7 @@ void TillCashOpsStep::_buildRows() {
         auto* wrap = new WrapLayout(row.chips, 8, true);
         row.amount = textLabel(row.chips, u"trOpAmount-"_s + id);
         row.amount->setWordWrap(false);
-        tabroStyleLabel(row.amount, 15, 600, theme.neutrals.text);
+        inkLabel(row.amount, 15, 600, LabelInk::text);
         wrap->addWidget(row.amount);
         factsColumn->addWidget(row.title);
         factsColumn->addSpacing(2);
@@ -285,7 +277,7 @@ void TillCashOpsStep::_buildRows() {
         innerColumn->setSpacing(6);
         innerColumn->addWidget(flip);
         row.error = textLabel(inner, u"trOpError-"_s + id);
-        tabroStyleLabel(row.error, 13, 400, theme.problem.foreground);
+        inkLabel(row.error, 13, 400, LabelInk::problem);
         innerColumn->addWidget(row.error);
         auto* card = new TabroCard(TabroCardParams{.child = inner, .padding = QMargins(14, 12, 14, 12)});
         card->setObjectName(u"trOp-"_s + id);

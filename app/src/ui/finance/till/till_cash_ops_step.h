@@ -86,7 +86,6 @@ protected:
     // The rows' amounts and states, the note and the empty line are worded in _show(), over
     // what the step holds; the rows' chips stay and word themselves.
     void retranslate() override { _show(); }
-    void restyle() override;
 
 private:
     struct Row {

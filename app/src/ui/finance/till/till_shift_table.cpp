@@ -19,6 +19,7 @@
 #include "ui/common/print_document.h"
 #include "ui/common/report_export.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -334,7 +335,7 @@ TillShiftTable::TillShiftTable(BusinessController& controller, std::optional<QLi
     _wideHead = slotIn(wide, Qt::AlignLeft);
     _wideActions = slotIn(wide);
     _wideSummary = slotIn(wide);
-    _wideLine = tabroPlainLabel(QString(), 14, 400, theme().neutrals.muted, u"tsLine"_s);
+    _wideLine = themedLabel(QString(), 14, 400, mutedInk, u"tsLine"_s);
     wide->addWidget(_wideLine);
     _table = new TillShiftGrid(TabroTable::Params{.columns = {}, .fitRows = true}, {});
     _table->setObjectName(u"tsTable"_s);
@@ -357,10 +358,10 @@ TillShiftTable::TillShiftTable(BusinessController& controller, std::optional<QLi
     list->setContentsMargins(0, 0, 0, 8);
     list->setSpacing(10);
     _narrowActions = slotIn(list);
-    _hint = tabroPlainLabel(QString(), 14, 400, theme().neutrals.muted, u"tsPickHint"_s);
+    _hint = themedLabel(QString(), 14, 400, mutedInk, u"tsPickHint"_s);
     _hint->setWordWrap(true);
     list->addWidget(_hint);
-    _narrowLine = tabroPlainLabel(QString(), 14, 400, theme().neutrals.muted, u"tsNarrowLine"_s);
+    _narrowLine = themedLabel(QString(), 14, 400, mutedInk, u"tsNarrowLine"_s);
     list->addWidget(_narrowLine);
     _cards = new TillShiftCards(TillShiftCards::Source{});
     _cards->setObjectName(u"tsCards"_s);
@@ -714,15 +715,11 @@ void TillShiftTable::_excel() {
 
 // ---- The view
 
-// The lines and the cards take the new words; the buttons and panels re-text themselves, so the
-// focus in them stays.
+// The lines and the painted rows and cards take the new words; the buttons and panels re-text
+// themselves, so the focus in them stays.
 void TillShiftTable::retranslate() {
     _setLines();
     _refreshBody();
-}
-
-void TillShiftTable::restyle() {
-    _refresh();
 }
 
 void TillShiftTable::resizeEvent(QResizeEvent* event) {
@@ -758,9 +755,6 @@ void TillShiftTable::_layout() {
 }
 
 void TillShiftTable::_refresh() {
-    const TabroTheme& theme = this->theme();
-    for (QLabel* label : {_wideLine, _narrowLine, _hint})
-        tabroSetTextColor(label, theme.neutrals.muted);
     _setLines();
     _refreshActions();
     _refreshSummary();
@@ -779,13 +773,25 @@ void TillShiftTable::_setLines() {
 void TillShiftTable::_refreshActions() {
     const FinanceTexts& t = Strings::of(this).finance();
     QVBoxLayout* slot = _wide ? _wideActions : _narrowActions;
+    const bool chosen = !_selected.isEmpty();
+    const bool anyTotals = std::any_of(_totals.begin(), _totals.end(), [](char flags) { return flags & 1; });
+    // The buttons stay while what they offer does, so a focused one keeps the focus through a
+    // reload; a change of layout only moves them.
+    const ActionsShown shown{.chosen = chosen, .anyTotals = anyTotals, .rows = !_rows.isEmpty()};
+    if (_actions && _actionsShown == shown) {
+        if (_actions->parentWidget() != slot->parentWidget()) {
+            slot->addWidget(_actions);
+            _actions->show();
+        }
+        return;
+    }
+    _actionsShown = shown;
     tabroEmptyLayout(_wideActions);
     tabroEmptyLayout(_narrowActions);
     auto* row = new QWidget;
+    _actions = row;
     row->setObjectName(u"tsActions"_s);
     auto* wrap = new WrapLayout(row, 8);
-    const bool chosen = !_selected.isEmpty();
-    const bool anyTotals = std::any_of(_totals.begin(), _totals.end(), [](char flags) { return flags & 1; });
     const auto button = [&](QString (FinanceTexts::*label)() const, const TabroIcon& glyph, const QString& key,
                             bool enabled, std::function<void()> action) {
         auto* made = new TabroButton(TabroButtonParams{.label = (t.*label)(),
@@ -817,7 +823,6 @@ void TillShiftTable::_refreshActions() {
 }
 
 QWidget* TillShiftTable::_summaryPanel() {
-    const TabroTheme& theme = this->theme();
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
@@ -825,18 +830,18 @@ QWidget* TillShiftTable::_summaryPanel() {
     auto* head = new QHBoxLayout;
     head->setSpacing(12);
     QLabel* title = tillWordsLabel([] { return Strings::of().finance().tsSummaryTitle(); }, 16, 700,
-                                   theme.neutrals.text, u"tsSummaryTitle"_s);
+                                   textInk, u"tsSummaryTitle"_s);
     title->setWordWrap(false);
     head->addWidget(title);
     if (!_selected.isEmpty())
         head->addWidget(tillWordsLabel([count = int(_selected.size())] {
             return Strings::of().finance().tsSelected(count);
-        }, 14, 400, theme.neutrals.muted, u"tsSelected"_s));
+        }, 14, 400, mutedInk, u"tsSelected"_s));
     head->addStretch(1);
     column->addLayout(head);
     if (!_summary) {
         QLabel* hint = tillWordsLabel([] { return Strings::of().finance().tsPickHint(); }, 14, 400,
-                                      theme.neutrals.muted, u"tsSummaryHint"_s);
+                                      mutedInk, u"tsSummaryHint"_s);
         hint->setWordWrap(true);
         column->addWidget(hint);
     } else {
@@ -853,12 +858,12 @@ QWidget* TillShiftTable::_summaryPanel() {
             lines->setContentsMargins(0, 0, 0, 0);
             lines->setSpacing(2);
             QLabel* name = tillWordsLabel([label] { return (Strings::of().finance().*label)(); }, 13, 400,
-                                          theme.neutrals.muted);
+                                          mutedInk);
             name->setWordWrap(true);
             lines->addWidget(name);
             lines->addWidget(tillWordsLabel(
                 [value = summary.*member] { return tillMoney(value, &Strings::of().finance()); },
-                large ? 22 : 17, 700, theme.neutrals.text, key + u"Value"_s));
+                large ? 22 : 17, 700, textInk, key + u"Value"_s));
             wrap->addWidget(box);
         };
         tile(&FinanceTexts::tsSales, &TillShiftSummary::salesNet, u"tsSales"_s, true);
@@ -872,7 +877,7 @@ QWidget* TillShiftTable::_summaryPanel() {
         column->addWidget(tiles);
         column->addWidget(
             tillWordsLabel([] { return Strings::of().finance().tsCashLeftNote(); }, 12, 400,
-                           theme.neutrals.muted, u"tsCashLeftNote"_s));
+                           mutedInk, u"tsCashLeftNote"_s));
     }
     auto* card = new TabroCard(TabroCardParams{.child = inner});
     card->setObjectName(u"tillShiftSummary"_s);
@@ -880,6 +885,11 @@ QWidget* TillShiftTable::_summaryPanel() {
 }
 
 void TillShiftTable::_refreshSummary() {
+    // Made again only when the choice or its summary is another.
+    const ChoiceShown shown{.wide = _wide, .count = _selected.size(), .summary = _summary};
+    if (_summaryShown == shown)
+        return;
+    _summaryShown = shown;
     tabroEmptyLayout(_wideSummary);
     if (!_wide)
         return;
@@ -889,14 +899,15 @@ void TillShiftTable::_refreshSummary() {
 }
 
 void TillShiftTable::_refreshBar() {
-    tabroEmptyLayout(_barSlot);
-    if (_wide || _selected.isEmpty()) {
-        _hint->setVisible(!_wide && _selected.isEmpty());
+    _hint->setVisible(!_wide && _selected.isEmpty());
+    const ChoiceShown shown{.wide = _wide, .count = _selected.size(), .summary = _summary};
+    if (_barShown == shown)
         return;
-    }
-    _hint->hide();
+    _barShown = shown;
+    tabroEmptyLayout(_barSlot);
+    if (_wide || _selected.isEmpty())
+        return;
     const FinanceTexts& t = Strings::of(this).finance();
-    const TabroTheme& theme = this->theme();
     auto* inner = new QWidget;
     auto* line = new QHBoxLayout(inner);
     line->setContentsMargins(0, 0, 0, 0);
@@ -904,14 +915,14 @@ void TillShiftTable::_refreshBar() {
     texts->setSpacing(2);
     texts->addWidget(tillWordsLabel([count = int(_selected.size())] {
         return Strings::of().finance().tsSelected(count);
-    }, 14, 600, theme.neutrals.text, u"tsBarSelected"_s));
+    }, 14, 600, textInk, u"tsBarSelected"_s));
     if (_summary)
         texts->addWidget(tillWordsLabel(
             [sales = _summary->salesNet]() -> QString {
                 const FinanceTexts& now = Strings::of().finance();
                 return now.tsSales() + u": "_s + tillMoney(sales, &now);
             },
-            14, 400, theme.neutrals.muted, u"tsBarSales"_s));
+            14, 400, mutedInk, u"tsBarSales"_s));
     line->addLayout(texts, 1);
     auto* open = new TabroButton(TabroButtonParams{
         .label = t.tsSummaryOpen(),

@@ -158,7 +158,6 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -226,4 +225,22 @@ private:
     QLabel* _narrowLine;
     TillShiftCards* _cards;
     QVBoxLayout* _barSlot;
+
+    // What the actions, the summary panel and the bar were last made from.
+    struct ActionsShown {
+        bool chosen = false;
+        bool anyTotals = false;
+        bool rows = false;
+        bool operator==(const ActionsShown&) const = default;
+    };
+    struct ChoiceShown {
+        bool wide = false;
+        qsizetype count = 0;
+        std::optional<TillShiftSummary> summary;
+        bool operator==(const ChoiceShown&) const = default;
+    };
+    QPointer<QWidget> _actions;
+    std::optional<ActionsShown> _actionsShown;
+    std::optional<ChoiceShown> _summaryShown;
+    std::optional<ChoiceShown> _barShown;
 };
