@@ -243,8 +243,6 @@ private:
         {QStringLiteral("reports/indicators"), {QStringLiteral("QWidget")}},
         {QStringLiteral("settings/onlinePayment"), {QStringLiteral("QWidget")}},
         {QStringLiteral("settings/place"), {QStringLiteral("QScrollArea")}},
-        {QStringLiteral("staff/tab2"), {QStringLiteral("QWidget")}},
-        {QStringLiteral("staff/tab4"), {QStringLiteral("TabroCallout")}},
         {QStringLiteral("stock/inventory"), {QStringLiteral("ClassicBar")}},
         {QStringLiteral("stock/processing"), {QStringLiteral("ClassicBar")}},
         {QStringLiteral("stock/receipts"), {QStringLiteral("ClassicBar")}},
@@ -264,8 +262,6 @@ private:
         {QStringLiteral("preorders"), {QStringLiteral("QWidget"), QStringLiteral("TabroCard"), QStringLiteral("TabroNotice"), QStringLiteral("TabroSegmented"), QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("settings"), {QStringLiteral("QLabel"), QStringLiteral("TabroButton"), QStringLiteral("TabroPressable"), QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("settings/brand"), {QStringLiteral("QLabel"), QStringLiteral("TabroButton"), QStringLiteral("TabroPressable"), QStringLiteral("TabroTextLabel")}},
-        {QStringLiteral("staff/tab4"), {QStringLiteral("QScrollArea")}},
-        {QStringLiteral("staff/tab5"), {QStringLiteral("QWidget")}},
         {QStringLiteral("till-approvals"), {QStringLiteral("TabroButton"), QStringLiteral("TabroCard"), QStringLiteral("TabroNotice")}},
     };
 

@@ -14,6 +14,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/report_cells.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/reports/report_page.h"
 #include "ui/staff/staff_time.h"
@@ -60,8 +61,9 @@ QString answersText(const StaffTexts& t, qint64 n) {
     return t.answersN(grouped(n), int(std::clamp<qint64>(n, 0, 1'000'000'000)));
 }
 
+// In the muted ink of the theme in force, taken again on every change of theme.
 QLabel* greyNote(const QString& text, const QString& key = {}) {
-    return tabroPlainLabel(text, 13, 400, TabroTheme::of().neutrals.muted, key);
+    return themedLabel(text, 13, 400, mutedInk, key);
 }
 
 // Caps a child's width and keeps it at the start of its row.
@@ -271,7 +273,6 @@ TeamMoodTab::TeamMoodTab(BusinessController& controller, QWidget* parent) : AppS
                             .listKey = u"teamMood"_s});
     layout->addWidget(_page);
     retranslate();
-    apply();
 }
 
 TeamMoodTab::~TeamMoodTab() = default;
@@ -307,13 +308,6 @@ void TeamMoodTab::retranslate() {
     if (_ownerNote)
         _ownerNote->setText(t.ownerChanges());
     _applySettings();
-}
-
-void TeamMoodTab::restyle() {
-    if (_rangeNote)
-        tabroStyleLabel(_rangeNote, 13, 400, theme().neutrals.muted);
-    if (_data || _error)
-        _rebuild();
 }
 
 void TeamMoodTab::_showRange() {
@@ -394,8 +388,6 @@ void TeamMoodTab::showFailure(const QString& key) {
         return;
     AppScreen::showFailure(key);
 }
-
-void TeamMoodTab::apply() {}
 
 void TeamMoodTab::_rebuild() {
     if (_shown) {
@@ -558,6 +550,11 @@ QWidget* TeamMoodTab::_body() {
     auto* branchTable = new ReportTable(_branchRows());
     branchTable->setObjectName(u"moodBranches"_s);
     retextOnLanguage(branchTable, [this, branchTable] {
+        if (_data)
+            branchTable->setParams(_branchRows());
+    });
+    // The trend column is written in the theme's muted ink.
+    restyleOnTheme(branchTable, [this, branchTable](const TabroTheme&) {
         if (_data)
             branchTable->setParams(_branchRows());
     });

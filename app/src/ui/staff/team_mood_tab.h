@@ -114,9 +114,6 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    // The page's labels take the theme's colours when made: a theme change makes them again.
-    void restyle() override;
-    void apply() override;
     void firstShow() override;
     void showFailure(const QString& key) override;
 
