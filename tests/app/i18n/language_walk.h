@@ -242,7 +242,6 @@ private:
         {QStringLiteral("reports/all"), {QStringLiteral("QWidget")}},
         {QStringLiteral("reports/indicators"), {QStringLiteral("QWidget")}},
         {QStringLiteral("settings/onlinePayment"), {QStringLiteral("QWidget")}},
-        {QStringLiteral("settings/place"), {QStringLiteral("QScrollArea")}},
         {QStringLiteral("stock/inventory"), {QStringLiteral("ClassicBar")}},
         {QStringLiteral("stock/processing"), {QStringLiteral("ClassicBar")}},
         {QStringLiteral("stock/receipts"), {QStringLiteral("ClassicBar")}},
@@ -260,8 +259,6 @@ private:
         {QStringLiteral("overview"), {QStringLiteral("TabroCallout")}},
         {QStringLiteral("payroll"), {QStringLiteral("QWidget")}},
         {QStringLiteral("preorders"), {QStringLiteral("QWidget"), QStringLiteral("TabroCard"), QStringLiteral("TabroNotice"), QStringLiteral("TabroSegmented"), QStringLiteral("TabroTextLabel")}},
-        {QStringLiteral("settings"), {QStringLiteral("QLabel"), QStringLiteral("TabroButton"), QStringLiteral("TabroPressable"), QStringLiteral("TabroTextLabel")}},
-        {QStringLiteral("settings/brand"), {QStringLiteral("QLabel"), QStringLiteral("TabroButton"), QStringLiteral("TabroPressable"), QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("till-approvals"), {QStringLiteral("TabroButton"), QStringLiteral("TabroCard"), QStringLiteral("TabroNotice")}},
     };
 
