@@ -241,7 +241,6 @@ private:
         {QStringLiteral("problems"), {QStringLiteral("QWidget")}},
         {QStringLiteral("reports/all"), {QStringLiteral("QWidget")}},
         {QStringLiteral("reports/indicators"), {QStringLiteral("QWidget")}},
-        {QStringLiteral("settings/onlinePayment"), {QStringLiteral("QWidget")}},
         {QStringLiteral("stock/inventory"), {QStringLiteral("ClassicBar")}},
         {QStringLiteral("stock/processing"), {QStringLiteral("ClassicBar")}},
         {QStringLiteral("stock/receipts"), {QStringLiteral("ClassicBar")}},
