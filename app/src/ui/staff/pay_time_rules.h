@@ -65,7 +65,6 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void firstShow() override;
 
 private:
