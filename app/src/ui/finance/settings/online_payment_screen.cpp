@@ -355,13 +355,13 @@ OnlinePaymentScreen::OnlinePaymentScreen(BusinessController& controller, QWidget
     _intro->setWordWrap(true);
     _intro->setTextFormat(Qt::PlainText);
     boundTexts(this).text(_intro, &OnlinePaymentTexts::intro);
+    followTheme(_intro, 13, QFont::Normal, mutedInk);
     _column->addWidget(_intro);
     _column->addStretch(1);
     _scroll->setWidget(page);
     root->addWidget(_scroll);
 
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(), u"online payment"_s); });
-    restyle();
     _show();
     spawn(_load(), u"online payment"_s);
 }
@@ -521,11 +521,6 @@ QCoro::Task<void> OnlinePaymentScreen::_create() {
         auto reloadCall = _load();
         co_await ticket.step(reloadCall);
     });
-}
-
-void OnlinePaymentScreen::restyle() {
-    tabroStyleLabel(_intro, 13, QFont::Normal, theme().neutrals.muted);
-    AppScreen::restyle();
 }
 
 void OnlinePaymentScreen::_show(bool again) {

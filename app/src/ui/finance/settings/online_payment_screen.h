@@ -88,9 +88,6 @@ Q_SIGNALS:
     // The page shows new data (loaded, or the answer to a branch's choice).
     void shown();
 
-protected:
-    void restyle() override;
-
 private:
     QCoro::Task<void> _load();
     QCoro::Task<void> _loading(TabroCallTicket& ticket);
