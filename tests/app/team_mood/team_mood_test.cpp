@@ -323,6 +323,7 @@ private Q_SLOTS:
         QTRY_VERIFY(focused->hasFocus());
         QVERIFY(ru().moodScore(2) != stringsFor(u"kk"_s).staff().moodScore(2));
         const qsizetype sent = x.server().requests().size();
+        const QString rangeInRussian = x.text(u"moodRange"_s);
 
         const auto russianAgain = switchAppLanguage(u"kk"_s);
         QVERIFY(queuedWorkDone());
@@ -336,6 +337,10 @@ private Q_SLOTS:
         QCOMPARE(labelsWith(root, kk.byWeeks()), 1);
         QCOMPARE(labelsWith(root, kk.byPositions()), 1);
         QCOMPARE(x.need<TabroSwitchRow>(u"moodEnabled"_s)->switchWidget(), focused);
+        QCOMPARE(x.need<TabroSwitchRow>(u"moodEnabled"_s)->titleLabel()->text(), kk.askMood());
+        for (const TabroSegment& segment : x.need<TabroSegmented>(u"moodPeriod"_s)->params().segments)
+            QCOMPARE(segment.label, kk.moodPeriod(segment.value.toString()));
+        QVERIFY(x.text(u"moodRange"_s) != rangeInRussian);
         const auto* branches = x.need<ReportTable>(u"moodBranches"_s);
         QCOMPARE(branches->params().columns[1].label, kk.answers());
         QCOMPARE(branches->params().rows[0].cells.back().text, kk.fewData());

@@ -11,6 +11,7 @@
 #include "state/staff/staff_api.h"
 #include "state/staff/team_mood_api.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/report_cells.h"
 #include "ui/common/retext.h"
@@ -272,7 +273,9 @@ TeamMoodTab::TeamMoodTab(BusinessController& controller, QWidget* parent) : AppS
                             .onRefresh = [this] { _load(); },
                             .listKey = u"teamMood"_s});
     layout->addWidget(_page);
-    retranslate();
+    BoundTexts& texts = boundTexts(this);
+    texts.bind(_choice, [this](const Strings&) { _showPeriod(); });
+    texts.bind(_rangeNote, [this](const Strings&) { _showRange(); });
 }
 
 TeamMoodTab::~TeamMoodTab() = default;
@@ -289,11 +292,11 @@ void TeamMoodTab::setPeriod(const QString& period) {
     if (period == _period)
         return;
     _period = period;
-    retranslate();
+    _showPeriod();
     _load();
 }
 
-void TeamMoodTab::retranslate() {
+void TeamMoodTab::_showPeriod() {
     const StaffTexts& t = Strings::of(this).staff();
     std::vector<TabroSegment> segments;
     for (const QString& code : {u"week"_s, u"month"_s, u"quarter"_s})
@@ -301,13 +304,6 @@ void TeamMoodTab::retranslate() {
     _choice->setParams({.segments = std::move(segments),
                         .selected = _period,
                         .onChanged = [this](const QVariant& value) { setPeriod(value.toString()); }});
-    _showRange();
-    // The words only: the body's parts re-text themselves, the settings keep their focus.
-    if (auto* notice = qobject_cast<TabroNotice*>(_shown.data()); notice && _error)
-        notice->setTexts(Strings::of(this).common().loadFailed(), *_error);
-    if (_ownerNote)
-        _ownerNote->setText(t.ownerChanges());
-    _applySettings();
 }
 
 void TeamMoodTab::_showRange() {
@@ -400,10 +396,11 @@ void TeamMoodTab::_rebuild() {
     _comments.clear();
     QWidget* shown = nullptr;
     if (_error) {
-        shown = new TabroNotice({.tone = TabroStatus::problem,
-                                 .title = Strings::of(this).common().loadFailed(),
-                                 .text = *_error,
-                                 .key = u"moodError"_s});
+        auto* notice = new TabroNotice({.tone = TabroStatus::problem, .text = *_error, .key = u"moodError"_s});
+        boundTexts(this).bind(notice, [notice, error = *_error](const Strings& s) {
+            notice->setTexts(s.common().loadFailed(), error);
+        });
+        shown = notice;
     } else if (!_data) {
         shown = new QWidget;
         shown->setObjectName(u"moodLoading"_s);
@@ -426,11 +423,14 @@ QWidget* TeamMoodTab::_settingsCard() {
     _enabledSwitch->setObjectName(u"moodEnabled"_s);
     _namesSwitch = new TabroSwitchRow({});
     _namesSwitch->setObjectName(u"moodNames"_s);
-    _ownerNote = greyNote(Strings::of(this).staff().ownerChanges(), u"ownerChanges"_s);
+    _ownerNote = greyNote(QString(), u"ownerChanges"_s);
+    BoundTexts& texts = boundTexts(this);
+    texts.text(_ownerNote.data(), &StaffTexts::ownerChanges);
     column->addWidget(_enabledSwitch);
     column->addWidget(_namesSwitch);
     column->addWidget(_ownerNote);
-    _applySettings();
+    // The switches' words follow the language with the settings they show.
+    texts.bind(content, [this](const Strings&) { _applySettings(); });
     auto* panel = new TabroPanel({.title = QString(), .child = content});
     panel->setObjectName(u"moodSettings"_s);
     return atMost(panel, 680);

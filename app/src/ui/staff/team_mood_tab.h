@@ -113,12 +113,12 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override;
     void firstShow() override;
     void showFailure(const QString& key) override;
 
 private:
     void _rebuild();
+    void _showPeriod();
     void _showRange();
     QWidget* _body();
     ReportTableParams _branchRows() const;
