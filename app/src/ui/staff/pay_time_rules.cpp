@@ -359,7 +359,7 @@ PayTimeRules::PayTimeRules(BusinessController& controller, PayTimeRule settings,
     _column = new QVBoxLayout(this);
     _column->setContentsMargins(0, 8, 0, 0);
     _column->setSpacing(0);
-    retranslate();
+    _redraw();
 }
 
 void PayTimeRules::setInputs(PayTimeRule settings, QList<Position> positions) {
@@ -383,12 +383,6 @@ QCoro::Task<void> PayTimeRules::_load() {
         _redraw();
         Q_EMIT loadedData();
     });
-}
-
-void PayTimeRules::retranslate() {
-    // Drawn once; its parts re-word themselves, so a focused button keeps the focus.
-    if (!_body)
-        _redraw();
 }
 
 bool PayTimeRules::_manage() const {

@@ -64,7 +64,6 @@ Q_SIGNALS:
     void loadedData();
 
 protected:
-    void retranslate() override;
     void firstShow() override;
 
 private:
