@@ -4,6 +4,8 @@
 #include "app_language.h"
 #include "checklists_fixture.h"
 #include "i18n/staff/staff_texts.h"
+#include "kept_widgets.h"
+#include "kit_test_theme.h"
 #include "state/staff/checklists_api.h"
 #include "test_main.h"
 #include "ui/staff/checklists_run.h"
@@ -222,6 +224,54 @@ private Q_SLOTS:
                  kk.was(markValue(ChecklistMark::fromJson(wasMark), ChecklistItem::fromJson(late), kk),
                         markWho(ChecklistMark::fromJson(wasMark), plusFive(), kk), std::nullopt));
         QCOMPARE(x.server().requests().size(), sent);
+    }
+
+    // Neither a new language nor a new theme makes a part of the details anew: the value out of
+    // range keeps its callout, the focused thumbnail its focus.
+    void aSwitchKeepsEveryPart_data() {
+        QTest::addColumn<bool>("theme");
+        QTest::newRow("language") << false;
+        QTest::newRow("theme") << true;
+    }
+    void aSwitchKeepsEveryPart() {
+        QFETCH(bool, theme);
+        Details x;
+        x.server().on("GET", kBase + "/checklist-photos/**", FakeResponse::text(png(400, 300), 200, "image/png"));
+        const Obj outside = item(u"NUMBER"_s, mark(Obj{{"number", 3.5}, {"outOfRange", true}, {"comment", "Дверь"}}),
+                                 Obj{{"position", 2}, {"unit", "°C"}});
+        x.open(runWith(Arr{item(u"PHOTO"_s, mark(Obj{{"photoId", "ph1"}})), outside}));
+        auto* photo = x.find<Photo>(u"photo-ph1"_s);
+        QVERIFY(photo);
+        QTRY_VERIFY(photo->hasImage());
+        photo->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(photo->hasFocus());
+        QVERIFY(allAnswered(*x.c().api().client()));
+        const KeptWidgets kept(x.view);
+
+        {
+            if (theme) {
+                kitTestTheme(TabroBrightness::dark);
+            } else {
+                setAppStrings(stringsFor(u"kk"_s));
+                tabroAnnounceLanguage();
+            }
+            const auto back = qScopeGuard([theme] {
+                if (theme) {
+                    kitTestTheme();
+                } else {
+                    setAppStrings(stringsFor(u"ru"_s));
+                    tabroAnnounceLanguage();
+                }
+            });
+            QVERIFY(queuedWorkDone());
+            QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", "_s)));
+            QVERIFY(photo->hasFocus());
+            const TabroTheme& now = TabroTheme::of(photo);
+            QCOMPARE(now.isDark(), theme);
+            QCOMPARE(x.find<QLabel>(u"runTitle"_s)->palette().color(QPalette::WindowText), now.neutrals.text);
+            QCOMPARE(x.find(u"detail-2"_s)->findChild<QLabel*>(u"itemTitle"_s)->palette().color(QPalette::WindowText),
+                     now.neutrals.text);
+        }
     }
 
     void aThumbnailLoadsAndOpensTheLargePicture() {

@@ -230,20 +230,12 @@ private:
         {QStringLiteral("problems"), {QStringLiteral("QWidget")}},
         {QStringLiteral("reports/all"), {QStringLiteral("QWidget")}},
         {QStringLiteral("reports/indicators"), {QStringLiteral("QWidget")}},
-        {QStringLiteral("settings/onlinePayment"), {QStringLiteral("QWidget")}},
-        {QStringLiteral("settings/place"), {QStringLiteral("QScrollArea")}},
-        {QStringLiteral("staff/tab2"), {QStringLiteral("QWidget")}},
-        {QStringLiteral("staff/tab4"), {QStringLiteral("TabroCallout")}},
     };
     static inline const QHash<QString, QStringList> stillRemadeOnTheme{
         {QStringLiteral("branch/tab1"), {QStringLiteral("CalendarRows")}},
         {QStringLiteral("orders"), {QStringLiteral("CardBody")}},
         {QStringLiteral("overview"), {QStringLiteral("TabroCallout")}},
         {QStringLiteral("preorders"), {QStringLiteral("QWidget"), QStringLiteral("TabroCard"), QStringLiteral("TabroNotice"), QStringLiteral("TabroSegmented"), QStringLiteral("TabroTextLabel")}},
-        {QStringLiteral("settings"), {QStringLiteral("QLabel"), QStringLiteral("TabroButton"), QStringLiteral("TabroPressable"), QStringLiteral("TabroTextLabel")}},
-        {QStringLiteral("settings/brand"), {QStringLiteral("QLabel"), QStringLiteral("TabroButton"), QStringLiteral("TabroPressable"), QStringLiteral("TabroTextLabel")}},
-        {QStringLiteral("staff/tab4"), {QStringLiteral("QScrollArea")}},
-        {QStringLiteral("staff/tab5"), {QStringLiteral("QWidget")}},
     };
 
     void checkWidgets(const std::vector<Held>& held) {

@@ -3,6 +3,8 @@
 #include "../staff/staff_fixture.h"
 #include "i18n/common/strings.h"
 #include "i18n/staff/pay_time_texts.h"
+#include "kept_widgets.h"
+#include "kit_test_theme.h"
 #include "page_message.h"
 #include "screen_harness.h"
 #include "test_main.h"
@@ -360,6 +362,32 @@ private Q_SLOTS:
         QTRY_COMPARE(b.f->server.count("GET", kOverrides), 2);
         QCOMPARE(b.f->server.count("DELETE", kOverrides + u"/o1"_s), 1);
         QCOMPARE(b.message(), ru().removed());
+    }
+
+    // A new theme colours the cards where they stand: every card, line and button stays, the
+    // focused edit button keeps its focus, and a line's label takes the dark theme's muted ink.
+    void aThemeSwitchKeepsTheCards() {
+        Block b({u"payroll.manage"_s}, QJsonArray{obj(R"({"id": "o1", "unplannedPay": "FACT"})")});
+        b.open(obj(R"({"overtimePay": "AUTO", "overtimeThresholdMinutes": 20})"));
+        QWidget* edit = b.need<TabroButton>(u"editPayTime"_s)->face();
+        b.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b.window.get()));
+        edit->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(edit->hasFocus());
+        const KeptWidgets kept(b.block);
+        const qsizetype sent = b.f->server.requests().size();
+
+        kitTestTheme(TabroBrightness::dark);
+        const auto light = qScopeGuard([] { kitTestTheme(); });
+        QVERIFY(queuedWorkDone());
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", "_s)));
+        QVERIFY(edit->hasFocus());
+        const TabroTheme& dark = TabroTheme::of(edit);
+        QVERIFY(dark.isDark());
+        QCOMPARE(b.need<QLabel>(u"payTimeHeading"_s)->palette().color(QPalette::WindowText), dark.neutrals.text);
+        QVERIFY(b.need(u"payTimeNetwork"_s)->findChild<QLabel*>(u"payTimeLine-0"_s)->text().contains(
+            dark.neutrals.muted.name()));
+        QCOMPARE(b.f->server.requests().size(), sent);
     }
 
     // A rule the server already has under its name: the dialog ends unsaved, the list is read

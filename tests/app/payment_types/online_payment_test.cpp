@@ -2,10 +2,12 @@
 // the branches' choices, the creation form's code check and body, rights, and closing the page
 // while its calls are under way.
 #include "app_language.h"
+#include "kept_widgets.h"
 #include "payment_pages.h"
 #include "screen_harness.h"
 #include "test_main.h"
 
+#include "i18n/settings/online_payment_texts.h"
 #include "ui/finance/settings/online_payment_screen.h"
 #include "ui/finance/settings/payment_types_screen.h"
 #include "ui/settings/network_settings.h"
@@ -156,8 +158,8 @@ private Q_SLOTS:
         QTRY_COMPARE(page->find<TabroSelect>("branchConnection-r2")->shownText(), QStringLiteral("Halyk pc3"));
     }
 
-    // The page is drawn again from the answer in the new language; the drop-down a user is on
-    // stays, with its focus, and offers its choices in the new words.
+    // The same connections read again in the new language keep the page: every tile, chip and
+    // drop-down stays, the one a user is on keeps its focus, and all take the new words.
     void aLanguageSwitchKeepsTheDropDowns() {
         auto f = fixture();
         auto page = opened(*f);
@@ -169,6 +171,7 @@ private Q_SLOTS:
         account->combo()->setFocus(Qt::TabFocusReason);
         const QString asNetwork = offered(branch).first();
         const int loads = f->server.count("GET", kBase + "/payment-connections");
+        const KeptWidgets kept(page->screen);
 
         setAppStrings(stringsFor(QStringLiteral("kk")));
         awaitTask(f->controller->language().choose(QStringLiteral("kk")));
@@ -188,6 +191,8 @@ private Q_SLOTS:
         QCOMPARE(account->shownText(), QStringLiteral("Счёт a-bank"));
         QCOMPARE(branch->shownText(), offered(branch).first());
         QVERIFY(offered(branch).first() != asNetwork);
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", ")));
+        QCOMPARE(page->find<TabroChip>("keys-pc2")->text(), stringsFor(QStringLiteral("kk")).onlinePayment().keysMissing());
         for (const FakeRequest& r : f->server.requests())
             QVERIFY2(r.method == "GET" || r.path.endsWith(u"/me/language"), qPrintable(r.path));
     }

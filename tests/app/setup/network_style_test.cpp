@@ -2,6 +2,9 @@
 // re-texts the tab in place.
 #include "app_language.h"
 #include "i18n/settings/settings_texts.h"
+#include "kept_widgets.h"
+#include "screen_harness.h"
+#include "kit_test_theme.h"
 #include "setup_fixture.h"
 #include "state/common/onboarding_api.h"
 #include "test_file_dialogs.h"
@@ -179,6 +182,39 @@ private Q_SLOTS:
         QCOMPARE(f.server.requests().size(), sent);
     }
 
+    // A new theme colours the tab where it stands: the logo and its buttons, the presets, the
+    // contrast rows and the darker proposal stay, with the typed code and the focus.
+    void aThemeSwitchKeepsTheParts() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        SetupFixture f;
+        f.server.on("GET", kApi + "/network-theme",
+                    FakeResponse::json(themeJson("#187256", "https://cdn.example.kz/logo.svg")));
+        auto* tab = f.show(new BrandStyleTab(f.c()));
+        QTRY_VERIFY(tab->networkTheme());
+        f.type("brandColor", "#777777");
+        QVERIFY(f.find("removeLogo") && f.find("takeSuggested") && f.find("contrast-white"));
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        tab->colorField()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(tab->colorField()->hasFocus());
+        QVERIFY(queuedWorkDone());
+        const KeptWidgets kept(tab);
+        const qsizetype sent = f.server.requests().size();
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", "_qs)));
+        QCOMPARE(tab->colorField()->text(), u"#777777"_qs);
+        QVERIFY(tab->colorField()->hasFocus());
+        const TabroTheme& dark = TabroTheme::of(tab);
+        QVERIFY(dark.isDark());
+        QCOMPARE(f.find<QLabel>("previewTitle")->palette().color(QPalette::WindowText).rgb(), dark.neutrals.text.rgb());
+        QCOMPARE(f.find<QLabel>("logoNote")->palette().color(QPalette::WindowText).rgb(), dark.neutrals.muted.rgb());
+        QCOMPARE(f.find("contrast-white")->findChild<QLabel*>("ratio")->palette().color(QPalette::WindowText).rgb(),
+                 dark.neutrals.text.rgb());
+        QCOMPARE(f.server.requests().size(), sent);
+    }
+
     void theLogoGoesThroughTheFileSeam() {
         SetupFixture f;
         TestFileDialogs dialogs;
@@ -294,6 +330,47 @@ private Q_SLOTS:
         QCOMPARE(panel->selected(), std::optional<QString>(u"EMPTY"_qs));
         QTRY_COMPARE(sectionTitle(f.find("templatePreview")), QStringLiteral("Ничего не изменится"));
         QTRY_VERIFY(f.enabled("templateApply"));
+    }
+
+    // The templates read again in the new language, the same as before, keep the page: the cards
+    // and the preview stay, the highlighted one with them, and take the new words.
+    void aLanguageSwitchKeepsTheTemplates() {
+        SetupFixture f;
+        const QJsonArray list{QJsonObject{{"id", "PIZZA"},
+                                          {"title", "Пицца"},
+                                          {"hint", "Доставка"},
+                                          {"items", QJsonArray{item("cancel", "ALLOW", "CONFIRM", "CHANGE", 1),
+                                                               item("minus", "ALLOW", "DENY", "KEPT")}}},
+                              QJsonObject{{"id", "EMPTY"}, {"title", "Пустой"}, {"hint", "Сами"}, {"chosen", true}}};
+        f.server.on("GET", kApi + "/onboarding/templates", FakeResponse::json(QJsonObject{{"items", list}}));
+        auto* panel = f.show(new PlaceTemplatePanel(f.c()));
+        QTRY_VERIFY(panel->templates());
+        QTest::mouseClick(f.find("template-PIZZA"), Qt::LeftButton);
+        QTRY_VERIFY(f.find("templateItem-cancel"));
+        QVERIFY(queuedWorkDone());
+        const KeptWidgets kept(panel);
+        const int reads = f.server.count("GET", kApi + "/onboarding/templates");
+
+        setAppStrings(stringsFor(u"kk"_qs));
+        awaitTask(f.c().language().choose(u"kk"_qs));
+        tabroAnnounceLanguage();
+        const auto russianAgain = qScopeGuard([&] {
+            setAppStrings(stringsFor(u"ru"_qs));
+            awaitTask(f.c().language().choose(u"ru"_qs));
+            tabroAnnounceLanguage();
+        });
+        QVERIFY(f.server.waitForRequest("GET", kApi + "/onboarding/templates", reads + 1));
+        QVERIFY(allAnswered(*f.c().api().client()));
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", "_qs)));
+        const SettingsTexts& kk = stringsFor(u"kk"_qs).settings();
+        QCOMPARE(panel->selected(), std::optional<QString>(u"PIZZA"_qs));
+        QCOMPARE(f.find<QLabel>("templatesIntro")->text(), kk.templateIntro());
+        QCOMPARE(sectionTitle(f.find("templatePreview")), kk.whatChanges());
+        QCOMPARE(f.find<QLabel>("templateItem-cancel")->text(),
+                 u"CANCEL: "_qs + kk.wasWillBe(kk.valueWords(u"ALLOW"_qs), kk.valueWords(u"CONFIRM"_qs)));
+        QCOMPARE(f.find<QLabel>("templateOverrides-cancel")->text(), kk.templateOverrides(u"CANCEL"_qs, 1));
+        QCOMPARE(f.find<QLabel>("templateKept")->text(), kk.keptByOwner());
+        QCOMPARE(f.find<TabroButton>("templateApply")->params().label, kk.applyTemplate(u"Пицца"_qs));
     }
 
     void applyingReadsTheRightsAgain() {

@@ -9,6 +9,7 @@
 #include "pay_rules_fixture.h"
 #include "shown_texts.h"
 #include "test_main.h"
+#include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "widgets/table.h"
 
@@ -340,6 +341,11 @@ private Q_SLOTS:
         QVERIFY2(inRussian.contains(heading), qPrintable(inRussian.join(u'|')));
         {
             const auto russian = switchAppLanguage(u"kk"_s);
+            // The shell hands the section's title in the new language, as it does on a switch.
+            PageScope* scope = PageScope::maybeOf(x.tab);
+            PageScopeData data = scope->data();
+            data.title = stringsFor(u"kk"_s).staff().tabPayRules();
+            scope->setData(std::move(data));
             QVERIFY(body && part);
             QCOMPARE(x.find(u"payRulesBody"_s), body.data());
             QCOMPARE(QApplication::focusWidget(), focused.data());

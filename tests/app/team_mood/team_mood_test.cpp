@@ -4,6 +4,8 @@
 #include "app_language.h"
 #include "i18n/common/strings.h"
 #include "i18n/staff/staff_texts.h"
+#include "kept_widgets.h"
+#include "kit_test_theme.h"
 #include "team_mood_fixture.h"
 #include "test_main.h"
 #include "theme/tabro_theme.h"
@@ -321,6 +323,7 @@ private Q_SLOTS:
         QTRY_VERIFY(focused->hasFocus());
         QVERIFY(ru().moodScore(2) != stringsFor(u"kk"_s).staff().moodScore(2));
         const qsizetype sent = x.server().requests().size();
+        const QString rangeInRussian = x.text(u"moodRange"_s);
 
         const auto russianAgain = switchAppLanguage(u"kk"_s);
         QVERIFY(queuedWorkDone());
@@ -334,6 +337,10 @@ private Q_SLOTS:
         QCOMPARE(labelsWith(root, kk.byWeeks()), 1);
         QCOMPARE(labelsWith(root, kk.byPositions()), 1);
         QCOMPARE(x.need<TabroSwitchRow>(u"moodEnabled"_s)->switchWidget(), focused);
+        QCOMPARE(x.need<TabroSwitchRow>(u"moodEnabled"_s)->titleLabel()->text(), kk.askMood());
+        for (const TabroSegment& segment : x.need<TabroSegmented>(u"moodPeriod"_s)->params().segments)
+            QCOMPARE(segment.label, kk.moodPeriod(segment.value.toString()));
+        QVERIFY(x.text(u"moodRange"_s) != rangeInRussian);
         const auto* branches = x.need<ReportTable>(u"moodBranches"_s);
         QCOMPARE(branches->params().columns[1].label, kk.answers());
         QCOMPARE(branches->params().rows[0].cells.back().text, kk.fewData());
@@ -344,6 +351,30 @@ private Q_SLOTS:
         const MoodBar fresh(MoodPoint::fromJson(moodPoint(u"2026-02-23"_s, 4.1, 51, 7.8)), true, kk);
         QCOMPARE(bars.first()->summary(), fresh.summary());
         QCOMPARE(bars.first()->label(), fresh.label());
+        QCOMPARE(x.server().requests().size(), sent);
+    }
+
+    // A new theme colours the body where it stands: every part stays, the focused setting keeps
+    // its focus, and the muted notes and the trend column take the dark theme's ink.
+    void aThemeSwitchKeepsTheBody() {
+        MoodTab x;
+        moodRoutes(x.server());
+        x.open();
+        QWidget* focused = x.need<TabroSwitchRow>(u"moodEnabled"_s)->switchWidget();
+        focused->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focused->hasFocus());
+        const KeptWidgets kept(x.window.get());
+        const qsizetype sent = x.server().requests().size();
+
+        kitTestTheme(TabroBrightness::dark);
+        const auto light = qScopeGuard([] { kitTestTheme(); });
+        QVERIFY(queuedWorkDone());
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", "_s)));
+        QVERIFY(focused->hasFocus());
+        const TabroTheme& dark = TabroTheme::of(focused);
+        QVERIFY(dark.isDark());
+        QCOMPARE(x.need<QLabel>(u"moodRange"_s)->palette().color(QPalette::WindowText), dark.neutrals.muted);
+        QCOMPARE(x.need<ReportTable>(u"moodBranches"_s)->params().rows[0].cells.back().color, dark.neutrals.muted);
         QCOMPARE(x.server().requests().size(), sent);
     }
 

@@ -12,7 +12,8 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/photo_checks.h"
-#include "ui/common/retext.h"
+#include "ui/common/bound_texts.h"
+#include "ui/common/theme_inks.h"
 #include "ui/entry/setup_parts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -38,21 +39,11 @@ namespace {
 const QStringList kPresets{QStringLiteral("#187256"), QStringLiteral("#0F766E"), QStringLiteral("#1D4ED8"),
                            QStringLiteral("#7C3AED"), QStringLiteral("#C2410C"), QStringLiteral("#15803D")};
 
-void clearSlot(QWidget* slot) {
-    // The widgets first (their layout items go with them), then what is left of the layouts.
-    for (QWidget* w : slot->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        delete w;
-    QLayout* layout = slot->layout();
-    while (QLayoutItem* item = layout->takeAt(0))
-        delete item;
-}
-
-// A label whose words follow the language: made again from the catalogue on each change.
-QLabel* wordsLabel(const std::function<QString(const SettingsTexts&)>& words, bool wrap = true) {
+// A label whose words follow the language and whose ink follows the theme.
+QLabel* wordsLabel(QWidget* owner, TextOf words, double size, int weight, ThemeInk ink, bool wrap = true) {
     QLabel* label = tabroMakeLabel(nullptr, QString(), wrap);
-    const auto set = [label, words] { label->setText(words(Strings::of(label).settings())); };
-    set();
-    retextOnLanguage(label, set);
+    boundTexts(owner).text(label, std::move(words));
+    followTheme(label, size, weight, std::move(ink));
     return label;
 }
 
@@ -63,32 +54,6 @@ QWidget* slotOf(QWidget* parent, bool row) {
     layout->setSpacing(row ? 10 : 8);
     return slot;
 }
-
-// A round preset colour: a ring in the strong text colour when it is the picked one.
-class ColorSwatch : public TabroPressable {
-public:
-    ColorSwatch(QColor color, bool chosen, std::function<void()> onTap)
-        : TabroPressable(nullptr, 18), _color(std::move(color)), _chosen(chosen) {
-        setFixedSize(36, 36);
-        setOnTap(std::move(onTap));
-    }
-
-protected:
-    void paintSurface(QPainter& p) override {
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
-        p.setPen(QPen(theme().neutrals.border, 1));
-        p.setBrush(_chosen ? theme().neutrals.text : theme().neutrals.surface);
-        p.drawEllipse(box);
-        p.setPen(Qt::NoPen);
-        p.setBrush(_color);
-        p.drawEllipse(box.adjusted(3, 3, -3, -3));
-    }
-
-private:
-    QColor _color;
-    bool _chosen;
-};
 
 // The "Aa" sample of a contrast row.
 class ContrastSample : public TabroControl {
@@ -117,6 +82,39 @@ private:
 };
 
 } // namespace
+
+// A round preset colour: a ring in the strong text colour when it is the picked one.
+class BrandSwatch : public TabroPressable {
+public:
+    BrandSwatch(QColor color, std::function<void()> onTap) : TabroPressable(nullptr, 18), _color(std::move(color)) {
+        setFixedSize(36, 36);
+        setOnTap(std::move(onTap));
+        setProperty("selected", false);
+    }
+    void setChosen(bool chosen) {
+        if (chosen == _chosen)
+            return;
+        _chosen = chosen;
+        setProperty("selected", chosen);
+        update();
+    }
+
+protected:
+    void paintSurface(QPainter& p) override {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+        p.setPen(QPen(theme().neutrals.border, 1));
+        p.setBrush(_chosen ? theme().neutrals.text : theme().neutrals.surface);
+        p.drawEllipse(box);
+        p.setPen(Qt::NoPen);
+        p.setBrush(_color);
+        p.drawEllipse(box.adjusted(3, 3, -3, -3));
+    }
+
+private:
+    QColor _color;
+    bool _chosen = false;
+};
 
 // Staff screens drawn in a palette: buttons, status badges, a navigation rail and a card.
 class BrandPreview : public TabroControl {
@@ -219,6 +217,7 @@ QString BrandStyleTab::ratioText(double ratio) {
 BrandStyleTab::BrandStyleTab(BusinessController& controller, QWidget* parent)
     : AppScreen(controller, parent) {
     setObjectName(QStringLiteral("brandStyleTab"));
+    BoundTexts& texts = boundTexts(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     _stack = new QStackedWidget(this);
@@ -239,6 +238,7 @@ BrandStyleTab::BrandStyleTab(BusinessController& controller, QWidget* parent)
 
     _reset = new TabroButton({.kind = TabroButtonKind::secondary, .key = QStringLiteral("resetColor")});
     _reset->setObjectName(QStringLiteral("resetColor"));
+    texts.text(_reset, &SettingsTexts::resetColour);
     _save = new TabroButton({.key = QStringLiteral("saveColor")});
     _save->setObjectName(QStringLiteral("saveColor"));
     auto* buttons = new QHBoxLayout;
@@ -259,28 +259,85 @@ BrandStyleTab::BrandStyleTab(BusinessController& controller, QWidget* parent)
     auto* style = new QVBoxLayout(_styleCard);
     style->setContentsMargins(20, 18, 20, 20);
     style->setSpacing(12);
-    _logoSlot = slotOf(_styleCard, true);
-    _presetSlot = slotOf(_styleCard, true);
-    _contrastSlot = slotOf(_styleCard, false);
+    QWidget* logoSlot = slotOf(_styleCard, true);
+    QWidget* presetSlot = slotOf(_styleCard, true);
+    QWidget* contrastSlot = slotOf(_styleCard, false);
     _color = setupField(nullptr, QStringLiteral("brandColor"));
     _color->setPlaceholderText(QStringLiteral("#187256"));
     _color->setFixedWidth(170);
+    texts.text(_save, [this](const Strings& s) {
+        return changed() ? s.settings().saveColour() : s.settings().styleSaved();
+    });
     _colorError = tabroMakeLabel(nullptr, QString());
     _colorError->setObjectName(QStringLiteral("brandColorError"));
-    _colorHolder = new QWidget;
-    auto* field = new QVBoxLayout(_colorHolder);
+    followTheme(_colorError, 12, 400, statusInk(TabroStatus::problem));
+    texts.bind(_colorError, [this](const Strings&) { _showColorError(); });
+    auto* colorHolder = new QWidget;
+    auto* field = new QVBoxLayout(colorHolder);
     field->setContentsMargins(0, 0, 0, 0);
     field->setSpacing(4);
-    auto* group = new TabroFieldGroup({.label = Strings::of(this).settings().ownColour(), .child = _color});
-    retextOnLanguage(group, [group] { group->setTexts(Strings::of(group).settings().ownColour()); });
+    auto* group = new TabroFieldGroup({.child = _color});
+    texts.bind(group, [group](const Strings& s) { group->setTexts(s.settings().ownColour()); });
     field->addWidget(group);
     field->addWidget(_colorError);
-    style->addWidget(_logoSlot);
-    style->addWidget(_presetSlot);
-    style->addWidget(_colorHolder);
-    style->addWidget(_contrastSlot);
+    style->addWidget(logoSlot);
+    style->addWidget(presetSlot);
+    style->addWidget(colorHolder);
+    style->addWidget(contrastSlot);
+
+    // The logo: its mark, words and buttons stay; what they show follows the network's theme.
+    _logo = new QLabel;
+    _logo->setObjectName(QStringLiteral("logoPreview"));
+    _logo->setFixedSize(64, 64);
+    _logo->setAlignment(Qt::AlignCenter);
+    followTheme(_logo, [this](const TabroTheme& t) { _markLogo(t); });
+    logoSlot->layout()->addWidget(_logo);
+    auto* logoTexts = new QVBoxLayout;
+    logoTexts->addWidget(wordsLabel(this, &SettingsTexts::logo, 15, 700, textInk));
+    auto* logoNote = wordsLabel(this, [this](const Strings& s) {
+        return _hasLogo() ? s.settings().logoFormat() : s.settings().noLogo();
+    }, 13, 400, mutedInk);
+    logoNote->setObjectName(QStringLiteral("logoNote"));
+    logoTexts->addWidget(logoNote);
+    _upload = new TabroButton({.kind = TabroButtonKind::secondary, .key = QStringLiteral("uploadLogo")});
+    _upload->setObjectName(QStringLiteral("uploadLogo"));
+    texts.text(_upload, [this](const Strings& s) {
+        return _hasLogo() ? s.settings().replaceLogo() : s.settings().uploadLogo();
+    });
+    _logoButtons = new QHBoxLayout;
+    _logoButtons->addWidget(_upload);
+    _logoButtons->addStretch(1);
+    logoTexts->addLayout(_logoButtons);
+    static_cast<QBoxLayout*>(logoSlot->layout())->addLayout(logoTexts, 1);
+
+    // The presets.
+    auto* presetColumn = new QVBoxLayout;
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(wordsLabel(this, &SettingsTexts::networkColour, 15, 700, textInk), 1);
+    heading->addWidget(wordsLabel(this, &SettingsTexts::oneColour, 12, 400, mutedInk, false));
+    presetColumn->addLayout(heading);
+    auto* swatches = new QHBoxLayout;
+    swatches->setSpacing(10);
+    for (const QString& code : kPresets) {
+        auto* swatch = new BrandSwatch(QColor(code), [this, code] { _color->setText(code); });
+        swatch->setObjectName(QStringLiteral("preset-") + code);
+        texts.bind(swatch, [swatch, code](const Strings& s) { swatch->setAccessibleName(s.settings().colourOf(code)); });
+        swatches->addWidget(swatch);
+        _swatches.push_back(swatch);
+    }
+    swatches->addStretch(1);
+    presetColumn->addLayout(swatches);
+    static_cast<QBoxLayout*>(presetSlot->layout())->addLayout(presetColumn, 1);
+
+    // The contrast check: its rows are drawn from the colour.
+    contrastSlot->layout()->addWidget(wordsLabel(this, &SettingsTexts::contrastCheck, 15, 700, textInk));
+    _contrast = new QWidget;
+    auto* rows = new QVBoxLayout(_contrast);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(8);
+    contrastSlot->layout()->addWidget(_contrast);
     // Every keystroke moves the checks and the preview.
-    connect(_color, &QLineEdit::textChanged, this, [this] { _rebuild(); });
+    connect(_color, &QLineEdit::textChanged, this, [this] { _refresh(); });
 
     _previewCard = new QWidget;
     _previewCard->setObjectName(QStringLiteral("previewCard"));
@@ -288,25 +345,28 @@ BrandStyleTab::BrandStyleTab(BusinessController& controller, QWidget* parent)
     preview->setContentsMargins(20, 18, 20, 20);
     preview->setSpacing(10);
     auto* previewHead = new QHBoxLayout;
-    auto* previewTitle = wordsLabel([](const SettingsTexts& s) { return s.howStaffSee(); });
+    auto* previewTitle = wordsLabel(this, &SettingsTexts::howStaffSee, 16, 700, textInk);
     previewTitle->setObjectName(QStringLiteral("previewTitle"));
-    auto* previewApps = wordsLabel([](const SettingsTexts& s) { return s.staffDevices(); });
+    auto* previewApps = wordsLabel(this, &SettingsTexts::staffDevices, 13, 400, mutedInk);
     previewApps->setObjectName(QStringLiteral("previewApps"));
     previewHead->addWidget(previewTitle, 1);
     previewHead->addWidget(previewApps);
     preview->addLayout(previewHead);
     _preview = new BrandPreview(_previewCard);
     preview->addWidget(_preview);
-    auto* previewNote = wordsLabel([](const SettingsTexts& s) { return s.previewNote(); });
+    auto* previewNote = wordsLabel(this, &SettingsTexts::previewNote, 13, 400, mutedInk);
     previewNote->setObjectName(QStringLiteral("previewNote"));
     preview->addWidget(previewNote);
     _cards->addWidget(_styleCard, 1);
     _cards->addWidget(_previewCard, 1);
+    for (QWidget* card : {_styleCard, _previewCard})
+        followTheme(card, [card](const TabroTheme& t) {
+            tabroSetBox(card, {.fill = t.neutrals.surface, .border = t.neutrals.border, .borderWidth = 1, .radius = 16});
+        });
 
     if (controller.themeController())
-        connect(controller.themeController(), &NetworkThemeController::changed, this, [this] { _rebuild(); });
-    restyle();
-    apply();
+        connect(controller.themeController(), &NetworkThemeController::changed, this, [this] { _refresh(); });
+    _refresh();
 }
 
 void BrandStyleTab::firstShow() {
@@ -341,44 +401,21 @@ BrandPalette BrandStyleTab::_working() const {
     return _theme ? _theme->palette : BrandPalette::tabro();
 }
 
-// The parts set their own new words; the slots are not made again, so the focus in them stays.
-void BrandStyleTab::retranslate() {
-    _preview->update();
-    _showColorError();
-    apply();
-}
-
 void BrandStyleTab::_showColorError() {
     const bool badCode = !_color->text().trimmed().isEmpty() && !picked();
     _colorError->setText(badCode ? Strings::of(this).settings().colourCodeHelp() : QString());
     _colorError->setVisible(badCode);
 }
 
-void BrandStyleTab::restyle() {
-    const TabroTheme& t = theme();
-    tabroStyleLabel(_colorError, 12, 400, t.problem.foreground);
-    const auto styled = [this](const char* name, double size, int weight, const QColor& color) {
-        if (auto* label = findChild<QLabel*>(QString::fromLatin1(name)))
-            tabroStyleLabel(label, size, weight, color);
-    };
-    styled("previewTitle", 16, 700, t.neutrals.text);
-    styled("previewApps", 13, 400, t.neutrals.muted);
-    styled("previewNote", 13, 400, t.neutrals.muted);
-    for (QWidget* card : {_styleCard, _previewCard})
-        tabroSetBox(card, {.fill = t.neutrals.surface, .border = t.neutrals.border, .borderWidth = 1, .radius = 16});
-    _rebuild();
-}
-
 void BrandStyleTab::apply() {
-    const SettingsTexts& s = Strings::of(this).settings();
     _stack->setCurrentIndex(_theme ? 1 : 0);
     _reset->setVisible(_theme && _theme->brandColor.has_value());
-    _reset->setLabel(s.resetColour());
     _reset->setAction(_busy ? std::function<void()>() : [this] {
         BusinessController* c = &controller();
         _run([c] { return NetworkThemeApi(*c).saveBrandColor(std::nullopt); },
              Strings::of(this).settings().tabroColour());
     });
+    const SettingsTexts& s = Strings::of(this).settings();
     _save->setLabel(changed() ? s.saveColour() : s.styleSaved());
     _save->setAction(_busy || !readable() || !changed() ? std::function<void()>() : [this] {
         BusinessController* c = &controller();
@@ -386,6 +423,12 @@ void BrandStyleTab::apply() {
         _run([c, code] { return NetworkThemeApi(*c).saveBrandColor(code); },
              Strings::of(this).settings().colourSaved());
     });
+    _upload->setAction(_busy ? std::function<void()>() : [this] { _pickLogo(); });
+    if (_remove)
+        _remove->setAction(_busy ? std::function<void()>() : [this] {
+            BusinessController* c = &controller();
+            _run([c] { return NetworkThemeApi(*c).removeLogo(); }, Strings::of(this).settings().logoRemoved());
+        });
 }
 
 void BrandStyleTab::_load() {
@@ -404,7 +447,7 @@ void BrandStyleTab::_took(const std::optional<NetworkTheme>& theme) {
         return;
     _theme = theme;
     _color->setText(theme->brandColor.value_or(QString()));
-    _rebuild();
+    _refresh();
 }
 
 void BrandStyleTab::_run(std::function<QCoro::Task<std::optional<NetworkTheme>>()> operation,
@@ -412,7 +455,7 @@ void BrandStyleTab::_run(std::function<QCoro::Task<std::optional<NetworkTheme>>(
     if (_busy)
         return;
     _busy = true;
-    _rebuild();
+    _refresh();
     calls().run(QStringLiteral("change"),
                 [this, operation = std::move(operation),
                  message = std::move(message)](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -423,7 +466,7 @@ void BrandStyleTab::_run(std::function<QCoro::Task<std::optional<NetworkTheme>>(
                         _took(**theme);
                         showInfo(this, message);
                     }
-                    _rebuild();
+                    _refresh();
                 });
 }
 
@@ -465,193 +508,151 @@ void BrandStyleTab::_pickLogo() {
     });
 }
 
-void BrandStyleTab::_rebuild() {
+bool BrandStyleTab::_hasLogo() const {
+    return _theme && _theme->logoUrl.has_value();
+}
+
+// What the state decides, set on the parts that stay: the logo, the chosen preset, the checks of
+// the colour and the preview. Only the contrast rows are drawn again, and only for a new colour.
+void BrandStyleTab::_refresh() {
     if (!_theme) {
         apply();
         return;
     }
-    const SettingsTexts& s = Strings::of(this).settings();
-    const TabroTheme& t = theme();
-    const BrandPalette palette = _working();
     const std::optional<QColor> color = picked();
-
-    // Logo.
-    clearSlot(_logoSlot);
-    const bool hasLogo = _theme->logoUrl.has_value();
-    auto* logo = new QLabel;
-    logo->setObjectName(QStringLiteral("logoPreview"));
-    logo->setFixedSize(64, 64);
-    logo->setAlignment(Qt::AlignCenter);
-    NetworkThemeController* themes = controller().themeController();
-    const bool logoLoaded =
-        hasLogo && themes && themes->theme().logoUrl == _theme->logoUrl && themes->logo().has_value();
-    if (!hasLogo) {
-        logo->setText(QStringLiteral("O"));
-        tabroSetBox(logo, {.fill = palette.color, .radius = 14});
-        tabroSetTextColor(logo, Qt::white);
-        QFont big = logo->font();
-        big.setPixelSize(28);
-        big.setWeight(QFont::Bold);
-        logo->setFont(big);
-    } else if (logoLoaded) {
-        QImage image = QImage::fromData(*themes->logo());
-        logo->setPixmap(
-            QPixmap::fromImage(image.scaled(56, 56, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-        tabroSetBox(logo, {.fill = t.neutrals.background, .radius = 14});
-    } else {
-        // Not loaded (or not loadable): the broken-image mark.
-        logo->setText(QStringLiteral("⊘"));
-        tabroSetBox(logo, {.fill = t.neutrals.background, .radius = 14});
-        tabroSetTextColor(logo, t.neutrals.muted);
-        QFont mark = logo->font();
-        mark.setPixelSize(24);
-        logo->setFont(mark);
+    _markLogo(theme());
+    const SettingsTexts& s = Strings::of(this).settings();
+    _upload->setLabel(_hasLogo() ? s.replaceLogo() : s.uploadLogo());
+    if (QLabel* note = findChild<QLabel*>(QStringLiteral("logoNote")))
+        note->setText(_hasLogo() ? s.logoFormat() : s.noLogo());
+    if (_hasLogo() && !_remove) {
+        _remove = new TabroButton({.kind = TabroButtonKind::row, .key = QStringLiteral("removeLogo")});
+        _remove->setObjectName(QStringLiteral("removeLogo"));
+        boundTexts(this).text(_remove.data(), &SettingsTexts::remove);
+        _logoButtons->insertWidget(1, _remove);
+    } else if (!_hasLogo() && _remove) {
+        // It may be the sender of what is being handled: it leaves the page now.
+        _remove->hide();
+        _remove->setParent(nullptr);
+        _remove->deleteLater();
+        _remove = nullptr;
     }
-    _logoSlot->layout()->addWidget(logo);
-    auto* logoTexts = new QVBoxLayout;
-    auto* logoTitle = wordsLabel([](const SettingsTexts& w) { return w.logo(); });
-    tabroStyleLabel(logoTitle, 15, 700, t.neutrals.text);
-    auto* logoNote =
-        wordsLabel([hasLogo](const SettingsTexts& w) { return hasLogo ? w.logoFormat() : w.noLogo(); });
-    logoNote->setObjectName(QStringLiteral("logoNote"));
-    tabroStyleLabel(logoNote, 13, 400, t.neutrals.muted);
-    auto* upload = new TabroButton({.label = hasLogo ? s.replaceLogo() : s.uploadLogo(),
-                                    .action = _busy ? std::function<void()>() : [this] { _pickLogo(); },
-                                    .kind = TabroButtonKind::secondary,
-                                    .key = QStringLiteral("uploadLogo")});
-    upload->setObjectName(QStringLiteral("uploadLogo"));
-    retextOnLanguage(upload, [upload, hasLogo] {
-        const SettingsTexts& w = Strings::of(upload).settings();
-        upload->setLabel(hasLogo ? w.replaceLogo() : w.uploadLogo());
-    });
-    auto* logoButtons = new QHBoxLayout;
-    logoButtons->addWidget(upload);
-    if (hasLogo) {
-        auto* remove = new TabroButton({.label = s.remove(),
-                                        .action = _busy ? std::function<void()>()
-                                                        : [this] {
-                                                              BusinessController* c = &controller();
-                                                              _run([c] { return NetworkThemeApi(*c).removeLogo(); },
-                                                                   Strings::of(this).settings().logoRemoved());
-                                                          },
-                                        .kind = TabroButtonKind::row,
-                                        .key = QStringLiteral("removeLogo")});
-        remove->setObjectName(QStringLiteral("removeLogo"));
-        retextOnLanguage(remove, [remove] { remove->setLabel(Strings::of(remove).settings().remove()); });
-        logoButtons->addWidget(remove);
-    }
-    logoButtons->addStretch(1);
-    logoTexts->addWidget(logoTitle);
-    logoTexts->addWidget(logoNote);
-    logoTexts->addLayout(logoButtons);
-    static_cast<QBoxLayout*>(_logoSlot->layout())->addLayout(logoTexts, 1);
-
-    // Presets.
-    clearSlot(_presetSlot);
-    auto* presetColumn = new QVBoxLayout;
-    auto* heading = new QHBoxLayout;
-    auto* colorTitle = wordsLabel([](const SettingsTexts& w) { return w.networkColour(); });
-    tabroStyleLabel(colorTitle, 15, 700, t.neutrals.text);
-    auto* colorNote = wordsLabel([](const SettingsTexts& w) { return w.oneColour(); }, false);
-    tabroStyleLabel(colorNote, 12, 400, t.neutrals.muted);
-    heading->addWidget(colorTitle, 1);
-    heading->addWidget(colorNote);
-    presetColumn->addLayout(heading);
-    auto* swatches = new QHBoxLayout;
-    swatches->setSpacing(10);
-    for (const QString& code : kPresets) {
-        const bool chosen = color && hexOf(*color) == code;
-        auto* swatch = new ColorSwatch(QColor(code), chosen, [this, code] { _color->setText(code); });
-        swatch->setObjectName(QStringLiteral("preset-") + code);
-        swatch->setAccessibleName(s.colourOf(code));
-        retextOnLanguage(swatch, [swatch, code] { swatch->setAccessibleName(Strings::of(swatch).settings().colourOf(code)); });
-        swatch->setProperty("selected", chosen);
-        swatches->addWidget(swatch);
-    }
-    swatches->addStretch(1);
-    presetColumn->addLayout(swatches);
-    static_cast<QBoxLayout*>(_presetSlot->layout())->addLayout(presetColumn, 1);
-
+    for (BrandSwatch* swatch : _swatches)
+        swatch->setChosen(color && QStringLiteral("preset-") + hexOf(*color) == swatch->objectName());
     _showColorError();
-
-    // Contrast.
-    clearSlot(_contrastSlot);
-    auto* contrastTitle = wordsLabel([](const SettingsTexts& w) { return w.contrastCheck(); });
-    tabroStyleLabel(contrastTitle, 15, 700, t.neutrals.text);
-    _contrastSlot->layout()->addWidget(contrastTitle);
-    if (color) {
-        struct Row {
-            std::function<QString(const SettingsTexts&)> text;
-            double ratio;
-            QColor ink;
-            QColor ground;
-            bool bordered;
-            QString key;
-        };
-        const std::vector<Row> rows{
-            {[](const SettingsTexts& w) { return w.whiteOnButton(); }, contrastRatio(Qt::white, *color),
-             Qt::white, palette.color, false, u"contrast-white"_qs},
-            {[](const SettingsTexts& w) { return w.colourOnWhite(); }, contrastRatio(*color, Qt::white),
-             palette.color, Qt::white, true, u"contrast-onWhite"_qs},
-            {[](const SettingsTexts& w) { return w.readyOnSoft(); }, contrastRatio(palette.onSoft, palette.soft),
-             palette.onSoft, palette.soft, false, u"contrast-soft"_qs}};
-        for (const Row& row : rows) {
-            auto* line = new QWidget;
-            line->setObjectName(row.key);
-            auto* layout = new QHBoxLayout(line);
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->setSpacing(10);
-            layout->addWidget(new ContrastSample(row.ink, row.ground, row.bordered));
-            QLabel* text = wordsLabel(row.text);
-            tabroStyleLabel(text, 13, 400, t.neutrals.text);
-            layout->addWidget(text, 1);
-            auto* ratio = tabroMakeLabel(line, ratioText(row.ratio) + QStringLiteral(":1"), false);
-            ratio->setObjectName(QStringLiteral("ratio"));
-            tabroStyleLabel(ratio, 13, 600, t.neutrals.text);
-            layout->addWidget(ratio);
-            const bool fits = row.ratio >= 4.5;
-            auto* chip = new TabroChip(fits ? s.fits() : s.unreadable(),
-                                       fits ? TabroStatus::success : TabroStatus::problem, line);
-            chip->setObjectName(QStringLiteral("chip"));
-            retextOnLanguage(chip, [chip, fits] {
-                const SettingsTexts& w = Strings::of(chip).settings();
-                chip->setText(fits ? w.fits() : w.unreadable());
-            });
-            layout->addWidget(chip);
-            _contrastSlot->layout()->addWidget(line);
-        }
-        const double white = contrastRatio(Qt::white, *color);
-        const QString r = ratioText(white);
-        const bool fits = white >= 4.5;
-        auto* advice = new TabroNotice({.tone = fits ? TabroStatus::success : TabroStatus::problem,
-                                        .title = fits ? s.whiteReads(r) : s.whiteReadsBadly(r),
-                                        .icon = fits ? TabroIcon::named(u"check") : TabroIcon::named(u"info"),
-                                        .key = QStringLiteral("contrast")});
-        advice->setObjectName(QStringLiteral("contrast"));
-        advice->setProperty("adviceText", fits ? s.whiteReads(r) : s.whiteReadsBadly(r));
-        retextOnLanguage(advice, [advice, fits, r] {
-            const SettingsTexts& w = Strings::of(advice).settings();
-            const QString words = fits ? w.whiteReads(r) : w.whiteReadsBadly(r);
-            advice->setTexts(words);
-            advice->setProperty("adviceText", words);
-        });
-        _contrastSlot->layout()->addWidget(advice);
-        if (!fits) {
-            const QString darker = hexOf(darkenForWhiteText(*color));
-            auto* take = new TabroButton({.label = s.takeDarker(darker),
-                                          .action = [this, darker] { _color->setText(darker); },
-                                          .kind = TabroButtonKind::secondary,
-                                          .key = QStringLiteral("takeSuggested")});
-            take->setObjectName(QStringLiteral("takeSuggested"));
-            retextOnLanguage(take, [take, darker] { take->setLabel(Strings::of(take).settings().takeDarker(darker)); });
-            auto* holder = new QHBoxLayout;
-            holder->addWidget(take);
-            holder->addStretch(1);
-            static_cast<QBoxLayout*>(_contrastSlot->layout())->addLayout(holder);
-        }
+    const QString shown = color ? hexOf(*color) : QString();
+    if (shown != _contrastOf) {
+        _contrastOf = shown;
+        _showContrast(color);
     }
-    _preview->setPalette(palette);
+    _preview->setPalette(_working());
     apply();
+}
+
+// The logo's mark: the network's picture, the first letter on the brand colour while there is
+// none, or the broken-image mark while it is not loaded.
+void BrandStyleTab::_markLogo(const TabroTheme& t) {
+    if (!_theme)
+        return;
+    NetworkThemeController* themes = controller().themeController();
+    const bool loaded =
+        _hasLogo() && themes && themes->theme().logoUrl == _theme->logoUrl && themes->logo().has_value();
+    QFont font = _logo->font();
+    if (!_hasLogo()) {
+        _logo->setText(QStringLiteral("O"));
+        tabroSetBox(_logo, {.fill = _working().color, .radius = 14});
+        tabroSetTextColor(_logo, Qt::white);
+        font.setPixelSize(28);
+        font.setWeight(QFont::Bold);
+    } else if (loaded) {
+        QImage image = QImage::fromData(*themes->logo());
+        _logo->setPixmap(
+            QPixmap::fromImage(image.scaled(56, 56, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        tabroSetBox(_logo, {.fill = t.neutrals.background, .radius = 14});
+    } else {
+        _logo->setText(QStringLiteral("⊘"));
+        tabroSetBox(_logo, {.fill = t.neutrals.background, .radius = 14});
+        tabroSetTextColor(_logo, t.neutrals.muted);
+        font.setPixelSize(24);
+        font.setWeight(QFont::Normal);
+    }
+    _logo->setFont(font);
+}
+
+// The contrast rows of a colour, the advice and, where white reads badly, a darker proposal.
+void BrandStyleTab::_showContrast(const std::optional<QColor>& color) {
+    // A proposal taken is the sender of what is being handled: the rows leave the page now and
+    // are deleted later.
+    for (QWidget* old : _contrast->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
+    if (!color)
+        return;
+    BoundTexts& texts = boundTexts(this);
+    const BrandPalette palette = BrandPalette::compute(*color);
+    struct Row {
+        TextOf text;
+        double ratio;
+        QColor ink;
+        QColor ground;
+        bool bordered;
+        QString key;
+    };
+    const std::vector<Row> rows{
+        {&SettingsTexts::whiteOnButton, contrastRatio(Qt::white, *color), Qt::white, palette.color, false,
+         u"contrast-white"_qs},
+        {&SettingsTexts::colourOnWhite, contrastRatio(*color, Qt::white), palette.color, Qt::white, true,
+         u"contrast-onWhite"_qs},
+        {&SettingsTexts::readyOnSoft, contrastRatio(palette.onSoft, palette.soft), palette.onSoft, palette.soft,
+         false, u"contrast-soft"_qs}};
+    for (const Row& row : rows) {
+        auto* line = new QWidget;
+        line->setObjectName(row.key);
+        auto* layout = new QHBoxLayout(line);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(10);
+        layout->addWidget(new ContrastSample(row.ink, row.ground, row.bordered));
+        layout->addWidget(wordsLabel(this, row.text, 13, 400, textInk), 1);
+        auto* ratio = tabroMakeLabel(line, ratioText(row.ratio) + QStringLiteral(":1"), false);
+        ratio->setObjectName(QStringLiteral("ratio"));
+        followTheme(ratio, 13, 600, textInk);
+        layout->addWidget(ratio);
+        const bool fits = row.ratio >= 4.5;
+        auto* chip = new TabroChip(QString(), fits ? TabroStatus::success : TabroStatus::problem, line);
+        chip->setObjectName(QStringLiteral("chip"));
+        texts.text(chip, fits ? &SettingsTexts::fits : &SettingsTexts::unreadable);
+        layout->addWidget(chip);
+        _contrast->layout()->addWidget(line);
+    }
+    const double white = contrastRatio(Qt::white, *color);
+    const QString r = ratioText(white);
+    const bool fits = white >= 4.5;
+    auto* advice = new TabroNotice({.tone = fits ? TabroStatus::success : TabroStatus::problem,
+                                    .icon = fits ? TabroIcon::named(u"check") : TabroIcon::named(u"info"),
+                                    .key = QStringLiteral("contrast")});
+    advice->setObjectName(QStringLiteral("contrast"));
+    texts.bind(advice, [advice, fits, r](const Strings& s) {
+        const QString words = fits ? s.settings().whiteReads(r) : s.settings().whiteReadsBadly(r);
+        advice->setTexts(words);
+        advice->setProperty("adviceText", words);
+    });
+    _contrast->layout()->addWidget(advice);
+    if (!fits) {
+        const QString darker = hexOf(darkenForWhiteText(*color));
+        auto* take = new TabroButton({.action = [this, darker] { _color->setText(darker); },
+                                      .kind = TabroButtonKind::secondary,
+                                      .key = QStringLiteral("takeSuggested")});
+        take->setObjectName(QStringLiteral("takeSuggested"));
+        texts.text(take, [darker](const Strings& s) { return s.settings().takeDarker(darker); });
+        auto* holder = new QWidget;
+        auto* row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(take);
+        row->addStretch(1);
+        _contrast->layout()->addWidget(holder);
+    }
 }
 
 #include "moc_brand_style_tab.cpp"

@@ -8,11 +8,15 @@
 #include "ui/app_screen.h"
 
 #include <QColor>
+#include <QPointer>
+
+#include <vector>
 
 #include <optional>
 
 class PageLoading;
 class QBoxLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
@@ -39,8 +43,6 @@ public:
 protected:
     void firstShow() override;
     void widthChanged(WidthClass now) override;
-    void retranslate() override;
-    void restyle() override;
     void apply() override;
 
 private:
@@ -48,25 +50,32 @@ private:
     void _run(std::function<QCoro::Task<std::optional<NetworkTheme>>()> operation, QString message);
     void _pickLogo();
     void _took(const std::optional<NetworkTheme>& theme);
-    void _rebuild();
+    void _refresh();
+    bool _hasLogo() const;
+    void _markLogo(const TabroTheme& theme);
+    void _showContrast(const std::optional<QColor>& color);
     void _showColorError();
     BrandPalette _working() const;
 
     std::optional<NetworkTheme> _theme;
     bool _busy = false;
     bool _sideBySide = false;
+    // The colour the contrast rows were drawn for ("" for none).
+    QString _contrastOf;
     QStackedWidget* _stack;
     PageLoading* _loading;
     QWidget* _page;
     QLineEdit* _color;
-    QWidget* _colorHolder;
     TabroButton* _reset;
     TabroButton* _save;
     QBoxLayout* _cards;
     QWidget* _styleCard;
-    QWidget* _logoSlot;
-    QWidget* _presetSlot;
-    QWidget* _contrastSlot;
+    QLabel* _logo;
+    TabroButton* _upload;
+    QHBoxLayout* _logoButtons;
+    QPointer<TabroButton> _remove;
+    std::vector<class BrandSwatch*> _swatches;
+    QWidget* _contrast;
     QLabel* _colorError;
     QWidget* _previewCard;
     class BrandPreview* _preview;

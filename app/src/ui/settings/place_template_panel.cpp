@@ -3,9 +3,12 @@
 #include "async/spawn.h"
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/theme_inks.h"
+#include "ui/common/worded_part.h"
 #include "ui/entry/setup_parts.h"
 #include "widgets/controls.h"
 
@@ -15,9 +18,6 @@
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
-namespace {
-}
 
 PlaceTemplatePanel::PlaceTemplatePanel(BusinessController& controller,
                                        std::function<QCoro::Task<void>()> applied, QWidget* parent)
@@ -83,8 +83,13 @@ void PlaceTemplatePanel::_rebuild() {
         return;
     }
     _narrow = widthClass() == WidthClass::narrow;
-    const SettingsTexts& s = Strings::of(this).settings();
-    const TabroTheme& t = theme();
+    // The same read again (in a new language, or with nothing new) keeps the page: its words
+    // follow the language by themselves.
+    Drawn drawn{.templates = *_templates, .selected = _selected, .busy = _busy, .narrow = _narrow};
+    if (_content && _drawn == drawn)
+        return;
+    _drawn = std::move(drawn);
+    BoundTexts& texts = boundTexts(this);
     if (_content) {
         _content->hide();
         _content->deleteLater();
@@ -94,23 +99,31 @@ void PlaceTemplatePanel::_rebuild() {
     _holder->layout()->addWidget(_content);
     _stack->setCurrentWidget(_holder);
 
-    auto* intro = tabroMakeLabel(nullptr, s.templateIntro());
+    auto* intro = tabroMakeLabel(nullptr, QString());
     intro->setObjectName(QStringLiteral("templatesIntro"));
-    tabroStyleLabel(intro, 14, 400, t.neutrals.muted);
+    texts.text(intro, &SettingsTexts::templateIntro);
+    followTheme(intro, 14, 400, mutedInk);
     column->addWidget(intro);
     const PlaceTemplate* shown = _highlighted();
+    const bool narrow = _narrow;
     for (const PlaceTemplate& option : *_templates) {
         const bool mine = option.chosen;
-        auto* card = new TabroOptionCard(
-            {.title = option.title,
-             .subtitle =
-                 mine && _narrow ? s.templateNow() + QStringLiteral(". ") + option.hint : option.hint,
-             .trailing = mine && !_narrow ? std::optional(s.templateNow()) : std::nullopt,
-             .selected = shown && shown->id == option.id,
-             .onTap = _busy ? std::function<void()>() : [this, id = option.id] {
-                 _selected = id;
-                 _rebuild();
-             }});
+        const bool selected = shown && shown->id == option.id;
+        std::function<void()> onTap;
+        if (!_busy)
+            onTap = [this, id = option.id] {
+                _selected = id;
+                _rebuild();
+            };
+        auto* card = wordedPart<TabroOptionCard>(this, [option, mine, narrow, selected, onTap](const Strings& strings) {
+            const SettingsTexts& s = strings.settings();
+            return TabroOptionCardParams{
+                .title = option.title,
+                .subtitle = mine && narrow ? s.templateNow() + QStringLiteral(". ") + option.hint : option.hint,
+                .trailing = mine && !narrow ? std::optional(s.templateNow()) : std::nullopt,
+                .selected = selected,
+                .onTap = onTap};
+        });
         card->setObjectName(QStringLiteral("template-") + option.id);
         column->addWidget(card);
     }
@@ -118,56 +131,62 @@ void PlaceTemplatePanel::_rebuild() {
         return;
 
     std::vector<QWidget*> lines;
-    const auto line = [&lines, &t](const QString& key, const QString& text, double size, int weight,
-                                   bool muted) {
-        auto* label = tabroMakeLabel(nullptr, text);
+    const auto line = [&lines, &texts](const QString& key, TextOf text, double size, int weight, bool muted) {
+        auto* label = tabroMakeLabel(nullptr, QString());
         label->setObjectName(key);
-        tabroStyleLabel(label, size, weight, muted ? t.neutrals.muted : t.neutrals.text);
+        texts.text(label, std::move(text));
+        followTheme(label, size, weight, muted ? mutedInk : textInk);
         lines.push_back(label);
     };
-    QList<const TemplateItem*> changes;
-    QList<const TemplateItem*> kept;
+    QList<TemplateItem> changes;
+    QList<TemplateItem> kept;
     for (const TemplateItem& item : shown->items) {
         if (item.state == u"CHANGE")
-            changes.append(&item);
+            changes.append(item);
         else if (item.state == u"KEPT")
-            kept.append(&item);
+            kept.append(item);
     }
-    for (const TemplateItem* item : changes)
-        line(QStringLiteral("templateItem-") + item->key,
-             item->title + QStringLiteral(": ") + s.wasWillBe(s.valueWords(item->current), s.valueWords(item->value)), 14, 400,
-             false);
+    for (const TemplateItem& item : changes)
+        line(QStringLiteral("templateItem-") + item.key, [item](const Strings& strings) -> QString {
+            const SettingsTexts& s = strings.settings();
+            return item.title + QStringLiteral(": ") + s.wasWillBe(s.valueWords(item.current), s.valueWords(item.value));
+        }, 14, 400, false);
     for (const TemplateItem& item : shown->items)
         if (item.overrides >= 1 && item.state != u"KEPT")
-            line(QStringLiteral("templateOverrides-") + item.key, s.templateOverrides(item.title, item.overrides),
-                 13, 400, true);
+            line(QStringLiteral("templateOverrides-") + item.key, [item](const Strings& s) {
+                return s.settings().templateOverrides(item.title, item.overrides);
+            }, 13, 400, true);
     if (!kept.isEmpty()) {
-        line(QStringLiteral("templateKept"), s.keptByOwner(), 14, 600, false);
-        for (const TemplateItem* item : kept)
-            line(QStringLiteral("templateItem-") + item->key,
-                 item->title + QStringLiteral(": ") + s.valueWords(item->current), 14, 400, false);
+        line(QStringLiteral("templateKept"), &SettingsTexts::keptByOwner, 14, 600, false);
+        for (const TemplateItem& item : kept)
+            line(QStringLiteral("templateItem-") + item.key, [item](const Strings& s) -> QString {
+                return item.title + QStringLiteral(": ") + s.settings().valueWords(item.current);
+            }, 14, 400, false);
     }
     const bool nothing = changes.isEmpty() && shown->chosen;
     auto* apply =
-        new TabroButton({.label = s.applyTemplate(shown->title),
-                         .action = _busy || nothing ? std::function<void()>() : [this] { _apply(); },
+        new TabroButton({.action = _busy || nothing ? std::function<void()>() : [this] { _apply(); },
                          .kind = TabroButtonKind::secondary,
                          .key = QStringLiteral("templateApply")});
     apply->setObjectName(QStringLiteral("templateApply"));
+    texts.text(apply, [title = shown->title](const Strings& s) { return s.settings().applyTemplate(title); });
     auto* buttons = new QWidget;
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
     row->addWidget(apply);
     lines.push_back(buttons);
-    const QString caption = !changes.isEmpty() ? s.whatChanges()
-                            : shown->chosen    ? s.templateIsNow()
-                                               : s.nothingChanges();
-    auto* preview =
-        new TabroFormSection({.title = caption,
-                              .note = changes.isEmpty() ? std::optional(s.sameAsType()) : std::nullopt,
-                              .fields = lines});
+    const bool changing = !changes.isEmpty();
+    const bool chosen = shown->chosen;
+    auto* preview = new TabroFormSection(
+        {.note = changing ? std::nullopt : std::optional(QString()), .fields = lines});
     preview->setObjectName(QStringLiteral("templatePreview"));
+    texts.bind(preview, [preview, changing, chosen](const Strings& strings) {
+        const SettingsTexts& s = strings.settings();
+        preview->setTitle(changing ? s.whatChanges() : chosen ? s.templateIsNow() : s.nothingChanges());
+        if (!changing)
+            preview->setNote(s.sameAsType());
+    });
     column->addWidget(preview);
 }
 

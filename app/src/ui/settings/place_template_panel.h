@@ -36,7 +36,17 @@ private:
     void _rebuild();
     const PlaceTemplate* _highlighted() const;
 
+    // What the page was drawn from: the same again keeps it.
+    struct Drawn {
+        QList<PlaceTemplate> templates;
+        std::optional<QString> selected;
+        bool busy = false;
+        bool narrow = false;
+        bool operator==(const Drawn&) const = default;
+    };
+
     std::function<QCoro::Task<void>()> _applied;
+    std::optional<Drawn> _drawn;
     std::optional<QList<PlaceTemplate>> _templates;
     std::optional<QString> _selected;
     bool _busy = false;

@@ -9,6 +9,7 @@
 #include "ui/common/page_loading.h"
 #include "ui/common/photo_checks.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/staff/checklists_texts.h"
 #include "ui/staff/staff_time.h"
 #include "widgets/controls.h"
@@ -46,10 +47,11 @@ QCoro::Task<QImage> largePhoto(BusinessController& c, QString photoId) {
     co_return image;
 }
 
-QLabel* line(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
+// Text from the server in an ink of the theme, taken again on every change of theme.
+QLabel* line(QWidget* parent, const QString& text, double size, int weight, LabelInk ink,
              const QString& key = {}) {
     QLabel* label = tabroMakeLabel(parent, text);
-    tabroStyleLabel(label, size, weight, color);
+    inkLabel(label, size, weight, ink);
     label->setTextFormat(Qt::PlainText);
     if (!key.isEmpty())
         label->setObjectName(key);
@@ -194,7 +196,6 @@ ItemDetails::ItemDetails(const ChecklistItem& item, const BranchClock& clock, Bu
                          QWidget* parent)
     : TabroControl(parent) {
     setObjectName(u"detail-"_s + item.position);
-    const TabroTheme& t = theme();
     const bool marked = item.mark.has_value();
     const ChecklistMark mark = item.mark.value_or(ChecklistMark());
     const bool done = marked && mark.done;
@@ -207,63 +208,54 @@ ItemDetails::ItemDetails(const ChecklistItem& item, const BranchClock& clock, Bu
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     row->addLayout(column, 1);
-    column->addWidget(line(this, item.title, 14, 600, t.neutrals.text, u"itemTitle"_s));
+    column->addWidget(line(this, item.title, 14, 600, LabelInk::text, u"itemTitle"_s));
     column->addWidget(checklistLine(
-        this, [item](const Strings& s) { return itemHint(item, s.staff()); }, 13, 400, t.neutrals.muted,
+        this, [item](const Strings& s) { return itemHint(item, s.staff()); }, 13, 400, LabelInk::muted,
         u"itemHint"_s));
     if (!marked) {
         column->addWidget(checklistLine(
-            this, [](const Strings& s) { return s.staff().notMarked(); }, 13, 600, t.neutrals.muted,
+            this, [](const Strings& s) { return s.staff().notMarked(); }, 13, 600, LabelInk::muted,
             u"notMarked"_s));
         return;
     }
     if (outOfRange) {
-        // The callout has no setter for its caption: it holds no input, so a new language makes it anew.
-        const auto callout = [this, mark, item] {
-            std::vector<QWidget*> lines;
-            const QString comment = mark.comment.value_or(QString());
-            if (!comment.isEmpty()) {
-                QLabel* body = TabroCallout::textLine(comment);
-                body->setTextFormat(Qt::PlainText);
-                body->setObjectName(u"outOfRangeComment"_s);
-                lines.push_back(body);
-            }
-            const StaffTexts& texts = Strings::of(this).staff();
-            const QString caption = texts.outOfRangeValue(markValue(mark, item, texts));
-            auto* made = new TabroCallout({.tone = TabroStatus::problem, .caption = caption, .lines = std::move(lines)},
-                                          this);
-            made->setObjectName(u"outOfRange"_s);
-            made->setAccessibleName(caption);
-            return made;
+        std::vector<QWidget*> lines;
+        const QString comment = mark.comment.value_or(QString());
+        if (!comment.isEmpty()) {
+            QLabel* body = TabroCallout::textLine(comment);
+            body->setTextFormat(Qt::PlainText);
+            body->setObjectName(u"outOfRangeComment"_s);
+            lines.push_back(body);
+        }
+        const auto caption = [mark, item](const StaffTexts& texts) {
+            return texts.outOfRangeValue(markValue(mark, item, texts));
         };
-        auto* holder = new QWidget(this);
-        auto* box = new QVBoxLayout(holder);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->addWidget(callout());
-        retextOnLanguage(holder, [holder, box, callout] {
-            const QList<TabroCallout*> old = holder->findChildren<TabroCallout*>(Qt::FindDirectChildrenOnly);
-            for (TabroCallout* was : old)
-                tabroDropLater(was);
-            TabroCallout* made = callout();
-            made->setParent(holder);
-            box->addWidget(made);
+        const QString words = caption(Strings::of(this).staff());
+        auto* callout =
+            new TabroCallout({.tone = TabroStatus::problem, .caption = words, .lines = std::move(lines)}, this);
+        callout->setObjectName(u"outOfRange"_s);
+        callout->setAccessibleName(words);
+        retextOnLanguage(callout, [callout, caption] {
+            const QString words = caption(Strings::of(callout).staff());
+            callout->setCaption(words);
+            callout->setAccessibleName(words);
         });
-        column->addWidget(holder);
+        column->addWidget(callout);
     } else if (done && mark.photoId) {
         column->addWidget(new Photo(controller, *mark.photoId, this), 0,
                           Qt::AlignLeft);
     } else {
         column->addWidget(checklistLine(
             this, [mark, item](const Strings& s) { return markValue(mark, item, s.staff()); }, 14, 400,
-            t.neutrals.text, u"markValue"_s));
+            LabelInk::text, u"markValue"_s));
     }
     column->addWidget(checklistLine(
         this, [mark, clock](const Strings& s) { return markWho(mark, clock, s.staff()); }, 13, 400,
-        t.neutrals.muted, u"markWho"_s));
+        LabelInk::muted, u"markWho"_s));
     if (mark.reason)
         column->addWidget(checklistLine(
             this, [why = *mark.reason](const Strings& s) { return s.staff().corrected(why); }, 13,
-            400, t.neutrals.muted, u"markCorrected"_s));
+            400, LabelInk::muted, u"markCorrected"_s));
     for (const ChecklistMark& was : item.history) {
         const std::optional<QString> why = was.reason;
         column->addWidget(checklistLine(
@@ -272,7 +264,7 @@ ItemDetails::ItemDetails(const ChecklistItem& item, const BranchClock& clock, Bu
                 const StaffTexts& texts = s.staff();
                 return texts.was(markValue(was, item, texts), markWho(was, clock, texts), why);
             },
-            13, 400, t.neutrals.muted, u"markWas"_s));
+            13, 400, LabelInk::muted, u"markWas"_s));
     }
 }
 
@@ -303,11 +295,6 @@ void RunDetails::firstShow() {
 }
 
 
-void RunDetails::restyle() {
-    if (_run)
-        _rebuild();
-}
-
 void RunDetails::_load() {
     BusinessController* c = &controller();
     const QString id = _runId;
@@ -334,7 +321,6 @@ void RunDetails::_rebuild() {
         _root->addWidget(_body, 1);
         return;
     }
-    const TabroTheme& t = theme();
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(u"runDetails"_s);
     scroll->setWidgetResizable(true);
@@ -346,7 +332,7 @@ void RunDetails::_rebuild() {
 
     auto* head = new QHBoxLayout;
     head->setSpacing(12);
-    head->addWidget(line(page, _run->title, 16, 600, t.neutrals.text, u"runTitle"_s), 1);
+    head->addWidget(line(page, _run->title, 16, 600, LabelInk::text, u"runTitle"_s), 1);
     const auto [statusText, tone] = _status(*_run, _clock, Strings::of(this).staff());
     auto* pill = new TabroPill(statusText, tone, page);
     pill->setObjectName(u"runStatus"_s);
@@ -364,7 +350,7 @@ void RunDetails::_rebuild() {
             return s.staff().runTarget(_run->targetName,
                                        _clock.format(_run->dueAt ? QVariant(*_run->dueAt) : QVariant()));
         },
-        13, 400, t.neutrals.muted, u"runTarget"_s));
+        13, 400, LabelInk::muted, u"runTarget"_s));
     for (const ChecklistItem& item : _run->items) {
         column->addWidget(new TabroDivider);
         column->addWidget(new ItemDetails(item, _clock, controller(), page));

@@ -95,7 +95,6 @@ Q_SIGNALS:
 
 protected:
     void firstShow() override;
-    void restyle() override;
 
 private:
     void _rebuild();

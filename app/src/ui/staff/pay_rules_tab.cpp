@@ -156,7 +156,13 @@ void PayRulesTab::showEvent(QShowEvent* event) {
     if (!_scope)
         if (PageScope* scope = PageScope::maybeOf(this)) {
             _scope = scope;
-            connect(scope, &PageScope::changed, this, [this] { _redraw(); });
+            // A new title (the section's, in a new language) leaves the view as it is; a new
+            // wide flag moves the padding and, where the view's form changes, draws it again.
+            connect(scope, &PageScope::changed, this, [this] {
+                _column->setContentsMargins(pagePadding(this));
+                if (_drawnWide && *_drawnWide != _wide())
+                    _redraw();
+            });
         }
 }
 

@@ -14,6 +14,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/staff/pay_form_fields.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -358,7 +359,7 @@ PayTimeRules::PayTimeRules(BusinessController& controller, PayTimeRule settings,
     _column = new QVBoxLayout(this);
     _column->setContentsMargins(0, 8, 0, 0);
     _column->setSpacing(0);
-    retranslate();
+    _redraw();
 }
 
 void PayTimeRules::setInputs(PayTimeRule settings, QList<Position> positions) {
@@ -384,16 +385,6 @@ QCoro::Task<void> PayTimeRules::_load() {
     });
 }
 
-void PayTimeRules::retranslate() {
-    // Drawn once; its parts re-word themselves, so a focused button keeps the focus.
-    if (!_body)
-        _redraw();
-}
-
-void PayTimeRules::restyle() {
-    _redraw();
-}
-
 bool PayTimeRules::_manage() const {
     return RightsTable::allowsAction(controller(), u"payRules/manage"_s);
 }
@@ -402,7 +393,6 @@ QWidget* PayTimeRules::_card(const QString& key, const std::function<QString(con
                              const PayTimeRule& rules, bool withDefaults, const QString& editKey,
                              std::function<void()> edit, QWidget* below) {
     const PayTimeTexts& t = Strings::of(this).payTime();
-    const TabroTheme& th = theme();
     const QString title = titleOf(t);
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
@@ -410,7 +400,7 @@ QWidget* PayTimeRules::_card(const QString& key, const std::function<QString(con
     column->setSpacing(6);
     auto* head = new QHBoxLayout;
     head->setSpacing(8);
-    QLabel* titleLabel = tabroPlainLabel(title, 15, 600, th.neutrals.text, u"payTimeTitle"_s);
+    QLabel* titleLabel = themedLabel(title, 15, 600, textInk, u"payTimeTitle"_s);
     head->addWidget(titleLabel, 1);
     TabroButton* editButton = nullptr;
     if (edit) {
@@ -427,7 +417,7 @@ QWidget* PayTimeRules::_card(const QString& key, const std::function<QString(con
     const QList<QPair<QString, QString>> shown = lines(t, rules, withDefaults);
     QLabel* onlyAsAbove = nullptr;
     if (shown.isEmpty()) {
-        onlyAsAbove = tabroPlainLabel(t.onlyAsAbove(), 14, 400, th.neutrals.muted, u"payTimeLine-0"_s);
+        onlyAsAbove = themedLabel(t.onlyAsAbove(), 14, 400, mutedInk, u"payTimeLine-0"_s);
         column->addWidget(onlyAsAbove);
     }
     const auto lineText = [this](const QPair<QString, QString>& shownLine) {
@@ -441,7 +431,7 @@ QWidget* PayTimeRules::_card(const QString& key, const std::function<QString(con
         line->setObjectName(u"payTimeLine-"_s + QString::number(i));
         line->setTextFormat(Qt::RichText);
         line->setWordWrap(true);
-        tabroStyleLabel(line, 14, 400, th.neutrals.text);
+        followTheme(line, 14, 400, textInk);
         line->setText(lineText(shown[i]));
         column->addWidget(line);
         lineLabels << line;
@@ -450,8 +440,9 @@ QWidget* PayTimeRules::_card(const QString& key, const std::function<QString(con
         column->addWidget(below, 0, Qt::AlignLeft);
     auto* card = new TabroCard({.child = inner, .padding = QMargins(16, 14, 16, 14)});
     card->setObjectName(key);
-    retextOnLanguage(card, [this, titleOf, titleLabel, editButton, onlyAsAbove, lineLabels, lineText, rules,
-                            withDefaults] {
+    // The lines carry the muted ink in their markup: worded again on a change of theme too.
+    const auto retext = [this, titleOf, titleLabel, editButton, onlyAsAbove, lineLabels, lineText, rules,
+                         withDefaults] {
         const PayTimeTexts& now = Strings::of(this).payTime();
         titleLabel->setText(titleOf(now));
         if (editButton)
@@ -461,7 +452,9 @@ QWidget* PayTimeRules::_card(const QString& key, const std::function<QString(con
         const QList<QPair<QString, QString>> again = lines(now, rules, withDefaults);
         for (qsizetype i = 0; i < again.size() && i < lineLabels.size(); ++i)
             lineLabels[i]->setText(lineText(again[i]));
-    });
+    };
+    retextOnLanguage(card, retext);
+    restyleOnTheme(card, [retext](const TabroTheme&) { retext(); });
     return card;
 }
 
@@ -469,13 +462,12 @@ void PayTimeRules::_redraw() {
     if (_body)
         dropLater(_body);
     const PayTimeTexts& t = Strings::of(this).payTime();
-    const TabroTheme& th = theme();
     const bool manage = _manage();
     _body = new QWidget;
     auto* column = new QVBoxLayout(_body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    QLabel* heading = tabroPlainLabel(t.title(), 17, 700, th.neutrals.text, u"payTimeHeading"_s);
+    QLabel* heading = themedLabel(t.title(), 17, 700, textInk, u"payTimeHeading"_s);
     column->addWidget(heading);
     auto* intro = new TabroNote(t.intro());
     column->addWidget(intro);
@@ -491,7 +483,7 @@ void PayTimeRules::_redraw() {
     auto* headingLine = new QWidget;
     auto* headingRow = new QHBoxLayout(headingLine);
     headingRow->setContentsMargins(0, 8, 0, 0);
-    QLabel* overrides = tabroPlainLabel(t.overrides(), 17, 700, th.neutrals.text, u"payTimeOverrides"_s);
+    QLabel* overrides = themedLabel(t.overrides(), 17, 700, textInk, u"payTimeOverrides"_s);
     headingRow->addWidget(overrides, 1);
     TabroButton* newOverride = nullptr;
     if (manage) {

@@ -64,8 +64,6 @@ Q_SIGNALS:
     void loadedData();
 
 protected:
-    void retranslate() override;
-    void restyle() override;
     void firstShow() override;
 
 private:

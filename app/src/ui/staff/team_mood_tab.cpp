@@ -11,9 +11,11 @@
 #include "state/staff/staff_api.h"
 #include "state/staff/team_mood_api.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/report_cells.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/reports/report_page.h"
 #include "ui/staff/staff_time.h"
@@ -60,8 +62,9 @@ QString answersText(const StaffTexts& t, qint64 n) {
     return t.answersN(grouped(n), int(std::clamp<qint64>(n, 0, 1'000'000'000)));
 }
 
+// In the muted ink of the theme in force, taken again on every change of theme.
 QLabel* greyNote(const QString& text, const QString& key = {}) {
-    return tabroPlainLabel(text, 13, 400, TabroTheme::of().neutrals.muted, key);
+    return themedLabel(text, 13, 400, mutedInk, key);
 }
 
 // Caps a child's width and keeps it at the start of its row.
@@ -270,8 +273,9 @@ TeamMoodTab::TeamMoodTab(BusinessController& controller, QWidget* parent) : AppS
                             .onRefresh = [this] { _load(); },
                             .listKey = u"teamMood"_s});
     layout->addWidget(_page);
-    retranslate();
-    apply();
+    BoundTexts& texts = boundTexts(this);
+    texts.bind(_choice, [this](const Strings&) { _showPeriod(); });
+    texts.bind(_rangeNote, [this](const Strings&) { _showRange(); });
 }
 
 TeamMoodTab::~TeamMoodTab() = default;
@@ -288,11 +292,11 @@ void TeamMoodTab::setPeriod(const QString& period) {
     if (period == _period)
         return;
     _period = period;
-    retranslate();
+    _showPeriod();
     _load();
 }
 
-void TeamMoodTab::retranslate() {
+void TeamMoodTab::_showPeriod() {
     const StaffTexts& t = Strings::of(this).staff();
     std::vector<TabroSegment> segments;
     for (const QString& code : {u"week"_s, u"month"_s, u"quarter"_s})
@@ -300,20 +304,6 @@ void TeamMoodTab::retranslate() {
     _choice->setParams({.segments = std::move(segments),
                         .selected = _period,
                         .onChanged = [this](const QVariant& value) { setPeriod(value.toString()); }});
-    _showRange();
-    // The words only: the body's parts re-text themselves, the settings keep their focus.
-    if (auto* notice = qobject_cast<TabroNotice*>(_shown.data()); notice && _error)
-        notice->setTexts(Strings::of(this).common().loadFailed(), *_error);
-    if (_ownerNote)
-        _ownerNote->setText(t.ownerChanges());
-    _applySettings();
-}
-
-void TeamMoodTab::restyle() {
-    if (_rangeNote)
-        tabroStyleLabel(_rangeNote, 13, 400, theme().neutrals.muted);
-    if (_data || _error)
-        _rebuild();
 }
 
 void TeamMoodTab::_showRange() {
@@ -395,8 +385,6 @@ void TeamMoodTab::showFailure(const QString& key) {
     AppScreen::showFailure(key);
 }
 
-void TeamMoodTab::apply() {}
-
 void TeamMoodTab::_rebuild() {
     if (_shown) {
         _holder->removeWidget(_shown);
@@ -408,10 +396,11 @@ void TeamMoodTab::_rebuild() {
     _comments.clear();
     QWidget* shown = nullptr;
     if (_error) {
-        shown = new TabroNotice({.tone = TabroStatus::problem,
-                                 .title = Strings::of(this).common().loadFailed(),
-                                 .text = *_error,
-                                 .key = u"moodError"_s});
+        auto* notice = new TabroNotice({.tone = TabroStatus::problem, .text = *_error, .key = u"moodError"_s});
+        boundTexts(this).bind(notice, [notice, error = *_error](const Strings& s) {
+            notice->setTexts(s.common().loadFailed(), error);
+        });
+        shown = notice;
     } else if (!_data) {
         shown = new QWidget;
         shown->setObjectName(u"moodLoading"_s);
@@ -434,11 +423,14 @@ QWidget* TeamMoodTab::_settingsCard() {
     _enabledSwitch->setObjectName(u"moodEnabled"_s);
     _namesSwitch = new TabroSwitchRow({});
     _namesSwitch->setObjectName(u"moodNames"_s);
-    _ownerNote = greyNote(Strings::of(this).staff().ownerChanges(), u"ownerChanges"_s);
+    _ownerNote = greyNote(QString(), u"ownerChanges"_s);
+    BoundTexts& texts = boundTexts(this);
+    texts.text(_ownerNote.data(), &StaffTexts::ownerChanges);
     column->addWidget(_enabledSwitch);
     column->addWidget(_namesSwitch);
     column->addWidget(_ownerNote);
-    _applySettings();
+    // The switches' words follow the language with the settings they show.
+    texts.bind(content, [this](const Strings&) { _applySettings(); });
     auto* panel = new TabroPanel({.title = QString(), .child = content});
     panel->setObjectName(u"moodSettings"_s);
     return atMost(panel, 680);
@@ -558,6 +550,11 @@ QWidget* TeamMoodTab::_body() {
     auto* branchTable = new ReportTable(_branchRows());
     branchTable->setObjectName(u"moodBranches"_s);
     retextOnLanguage(branchTable, [this, branchTable] {
+        if (_data)
+            branchTable->setParams(_branchRows());
+    });
+    // The trend column is written in the theme's muted ink.
+    restyleOnTheme(branchTable, [this, branchTable](const TabroTheme&) {
         if (_data)
             branchTable->setParams(_branchRows());
     });

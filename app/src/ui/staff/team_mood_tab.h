@@ -113,15 +113,12 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override;
-    // The page's labels take the theme's colours when made: a theme change makes them again.
-    void restyle() override;
-    void apply() override;
     void firstShow() override;
     void showFailure(const QString& key) override;
 
 private:
     void _rebuild();
+    void _showPeriod();
     void _showRange();
     QWidget* _body();
     ReportTableParams _branchRows() const;

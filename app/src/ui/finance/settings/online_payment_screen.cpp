@@ -15,6 +15,7 @@
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/settings/payment_types_card.h"
@@ -112,6 +113,15 @@ void showModes(const std::shared_ptr<ModeChoice>& modes) {
                                 .onTap = tap(u"PRODUCTION"_s)});
 }
 
+// A drop-down's words (its label, a choice of the program's own) set again on every change of
+// language; what it holds and its focus stay.
+template <class Make> void rewordSelect(BoundTexts& texts, TabroSelect* select, Make choiceOf) {
+    texts.bind(select, [select, choiceOf, made = true](const Strings& s) mutable {
+        if (!std::exchange(made, false))
+            select->setParams(choiceOf(s));
+    });
+}
+
 QWidget* chipRow(const std::vector<TabroChip*>& chips, QWidget* parent) {
     auto* row = new QWidget(parent);
     auto* layout = new WrapLayout(row, 6);
@@ -124,15 +134,16 @@ QWidget* chipRow(const std::vector<TabroChip*>& chips, QWidget* parent) {
 
 // ---- the notice
 
-Notice::Notice(QString text, QWidget* parent) : TabroControl(parent) {
+Notice::Notice(TextOf text, BoundTexts& texts, QWidget* parent) : TabroControl(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(10);
     _icon = new QLabel(this);
     _icon->setFixedSize(20, 20);
     row->addWidget(_icon, 0, Qt::AlignTop);
-    _text = tabroMakeLabel(this, text);
+    _text = tabroMakeLabel(this, QString());
     _text->setTextFormat(Qt::PlainText);
+    texts.text(_text, std::move(text));
     row->addWidget(_text, 1);
     restyle();
 }
@@ -157,9 +168,8 @@ void Notice::restyle() {
 
 ConnectionTile::ConnectionTile(PaymentConnection connection, QList<MoneyAccount> accounts, bool mayEdit,
                                std::function<void(PaymentConnectionChange)> onChange,
-                               const SelectMaker& makeSelect, QWidget* parent)
+                               const SelectMaker& makeSelect, BoundTexts& texts, QWidget* parent)
     : TabroControl(parent) {
-    const OnlinePaymentTexts& t = Strings::of(parent).onlinePayment();
     const QString id = connection.id;
     setObjectName(u"connection-"_s + id);
     auto* column = new QVBoxLayout(this);
@@ -171,73 +181,86 @@ ConnectionTile::ConnectionTile(PaymentConnection connection, QList<MoneyAccount>
     const bool active = connection.active();
     const bool live = connection.environment == u"PRODUCTION";
     const bool keys = connection.keysFound;
+    const auto chip = [&texts](TextOf text, TabroStatus tone) {
+        return texts.text(new TabroChip(QString(), tone), std::move(text));
+    };
     std::vector<TabroChip*> chips;
     if (connection.network)
-        chips.push_back(new TabroChip(t.networkChip(), TabroStatus::info));
-    chips.push_back(active ? new TabroChip(t.on(), TabroStatus::success) : new TabroChip(t.off(), TabroStatus::neutral));
-    chips.push_back(
-        new TabroChip(t.mode(connection.environment), live ? TabroStatus::success : TabroStatus::attention));
-    auto* keysChip = keys ? new TabroChip(t.keysFound(), TabroStatus::success)
-                          : new TabroChip(t.keysMissing(), TabroStatus::problem);
+        chips.push_back(chip(&OnlinePaymentTexts::networkChip, TabroStatus::info));
+    chips.push_back(active ? chip(&OnlinePaymentTexts::on, TabroStatus::success)
+                           : chip(&OnlinePaymentTexts::off, TabroStatus::neutral));
+    chips.push_back(chip([environment = connection.environment](const Strings& s) {
+        return s.onlinePayment().mode(environment);
+    }, live ? TabroStatus::success : TabroStatus::attention));
+    auto* keysChip = keys ? chip(&OnlinePaymentTexts::keysFound, TabroStatus::success)
+                          : chip(&OnlinePaymentTexts::keysMissing, TabroStatus::problem);
     keysChip->setObjectName(u"keys-"_s + id);
     chips.push_back(keysChip);
     column->addWidget(chipRow(chips, this));
 
     QLabel* code = _styles.make(this, 13, QFont::Normal, TabroLabelStyles::Tone::muted);
-    code->setText(t.code() + u": "_s + connection.credentialsCode);
+    texts.text(code, [credentials = connection.credentialsCode](const Strings& s) -> QString {
+        return s.onlinePayment().code() + u": "_s + credentials;
+    });
     column->addWidget(code);
     if (!keys) {
         QLabel* note = _styles.make(this, 13, QFont::Normal, TabroLabelStyles::Tone::muted);
         note->setWordWrap(true);
-        note->setText(t.keysMissingNote());
+        texts.text(note, &OnlinePaymentTexts::keysMissingNote);
         column->addWidget(note);
     }
 
     const QString accountId = connection.accountId;
     if (mayEdit) {
-        TabroSelectParams choice{.label = t.account()};
-        bool listed = false;
-        for (const MoneyAccount& account : accounts)
-            listed = listed || account.id == accountId;
-        // The connection's own account, closed or a branch's, stays shown at the top.
-        if (!listed && !accountId.isEmpty())
-            choice.options.push_back({QVariant(accountId), plainText(connection.accountName)});
-        for (const MoneyAccount& account : accounts)
-            choice.options.push_back({QVariant(account.id), accountLabel(account)});
-        if (!accountId.isEmpty())
-            choice.value = QVariant(accountId);
-        choice.onChanged = [onChange, accountId](const QVariant& value) {
-            const QString chosen = value.toString();
-            if (chosen.isEmpty() || chosen == accountId)
-                return;
-            onChange({.accountId = chosen});
+        const auto choiceOf = [connection, accounts, accountId, onChange](const Strings& s) {
+            TabroSelectParams choice{.label = s.onlinePayment().account()};
+            bool listed = false;
+            for (const MoneyAccount& account : accounts)
+                listed = listed || account.id == accountId;
+            // The connection's own account, closed or a branch's, stays shown at the top.
+            if (!listed && !accountId.isEmpty())
+                choice.options.push_back({QVariant(accountId), plainText(connection.accountName)});
+            for (const MoneyAccount& account : accounts)
+                choice.options.push_back({QVariant(account.id), accountLabel(account)});
+            if (!accountId.isEmpty())
+                choice.value = QVariant(accountId);
+            choice.onChanged = [onChange, accountId](const QVariant& value) {
+                const QString chosen = value.toString();
+                if (chosen.isEmpty() || chosen == accountId)
+                    return;
+                onChange({.accountId = chosen});
+            };
+            return choice;
         };
-        TabroSelect* select = makeSelect(u"account-"_s + id, std::move(choice), this);
+        TabroSelect* select = makeSelect(u"account-"_s + id, choiceOf(Strings::of(parent)), this);
+        rewordSelect(texts, select, choiceOf);
         auto* caption = _styles.make(this, 12, QFont::Normal, TabroLabelStyles::Tone::muted);
-        caption->setText(t.account());
+        texts.text(caption, &OnlinePaymentTexts::account);
         column->addWidget(caption);
         column->addWidget(select);
 
         auto* actions = new QWidget(this);
         auto* row = new WrapLayout(actions, 8);
         if (!connection.network) {
-            row->addWidget(new TabroButton({.label = t.makeNetwork(),
-                                            .action = [onChange] { onChange({.network = true}); },
-                                            .kind = TabroButtonKind::secondary,
-                                            .key = u"makeNetwork-"_s + id},
-                                           actions));
+            row->addWidget(texts.text(new TabroButton({.action = [onChange] { onChange({.network = true}); },
+                                                       .kind = TabroButtonKind::secondary,
+                                                       .key = u"makeNetwork-"_s + id},
+                                                      actions),
+                                      &OnlinePaymentTexts::makeNetwork));
         }
         const QString next = active ? u"PAUSED"_s : u"ACTIVE"_s;
-        row->addWidget(new TabroButton({.label = active ? t.switchOff() : t.switchOn(),
-                                        .action = [onChange, next] { onChange({.status = next}); },
-                                        .kind = TabroButtonKind::secondary,
-                                        .key = u"toggle-"_s + id},
-                                       actions));
+        row->addWidget(texts.text(new TabroButton({.action = [onChange, next] { onChange({.status = next}); },
+                                                   .kind = TabroButtonKind::secondary,
+                                                   .key = u"toggle-"_s + id},
+                                                  actions),
+                                  active ? &OnlinePaymentTexts::switchOff : &OnlinePaymentTexts::switchOn));
         column->addWidget(actions);
     } else if (!accountId.isEmpty()) {
         QLabel* account = _styles.make(this, 13, QFont::Normal, TabroLabelStyles::Tone::text);
         account->setWordWrap(true);
-        account->setText(t.accountOf(plainText(connection.accountName)));
+        texts.text(account, [name = plainText(connection.accountName)](const Strings& s) {
+            return s.onlinePayment().accountOf(name);
+        });
         column->addWidget(account);
     }
     restyle();
@@ -261,9 +284,8 @@ void ConnectionTile::restyle() {
 OnlinePaymentBranchRow::OnlinePaymentBranchRow(QString branchName, BranchPaymentConnection row,
                                                QList<PaymentConnection> connections, bool mayEdit,
                                                std::function<void(std::optional<QString>)> onChoose,
-                                               const SelectMaker& makeSelect, QWidget* parent)
+                                               const SelectMaker& makeSelect, BoundTexts& texts, QWidget* parent)
     : TabroControl(parent) {
-    const OnlinePaymentTexts& t = Strings::of(parent).onlinePayment();
     const QString branchId = row.restaurantId;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -272,17 +294,21 @@ OnlinePaymentBranchRow::OnlinePaymentBranchRow(QString branchName, BranchPayment
     caption->setText(plainText(branchName));
     column->addWidget(caption);
     const QString own = row.connectionId.value_or(QString());
-    TabroSelectParams choice{.value = QVariant(own), .label = plainText(branchName)};
-    choice.options.push_back({QVariant(QString()), t.asNetwork()});
-    for (const PaymentConnection& connection : connections)
-        choice.options.push_back({QVariant(connection.id), plainText(connection.name)});
-    choice.onChanged = [onChoose, own](const QVariant& value) {
-        const QString chosen = value.toString();
-        if (chosen == own)
-            return;
-        onChoose(chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen));
+    const auto choiceOf = [own, branchName, connections, onChoose](const Strings& s) {
+        TabroSelectParams choice{.value = QVariant(own), .label = plainText(branchName)};
+        choice.options.push_back({QVariant(QString()), s.onlinePayment().asNetwork()});
+        for (const PaymentConnection& connection : connections)
+            choice.options.push_back({QVariant(connection.id), plainText(connection.name)});
+        choice.onChanged = [onChoose, own](const QVariant& value) {
+            const QString chosen = value.toString();
+            if (chosen == own)
+                return;
+            onChoose(chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen));
+        };
+        return choice;
     };
-    TabroSelect* select = makeSelect(u"branchConnection-"_s + branchId, std::move(choice), this);
+    TabroSelect* select = makeSelect(u"branchConnection-"_s + branchId, choiceOf(Strings::of(parent)), this);
+    rewordSelect(texts, select, choiceOf);
     select->setEnabled(mayEdit);
     column->addWidget(select);
 
@@ -294,7 +320,9 @@ OnlinePaymentBranchRow::OnlinePaymentBranchRow(QString branchName, BranchPayment
                                 through ? TabroLabelStyles::Tone::text : TabroLabelStyles::Tone::muted,
                                 u"branchPays-"_s + branchId);
     pays->setWordWrap(true);
-    pays->setText(through ? t.paysThrough(*through) : t.noOnline());
+    texts.text(pays, [through](const Strings& s) {
+        return through ? s.onlinePayment().paysThrough(*through) : s.onlinePayment().noOnline();
+    });
     column->addWidget(pays);
     restyle();
 }
@@ -327,13 +355,13 @@ OnlinePaymentScreen::OnlinePaymentScreen(BusinessController& controller, QWidget
     _intro->setWordWrap(true);
     _intro->setTextFormat(Qt::PlainText);
     boundTexts(this).text(_intro, &OnlinePaymentTexts::intro);
+    followTheme(_intro, 13, QFont::Normal, mutedInk);
     _column->addWidget(_intro);
     _column->addStretch(1);
     _scroll->setWidget(page);
     root->addWidget(_scroll);
 
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(), u"online payment"_s); });
-    restyle();
     _show();
     spawn(_load(), u"online payment"_s);
 }
@@ -368,7 +396,7 @@ void OnlinePaymentScreen::_change(const QString& id, const PaymentConnectionChan
         const bool changed = co_await ticket.step(changeCall);
         if (!changed) {
             // The drop-down that asked goes back to what the data says.
-            _show();
+            _show(true);
             co_return;
         }
         showInfo(this, Strings::of(this).onlinePayment().saved());
@@ -387,7 +415,7 @@ void OnlinePaymentScreen::_choose(const QString& branchId, std::optional<QString
         // Refused: the drop-down goes back to the branch's choice as loaded.
         if (answer)
             _data = *answer;
-        _show();
+        _show(!answer);
     });
 }
 
@@ -495,13 +523,24 @@ QCoro::Task<void> OnlinePaymentScreen::_create() {
     });
 }
 
-// The connections come again in the new language (ReloadOnLanguage) and are drawn with them.
-void OnlinePaymentScreen::restyle() {
-    tabroStyleLabel(_intro, 13, QFont::Normal, theme().neutrals.muted);
-    AppScreen::restyle();
-}
-
-void OnlinePaymentScreen::_show() {
+void OnlinePaymentScreen::_show(bool again) {
+    // The connections come again in the new language (ReloadOnLanguage): the same ones keep the
+    // page, whose words follow the language by themselves.
+    Drawn drawn{.data = _data, .accounts = _accounts, .mayEdit = canManagePaymentTypes(controller())};
+    if (_data)
+        for (const BranchPaymentConnection& row : _data->branches) {
+            QString name;
+            for (const Branch& branch : controller().branches())
+                if (branch.id == row.restaurantId)
+                    name = branch.name;
+            drawn.branchNames << name;
+        }
+    if (_content && !again && _drawn == drawn) {
+        if (_data)
+            Q_EMIT shown();
+        return;
+    }
+    _drawn = drawn;
     const KeepFocus focus(_content);
     // The old content's drop-downs go into the new one under the same key; the rest goes later
     // (it may hold the button whose action runs this).
@@ -536,15 +575,15 @@ void OnlinePaymentScreen::_show() {
         _content->show();
         return;
     }
-    const OnlinePaymentTexts& t = Strings::of(this).onlinePayment();
-    const bool mayEdit = canManagePaymentTypes(controller());
+    BoundTexts& texts = boundTexts(this);
+    const bool mayEdit = drawn.mayEdit;
     if (!_data->enabled) {
-        auto* notice = new Notice(t.gatewayOff(), _content);
+        auto* notice = new Notice(&OnlinePaymentTexts::gatewayOff, texts, _content);
         notice->setObjectName(u"gatewayOff"_s);
         column->addWidget(notice);
     }
     if (_data->serverTerminal) {
-        auto* notice = new Notice(t.serverTerminal(), _content);
+        auto* notice = new Notice(&OnlinePaymentTexts::serverTerminal, texts, _content);
         notice->setObjectName(u"serverTerminal"_s);
         column->addWidget(notice);
     }
@@ -558,24 +597,29 @@ void OnlinePaymentScreen::_show() {
         const QString id = connection.id;
         tileColumn->addWidget(new ConnectionTile(
             connection, _accounts, mayEdit,
-            [this, id](PaymentConnectionChange change) { _change(id, change); }, makeSelect, tiles));
+            [this, id](PaymentConnectionChange change) { _change(id, change); }, makeSelect, texts, tiles));
     }
     if (connections.isEmpty()) {
-        auto* none = new QLabel(t.noConnections(), tiles);
+        auto* none = new QLabel(tiles);
         none->setObjectName(u"noConnections"_s);
         none->setTextFormat(Qt::PlainText);
-        tabroStyleLabel(none, 15, QFont::Normal, theme().neutrals.muted);
+        texts.text(none, &OnlinePaymentTexts::noConnections);
+        followTheme(none, 15, QFont::Normal, mutedInk);
         tileColumn->addWidget(none);
     }
     TabroButton* create = nullptr;
     if (mayEdit)
-        create = new TabroButton({.label = t.newConnection(),
-                                  .action = [this] { spawn(_create(), u"new connection"_s); },
-                                  .glyph = TabroIcon::named(u"add"),
-                                  .kind = TabroButtonKind::secondary,
-                                  .key = u"newConnection"_s});
-    auto* connectionsCard = new TabroCard(
-        {.child = new CardSection({.title = t.connections(), .trailing = create, .body = tiles})}, _content);
+        create = texts.text(new TabroButton({.action = [this] { spawn(_create(), u"new connection"_s); },
+                                             .glyph = TabroIcon::named(u"add"),
+                                             .kind = TabroButtonKind::secondary,
+                                             .key = u"newConnection"_s}),
+                            &OnlinePaymentTexts::newConnection);
+    const OnlinePaymentTexts& t = Strings::of(this).onlinePayment();
+    auto* connectionsSection = new CardSection({.title = t.connections(), .trailing = create, .body = tiles});
+    texts.bind(connectionsSection, [connectionsSection](const Strings& s) {
+        connectionsSection->setTitle(s.onlinePayment().connections());
+    });
+    auto* connectionsCard = new TabroCard({.child = connectionsSection}, _content);
     connectionsCard->setObjectName(u"connectionsCard"_s);
     column->addWidget(connectionsCard);
 
@@ -583,21 +627,22 @@ void OnlinePaymentScreen::_show() {
     auto* rowColumn = new QVBoxLayout(rows);
     rowColumn->setContentsMargins(0, 0, 0, 0);
     rowColumn->setSpacing(12);
-    for (const BranchPaymentConnection& row : _data->branches) {
+    for (qsizetype i = 0; i < _data->branches.size(); ++i) {
+        const BranchPaymentConnection& row = _data->branches.at(i);
         const QString branchId = row.restaurantId;
-        QString name;
-        for (const Branch& branch : controller().branches())
-            if (branch.id == branchId)
-                name = branch.name;
         rowColumn->addWidget(new OnlinePaymentBranchRow(
-            name, row, connections, mayEdit,
+            drawn.branchNames.at(i), row, connections, mayEdit,
             [this, branchId](std::optional<QString> connectionId) {
                 _choose(branchId, std::move(connectionId));
             },
-            makeSelect, rows));
+            makeSelect, texts, rows));
     }
-    auto* branchesCard = new TabroCard(
-        {.child = new CardSection({.title = t.branches(), .body = rows, .note = t.branchesNote()})}, _content);
+    auto* branchesSection = new CardSection({.title = t.branches(), .body = rows, .note = t.branchesNote()});
+    texts.bind(branchesSection, [branchesSection](const Strings& s) {
+        branchesSection->setTitle(s.onlinePayment().branches());
+        branchesSection->setNote(s.onlinePayment().branchesNote());
+    });
+    auto* branchesCard = new TabroCard({.child = branchesSection}, _content);
     branchesCard->setObjectName(u"branchesCard"_s);
     column->addWidget(branchesCard);
     _content->show();

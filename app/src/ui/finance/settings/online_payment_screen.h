@@ -6,9 +6,11 @@
 #include "state/finance/money_account_records.h"
 #include "state/settings/payment_connection_records.h"
 #include "ui/app_screen.h"
+#include "ui/common/bound_texts.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <QCoro/QCoroTask>
 
@@ -28,7 +30,7 @@ using SelectMaker = std::function<TabroSelect*(const QString& key, TabroSelectPa
 // An information box: an information icon beside the text.
 class Notice : public TabroControl {
 public:
-    explicit Notice(QString text, QWidget* parent = nullptr);
+    Notice(TextOf text, BoundTexts& texts, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,7 +47,7 @@ class ConnectionTile : public TabroControl {
 public:
     ConnectionTile(PaymentConnection connection, QList<MoneyAccount> accounts, bool mayEdit,
                    std::function<void(PaymentConnectionChange)> onChange, const SelectMaker& makeSelect,
-                   QWidget* parent = nullptr);
+                   BoundTexts& texts, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,7 +63,7 @@ public:
     OnlinePaymentBranchRow(QString branchName, BranchPaymentConnection row,
                            QList<PaymentConnection> connections, bool mayEdit,
                            std::function<void(std::optional<QString>)> onChoose,
-                           const SelectMaker& makeSelect, QWidget* parent = nullptr);
+                           const SelectMaker& makeSelect, BoundTexts& texts, QWidget* parent = nullptr);
 
 protected:
     void restyle() override;
@@ -86,20 +88,27 @@ Q_SIGNALS:
     // The page shows new data (loaded, or the answer to a branch's choice).
     void shown();
 
-protected:
-    void restyle() override;
-
 private:
     QCoro::Task<void> _load();
     QCoro::Task<void> _loading(TabroCallTicket& ticket);
     QCoro::Task<void> _create();
     void _change(const QString& id, const PaymentConnectionChange& change);
     void _choose(const QString& branchId, std::optional<QString> connectionId);
-    // Builds the content anew from the data; its drop-downs are carried over.
-    void _show();
+    // Builds the content anew from the data, its drop-downs carried over; the same data again
+    // keeps it, unless drawn again (a refused change puts its drop-down back).
+    void _show(bool again = false);
 
     std::optional<PaymentConnections> _data;
     QList<MoneyAccount> _accounts;
+    // What the content was drawn from.
+    struct Drawn {
+        std::optional<PaymentConnections> data;
+        QList<MoneyAccount> accounts;
+        bool mayEdit = false;
+        QStringList branchNames;
+        bool operator==(const Drawn&) const = default;
+    };
+    Drawn _drawn;
 
     QScrollArea* _scroll;
     QVBoxLayout* _column;
