@@ -253,7 +253,6 @@ private:
         {QStringLiteral("stock/writeOffs"), {QStringLiteral("ClassicBar")}},
     };
     static inline const QHash<QString, QStringList> stillRemadeOnTheme{
-        {QStringLiteral("branch/tab1"), {QStringLiteral("CalendarRows")}},
         {QStringLiteral("integrations"), {QStringLiteral("QWidget"), QStringLiteral("TabroPanel")}},
         {QStringLiteral("integrations/tab1"), {QStringLiteral("QWidget"), QStringLiteral("TabroButton"), QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("money/cashBook"), {QStringLiteral("QWidget")}},
