@@ -231,7 +231,6 @@ private:
         {QStringLiteral("integrations/tab5"), {QStringLiteral("TabroFilterChip")}},
         {QStringLiteral("journal"), {QStringLiteral("TabroPanel")}},
         {QStringLiteral("journal/tab3"), {QStringLiteral("TabroTextLabel")}},
-        {QStringLiteral("menu"), {QStringLiteral("CardSection"), QStringLiteral("QWidget")}},
         {QStringLiteral("money/budget"), {QStringLiteral("QScrollArea")}},
         {QStringLiteral("money/cashflow"), {QStringLiteral("QScrollArea")}},
         {QStringLiteral("money/closing"), {QStringLiteral("QScrollArea")}},
