@@ -469,6 +469,12 @@ private Q_SLOTS:
         QVERIFY(events->failure());
         QCOMPARE(events->entries()->size(), 1);
         QTRY_VERIFY(window.findChild<QWidget*>(u"eventsFailed"_s));
+        {
+            // A new theme colours the failure where it stands.
+            const QPointer<QWidget> failed = window.findChild<QWidget*>(u"eventsFailed"_s);
+            const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
+            QVERIFY(failed && window.findChild<QWidget*>(u"eventsFailed"_s) == failed.data());
+        }
 
         // The wording that failed is asked again, then kept.
         events->_load();
