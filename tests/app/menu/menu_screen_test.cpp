@@ -933,7 +933,7 @@ private Q_SLOTS:
 
     // A new language chosen as the user does reads the menu again: the same records keep the
     // open dish card's parts where they stand (its header, figures, photo, add-ons and sections),
-    // with the typed name and the focus.
+    // with the typed name and the focus; a new theme then colours them there.
     void aReadInTheNewLanguageKeepsTheCard() {
         MenuFixture m;
         Page page(m.c(), 1280);
@@ -959,6 +959,16 @@ private Q_SLOTS:
         QCOMPARE(page.find<QLineEdit>("productName"), name);
         QCOMPARE(name->text(), typedName);
         QCOMPARE(QApplication::focusWidget(), name);
+
+        // Then a new theme colours the same parts where they stand.
+        const KitScope kit({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", ")));
+        const TabroTheme& dark = TabroTheme::of(card);
+        QVERIFY(dark.isDark());
+        QCOMPARE(page.find<QLabel>("dishTitle")->palette().color(QPalette::WindowText).rgb(), dark.neutrals.text.rgb());
+        QCOMPARE(page.find<QLabel>("dishSubtitle")->palette().color(QPalette::WindowText).rgb(),
+                 dark.neutrals.muted.rgb());
         awaitTask(m.c().language().choose(QStringLiteral("ru")));
     }
 
