@@ -225,17 +225,13 @@ private:
     static inline const QHash<QString, QStringList> stillRemadeOnLanguage{
         {QStringLiteral("journal"), {QStringLiteral("TabroPanel")}},
         {QStringLiteral("journal/tab3"), {QStringLiteral("TabroTextLabel")}},
-        {QStringLiteral("menu"), {QStringLiteral("CardSection"), QStringLiteral("QWidget")}},
         {QStringLiteral("overview"), {QStringLiteral("QWidget")}},
         {QStringLiteral("problems"), {QStringLiteral("QWidget")}},
         {QStringLiteral("reports/all"), {QStringLiteral("QWidget")}},
         {QStringLiteral("reports/indicators"), {QStringLiteral("QWidget")}},
     };
     static inline const QHash<QString, QStringList> stillRemadeOnTheme{
-        {QStringLiteral("branch/tab1"), {QStringLiteral("CalendarRows")}},
-        {QStringLiteral("orders"), {QStringLiteral("CardBody")}},
         {QStringLiteral("overview"), {QStringLiteral("TabroCallout")}},
-        {QStringLiteral("preorders"), {QStringLiteral("QWidget"), QStringLiteral("TabroCard"), QStringLiteral("TabroNotice"), QStringLiteral("TabroSegmented"), QStringLiteral("TabroTextLabel")}},
     };
 
     void checkWidgets(const std::vector<Held>& held) {

@@ -2,6 +2,7 @@
 // records the search, the filter and the chosen category keep, the rows' actions with their
 // undo and price questions, the page's widths, the pick behind the unsaved-changes question.
 #include "app_language.h"
+#include "kept_widgets.h"
 #include "kit_test_theme.h"
 #include "menu_fixture.h"
 #include "menu_maps.h"
@@ -928,6 +929,47 @@ private Q_SLOTS:
         const auto lightAgain = qScopeGuard([] { kitTestTheme(); });
         QVERIFY(queuedWorkDone());
         same();
+    }
+
+    // A new language chosen as the user does reads the menu again: the same records keep the
+    // open dish card's parts where they stand (its header, figures, photo, add-ons and sections),
+    // with the typed name and the focus; a new theme then colours them there.
+    void aReadInTheNewLanguageKeepsTheCard() {
+        MenuFixture m;
+        Page page(m.c(), 1280);
+        QTRY_VERIFY(page.find<DishCard>("card-dish-p-borsch"));
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        QVERIFY(QTest::qWaitForWindowActive(&page.window));
+        auto* name = page.find<QLineEdit>("productName");
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral(" 2"));
+        QVERIFY(queuedWorkDone());
+        const QString typedName = name->text();
+        const QPointer<DishCard> card = page.find<DishCard>("card-dish-p-borsch");
+        const KeptWidgets kept(card);
+        const qsizetype asked = m.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(QStringLiteral("kk"));
+        awaitTask(m.c().language().choose(QStringLiteral("kk")));
+        QTRY_VERIFY(m.server().requests().size() > asked);
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(card && page.find<DishCard>("card-dish-p-borsch") == card.data());
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", ")));
+        QCOMPARE(page.find<QLineEdit>("productName"), name);
+        QCOMPARE(name->text(), typedName);
+        QCOMPARE(QApplication::focusWidget(), name);
+
+        // Then a new theme colours the same parts where they stand.
+        const KitScope kit({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", ")));
+        const TabroTheme& dark = TabroTheme::of(card);
+        QVERIFY(dark.isDark());
+        QCOMPARE(page.find<QLabel>("dishTitle")->palette().color(QPalette::WindowText).rgb(), dark.neutrals.text.rgb());
+        QCOMPARE(page.find<QLabel>("dishSubtitle")->palette().color(QPalette::WindowText).rgb(),
+                 dark.neutrals.muted.rgb());
+        awaitTask(m.c().language().choose(QStringLiteral("ru")));
     }
 
     void pickAllIsTriState() {

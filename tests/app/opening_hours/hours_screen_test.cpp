@@ -195,6 +195,34 @@ private Q_SLOTS:
         QTRY_COMPARE(p.text(u"hoursDay-3"_s), u"Среда"_s);
     }
 
+    // A new theme colours the page where it stands: the special days' rows, the week's fields
+    // with what was typed and the focus stay, the day names take the new ink.
+    void aThemeSwitchKeepsTheWeek() {
+        KitScope kit({.theme = kitTheme()});
+        const QJsonArray days{Obj{{"date", "2024-03-08"}, {"kind", "CLOSED"}, {"level", "COUNTRY"}, {"opensAt", QJsonValue()}}};
+        HoursPage p(hoursRecord(true, days));
+        QVERIFY(p.loaded());
+        p.typeAt(3, "opensAt", u"8.1"_s);
+        const QPointer<QLineEdit> field = p.field(3, "opensAt");
+        p.window->activateWindow();
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        const QPointer<CalendarRows> rows = p.find<CalendarRows>(u"specialDayRows"_s);
+        const QPointer<QWidget> week = p.find(u"hoursWeekRows"_s)->findChild<QWidget*>(u"hoursWide"_s);
+        QVERIFY(rows && week);
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        const TabroTheme& dark = TabroTheme::of(p.screen);
+        QVERIFY(dark.isDark());
+        QVERIFY(rows && p.find<CalendarRows>(u"specialDayRows"_s) == rows.data());
+        QVERIFY(week && field && p.field(3, "opensAt") == field.data());
+        QCOMPARE(field->text(), u"8.1"_s);
+        QVERIFY(field->hasFocus());
+        QCOMPARE(p.find<QLabel>(u"hoursDay-3"_s)->palette().color(QPalette::WindowText).rgb(), dark.neutrals.text.rgb());
+        QCOMPARE(p.server().count("GET", kHoursPath), 1);
+    }
+
     // One field per day and time in both layouts: a width change keeps what was typed.
     void layoutsKeepTypedText() {
         HoursPage p(hoursRecord(true));

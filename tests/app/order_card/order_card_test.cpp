@@ -3,6 +3,7 @@
 // and reload, and the card closed with its read under way.
 #include "card_fixture.h"
 #include "app_language.h"
+#include "kit_test_theme.h"
 #include "machine_zone.h"
 #include "i18n/common/strings.h"
 #include "test_main.h"
@@ -252,6 +253,40 @@ private Q_SLOTS:
         QCOMPARE(w.text(u"orderTotal"_s), kk.totalLine(tg(u"2 500"_s)));
         for (const QString& key : keys)
             QVERIFY2(w.text(key) != before.value(key), qPrintable(key + u": "_s + w.text(key)));
+        QCOMPARE(w.f->server.requests().size(), sent);
+    }
+
+    // A new theme colours the card where it stands: its parts, the focused money action and the
+    // focus stay, the lines take the new theme's inks, and the order is not read again.
+    void aThemeSwitchKeepsTheCard() {
+        KitScope kit({.theme = kitTheme()});
+        CardWindow w;
+        w.f->server.on("GET", kOrderPath,
+                       FakeResponse::json(with(paidOrder(u"COMPLETED"_s),
+                                               {{"history", QJsonArray{entry(QJsonValue(), u"NEW"_s)}},
+                                                {"cancelReason", u"Гость ушёл"_s}})));
+        w.open();
+        QTRY_VERIFY(w.shows(u"orderCard"_s) && w.shows(u"refundOrder"_s));
+        const QPointer<TabroButton> refund = w.find<TabroButton>(u"refundOrder"_s);
+        refund->face()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(refund->face()->hasFocus());
+        QList<QPointer<QWidget>> parts;
+        for (const QString& key : {u"orderCard"_s, u"orderTotal"_s, u"orderFacts"_s, u"orderStatus"_s,
+                                   u"orderCancelReason"_s, u"orderStatusHistory"_s, u"historyLine-0"_s})
+            parts << w.find(key);
+        QVERIFY(!parts.contains(nullptr));
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+        const qsizetype sent = w.f->server.requests().size();
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        const TabroTheme& dark = TabroTheme::of(w.card);
+        QVERIFY(dark.isDark());
+        for (const QPointer<QWidget>& part : parts)
+            QVERIFY(part && w.find(part->objectName()) == part.data());
+        QCOMPARE(w.find<TabroButton>(u"refundOrder"_s), refund.data());
+        QCOMPARE(QApplication::focusWidget(), refund->face());
+        QCOMPARE(w.find<QLabel>(u"orderTotal"_s)->palette().color(QPalette::WindowText).rgb(), dark.neutrals.text.rgb());
+        QCOMPARE(w.find<QLabel>(u"orderFacts"_s)->palette().color(QPalette::WindowText).rgb(), dark.neutrals.muted.rgb());
         QCOMPARE(w.f->server.requests().size(), sent);
     }
 

@@ -222,9 +222,17 @@ private Q_SLOTS:
         QCOMPARE(p.find<TabroSegmented>(u"preorderDays"_s)->params().selected.toString(), u"2025-03-06"_s);
     }
 
-    // A new language words the page where it stands: the day chosen, its chip and the focus on
-    // it, the rows and notices stay and read in the new words; nothing is asked again.
-    void aLanguageSwitchKeepsTheDayAndTheRows() {
+    // A new language words the page where it stands, a new theme colours it there: the day
+    // chosen, its chip and the focus on it, the rows, notices and labels stay (and read in the
+    // new words); nothing is asked again.
+    void aSwitchKeepsTheDayAndTheRows_data() {
+        QTest::addColumn<bool>("language");
+        QTest::newRow("language") << true;
+        QTest::newRow("theme") << false;
+    }
+    void aSwitchKeepsTheDayAndTheRows() {
+        QFETCH(bool, language);
+        KitScope kit({.theme = kitTheme()});
         Page p;
         p.f->server.on("GET", kPreorders, FakeResponse::json(twoDays()));
         p.open();
@@ -239,9 +247,26 @@ private Q_SLOTS:
         const QPointer<QWidget> chip = p.find(u"preorderDay-2025-03-06"_s);
         chip->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(chip->hasFocus());
+        const QPointer<QLabel> hint = p.find<QLabel>(u"preordersHint"_s);
+        const QPointer<QWidget> card = p.find(u"preordersCard"_s);
+        QVERIFY(hint && card);
         const QStringList noticeBefore = labelsOf(notice);
         const qsizetype asked = p.f->server.requests().size();
 
+        const auto kept = [&] {
+            return days && days == p.find<TabroSegmented>(u"preorderDays"_s) && row && row == p.find(u"preorder-o17"_s) &&
+                   notice && notice == p.find(u"preorderSoon-o1"_s) && hint && hint == p.find<QLabel>(u"preordersHint"_s) &&
+                   card && card == p.find(u"preordersCard"_s) && chip && chip->hasFocus() &&
+                   days->params().selected.toString() == u"2025-03-06"_s;
+        };
+        if (!language) {
+            kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+            QVERIFY(TabroTheme::of(p.screen).isDark());
+            QVERIFY(kept());
+            QCOMPARE(hint->palette().color(QPalette::WindowText).rgb(), TabroTheme::of(p.screen).neutrals.muted.rgb());
+            QCOMPARE(p.f->server.requests().size(), asked);
+            return;
+        }
         const auto russianAgain = switchAppLanguage(u"kk"_s);
         const GoodsTexts& kk = appStrings().goods();
         QVERIFY(days && days == p.find<TabroSegmented>(u"preorderDays"_s));
@@ -249,6 +274,7 @@ private Q_SLOTS:
         QVERIFY(notice && notice == p.find(u"preorderSoon-o1"_s));
         QVERIFY(chip && chip->hasFocus());
         QCOMPARE(days->params().selected.toString(), u"2025-03-06"_s);
+        QVERIFY(kept());
         QCOMPARE(days->params().segments.front().label, kk.allDays());
         QCOMPARE(days->params().segments.back().label, p.screen->_dayLabel(u"2025-03-06"_s));
         QVERIFY(labelsOf(row).contains(kk.preorderTitle(17, p.screen->_dayLabel(u"2025-03-06"_s, true) + u" 18:30"_s) +
@@ -354,6 +380,15 @@ private Q_SLOTS:
         *now = now->addSecs(5 * 60);
         MinuteTick::instance().tick();
         QCOMPARE(b.shown(), u"Пора начинать: № 9004 к 12:20, кухня начнёт через 7 мин"_s);
+        // A new theme colours the notice where it stands.
+        const QPointer<QWidget> notice = b.window->findChild<QWidget*>(u"preorderSoonBannerNotice"_s);
+        QVERIFY(notice);
+        {
+            KitScope kit({.theme = kitTheme(TabroBrightness::dark)});
+            QCOMPARE(b.window->findChild<QWidget*>(u"preorderSoonBannerNotice"_s), notice.data());
+            QCOMPARE(b.shown(), u"Пора начинать: № 9004 к 12:20, кухня начнёт через 7 мин"_s);
+        }
+        QVERIFY(notice);
         b.tick();
         QTRY_COMPARE(b.reads(), 2);
         QTRY_VERIFY(!b.banner->loading());
@@ -434,6 +469,12 @@ private Q_SLOTS:
         QVERIFY(events->failure());
         QCOMPARE(events->entries()->size(), 1);
         QTRY_VERIFY(window.findChild<QWidget*>(u"eventsFailed"_s));
+        {
+            // A new theme colours the failure where it stands.
+            const QPointer<QWidget> failed = window.findChild<QWidget*>(u"eventsFailed"_s);
+            const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
+            QVERIFY(failed && window.findChild<QWidget*>(u"eventsFailed"_s) == failed.data());
+        }
 
         // The wording that failed is asked again, then kept.
         events->_load();

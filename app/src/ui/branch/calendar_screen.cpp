@@ -18,6 +18,7 @@
 #include "ui/common/offered_action.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/wrap_layout.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -59,13 +60,8 @@ const QString kCountryLevel = u"COUNTRY"_s;
 constexpr int kPageWidth = 960;
 constexpr int kLoadingHeight = 240;
 
-QLabel* line(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
-             const QString& key = {}) {
-    QLabel* label = tabroMakeLabel(parent, text);
-    tabroStyleLabel(label, size, weight, color);
-    if (!key.isEmpty())
-        label->setObjectName(key);
-    return label;
+QLabel* line(QWidget* parent, const QString& text, double size, int weight, LabelInk ink, const QString& key = {}) {
+    return inkedLabel(parent, text, size, weight, ink, key);
 }
 
 // The event sign: the megaphone when wide, the dot when narrow, in the info tone.
@@ -654,6 +650,7 @@ WorkCalendarScreen::WorkCalendarScreen(BusinessController& controller, QWidget* 
         _intro = tabroMakeLabel(this, QString());
         _intro->setObjectName(u"chooseBranch"_s);
         _intro->setAlignment(Qt::AlignCenter);
+        inkLabel(_intro, 14, 400, LabelInk::muted);
         outer->addWidget(_intro, 1);
         retranslate();
         return;
@@ -679,6 +676,7 @@ WorkCalendarScreen::WorkCalendarScreen(BusinessController& controller, QWidget* 
 
     _intro = tabroMakeLabel(_page, QString());
     _intro->setObjectName(u"calendarIntro"_s);
+    inkLabel(_intro, 14, 400, LabelInk::muted);
     _column->addWidget(_intro);
     _level = _levels().first();
     if (_levels().size() > 1) {
@@ -688,6 +686,7 @@ WorkCalendarScreen::WorkCalendarScreen(BusinessController& controller, QWidget* 
     }
     _levelNote = tabroMakeLabel(_page, QString());
     _levelNote->setObjectName(u"calendarLevelNote"_s);
+    inkLabel(_levelNote, 13, 400, LabelInk::muted);
     _column->addWidget(_levelNote);
 
     // The arrows stay live while a change is under way.
@@ -1034,10 +1033,9 @@ QCoro::Task<std::optional<EventChoice>> askEvent(QWidget* context, QDate first) 
             auto* column = new QVBoxLayout(content);
             column->setContentsMargins(0, 0, 0, 0);
             column->setSpacing(12);
-            const TabroTheme& th = TabroTheme::of();
             column->addWidget(
-                line(content, t.forecastEventText(), 14, 400, th.neutrals.muted, u"eventText"_s));
-            column->addWidget(line(content, t.day(), 13, 500, th.neutrals.muted));
+                line(content, t.forecastEventText(), 14, 400, LabelInk::muted, u"eventText"_s));
+            column->addWidget(line(content, t.day(), 13, 500, LabelInk::muted));
             auto* date =
                 new TabroSelect({.value = start,
                                  .options = options,
@@ -1046,7 +1044,7 @@ QCoro::Task<std::optional<EventChoice>> askEvent(QWidget* context, QDate first) 
                                 content);
             date->setObjectName(u"eventDate"_s);
             column->addWidget(date);
-            column->addWidget(line(content, t.whatEvent(), 13, 500, th.neutrals.muted));
+            column->addWidget(line(content, t.whatEvent(), 13, 500, LabelInk::muted));
             auto* name = new QLineEdit(content);
             name->setObjectName(u"eventName"_s);
             name->setMaxLength(120);
@@ -1135,7 +1133,6 @@ void WorkCalendarScreen::retranslate() {
     const SettingsTexts& t = Strings::of(this).settings();
     if (!_hasBranch) {
         _intro->setText(t.chooseBranch());
-        tabroStyleLabel(_intro, 14, 400, theme().neutrals.muted);
         return;
     }
     _intro->setText(t.calendarIntro());
@@ -1144,17 +1141,9 @@ void WorkCalendarScreen::retranslate() {
     _refresh();
 }
 
-void WorkCalendarScreen::restyle() {
-    AppScreen::restyle();
-    if (_hasBranch)
-        retranslate();
-}
-
 void WorkCalendarScreen::_relabel() {
     const Strings& strings = Strings::of(this);
     const SettingsTexts& t = strings.settings();
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_intro, 14, 400, th.neutrals.muted);
     if (_levelSwitch) {
         std::vector<TabroSegment> segments;
         for (const QString& level : _levels())
@@ -1165,7 +1154,6 @@ void WorkCalendarScreen::_relabel() {
                                  .onChanged = [this](const QVariant& v) { _setLevel(v.toString()); }});
     }
     _levelNote->setText(t.levelNote(_level));
-    tabroStyleLabel(_levelNote, 13, 400, th.neutrals.muted);
     if (_monthTitle)
         _monthTitle->setText(strings.common().monthYear(_month.year(), _month.month()));
     for (const auto& [button, tip] : {std::pair{_prev, t.previousMonth()}, std::pair{_next, t.nextMonth()}}) {
@@ -1177,7 +1165,6 @@ void WorkCalendarScreen::_relabel() {
 
 void WorkCalendarScreen::_retext() {
     const SettingsTexts& t = Strings::of(this).settings();
-    const TabroTheme& th = theme();
     if (_grid)
         _grid->setCaptions(_captions());
     if (_legendPart)
@@ -1190,17 +1177,10 @@ void WorkCalendarScreen::_retext() {
         _countryPart->setTitle(t.countryHolidays());
     if (_addEventButton)
         _addEventButton->setLabel(t.addEvent());
-    if (_daysEmpty) {
+    if (_daysEmpty)
         _daysEmpty->setText(_canManage() ? t.noMarkedDaysManage() : t.noMarkedDays());
-        tabroStyleLabel(_daysEmpty, 14, 400, th.neutrals.muted);
-    }
-    if (_eventsEmpty) {
+    if (_eventsEmpty)
         _eventsEmpty->setText(t.noEvents());
-        tabroStyleLabel(_eventsEmpty, 14, 400, th.neutrals.muted);
-    }
-    // Its words are set with the month's answer.
-    if (_countryText)
-        tabroStyleLabel(_countryText, 14, 400, th.neutrals.text);
 }
 
 void WorkCalendarScreen::_redraw() {
@@ -1342,7 +1322,7 @@ QWidget* WorkCalendarScreen::_daysPanel() {
     const QList<CalendarDay>& days = _loaded->days;
     if (days.isEmpty()) {
         _daysEmpty = line(nullptr, _canManage() ? t.noMarkedDaysManage() : t.noMarkedDays(), 14, 400,
-                          theme().neutrals.muted, u"calendarDaysEmpty"_s);
+                          LabelInk::muted, u"calendarDaysEmpty"_s);
         body = _daysEmpty;
     } else {
         std::vector<CalendarRow> rows;
@@ -1385,7 +1365,7 @@ QWidget* WorkCalendarScreen::_eventsPanel() {
     QWidget* body = nullptr;
     const QList<CalendarEvent>& events = _loaded->events;
     if (events.isEmpty()) {
-        _eventsEmpty = line(nullptr, t.noEvents(), 14, 400, theme().neutrals.muted, u"calendarEventsEmpty"_s);
+        _eventsEmpty = line(nullptr, t.noEvents(), 14, 400, LabelInk::muted, u"calendarEventsEmpty"_s);
         body = _eventsEmpty;
     } else {
         std::vector<CalendarRow> rows;
@@ -1450,7 +1430,7 @@ QWidget* WorkCalendarScreen::_countryPanel() {
     column->setSpacing(10);
     const QString& countryName = _loaded->countryName;
     _countryText = line(body, countryName.isEmpty() ? t.noPublicHolidays() : t.publicHolidaysOf(countryName), 14,
-                        400, theme().neutrals.text, u"calendarCountryText"_s);
+                        400, LabelInk::text, u"calendarCountryText"_s);
     column->addWidget(_countryText);
     auto* select = new TabroSelect(_countryParams(), body);
     _countrySelect = select;

@@ -16,6 +16,7 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -54,10 +55,8 @@ TabroStatus specialTone(const QString& kind) {
     return TabroStatus::info;
 }
 
-QLabel* mutedLine(QWidget* parent, const QString& key) {
-    QLabel* label = tabroMakeLabel(parent, QString());
-    label->setObjectName(key);
-    return label;
+QLabel* mutedLine(QWidget* parent, const QString& key, double size) {
+    return inkedLabel(parent, QString(), size, 400, LabelInk::muted, key);
 }
 
 } // namespace
@@ -179,11 +178,11 @@ HoursScreen::HoursScreen(BusinessController& controller, QWidget* parent) : AppS
     _outer->setContentsMargins(0, 0, 0, 0);
     _hasBranch = controller.currentBranch().has_value();
     if (!_hasBranch) {
-        _empty = boundTexts(this).text(tabroMakeLabel(this, QString()), &SettingsTexts::chooseBranch);
-        _empty->setObjectName(u"chooseBranch"_s);
-        _empty->setAlignment(Qt::AlignCenter);
-        _outer->addWidget(_empty, 1);
-        _styleAndFill();
+        QLabel* empty = boundTexts(this).text(tabroMakeLabel(this, QString()), &SettingsTexts::chooseBranch);
+        empty->setObjectName(u"chooseBranch"_s);
+        empty->setAlignment(Qt::AlignCenter);
+        inkLabel(empty, 14, 400, LabelInk::muted);
+        _outer->addWidget(empty, 1);
         return;
     }
     _loading = new PageLoading(this);
@@ -225,7 +224,7 @@ void HoursScreen::_apply(const BranchHours& record) {
             _fields[day][f]->setText(times[f]);
     }
     _notice->setVisible(!configured);
-    _styleAndFill();
+    _fillSpecialDays();
     apply();
 }
 
@@ -238,7 +237,6 @@ void HoursScreen::_build() {
     scroll->setObjectName(u"hoursScroll"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    _scroll = scroll;
     _outer->addWidget(scroll, 1);
     auto* holder = new QWidget;
     auto* row = new QHBoxLayout(holder);
@@ -253,9 +251,10 @@ void HoursScreen::_build() {
     column->setSpacing(16);
     BoundTexts& texts = boundTexts(this);
 
-    _intro = texts.text(tabroMakeLabel(_page, QString()), &SettingsTexts::hoursIntro);
-    _intro->setObjectName(u"hoursIntro"_s);
-    column->addWidget(_intro);
+    QLabel* intro = texts.text(tabroMakeLabel(_page, QString()), &SettingsTexts::hoursIntro);
+    intro->setObjectName(u"hoursIntro"_s);
+    inkLabel(intro, 14, 400, LabelInk::muted);
+    column->addWidget(intro);
     _notice = new QWidget(_page);
     auto* noticeColumn = new QVBoxLayout(_notice);
     noticeColumn->setContentsMargins(0, 0, 0, 0);
@@ -272,6 +271,7 @@ void HoursScreen::_build() {
         _names[size_t(d)] = texts.text(tabroMakeLabel(nullptr, QString(), false),
                                        [d](const Strings& s) { return s.common().weekdayLong(d + 1); });
         _names[size_t(d)]->setObjectName(u"hoursDay-"_s + QString::number(d + 1));
+        inkLabel(_names[size_t(d)], 15, 500, LabelInk::text);
         _switches[size_t(d)] = new TabroSwitchRow({});
         _switches[size_t(d)]->setObjectName(u"hoursOpen-"_s + QString::number(d + 1));
         for (int f = 0; f < 4; ++f) {
@@ -313,10 +313,10 @@ void HoursScreen::_build() {
     weekColumn->addWidget(_weekBox);
     _saveButton = texts.text(new TabroButton({.key = u"saveWeek"_s}, weekBody), &SettingsTexts::saveWeek);
     weekColumn->addWidget(_saveButton, 0, Qt::AlignLeft);
-    _weekPanel = texts.text(new TabroPanel({.title = u" "_s, .trailing = actions, .child = weekBody}, _page),
-                            &SettingsTexts::week);
-    _weekPanel->setObjectName(u"hoursWeek"_s);
-    column->addWidget(_weekPanel);
+    auto* weekPanel = texts.text(new TabroPanel({.title = u" "_s, .trailing = actions, .child = weekBody}, _page),
+                                 &SettingsTexts::week);
+    weekPanel->setObjectName(u"hoursWeek"_s);
+    column->addWidget(weekPanel);
 
     _calendarButton =
         new TabroButton({.action =
@@ -333,14 +333,14 @@ void HoursScreen::_build() {
     _specialColumn = new QVBoxLayout(specialBody);
     _specialColumn->setContentsMargins(0, 0, 0, 0);
     _specialColumn->setSpacing(8);
-    _specialIntro =
-        texts.text(mutedLine(specialBody, u"specialDaysIntro"_s), &SettingsTexts::specialDaysIntro);
-    _specialColumn->addWidget(_specialIntro);
-    _specialPanel = texts.text(
+    QLabel* specialIntro =
+        texts.text(mutedLine(specialBody, u"specialDaysIntro"_s, 13), &SettingsTexts::specialDaysIntro);
+    _specialColumn->addWidget(specialIntro);
+    auto* specialPanel = texts.text(
         new TabroPanel({.title = u" "_s, .trailing = _calendarButton, .child = specialBody}, _page),
         &SettingsTexts::specialDays);
-    _specialPanel->setObjectName(u"hoursSpecialDays"_s);
-    column->addWidget(_specialPanel);
+    specialPanel->setObjectName(u"hoursSpecialDays"_s);
+    column->addWidget(specialPanel);
     column->addStretch(1);
     _wide = true;
     _layWeek();
@@ -363,7 +363,6 @@ bool HoursScreen::eventFilter(QObject* watched, QEvent* event) {
 void HoursScreen::_layWeek() {
     const Strings& strings = Strings::of(this);
     const SettingsTexts& t = strings.settings();
-    const TabroTheme& th = theme();
     // The fields move into the new rows before the old rows go, so nothing typed is lost.
     QPointer<QWidget> old = _weekRows;
     // A field moved between parents loses the focus; it gets it back once moved.
@@ -375,7 +374,7 @@ void HoursScreen::_layWeek() {
     // A caption re-words itself: the week's fields and the focus stay over a change of language.
     const auto caption = [&](std::function<QString(const SettingsTexts&)> textOf) {
         QLabel* label = tabroMakeLabel(rows, textOf(t), false);
-        tabroStyleLabel(label, 13, 500, th.neutrals.muted);
+        inkLabel(label, 13, 500, LabelInk::muted);
         retextOnLanguage(label,
                          [this, label, textOf] { label->setText(textOf(Strings::of(this).settings())); });
         return label;
@@ -484,28 +483,6 @@ void HoursScreen::retranslate() {
     apply();
 }
 
-void HoursScreen::restyle() {
-    AppScreen::restyle();
-    _styleAndFill();
-    apply();
-}
-
-void HoursScreen::_styleAndFill() {
-    const TabroTheme& th = theme();
-    if (!_hasBranch) {
-        if (_empty)
-            tabroStyleLabel(_empty, 14, 400, th.neutrals.muted);
-        return;
-    }
-    if (!_page)
-        return;
-    tabroStyleLabel(_intro, 14, 400, th.neutrals.muted);
-    tabroStyleLabel(_specialIntro, 13, 400, th.neutrals.muted);
-    for (QLabel* name : _names)
-        tabroStyleLabel(name, 15, 500, th.neutrals.text);
-    _fillSpecialDays();
-}
-
 namespace {
 std::vector<CalendarRow> specialDayRows(const QList<HoursSpecialDay>& days, const Strings& strings) {
     const SettingsTexts& t = strings.settings();
@@ -525,21 +502,25 @@ std::vector<CalendarRow> specialDayRows(const QList<HoursSpecialDay>& days, cons
 }
 } // namespace
 
-// The days' rows are made from the record and the theme; their words are bound.
+// The days' rows are made when the days come or go, and filled with each record; their words
+// are bound.
 void HoursScreen::_fillSpecialDays() {
+    _specialDays = _record ? _record->specialDays : QList<HoursSpecialDay>();
+    auto* list = qobject_cast<CalendarRows*>(_specialRows.data());
+    if (_specialRows && bool(list) != _specialDays.isEmpty()) {
+        if (list)
+            list->setRows(specialDayRows(_specialDays, Strings::of(this)));
+        return;
+    }
     BoundTexts& texts = boundTexts(this);
     if (_specialRows)
         tabroDropLater(_specialRows);
-    const QList<HoursSpecialDay> days = _record ? _record->specialDays : QList<HoursSpecialDay>();
-    if (days.isEmpty()) {
-        QLabel* none = texts.text(mutedLine(nullptr, u"noSpecialDays"_s), &SettingsTexts::noSpecialDays);
-        tabroStyleLabel(none, 14, 400, theme().neutrals.muted);
-        _specialRows = none;
+    if (_specialDays.isEmpty()) {
+        _specialRows = texts.text(mutedLine(nullptr, u"noSpecialDays"_s, 14), &SettingsTexts::noSpecialDays);
     } else {
-        auto* list = new CalendarRows({});
+        list = new CalendarRows({});
         list->setObjectName(u"specialDayRows"_s);
-        texts.bind(list,
-                   [list, days](const Strings& strings) { list->setRows(specialDayRows(days, strings)); });
+        texts.bind(list, [this, list](const Strings& strings) { list->setRows(specialDayRows(_specialDays, strings)); });
         _specialRows = list;
     }
     _specialColumn->addWidget(_specialRows);

@@ -86,7 +86,6 @@ public:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void apply() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -94,7 +93,6 @@ private:
     void _build();
     void _layWeek();
     void _fillSpecialDays();
-    void _styleAndFill();
     void _setOpen(int weekday, bool on);
     void _refreshDay(int weekday);
 
@@ -106,22 +104,18 @@ private:
     std::array<QLabel*, 7> _names{};
     bool _wide = true;
 
-    QLabel* _empty = nullptr;
     QVBoxLayout* _outer = nullptr;
     QPointer<PageLoading> _loading;
-    QWidget* _scroll = nullptr;
     QWidget* _page = nullptr;
-    QLabel* _intro = nullptr;
     QWidget* _notice = nullptr;
-    QWidget* _weekPanel = nullptr;
     QWidget* _weekBox = nullptr;
     QPointer<QWidget> _weekRows;
     TabroButton* _likeMondayButton = nullptr;
     TabroButton* _copyButton = nullptr;
     TabroButton* _saveButton = nullptr;
-    QWidget* _specialPanel = nullptr;
     QVBoxLayout* _specialColumn = nullptr;
     TabroButton* _calendarButton = nullptr;
-    QLabel* _specialIntro = nullptr;
     QPointer<QWidget> _specialRows;
+    // The days the rows show, read again by their words.
+    QList<HoursSpecialDay> _specialDays;
 };

@@ -26,7 +26,6 @@ DishFigures::DishFigures(const QList<DishSizeRow>& rows, const QHash<QString, st
 
 QWidget* DishFigures::tiles(bool wide) const {
     BoundTexts& texts = boundTexts(_context);
-    const TabroTheme& t = TabroTheme::of(_context);
     // A figure missing is "none" in the language of the moment.
     QStringList labels;
     QList<std::optional<QString>> prices, costs, margins;
@@ -45,14 +44,16 @@ QWidget* DishFigures::tiles(bool wide) const {
     const QString line = DishDraft::sizeLine(labels);
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("dishFigures"));
-    tabroSetBox(box, {.border = t.neutrals.outline, .borderWidth = 1, .radius = 10});
+    followTheme(box, [box](const TabroTheme& th) {
+        tabroSetBox(box, {.border = th.neutrals.outline, .borderWidth = 1, .radius = 10});
+    });
     QBoxLayout* layout = wide ? static_cast<QBoxLayout*>(new QHBoxLayout(box)) : new QVBoxLayout(box);
     layout->setContentsMargins(12, 10, 12, 10);
     const auto tile = [&](const QString& key, TextOf caption, const QList<std::optional<QString>>& values,
                           const QString& unit) {
         auto* w = column(box, 2);
         w->setObjectName(key);
-        w->layout()->addWidget(label(texts, w, std::move(caption), 12, QFont::Normal, t.neutrals.muted));
+        w->layout()->addWidget(label(texts, w, std::move(caption), 12, QFont::Normal, mutedInk));
         const auto shown = [values, unit](const Strings& now) -> QString {
             const QString none = now.finance().none();
             QString text = values.isEmpty() ? QString() : values.front().value_or(none);
@@ -60,7 +61,7 @@ QWidget* DishFigures::tiles(bool wide) const {
                 text += QStringLiteral(" / ") + values[i].value_or(none);
             return text + u' ' + unit;
         };
-        auto* value = label(texts, w, shown, 16, QFont::Bold, t.neutrals.text, key + QStringLiteral("Value"));
+        auto* value = label(texts, w, shown, 16, QFont::Bold, textInk, key + QStringLiteral("Value"));
         w->layout()->addWidget(value);
         layout->addWidget(w, 1);
     };
@@ -80,7 +81,6 @@ QWidget* DishFigures::checks(const std::optional<MenuCostChecks>& checks) const 
     if (!checks)
         return nullptr;
     BoundTexts& texts = boundTexts(_context);
-    const TabroTheme& t = TabroTheme::of(_context);
     const QString min = checks->costMinPercent.value_or(QString());
     const QString max = checks->costMaxPercent.value_or(QString());
     int saved = 0;
@@ -109,12 +109,12 @@ QWidget* DishFigures::checks(const std::optional<MenuCostChecks>& checks) const 
     auto* box = column(nullptr, 4);
     box->setObjectName(QStringLiteral("dishChecks"));
     box->layout()->setContentsMargins(14, 10, 14, 10);
-    tabroSetBox(box, {.fill = t.attention.background, .radius = 14});
+    followTheme(box, [box](const TabroTheme& th) { tabroSetBox(box, {.fill = th.attention.background, .radius = 14}); });
     box->layout()->addWidget(
-        label(texts, box, &MenuTexts::checksTitle, 14, QFont::Bold, t.attention.foreground));
+        label(texts, box, &MenuTexts::checksTitle, 14, QFont::Bold, inkOf(LabelInk::attention)));
     for (const TextOf& text : messages)
         box->layout()->addWidget(
-            label(texts, box, text, 14, QFont::Normal, t.neutrals.text, QStringLiteral("dishCheck")));
-    box->layout()->addWidget(label(texts, box, &MenuTexts::checksNote, 12, QFont::Normal, t.neutrals.muted));
+            label(texts, box, text, 14, QFont::Normal, textInk, QStringLiteral("dishCheck")));
+    box->layout()->addWidget(label(texts, box, &MenuTexts::checksNote, 12, QFont::Normal, mutedInk));
     return box;
 }

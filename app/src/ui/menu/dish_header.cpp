@@ -91,14 +91,13 @@ void DishHeader::redraw(const QString& name, const QString& nameKk, bool mainOpe
 
 QWidget* DishHeader::makeTexts(const QString& name, const QString& nameKk) {
     BoundTexts& bound = boundTexts(this);
-    const TabroTheme& t = TabroTheme::of(this);
     const std::optional<Dish>& p = *_p.link.dish;
     const DishDraft& draft = *_p.draft;
     const MenuData& data = *_p.link.data;
     auto* texts = column(nullptr, 4);
     texts->layout()->addWidget(label(
         bound, texts, [name](const Strings& now) { return name.isEmpty() ? now.menu().newDish() : name; }, 22,
-        QFont::Bold, t.neutrals.text, QStringLiteral("dishTitle")));
+        QFont::Bold, textInk, QStringLiteral("dishTitle")));
     QString category;
     if (draft.categoryId)
         if (const auto cat = data.category(*draft.categoryId))
@@ -121,7 +120,7 @@ QWidget* DishHeader::makeTexts(const QString& name, const QString& nameKk) {
                     parts << now.menu().stationOf(station);
                 return parts.join(QStringLiteral(" · "));
             },
-            14, QFont::Normal, t.neutrals.muted, QStringLiteral("dishSubtitle")));
+            14, QFont::Normal, mutedInk, QStringLiteral("dishSubtitle")));
     if (p && p->imageUrl.isEmpty()) {
         auto* mark = new MenuNoPhotoMark(texts);
         mark->setObjectName(QStringLiteral("cardNoPhoto"));
@@ -148,7 +147,6 @@ void DishHeader::takePicture() {
 QWidget* DishHeader::makeActions(bool mainOpen) {
     const std::optional<Dish>& p = *_p.link.dish;
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& t = TabroTheme::of(this);
     const bool canEdit = _p.link.allows(QStringLiteral("recipe/edit"));
     const bool canStop = _p.link.allows(QStringLiteral("stopList/manage"));
     const QPointer<DishStops> stops(_p.stops);
@@ -214,7 +212,7 @@ QWidget* DishHeader::makeActions(bool mainOpen) {
             actions->layout()->addWidget(label(
                 texts, actions,
                 [stoppedIn](const Strings& now) { return now.menu().stoppedInBranches(stoppedIn); }, 12,
-                QFont::DemiBold, t.problem.foreground, QStringLiteral("dishStoppedIn")));
+                QFont::DemiBold, inkOf(LabelInk::problem), QStringLiteral("dishStoppedIn")));
     }
 
     return actions;
@@ -222,7 +220,6 @@ QWidget* DishHeader::makeActions(bool mainOpen) {
 
 QWidget* DishHeader::makeNotices() {
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& t = TabroTheme::of(this);
     const bool canEdit = _p.link.allows(QStringLiteral("recipe/edit"));
     const bool canStop = _p.link.allows(QStringLiteral("stopList/manage"));
     const std::optional<Dish>& p = *_p.link.dish;
@@ -300,10 +297,10 @@ QWidget* DishHeader::makeNotices() {
     }
     if (p && !canStop && !dishActiveSizes(p).isEmpty())
         notices->layout()->addWidget(label(texts, notices, &MenuTexts::stopRightsNote, 13, QFont::Normal,
-                                           t.neutrals.muted, QStringLiteral("stopRightsNote")));
+                                           mutedInk, QStringLiteral("stopRightsNote")));
     if (!canEdit)
         notices->layout()->addWidget(label(texts, notices, &MenuTexts::readOnlyMenu, 13, QFont::Normal,
-                                           t.neutrals.muted, QStringLiteral("readOnlyMenu")));
+                                           mutedInk, QStringLiteral("readOnlyMenu")));
     return notices;
 }
 

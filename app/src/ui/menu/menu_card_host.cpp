@@ -175,9 +175,10 @@ void MenuCardHost::show(const MenuCardState& state) {
                    QString::number(
                        qHash(state.scope.entryOf(pick->id.value_or(QString())).value_or(MenuSummaryEntry())));
     }
-    // A card that stays takes the reloaded snapshot: it edits the record's new version.
+    // A card that stays takes the reloaded snapshot: it edits the record's new version. The
+    // snapshot it holds already brings nothing new, so its parts stay.
     const auto handInputs = [this, &data] {
-        if (auto* card = qobject_cast<MenuEditCard*>(_card.data()); card && data)
+        if (auto* card = qobject_cast<MenuEditCard*>(_card.data()); card && data && !card->holds(*data))
             card->takeInputs(*data);
     };
     if (key == _shownKey && (key.isEmpty() || _card)) {

@@ -96,6 +96,8 @@ class MenuEditCard : public AppScreen {
 public:
     // Takes the screen's reloaded snapshot while it stays the same card.
     virtual void takeInputs(const MenuData& data);
+    // The snapshot the card edits from is that one.
+    bool holds(const MenuData& data) const { return _data.sameAs(data); }
     bool dirty() const { return _dirty; }
     bool saving() const { return _saving; }
     const QString& createKey() const { return _createKey; }

@@ -184,6 +184,32 @@ const QList<RecipeReviewFlag>& MenuData::flags() const {
 
 MenuData::MenuData(MenuCatalogue catalogue) : _s(std::make_shared<const State>(std::move(catalogue))) {}
 
+bool MenuData::sameRecords(const MenuData& other) const {
+    if (sameAs(other))
+        return true;
+    const MenuCatalogue& a = _s->f;
+    const MenuCatalogue& b = other._s->f;
+    const auto sameSizes = [](const QHash<QString, BranchMenuSize>& x, const QHash<QString, BranchMenuSize>& y) {
+        if (x.size() != y.size())
+            return false;
+        for (auto it = x.cbegin(); it != x.cend(); ++it) {
+            const auto there = y.constFind(it.key());
+            if (there == y.cend())
+                return false;
+            const BranchMenuSize& one = *it;
+            const BranchMenuSize& two = *there;
+            if (one.category != two.category || one.name != two.name || one.sizeLabel != two.sizeLabel ||
+                one.sale != two.sale || one.stop != two.stop)
+                return false;
+        }
+        return true;
+    };
+    return a.categories == b.categories && a.products == b.products && a.stations == b.stations &&
+           a.groups == b.groups && a.modifiers == b.modifiers && a.items == b.items && a.recipes == b.recipes &&
+           sameSizes(a.availability, b.availability) && a.variantStops == b.variantStops &&
+           a.modifierStops == b.modifierStops && a.flags == b.flags;
+}
+
 const QList<Addon>& MenuData::addons() const {
     return _s->adds;
 }

@@ -88,6 +88,8 @@ public:
     std::optional<Addon> modifier(const QString& id) const;
     // Both are copies of one snapshot.
     bool sameAs(const MenuData& other) const { return _s == other._s; }
+    // Both hold equal records, as a read that brings the menu again (in another language) does.
+    bool sameRecords(const MenuData& other) const;
     // A new snapshot with one more stock item (made inside a card).
     MenuData withItem(const InventoryItem& item) const;
 

@@ -538,7 +538,10 @@ QCoro::Task<void> MenuScreen::reloadScope() {
 void MenuScreen::publish(MenuData data, std::optional<QSet<QString>> withAddons, QSet<QString> notAddons) {
     _withAddons = std::move(withAddons);
     _notAddons = std::move(notAddons);
-    _data = std::move(data);
+    // A read that brings the same records (the menu again in another language) keeps the
+    // snapshot the open card holds: the card keeps its parts and only re-words them.
+    if (!_data || !_data->sameRecords(data))
+        _data = std::move(data);
     refresh();
     autoPick();
 }

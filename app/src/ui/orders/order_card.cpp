@@ -19,6 +19,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/crm/customer_360_screen.h"
@@ -80,8 +81,8 @@ QString waysOf(const DeliveryTexts& d, const QList<OrderCorrectionWay>& side) {
     return ways.join(u", "_s);
 }
 
-QLabel* line(const QString& text, double size, int weight, const QColor& color, const QString& key = {}) {
-    return tabroPlainLabel(text, size, weight, color, key);
+QLabel* line(const QString& text, double size, int weight, ThemeInk ink, const QString& key = {}) {
+    return themedLabel(text, size, weight, std::move(ink), key);
 }
 
 TabroButton* smallButton(const QString& label, std::function<void()> action, const QString& key,
@@ -93,9 +94,9 @@ TabroButton* smallButton(const QString& label, std::function<void()> action, con
 // Words of the delivery texts, read again when the language changes.
 using Words = std::function<QString(const DeliveryTexts&)>;
 
-QLabel* line(const QWidget* context, Words words, double size, int weight, const QColor& color,
+QLabel* line(const QWidget* context, Words words, double size, int weight, ThemeInk ink,
              const QString& key = {}) {
-    QLabel* label = line(words(Strings::of(context).delivery()), size, weight, color, key);
+    QLabel* label = line(words(Strings::of(context).delivery()), size, weight, std::move(ink), key);
     retextOnLanguage(label, [label, context, words] { label->setText(words(Strings::of(context).delivery())); });
     return label;
 }
@@ -122,9 +123,9 @@ QVBoxLayout* boxOf(QWidget* holder) {
 
 // A muted caption over its value, both as wide as the grid's column, so that a long value wraps
 // within the height the grid gives it.
-QWidget* captioned(const QWidget* context, Words caption, QWidget* value, const QColor& muted, QWidget* parent) {
+QWidget* captioned(const QWidget* context, Words caption, QWidget* value, ThemeInk muted, QWidget* parent) {
     QWidget* field = column(parent, 2);
-    boxOf(field)->addWidget(line(context, std::move(caption), 12, QFont::Normal, muted));
+    boxOf(field)->addWidget(line(context, std::move(caption), 12, QFont::Normal, std::move(muted)));
     boxOf(field)->addWidget(value);
     return field;
 }
@@ -177,11 +178,6 @@ void OrderCard::showFailure(const QString& key) {
     // The read's failure stands in the card (a retry) or says nothing under the order shown.
     if (key != kLoad)
         AppScreen::showFailure(key);
-}
-
-void OrderCard::restyle() {
-    _show(true);
-    AppScreen::restyle();
 }
 
 void OrderCard::apply() {
@@ -273,7 +269,6 @@ bool OrderCard::canRefund() const {
 
 QWidget* OrderCard::_head(const Order& order) {
     const DeliveryTexts& d = Strings::of(this).delivery();
-    const TabroTheme& t = theme();
     QWidget* head = column(this, 10);
     QVBoxLayout* box = boxOf(head);
 
@@ -288,7 +283,7 @@ QWidget* OrderCard::_head(const Order& order) {
         [order](const DeliveryTexts& d) -> QString {
             return d.order() + u' ' + d.numberMark(order.number);
         },
-        20, QFont::Bold, t.neutrals.text, u"orderNumber"_s);
+        20, QFont::Bold, textInk, u"orderNumber"_s);
     title->setWordWrap(false);
     wrap->addWidget(title);
     const QString status = order.status;
@@ -328,7 +323,7 @@ QWidget* OrderCard::_head(const Order& order) {
             facts << d.promisedBy(_when(order.promisedAt));
         return facts.join(u" · "_s);
     };
-    box->addWidget(line(this, facts, 13, QFont::Normal, t.neutrals.muted, u"orderFacts"_s));
+    box->addWidget(line(this, facts, 13, QFont::Normal, mutedInk, u"orderFacts"_s));
 
     std::vector<QWidget*> fields;
     const QString name = order.guestName();
@@ -341,7 +336,7 @@ QWidget* OrderCard::_head(const Order& order) {
     if (!guest.isEmpty()) {
         QWidget* value = column(head, 2);
         boxOf(value)->addWidget(
-            line(guest.join(u" · "_s), 14, QFont::DemiBold, t.neutrals.text, u"orderGuest"_s));
+            line(guest.join(u" · "_s), 14, QFont::DemiBold, textInk, u"orderGuest"_s));
         if (order.customer.id && controller().canSeeCrm()) {
             const QString id = *order.customer.id;
             boxOf(value)->addWidget(
@@ -351,7 +346,7 @@ QWidget* OrderCard::_head(const Order& order) {
                 0, Qt::AlignLeft);
         }
         fields.push_back(
-            captioned(this, [](const DeliveryTexts& d) -> QString { return d.guestLabel(); }, value, t.neutrals.muted, head));
+            captioned(this, [](const DeliveryTexts& d) -> QString { return d.guestLabel(); }, value, mutedInk, head));
     }
     if (order.deliveryAddress) {
         const OrderAddress& address = *order.deliveryAddress;
@@ -363,11 +358,11 @@ QWidget* OrderCard::_head(const Order& order) {
         }
         QWidget* value = column(head, 4);
         boxOf(value)->addWidget(
-            line(parts.join(u", "_s), 14, QFont::Normal, t.neutrals.text, u"orderAddress"_s));
+            line(parts.join(u", "_s), 14, QFont::Normal, textInk, u"orderAddress"_s));
         if (address.intercomStatus)
             boxOf(value)->addWidget(new IntercomStatusLine(*address.intercomStatus, value));
         fields.push_back(captioned(
-            this, [](const DeliveryTexts& d) -> QString { return d.orderAddressLabel(); }, value, t.neutrals.muted, head));
+            this, [](const DeliveryTexts& d) -> QString { return d.orderAddressLabel(); }, value, mutedInk, head));
     }
     const auto paid = [order](const DeliveryTexts& d) -> QString {
         QStringList live;
@@ -389,8 +384,8 @@ QWidget* OrderCard::_head(const Order& order) {
     };
     if (!paid(d).isEmpty())
         fields.push_back(captioned(this, [](const DeliveryTexts& d) -> QString { return d.orderPaymentLabel(); },
-                                   line(this, paid, 14, QFont::Normal, t.neutrals.text, u"orderPayment"_s),
-                                   t.neutrals.muted, head));
+                                   line(this, paid, 14, QFont::Normal, textInk, u"orderPayment"_s),
+                                   mutedInk, head));
     if (!fields.empty())
         box->addWidget(new FieldGrid(std::move(fields), 200, head));
 
@@ -417,7 +412,6 @@ QWidget* OrderCard::_head(const Order& order) {
 }
 
 QWidget* OrderCard::_money(const Order& order) {
-    const TabroTheme& t = theme();
     QWidget* money = column(this, 8);
     QVBoxLayout* box = boxOf(money);
 
@@ -425,7 +419,7 @@ QWidget* OrderCard::_money(const Order& order) {
         auto* row = new QHBoxLayout;
         QString quantity = item.quantity;
         quantity.replace(u'.', u',');
-        row->addWidget(line(quantity + u" × "_s + item.name, 14, QFont::Normal, t.neutrals.text), 1);
+        row->addWidget(line(quantity + u" × "_s + item.name, 14, QFont::Normal, textInk), 1);
         const auto sums = [item](const DeliveryTexts& d) -> QString {
             QStringList sums{tengeOf(item.lineTotal)};
             if (const std::optional<OrderSum>& paid = item.paidTotal) {
@@ -439,7 +433,7 @@ QWidget* OrderCard::_money(const Order& order) {
                 sums << d.refundedAmount(tengeOf(item.refunded));
             return sums.join(u'\n');
         };
-        QLabel* right = line(this, sums, 14, QFont::Normal, t.neutrals.text, u"itemMoney-"_s + item.id);
+        QLabel* right = line(this, sums, 14, QFont::Normal, textInk, u"itemMoney-"_s + item.id);
         right->setAlignment(Qt::AlignRight | Qt::AlignTop);
         row->addWidget(right, 0, Qt::AlignTop);
         box->addLayout(row);
@@ -449,19 +443,19 @@ QWidget* OrderCard::_money(const Order& order) {
     if (order.discountTotal.positive())
         box->addWidget(line(
             this, [sum = order.discountTotal](const DeliveryTexts& d) -> QString { return d.discountLine(tengeOf(sum)); },
-            13, QFont::Normal, t.neutrals.muted, u"discountLine"_s));
+            13, QFont::Normal, mutedInk, u"discountLine"_s));
     if (const std::optional<OrderManualFee>& manual = order.deliveryFeeManual)
         box->addWidget(line(
             this,
             [fee = *manual](const DeliveryTexts& d) -> QString { return d.manualFeeLine(tengeOf(fee.amount), fee.reason); },
-            13, QFont::Normal, t.neutrals.muted, u"manualFeeLine"_s));
+            13, QFont::Normal, mutedInk, u"manualFeeLine"_s));
     else if (order.deliveryFee.positive())
         box->addWidget(line(
             this, [sum = order.deliveryFee](const DeliveryTexts& d) -> QString { return d.deliveryFeeLine(tengeOf(sum)); },
-            13, QFont::Normal, t.neutrals.muted, u"deliveryFeeLine"_s));
+            13, QFont::Normal, mutedInk, u"deliveryFeeLine"_s));
     box->addWidget(line(
         this, [sum = order.total](const DeliveryTexts& d) -> QString { return d.totalLine(tengeOf(sum)); }, 17,
-        QFont::Bold, t.neutrals.text, u"orderTotal"_s));
+        QFont::Bold, textInk, u"orderTotal"_s));
 
     const QString number = order.number;
     for (const OrderPayment& payment : order.payments) {
@@ -475,7 +469,7 @@ QWidget* OrderCard::_money(const Order& order) {
                 parts << d.correctionMark(payment.correctionNo);
             return parts.join(u" · "_s);
         };
-        box->addWidget(line(this, parts, 13, QFont::Normal, t.neutrals.muted, u"payment-"_s + payment.id));
+        box->addWidget(line(this, parts, 13, QFont::Normal, mutedInk, u"payment-"_s + payment.id));
         if (!payment.atDoor())
             continue;
         // A door payment not completed yet shows when it was made.
@@ -490,7 +484,7 @@ QWidget* OrderCard::_money(const Order& order) {
             [refund](const DeliveryTexts& d) -> QString {
                 return d.refundLine(tengeOf(refund.amount), d.refundChannel(refund.channel), refund.reason);
             },
-            13, QFont::Normal, t.neutrals.muted, u"refund-"_s + refund.id));
+            13, QFont::Normal, mutedInk, u"refund-"_s + refund.id));
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
@@ -509,7 +503,6 @@ QWidget* OrderCard::_money(const Order& order) {
 
 QWidget* OrderCard::_corrections(const Order& order) {
     const DeliveryTexts& d = Strings::of(this).delivery();
-    const TabroTheme& t = theme();
     QWidget* list = column(this, 12);
     for (const OrderCorrection& correction : order.paymentCorrections) {
         const QString number = correction.number;
@@ -522,18 +515,18 @@ QWidget* OrderCard::_corrections(const Order& order) {
             [correction, number, when](const DeliveryTexts& d) -> QString {
                 return d.correctionTitle(number, when, correction.createdByName);
             },
-            14, QFont::DemiBold, t.neutrals.text));
+            14, QFont::DemiBold, textInk));
         box->addWidget(line(
             this,
             [correction](const DeliveryTexts& d) -> QString { return d.correctionBefore(waysOf(d, correction.before)); },
-            13, QFont::Normal, t.neutrals.text));
+            13, QFont::Normal, textInk));
         box->addWidget(line(
             this,
             [correction](const DeliveryTexts& d) -> QString { return d.correctionAfter(waysOf(d, correction.after)); },
-            13, QFont::Normal, t.neutrals.text));
+            13, QFont::Normal, textInk));
         box->addWidget(line(
             this, [correction](const DeliveryTexts& d) -> QString { return d.orderReasonLine(correction.reason); },
-            13, QFont::Normal, t.neutrals.muted));
+            13, QFont::Normal, mutedInk));
         boxOf(list)->addWidget(one);
     }
     auto* section = new CardSection({.title = d.corrections(), .body = list}, this);
@@ -544,14 +537,13 @@ QWidget* OrderCard::_corrections(const Order& order) {
 
 QWidget* OrderCard::_history(const Order& order) {
     const DeliveryTexts& d = Strings::of(this).delivery();
-    const TabroTheme& t = theme();
     QWidget* list = column(this, 4);
     int n = 0;
     for (const OrderHistoryEntry& entry : order.history) {
         const QString at = _clock(entry.at);
         boxOf(list)->addWidget(line(
             this, [order, entry, at](const DeliveryTexts& d) -> QString { return at + u"  "_s + historyWords(d, order, entry); },
-            13, QFont::Normal, t.neutrals.text, u"historyLine-"_s + QString::number(n++)));
+            13, QFont::Normal, textInk, u"historyLine-"_s + QString::number(n++)));
     }
     auto* section = new CardSection({.title = d.history(), .body = list}, this);
     section->setObjectName(u"orderStatusHistory"_s);

@@ -51,7 +51,6 @@ Q_SIGNALS:
     void orderRead();
 
 protected:
-    void restyle() override;
     void apply() override;
     void showFailure(const QString& key) override;
 

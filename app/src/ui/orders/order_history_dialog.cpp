@@ -11,6 +11,7 @@
 #include "ui/common/branch_time.h"
 #include "ui/common/error_message.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/journal/journal_common.h"
 #include "ui/orders/order_rows.h"
@@ -247,7 +248,6 @@ void OrderEvents::_show() {
     // Each part takes the words of a new language in place.
     BoundTexts& texts = boundTexts(this);
     const Strings& s = Strings::of(this);
-    const TabroTheme& t = theme();
     if (_error && refusedForRights(_error)) {
         auto* notice = new TabroNotice({.tone = TabroStatus::problem,
                                         .title = s.delivery().historyForbidden(),
@@ -272,7 +272,7 @@ void OrderEvents::_show() {
         spinner->setObjectName(u"eventsLoading"_s);
         _box->addWidget(spinner, 0, Qt::AlignHCenter);
     } else if (_entries->isEmpty()) {
-        QLabel* empty = tabroPlainLabel({}, 14, QFont::Normal, t.neutrals.muted, u"eventsEmpty"_s);
+        QLabel* empty = themedLabel({}, 14, QFont::Normal, mutedInk, u"eventsEmpty"_s);
         texts.text(empty, [](const Strings& s) { return s.journal().historyEmpty(); });
         _box->addWidget(empty);
     } else {

@@ -70,11 +70,6 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void restyle() override {
-        _show();
-        AppScreen::restyle();
-    }
-
     // The entries' failure stands in the panel.
     void showFailure(const QString& key) override;
 

@@ -15,6 +15,7 @@
 #include "ui/common/error_message.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/view_bar.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/orders/order_card.h"
@@ -106,10 +107,14 @@ OrdersScreen::OrdersScreen(BusinessController& controller, std::chrono::millisec
 
     _search = new QLineEdit(_listHalf);
     _search->setObjectName(u"ordersSearch"_s);
-    _searchIcon = _search->addAction(QIcon(), QLineEdit::LeadingPosition);
+    QAction* searchIcon = _search->addAction(QIcon(), QLineEdit::LeadingPosition);
     _clear = _search->addAction(QIcon(), QLineEdit::TrailingPosition);
     _clear->setObjectName(u"ordersSearchClear"_s);
     _clear->setVisible(false);
+    followTheme(_search, [searchIcon, clear = _clear](const TabroTheme& t) {
+        searchIcon->setIcon(TabroIcon::named(u"search").toIcon(t.neutrals.muted));
+        clear->setIcon(TabroIcon::named(u"close").toIcon(t.neutrals.muted));
+    });
     BoundTexts& texts = boundTexts(this);
     texts.bind(_search, [search = _search](const Strings& s) {
         search->setPlaceholderText(s.delivery().ordersSearchHint());
@@ -178,6 +183,7 @@ OrdersScreen::OrdersScreen(BusinessController& controller, std::chrono::millisec
     _footer->setObjectName(u"ordersFooter"_s);
     _footer->setTextFormat(Qt::PlainText);
     _footer->setWordWrap(true);
+    inkLabel(_footer, 12, QFont::Normal, LabelInk::muted);
     column->addWidget(_footer);
 
     auto* placeholder = new CardPlaceholder(TabroIcon::named(u"receipt_long"), QString());
@@ -588,16 +594,6 @@ void OrdersScreen::retranslate() {
     // The filters' chips and the footer are worded from what is chosen and loaded.
     _setFilters();
     apply();
-}
-
-void OrdersScreen::restyle() {
-    if (!_footer)
-        return;
-    const TabroTheme& t = theme();
-    _searchIcon->setIcon(TabroIcon::named(u"search").toIcon(t.neutrals.muted));
-    _clear->setIcon(TabroIcon::named(u"close").toIcon(t.neutrals.muted));
-    tabroStyleLabel(_footer, 12, QFont::Normal, t.neutrals.muted);
-    AppScreen::restyle();
 }
 
 void OrdersScreen::apply() {

@@ -105,7 +105,6 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void apply() override;
     void showFailure(const QString& key) override;
     void showEvent(QShowEvent* event) override;
@@ -147,7 +146,6 @@ private:
     TabroMasterDetail* _masterDetail = nullptr;
     QWidget* _placeholder = nullptr;
     QLineEdit* _search = nullptr;
-    QAction* _searchIcon = nullptr;
     QAction* _clear = nullptr;
     TabroSegmented* _groups = nullptr;
     TabroSelect* _channel = nullptr;

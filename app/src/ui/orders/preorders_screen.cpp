@@ -10,6 +10,7 @@
 #include "state/orders/orders_api.h"
 #include "ui/common/minute_tick.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/orders/order_card_dialog.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -204,12 +205,11 @@ void PreordersScreen::_show() {
     tabroEmptyLayout(_box);
     const Strings& s = Strings::of(this);
     const GoodsTexts& g = s.goods();
-    const TabroTheme& t = theme();
 
     auto* head = new QWidget(_body);
     auto* headRow = new QHBoxLayout(head);
     headRow->setContentsMargins(0, 0, 0, 0);
-    QLabel* heading = tabroPlainLabel(g.preordersTitle(), 22, QFont::Bold, t.neutrals.text, u"preordersHeading"_s);
+    QLabel* heading = themedLabel(g.preordersTitle(), 22, QFont::Bold, textInk, u"preordersHeading"_s);
     headRow->addWidget(heading, 1);
     auto* refresh = new TabroButton({.label = s.delivery().refresh(),
                                      .action = [this] { _load(); },
@@ -228,7 +228,7 @@ void PreordersScreen::_show() {
 
     if (!_preorders) {
         auto* note =
-            tabroPlainLabel(g.preordersTitle(), 15, QFont::Normal, t.neutrals.muted, u"preordersLoading"_s);
+            themedLabel(g.preordersTitle(), 15, QFont::Normal, mutedInk, u"preordersLoading"_s);
         note->setAlignment(Qt::AlignCenter);
         retextOnLanguage(note, [note, goods] { note->setText(goods().preordersTitle()); });
         _box->addStretch(1);
@@ -292,7 +292,7 @@ void PreordersScreen::_show() {
             shown << preorder;
     if (shown.isEmpty()) {
         auto* empty =
-            tabroPlainLabel(g.noPreorders(), 15, QFont::Normal, t.neutrals.muted, u"preordersEmpty"_s);
+            themedLabel(g.noPreorders(), 15, QFont::Normal, mutedInk, u"preordersEmpty"_s);
         empty->setAlignment(Qt::AlignCenter);
         empty->setMinimumHeight(80);
         retextOnLanguage(empty, [empty, goods] { empty->setText(goods().noPreorders()); });
@@ -310,7 +310,7 @@ void PreordersScreen::_show() {
         card->setObjectName(u"preordersCard"_s);
         _box->addWidget(card);
     }
-    auto* hint = tabroPlainLabel(g.preordersHint(), 13, QFont::Normal, t.neutrals.muted, u"preordersHint"_s);
+    auto* hint = themedLabel(g.preordersHint(), 13, QFont::Normal, mutedInk, u"preordersHint"_s);
     hint->setWordWrap(true);
     retextOnLanguage(hint, [hint, goods] { hint->setText(goods().preordersHint()); });
     _box->addWidget(hint);
@@ -394,13 +394,12 @@ void PreorderSoonBanner::_show() {
         shows ? preorderStartMessage(Strings::of(this).goods(), _soon.first(), clockOf(controller()), _readAt,
                                      MinuteTick::now())
               : QString();
-    const QString look = u'#' + QString::number(int(theme().brightness));
-    const QString key = shows ? message + look : QString();
+    const QString key = shows ? message : QString();
     if (key == _shownKey)
         return;
-    // Another minute, or another language, in the same look: the shown notice takes its new
-    // words in place.
-    const bool inPlace = shows && _notice && _shownKey.endsWith(look);
+    // Another minute, or another language: the shown notice takes its new words in place (and
+    // a new theme's colours on its own).
+    const bool inPlace = shows && _notice && !_shownKey.isEmpty();
     _shownKey = key;
     if (inPlace) {
         _notice->setTexts(message);

@@ -53,14 +53,9 @@ Q_SIGNALS:
     // A read ended, with a list or a failure.
     void loaded();
 
-protected:
-    // The parts word themselves on a change of language: the day chosen and the focus stay.
-    void restyle() override {
-        _show();
-        AppScreen::restyle();
-    }
-
 private:
+    // Made with each answer and each day chosen; the parts word and colour themselves on a
+    // change of language or theme, so the day chosen and the focus stay.
     void _show();
     void _open(const QString& orderId);
     QWidget* _row(const Preorder& preorder, bool last);
@@ -107,10 +102,6 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override { _show(); }
-    void restyle() override {
-        _show();
-        AppScreen::restyle();
-    }
     // Its failures are silent.
     void showFailure(const QString&) override {}
 
