@@ -229,8 +229,6 @@ private:
         {QStringLiteral("integrations/tab2"), {QStringLiteral("QWidget"), QStringLiteral("TabroDivider"), QStringLiteral("TabroSwitchRow"), QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("integrations/tab4"), {QStringLiteral("TabroFilterChip")}},
         {QStringLiteral("integrations/tab5"), {QStringLiteral("TabroFilterChip")}},
-        {QStringLiteral("journal"), {QStringLiteral("TabroPanel")}},
-        {QStringLiteral("journal/tab3"), {QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("menu"), {QStringLiteral("CardSection"), QStringLiteral("QWidget")}},
         {QStringLiteral("money/budget"), {QStringLiteral("QScrollArea")}},
         {QStringLiteral("money/cashflow"), {QStringLiteral("QScrollArea")}},
