@@ -237,8 +237,6 @@ private:
         {QStringLiteral("money/tillShiftTable"), {QStringLiteral("QWidget")}},
         {QStringLiteral("overview"), {QStringLiteral("QWidget")}},
         {QStringLiteral("problems"), {QStringLiteral("QWidget")}},
-        {QStringLiteral("reports/all"), {QStringLiteral("QWidget")}},
-        {QStringLiteral("reports/indicators"), {QStringLiteral("QWidget")}},
         {QStringLiteral("settings/onlinePayment"), {QStringLiteral("QWidget")}},
         {QStringLiteral("settings/place"), {QStringLiteral("QScrollArea")}},
         {QStringLiteral("staff/tab2"), {QStringLiteral("QWidget")}},
