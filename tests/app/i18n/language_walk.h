@@ -255,7 +255,6 @@ private:
         {QStringLiteral("money/cashBook"), {QStringLiteral("QWidget")}},
         {QStringLiteral("money/tillShiftTable"), {QStringLiteral("QWidget")}},
         {QStringLiteral("orders"), {QStringLiteral("CardBody")}},
-        {QStringLiteral("overview"), {QStringLiteral("TabroCallout")}},
         {QStringLiteral("payroll"), {QStringLiteral("QWidget")}},
         {QStringLiteral("preorders"), {QStringLiteral("QWidget"), QStringLiteral("TabroCard"), QStringLiteral("TabroNotice"), QStringLiteral("TabroSegmented"), QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("settings"), {QStringLiteral("QLabel"), QStringLiteral("TabroButton"), QStringLiteral("TabroPressable"), QStringLiteral("TabroTextLabel")}},
