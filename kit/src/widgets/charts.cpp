@@ -282,6 +282,13 @@ TabroLegend::TabroLegend(QString main, QString second, QWidget* parent)
     setSizePolicy(sp);
 }
 
+void TabroLegend::setTexts(QString main, QString second) {
+    _main = std::move(main);
+    _second = std::move(second);
+    updateGeometry();
+    update();
+}
+
 QSize TabroLegend::sizeHint() const {
     const QFontMetricsF fm(tabroKitFont(12));
     return {int(std::ceil(16 + fm.horizontalAdvance(_main) + 16 + 16 + fm.horizontalAdvance(_second))), 18};
@@ -319,6 +326,14 @@ TabroShareBar::TabroShareBar(Params params, QWidget* parent) : TabroPressable(pa
     setRadius(8);
     setAccessibleName(_params.title + QStringLiteral(" · ") + _params.note + QStringLiteral(", ") + _params.value);
     setMinimumHeight(40);
+}
+
+void TabroShareBar::setTexts(QString title, QString note, QString value) {
+    _params.title = std::move(title);
+    _params.note = std::move(note);
+    _params.value = std::move(value);
+    setAccessibleName(_params.title + QStringLiteral(" · ") + _params.note + QStringLiteral(", ") + _params.value);
+    update();
 }
 
 double TabroShareBar::filled() const { return std::clamp(_params.share, 0.0, 1.0); }
@@ -600,6 +615,8 @@ TabroPanelNote::TabroPanelNote(QString text, QWidget* parent) : TabroControl(par
     l->addWidget(_text);
     restyle();
 }
+
+void TabroPanelNote::setText(const QString& text) { _text->setText(text); }
 
 void TabroPanelNote::restyle() { setColor(_text, theme().neutrals.muted); }
 

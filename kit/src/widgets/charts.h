@@ -67,6 +67,8 @@ class TabroLegend : public TabroControl {
     Q_OBJECT
 public:
     TabroLegend(QString main, QString second, QWidget* parent = nullptr);
+    // The words in a new language.
+    void setTexts(QString main, QString second);
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -89,6 +91,8 @@ public:
         std::function<void()> onTap;
     };
     explicit TabroShareBar(Params params, QWidget* parent = nullptr);
+    // The words in a new language; the share and the tap stay.
+    void setTexts(QString title, QString note, QString value);
     double filled() const;  // the share clamped to 0..1
     QSize sizeHint() const override { return {320, 44}; }
 
@@ -179,6 +183,7 @@ class TabroPanelNote : public TabroControl {
     Q_OBJECT
 public:
     explicit TabroPanelNote(QString text, QWidget* parent = nullptr);
+    void setText(const QString& text);
 
 protected:
     void restyle() override;

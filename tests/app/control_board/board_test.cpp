@@ -3,6 +3,7 @@
 // retry, a later failure that keeps the answer, a city chosen while a load is out, the board
 // closed mid-load; and the title line, the tile width rule and the problem banner.
 #include "app_language.h"
+#include "kept_widgets.h"
 #include "board_fixture.h"
 #include "test_main.h"
 #include "test_waits.h"
@@ -96,23 +97,53 @@ private Q_SLOTS:
         awaitTask(w.f->controller->language().choose(u"ru"_s));
     }
 
-    // A new theme re-colours the board where it stands: the body, its table and the focus stay,
-    // nothing is read again.
-    void aThemeSwitchKeepsTheBody() {
+    // The same answer read again in the new language keeps the body, wide (the children's table)
+    // and narrow (their rows) alike: every part stays and takes the new words in place, the
+    // focus stays in the filters; a new theme then re-colours them where they stand, nothing
+    // read again.
+    void aSwitchKeepsTheBody_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1280;
+        QTest::newRow("narrow") << 700;
+    }
+    void aSwitchKeepsTheBody() {
+        QFETCH(int, width);
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
-        BoardWindow w;
+        BoardWindow w(kMoney, {}, width);
         w.open();
         QVERIFY(w.settled());
         const QPointer<QWidget> body = w.need(u"boardBody"_s);
         const QPointer<TabroSelect> channels = w.need<TabroSelect>(u"channel"_s);
         channels->combo()->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(channels->combo()->hasFocus());
-        const qsizetype loads = w.f->server.requests("GET", kBoard).size();
+        const auto panelTexts = [&w] {
+            QStringList texts;
+            for (QLabel* l : w.need<QWidget>(u"openProblems"_s)->findChildren<QLabel*>())
+                texts.append(l->text());
+            return texts;
+        };
+        QVERIFY(panelTexts().contains(stringsFor(u"ru"_s).control().openProblems()));
+        const QString shownTitle = title(w);
+        const KeptWidgets kept(body);
+        const int asked = w.f->server.count("GET", kBoard);
 
-        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        awaitTask(w.f->controller->language().applyUser(u"kk"_s));
+        QVERIFY(w.f->server.waitForRequest("GET", kBoard, asked + 1));
+        QVERIFY(w.settled());
+        QVERIFY(body);
+        QCOMPARE(w.find(u"boardBody"_s), body.data());
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", ")));
+        QVERIFY(channels->combo()->hasFocus());
+        QVERIFY2(panelTexts().contains(stringsFor(u"kk"_s).control().openProblems()), qPrintable(panelTexts().join(u'|')));
+        QVERIFY(title(w) != shownTitle);
+
+        const qsizetype loads = w.f->server.requests("GET", kBoard).size();
+        kit.apply({.theme = kitTheme(TabroBrightness::dark), .reducedMotion = true});
         QVERIFY(queuedWorkDone());
         QVERIFY(body && channels);
         QCOMPARE(w.find(u"boardBody"_s), body.data());
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", ")));
         QVERIFY(channels->combo()->hasFocus());
         QCOMPARE(w.f->server.requests("GET", kBoard).size(), loads);
     }
@@ -290,8 +321,7 @@ private Q_SLOTS:
         w.board->chooseBoard(u"OPERATIONS"_s);
         QVERIFY(w.settled());
         const int asked = w.f->server.count("GET", kBoard);
-        setAppStrings(stringsFor(u"kk"_s));
-        const auto back = qScopeGuard([] { setAppStrings(stringsFor(u"ru"_s)); });
+        const auto back = switchAppLanguage(u"kk"_s);
         awaitTask(w.f->controller->language().applyUser(u"kk"_s));
         QVERIFY(w.f->server.waitForRequest("GET", kBoard, asked + 1));
         QVERIFY(w.settled());

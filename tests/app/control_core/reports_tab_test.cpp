@@ -1,6 +1,7 @@
 // The report catalogue and the KPI dictionary: which sections and reports show, where a report
 // lives, one or two columns, the areas in their order, a failed first load with its retry, and a
 // language switch that keeps the list until the new one arrives.
+#include "app_language.h"
 #include "control_fixture.h"
 #include "i18n/control/control_texts.h"
 #include "i18n/tabro_language.h"
@@ -139,13 +140,14 @@ private Q_SLOTS:
         QVERIFY(tab.findChild<QWidget*>(u"reportsColumn"_s)->width() <= 880);
     }
 
-    // A new theme keeps the rows of the catalogue and the dictionary and re-colours them in place.
-    void aThemeSwitchKeepsTheRows_data() {
+    // A language switch that reads the same list again, then a new theme, keep the rows of the
+    // catalogue and the dictionary: their words follow the language, their colours the theme.
+    void aSwitchKeepsTheRows_data() {
         QTest::addColumn<bool>("dictionary");
         QTest::newRow("reports") << false;
         QTest::newRow("dictionary") << true;
     }
-    void aThemeSwitchKeepsTheRows() {
+    void aSwitchKeepsTheRows() {
         QFETCH(bool, dictionary);
         KitScope kit({.theme = kitTheme()});
         auto f = controlFixture();
@@ -161,10 +163,23 @@ private Q_SLOTS:
         tab->show();
         const QString rowKey = dictionary ? u"dict-NET_REVENUE"_s : u"report-A1"_s;
         const QString labelKey = dictionary ? u"dictTitle"_s : u"reportTitle"_s;
+        const QString wordedKey = dictionary ? u"dictTitle"_s : u"reportWhere"_s;
         QTRY_VERIFY(tab->findChild<QWidget*>(rowKey));
         const QPointer<QWidget> row = tab->findChild<QWidget*>(rowKey);
         const QPointer<QLabel> title = row->findChild<QLabel*>(labelKey);
-        QVERIFY(title);
+        const QPointer<QLabel> worded = row->findChild<QLabel*>(wordedKey);
+        QVERIFY(title && worded);
+        const QString russian = worded->text();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        awaitTask(f->controller->language().applyUser(u"kk"_s));
+        const char* path = dictionary ? "/api/v1/control/kpis" : "/api/v1/control/reports";
+        QTRY_COMPARE(f->server.requests("GET", path).size(), 2);
+        QVERIFY(allAnswered(*f->controller->api().client()));
+        QVERIFY(queuedWorkDone());
+        QVERIFY(row && title && worded);
+        QCOMPARE(tab->findChild<QWidget*>(rowKey), row.data());
+        QVERIFY(worded->text() != russian);
 
         kit.apply({.theme = kitTheme(TabroBrightness::dark)});
         QVERIFY(queuedWorkDone());

@@ -223,15 +223,10 @@ private:
     // of them. A place on a list that keeps its widgets, or makes others anew, is reported,
     // so that the list follows the mends.
     static inline const QHash<QString, QStringList> stillRemadeOnLanguage{
-        {QStringLiteral("journal"), {QStringLiteral("TabroPanel")}},
-        {QStringLiteral("journal/tab3"), {QStringLiteral("TabroTextLabel")}},
         {QStringLiteral("overview"), {QStringLiteral("QWidget")}},
         {QStringLiteral("problems"), {QStringLiteral("QWidget")}},
-        {QStringLiteral("reports/all"), {QStringLiteral("QWidget")}},
-        {QStringLiteral("reports/indicators"), {QStringLiteral("QWidget")}},
     };
     static inline const QHash<QString, QStringList> stillRemadeOnTheme{
-        {QStringLiteral("overview"), {QStringLiteral("TabroCallout")}},
     };
 
     void checkWidgets(const std::vector<Held>& held) {

@@ -4,6 +4,8 @@
 #include "../journal/journal_fixture.h"
 #include "app_language.h"
 #include "i18n/tabro_language.h"
+#include "kept_widgets.h"
+#include "kit_test_theme.h"
 #include "state/reports/report_filter.h"
 #include "test_main.h"
 #include "ui/common/report_export.h"
@@ -557,6 +559,56 @@ private Q_SLOTS:
         QVERIFY(t.s.ui.find<TabroButton>(u"journalMore"_s)->params().label != more);
         QVERIFY2(shownTexts() != shown, qPrintable(shown));
         QCOMPARE(t.s.server().requests().size(), sent);
+    }
+
+    // A language switch reads the section's words again: the tabs, the feed and its list stay,
+    // worded anew where the words changed, the search keeping what was typed and the focus; a
+    // new theme keeps them too.
+    void aLanguageReloadKeepsTheSectionsWidgets_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("renamed");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("wide table, the same words") << QSize(1280, 800) << false << u"journalTable"_s;
+        QTest::newRow("tiles, new words") << QSize(860, 800) << true << u"journalTiles"_s;
+    }
+    void aLanguageReloadKeepsTheSectionsWidgets() {
+        QFETCH(QSize, size);
+        QFETCH(bool, renamed);
+        QFETCH(QString, list);
+        Feed t(false);
+        t.s.server().on("GET", b + "/journal/dictionary", FakeResponse::json(words()));
+        auto* section = t.s.show(new JournalSection(t.s.c()), size);
+        QTRY_VERIFY(section->feed() && !section->feed()->loading());
+        QVERIFY(t.s.ui.find(list));
+        auto* search = t.s.ui.need<QLineEdit>(u"journalSearch"_s);
+        search->setFocus();
+        QTest::keyClicks(search, u"a"_s);
+        QVERIFY(t.s.server().waitForRequest("GET", b + "/journal", 2));
+        QVERIFY(allAnswered(*t.s.c().api().client()));
+        QTRY_VERIFY(!section->feed()->loading());
+        QJsonObject next = words();
+        if (renamed)
+            next.insert("sections", QJsonArray{code("STOCK", "Қойма"), code("ORDERS", "Тапсырыстар"), code("TILL", "Касса")});
+        t.s.server().on("GET", b + "/journal/dictionary", FakeResponse::json(next));
+        const KeptWidgets kept(section);
+        const qsizetype pagesBefore = t.pages().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        awaitTask(t.s.c().language().applyUser(u"kk"_s));
+        QTRY_COMPARE(t.s.server().requests("GET", b + "/journal/dictionary").size(), 2);
+        QVERIFY(allAnswered(*t.s.c().api().client()));
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", ")));
+        QCOMPARE(search->text(), u"a"_s);
+        QVERIFY(search->hasFocus());
+        // The feed read its first page again in the new language, under the typed search.
+        QCOMPARE(t.pages().size(), pagesBefore + 1);
+        QCOMPARE(param(t.lastPage(), "q"), u"a"_s);
+
+        kitTestTheme(TabroBrightness::dark);
+        const auto lightAgain = qScopeGuard([] { kitTestTheme(); });
+        QVERIFY(queuedWorkDone());
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", ")));
+        QVERIFY(search->hasFocus());
     }
 
     void periodChangeDropsTheSecondPage() {

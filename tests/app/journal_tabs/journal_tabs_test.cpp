@@ -4,6 +4,7 @@
 #include "../journal/journal_fixture.h"
 #include "api/operation_keys.h"
 #include "app_language.h"
+#include "kept_widgets.h"
 #include "kit_test_theme.h"
 #include "state/reports/report_filter.h"
 #include "test_main.h"
@@ -598,7 +599,13 @@ private Q_SLOTS:
         const QString intro = t.s.ui.text(u"importanceIntro"_s);
         const QString words = textsOf(row);
         {
+            // The list is read again in the new language: the same items keep every widget.
+            const KeptWidgets kept(t.tab);
             const auto russianAgain = switchAppLanguage(u"kk"_s);
+            awaitTask(t.s.c().language().applyUser(u"kk"_s));
+            QTRY_COMPARE(t.s.server().requests("GET", b + "/journal/importance").size(), 2);
+            QVERIFY(allAnswered(*t.s.c().api().client()));
+            QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", ")));
             QCOMPARE(t.s.ui.find(u"importanceRow-order.cancel"_s), row.data());
             QCOMPARE(search->text(), u"Отм"_s);
             QVERIFY(search->hasFocus());

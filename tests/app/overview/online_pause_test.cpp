@@ -3,6 +3,7 @@
 // its "Снять", failures, and a second press while one action runs.
 #include "overview_fixture.h"
 #include "app_language.h"
+#include "kept_widgets.h"
 #include "test_main.h"
 
 #include "i18n/control/control_texts.h"
@@ -128,6 +129,31 @@ private Q_SLOTS:
             texts << label->text();
         QVERIFY(texts.contains(u"Прибавка 21 минуту до 13:00"_s));
         QVERIFY(texts.contains(u"Обещанное время новых заказов с сайта и приложения больше на 21 минуту"_s));
+    }
+
+    // A new theme keeps the panel's and the banner's parts and re-colours them in place.
+    void aThemeSwitchKeepsThePauseParts() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        const QJsonArray channels{
+            QJsonObject{{"integrationId", "b"}, {"name", "Glovo"}, {"supported", true}, {"status", "FAILED"}}};
+        const QJsonArray items{QJsonObject{{"restaurantId", "r1"},
+                                           {"restaurantName", "Абая 52"},
+                                           {"pause", QJsonObject{{"untilText", "12:30"}}}}};
+        PanelWindow w(pauseRecord({{"pause", kPauseOn}, {"channels", channels}}), [&items](ControllerFixture& f) {
+            f.server.on("GET", "/api/v1/online-pauses", FakeResponse::json(QJsonObject{{"items", items}}));
+        });
+        auto* banner = w.put(new OnlinePauseBanner(*w.f->controller));
+        QTRY_COMPARE(banner->items().size(), 1);
+        const KeptWidgets panelParts(w.panel);
+        const KeptWidgets bannerParts(banner);
+
+        kit.apply({.theme = kitTheme(TabroBrightness::dark), .reducedMotion = true});
+        QVERIFY(queuedWorkDone());
+        QVERIFY2(panelParts.gone().isEmpty(), qPrintable(panelParts.gone().join(u", ")));
+        QVERIFY2(bannerParts.gone().isEmpty(), qPrintable(bannerParts.gone().join(u", ")));
+        const TabroTheme& dark = TabroTheme::of(banner);
+        QCOMPARE(w.find<QLabel>(u"channel-b"_s)->palette().color(QPalette::WindowText), dark.problem.foreground);
+        QCOMPARE(w.find<QLabel>(u"pauseRow-r1-PAUSE"_s)->palette().color(QPalette::WindowText), dark.neutrals.text);
     }
 
     // Extending offers only options that end later as instants, whatever the offsets.

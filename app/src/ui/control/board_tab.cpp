@@ -17,6 +17,7 @@
 #include "state/finance/finance_api.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
@@ -24,6 +25,7 @@
 #include "ui/common/reload_mixins.h"
 #include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
+#include "ui/common/worded_part.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/control/branch_tab.h"
@@ -97,21 +99,23 @@ QColor toneText(const TabroTheme& theme, const std::optional<TabroStatus>& tone)
     return tone ? theme.status(*tone).foreground : theme.neutrals.text;
 }
 
-// A panel with its heading note and an optional heading action.
-QWidget* panel(const QString& key, const QString& title, const QString& note, QWidget* child,
+// A panel with its heading note and an optional heading action; its words are bound on the owner.
+QWidget* panel(QWidget* owner, const QString& key, TextOf title, TextOf note, QWidget* child,
                QWidget* action = nullptr) {
+    BoundTexts& texts = boundTexts(owner);
     QWidget* trailing = nullptr;
-    if (!note.isEmpty() || action) {
+    if (note || action) {
         trailing = new QWidget;
         auto* row = new QHBoxLayout(trailing);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(8);
-        if (!note.isEmpty())
-            row->addWidget(new TabroPanelNote(note));
+        if (note)
+            row->addWidget(texts.text(new TabroPanelNote(QString()), std::move(note)));
         if (action)
             row->addWidget(action);
     }
-    auto* box = new TabroPanel({.title = title, .trailing = trailing, .child = child});
+    auto* box = new TabroPanel({.title = title(Strings::of(owner)), .trailing = trailing, .child = child});
+    texts.text(box, std::move(title));
     box->setObjectName(key);
     return box;
 }
@@ -156,6 +160,12 @@ public:
     }
     TabroStatus tone() const { return _tone; }
     const QString& text() const { return _text; }
+    void setTexts(QString text, QString open) {
+        _text = std::move(text);
+        _open = std::move(open);
+        setAccessibleName(_text);
+        update();
+    }
     QSize sizeHint() const override { return {320, 52}; }
 
 protected:
@@ -237,7 +247,9 @@ BoardTab::BoardTab(BusinessController& controller, QWidget* parent) : AppScreen(
     // keeps their choice and the focus.
     _column->insertWidget(0, _filters());
     _column->insertSpacing(1, 16);
-    _applyFilters();
+    // The answer comes again in the new language (ReloadOnLanguage); the filters take their
+    // words in place.
+    boundTexts(this).bind(_boards, [this](const Strings&) { _applyFilters(); });
     connect(&controller, &BusinessController::viewChanged, this, [this] { _follow(); });
     new ReloadOnLanguage(this, controller.language(), [this] { load(); });
     auto* f5 = new QShortcut(QKeySequence::Refresh, this);
@@ -360,6 +372,22 @@ void BoardTab::resizeEvent(QResizeEvent* event) {
 }
 
 void BoardTab::_rebuild() {
+    _syncToNetwork();
+    // What the body is made from: the same again (a reload in a new language, a load that found
+    // nothing new) keeps it, its words following the language by themselves.
+    const PageScope* scope = PageScope::maybeOf(this);
+    Made made{.answer = _answer,
+              .extra = _extra,
+              .error = _error,
+              .width = width(),
+              .board = _board,
+              .opens = scope && scope->data().open};
+    if (_shown && _made == made) {
+        // The ages of the problems are told against the clock of this load.
+        boundTexts(this).applyAll();
+        return;
+    }
+    _made = std::move(made);
     // The pause banner and the hints live on: take them out of the body that goes.
     for (QWidget* kept : {_pauseBanner, _hints})
         if (kept) {
@@ -374,7 +402,6 @@ void BoardTab::_rebuild() {
         _shown->setParent(nullptr);
         _shown->deleteLater();
     }
-    _syncToNetwork();
     _shown = column(0);
     _shown->setObjectName(u"boardBody"_s);
     add(_shown, _body());
@@ -464,7 +491,7 @@ void BoardTab::_applyFilters() {
 }
 
 QWidget* BoardTab::_body() {
-    const ControlTexts& t = Strings::of(this).control();
+    BoundTexts& texts = boundTexts(this);
     if (!_answer) {
         if (_error) {
             auto* failed = new LoadFailed(_error, [this] { load(); });
@@ -485,8 +512,9 @@ QWidget* BoardTab::_body() {
     const int bar = _scroll->verticalScrollBar()->sizeHint().width();
     const double inner = std::max(0, width() - pad.left() - pad.right() - bar);
     auto* body = column(0);
-    add(body, themedLabel(BoardRules::titleLine(t, *_answer, loading()), 14, 400, mutedInk,
-                              u"boardTitle"_s));
+    add(body, texts.text(themedLabel(QString(), 14, 400, mutedInk, u"boardTitle"_s), [this](const Strings& s) {
+            return _answer ? BoardRules::titleLine(s.control(), *_answer, loading()) : QString();
+        }));
     body->layout()->addItem(new QSpacerItem(0, 12));
     if (_pauseBanner) {
         add(body, _pauseBanner);
@@ -535,10 +563,16 @@ QWidget* BoardTab::_tiles(double width) {
 
 QWidget* BoardTab::_problemBanner() {
     const ControlTexts& t = Strings::of(this).control();
-    const auto shown = BoardRules::banner(t, _answer->problems);
+    const ProblemCounts problems = _answer->problems;
+    const auto shown = BoardRules::banner(t, problems);
     if (!shown)
         return nullptr;
-    return new ProblemBanner(shown->first, t.bannerOpen(), shown->second, [this] { _openProblems(); });
+    auto* banner = new ProblemBanner(shown->first, t.bannerOpen(), shown->second, [this] { _openProblems(); });
+    boundTexts(this).bind(banner, [banner, problems](const Strings& s) {
+        if (const auto now = BoardRules::banner(s.control(), problems))
+            banner->setTexts(now->first, s.control().bannerOpen());
+    });
+    return banner;
 }
 
 void BoardTab::_openProblems() {
@@ -556,27 +590,31 @@ void BoardTab::_openChild(const DashboardChild& child) {
 }
 
 QWidget* BoardTab::_children() {
-    const ControlTexts& t = Strings::of(this).control();
-    const TabroTheme& th = TabroTheme::of(this);
+    BoundTexts& texts = boundTexts(this);
     const bool network = _answer->scopeLevel == u"NETWORK";
     const QList<DashboardChild>& children = _answer->children;
     const QList<DashboardKpi>& kpis = _answer->kpis;
     QWidget* content = column(0);
     if (children.isEmpty()) {
-        add(content, themedLabel(network ? t.noDataCities() : t.noDataBranches(), 14, 400,
-                                     mutedInk, u"childrenEmpty"_s));
+        add(content, texts.text(themedLabel(QString(), 14, 400, mutedInk, u"childrenEmpty"_s), [network](const Strings& s) {
+                return network ? s.control().noDataCities() : s.control().noDataBranches();
+            }));
     } else if (wide()) {
         const QStringList codes = BoardRules::columnCodes(_board, kpis);
-        std::vector<TabroTableColumn> columns{
-            {.caption = network ? t.cityColumn() : t.branchColumn(), .share = 2},
-            {.caption = t.urgentColumn(), .share = 0.6, .numeric = true}};
-        for (const QString& code : codes) {
-            const QString head = t.column(code);
-            columns.push_back(
-                {.caption = head.isEmpty() ? BoardRules::kpiOf(kpis, code)->name : head, .numeric = true});
-        }
-        columns.push_back({.width = 28});
-        // The rows take their inks when made: made again, in the same table, in a new theme's.
+        const auto columnsFor = [network, codes, kpis](const ControlTexts& t) {
+            std::vector<TabroTableColumn> columns{
+                {.caption = network ? t.cityColumn() : t.branchColumn(), .share = 2},
+                {.caption = t.urgentColumn(), .share = 0.6, .numeric = true}};
+            for (const QString& code : codes) {
+                const QString head = t.column(code);
+                columns.push_back(
+                    {.caption = head.isEmpty() ? BoardRules::kpiOf(kpis, code)->name : head, .numeric = true});
+            }
+            columns.push_back({.width = 28});
+            return columns;
+        };
+        // The rows take their inks and words when made: made again, in the same table, in a new
+        // theme's or language's.
         const auto rowsFor = [this, codes](const TabroTheme& th) {
             const ControlTexts& t = Strings::of(this).control();
             auto cellsOf = [&](TabroTableRow& row, const QList<DashboardKpi>& own) {
@@ -614,10 +652,21 @@ QWidget* BoardTab::_children() {
             rows.push_back(summary);
             return rows;
         };
-        auto* table = new TabroTable({.columns = columns, .rows = rowsFor(th), .spacing = 10, .fitRows = true});
+        auto* table = new TabroTable({.columns = columnsFor(Strings::of(this).control()),
+                                      .rows = rowsFor(TabroTheme::of(this)),
+                                      .spacing = 10,
+                                      .fitRows = true});
         restyleOnTheme(table, [table, rowsFor](const TabroTheme& theme) {
             TabroTable::Params params = table->params();
             params.rows = rowsFor(theme);
+            table->setParams(std::move(params));
+        });
+        texts.bind(table, [this, table, columnsFor, rowsFor, made = true](const Strings& s) mutable {
+            if (std::exchange(made, false))
+                return;
+            TabroTable::Params params = table->params();
+            params.columns = columnsFor(s.control());
+            params.rows = rowsFor(TabroTheme::of(this));
             table->setParams(std::move(params));
         });
         table->setObjectName(u"childrenTable"_s);
@@ -627,37 +676,50 @@ QWidget* BoardTab::_children() {
             const DashboardChild& child = children[i];
             const QList<DashboardKpi>& own = child.kpis;
             const int p1 = child.openP1;
-            QStringList second;
             const DashboardKpi* orders = kpiOfCode(own, u"ORDERS"_s);
-            if (orders && orders->value)
-                second.append(t.ordersShort(*orders->value));
-            if (p1 >= 1)
-                second.append(t.urgentCount(p1));
             const DashboardKpi* revenue = kpiOfCode(own, u"NET_REVENUE"_s);
             const DashboardKpi* sla = kpiOfCode(own, u"DELIVERY_SLA_PCT"_s);
-            QWidget* chip = nullptr;
-            if (sla && sla->value)
-                chip = new TabroChip(t.onTime(kpiValue(t, u"PERCENT"_s, sla->value)),
-                                     sla->status == u"OK" ? TabroStatus::success : TabroStatus::attention);
-            auto* row = new TabroListRow(
-                {.title = child.name,
-                 .subtitle = second.isEmpty() ? std::nullopt : std::optional(second.join(u" · "_s)),
-                 .tone = p1 >= 1 ? std::optional(TabroStatus::problem) : std::nullopt,
-                 .value = revenue && revenue->value ? std::optional(kpiValue(t, u"MONEY"_s, revenue->value))
-                                                    : std::nullopt,
-                 .trailing = chip,
-                 .onTap = [this, child] { _openChild(child); },
-                 .last = i == children.size() - 1});
+            const std::optional<QString> ordersValue = orders ? orders->value : std::nullopt;
+            const std::optional<QString> revenueValue = revenue ? revenue->value : std::nullopt;
+            const std::optional<QString> slaValue = sla ? sla->value : std::nullopt;
+            const auto subtitle = [ordersValue, p1](const ControlTexts& t) -> std::optional<QString> {
+                QStringList second;
+                if (ordersValue)
+                    second.append(t.ordersShort(*ordersValue));
+                if (p1 >= 1)
+                    second.append(t.urgentCount(p1));
+                return second.isEmpty() ? std::nullopt : std::optional(second.join(u" · "_s));
+            };
+            const auto value = [revenueValue](const ControlTexts& t) -> std::optional<QString> {
+                return revenueValue ? std::optional(kpiValue(t, u"MONEY"_s, revenueValue)) : std::nullopt;
+            };
+            TabroChip* chip = nullptr;
+            if (slaValue)
+                chip = texts.text(new TabroChip(QString(), sla->status == u"OK" ? TabroStatus::success : TabroStatus::attention),
+                                  [slaValue](const Strings& s) {
+                                      return s.control().onTime(kpiValue(s.control(), u"PERCENT"_s, slaValue));
+                                  });
+            const ControlTexts& t = Strings::of(this).control();
+            auto* row = new TabroListRow({.title = child.name,
+                                          .subtitle = subtitle(t),
+                                          .tone = p1 >= 1 ? std::optional(TabroStatus::problem) : std::nullopt,
+                                          .value = value(t),
+                                          .trailing = chip,
+                                          .onTap = [this, child] { _openChild(child); },
+                                          .last = i == children.size() - 1});
+            texts.bind(row, [row, name = child.name, subtitle, value](const Strings& s) {
+                row->setTexts(name, subtitle(s.control()), value(s.control()));
+            });
             row->setObjectName(u"child-"_s + child.id);
             add(content, row);
         }
     }
-    return panel(u"children"_s, network ? t.cities() : t.branchesPanel(), t.badBranchNote(), content);
+    return panel(this, u"children"_s, network ? TextOf(&ControlTexts::cities) : TextOf(&ControlTexts::branchesPanel),
+                 &ControlTexts::badBranchNote, content);
 }
 
 QWidget* BoardTab::_problemsPanel() {
-    const ControlTexts& t = Strings::of(this).control();
-    const TabroStrings& kit = Strings::of(this).common();
+    BoundTexts& texts = boundTexts(this);
     const ProblemCounts& problems = _answer->problems;
     const int p1 = problems.p1;
     const int p2 = problems.p2;
@@ -667,11 +729,11 @@ QWidget* BoardTab::_problemsPanel() {
     auto openAll = [this] { _openProblems(); };
     TabroButton* all = nullptr;
     if (opens)
-        all = new TabroButton({.label = t.allCount(p1 + p2 + p3),
-                               .action = openAll,
-                               .kind = TabroButtonKind::secondary,
-                               .compact = true,
-                               .key = u"allProblems"_s});
+        all = texts.text(new TabroButton({.action = openAll,
+                                          .kind = TabroButtonKind::secondary,
+                                          .compact = true,
+                                          .key = u"allProblems"_s}),
+                         [n = p1 + p2 + p3](const Strings& s) { return s.control().allCount(n); });
     QWidget* content = column(0);
     auto* chips = new QWidget;
     chips->setObjectName(u"problemCounts"_s);
@@ -680,17 +742,19 @@ QWidget* BoardTab::_problemsPanel() {
     wrap->setContentsMargins(0, 0, 0, 8);
     const std::pair<QString, int> counts[] = {{u"P1"_s, p1}, {u"P2"_s, p2}, {u"P3"_s, p3}};
     for (const auto& [severity, n] : counts)
-        wrap->addWidget(
-            new TabroChip(t.severity(severity) + u": "_s + QString::number(n), severityTone(severity)));
-    wrap->addWidget(new TabroChip(t.overdueCount(problems.overdue), TabroStatus::neutral));
+        wrap->addWidget(texts.text(new TabroChip(QString(), severityTone(severity)),
+                                   [severity, n](const Strings& s) -> QString {
+                                       return s.control().severity(severity) + u": "_s + QString::number(n);
+                                   }));
+    wrap->addWidget(texts.text(new TabroChip(QString(), TabroStatus::neutral),
+                               [n = problems.overdue](const Strings& s) { return s.control().overdueCount(n); }));
     add(content, chips);
     if (_extra.problems) {
         const QList<ProblemSummary> items =
             BoardRules::problemLines(*_extra.problems, _cityId, controller().branches());
         if (items.isEmpty())
-            add(content,
-                themedLabel(t.noOpenProblems(), 14, 400, mutedInk, u"noOpenProblems"_s));
-        const QDateTime now = controller().viewToday();
+            add(content, texts.text(themedLabel(QString(), 14, 400, mutedInk, u"noOpenProblems"_s),
+                                    &ControlTexts::noOpenProblems));
         for (qsizetype i = 0; i < std::min<qsizetype>(4, items.size()); ++i) {
             const ProblemSummary& item = items[i];
             auto* line = new QWidget;
@@ -698,30 +762,36 @@ QWidget* BoardTab::_problemsPanel() {
             box->setContentsMargins(0, 8, 0, 8);
             box->setSpacing(4);
             auto* separator = new TabroDivider;
-            QStringList details;
-            for (const QString& part :
-                 {item.typeName, ifBlank(item.restaurantName, t.networkLower())})
-                if (!part.isEmpty())
-                    details.append(part);
             const QString& severity = item.severity;
-            auto* texts = column(2);
-            add(texts, themedLabel(item.title, 14, 600, textInk));
-            add(texts, themedLabel(details.join(u" · "_s), 12, 400, mutedInk));
-            auto* age = themedLabel(BoardRules::_age(t, kit, item.detectedAt, now), 12, 400,
-                                        mutedInk, u"age"_s);
+            auto* lineTexts = column(2);
+            add(lineTexts, themedLabel(item.title, 14, 600, textInk));
+            add(lineTexts, texts.text(themedLabel(QString(), 12, 400, mutedInk),
+                                      [type = item.typeName, place = item.restaurantName](const Strings& s) {
+                                          QStringList details;
+                                          for (const QString& part : {type, ifBlank(place, s.control().networkLower())})
+                                              if (!part.isEmpty())
+                                                  details.append(part);
+                                          return details.join(u" · "_s);
+                                      }));
+            auto* age = texts.text(themedLabel(QString(), 12, 400, mutedInk, u"age"_s),
+                                   [this, at = item.detectedAt](const Strings& s) {
+                                       return BoardRules::_age(s.control(), s.common(), at, controller().viewToday());
+                                   });
             age->setWordWrap(false);
             auto* top = new QHBoxLayout;
             top->setSpacing(10);
-            top->addWidget(new TabroChip(t.severity(severity), severityTone(severity)), 0, Qt::AlignTop);
+            top->addWidget(texts.text(new TabroChip(QString(), severityTone(severity)),
+                                      [severity](const Strings& s) { return s.control().severity(severity); }),
+                           0, Qt::AlignTop);
             const bool oneRow = width() * (wide() ? 1.0 / 3 : 1.0) >= 360 * TabroTextScale::factor();
             if (oneRow)
-                top->addWidget(texts, 1);
+                top->addWidget(lineTexts, 1);
             else
                 top->addStretch(1);
             top->addWidget(age, 0, Qt::AlignTop);
             box->addLayout(top);
             if (!oneRow)
-                box->addWidget(texts);
+                box->addWidget(lineTexts);
             auto* holder = column(0);
             add(holder, separator);
             QWidget* shownLine = line;
@@ -732,117 +802,138 @@ QWidget* BoardTab::_problemsPanel() {
             add(content, holder);
         }
     }
-    return panel(u"openProblems"_s, t.openProblems(), QString(), content, all);
+    return panel(this, u"openProblems"_s, &ControlTexts::openProblems, {}, content, all);
 }
 
 QWidget* BoardTab::_customers() {
-    const ControlTexts& t = Strings::of(this).control();
-    const CrmTexts& crm = Strings::of(this).crm();
+    BoundTexts& texts = boundTexts(this);
     const DashboardCustomers customers = _answer->customers.value_or(DashboardCustomers{});
     QWidget* content = column(4);
-    auto heading = [&](const QString& title) {
-        add(content, themedLabel(title, 14, 600, textInk));
+    auto line = [&](TextOf text, int weight, const ThemeInk& ink, const QString& key = {}) {
+        add(content, texts.text(themedLabel(QString(), 14, weight, ink, key), std::move(text)));
     };
     auto gap = [&] { content->layout()->addItem(new QSpacerItem(0, 12)); };
-    heading(t.segmentsAvgCheck());
-    for (const DashboardSegment& entry : customers.avgCheckBySegment) {
-        const QString& code = entry.lifecycle;
-        QString label = crm.segment(code);
-        static const QStringList known{u"NO_ORDERS"_s, u"NEW"_s, u"ACTIVE"_s,     u"SLEEPING"_s,
-                                       u"LOST"_s,      u"VIP"_s, u"CHURN_RISK"_s, u"PROMO_DEPENDENT"_s};
-        if (!known.contains(code))
-            label = t.noSegment();
-        add(content,
-            themedLabel(t.segmentLine(label, kpiValue(t, u"MONEY"_s, entry.avgCheck), entry.orders),
-                            14, 400, textInk));
-    }
+    line(&ControlTexts::segmentsAvgCheck, 600, textInk);
+    for (const DashboardSegment& entry : customers.avgCheckBySegment)
+        line([entry](const Strings& s) {
+                 const ControlTexts& t = s.control();
+                 const QString& code = entry.lifecycle;
+                 static const QStringList known{u"NO_ORDERS"_s, u"NEW"_s, u"ACTIVE"_s,     u"SLEEPING"_s,
+                                                u"LOST"_s,      u"VIP"_s, u"CHURN_RISK"_s, u"PROMO_DEPENDENT"_s};
+                 const QString label = known.contains(code) ? s.crm().segment(code) : t.noSegment();
+                 return t.segmentLine(label, kpiValue(t, u"MONEY"_s, entry.avgCheck), entry.orders);
+             },
+             400, textInk);
     auto effect = [&](const DashboardEffect& e, const QString& key) {
-        const std::optional<QString>& uplift = e.conversionUplift;
-        add(content,
-            themedLabel(t.campaignEffect(e.name, e.treatment, e.control,
-                                             uplift ? std::optional(decimalText(*uplift)) : std::nullopt, e.final),
-                            14, 400, textInk, key));
+        line([e](const Strings& s) {
+                 const std::optional<QString>& uplift = e.conversionUplift;
+                 return s.control().campaignEffect(e.name, e.treatment, e.control,
+                                                   uplift ? std::optional(decimalText(*uplift)) : std::nullopt, e.final);
+             },
+             400, textInk, key);
     };
     gap();
-    heading(t.campaigns());
+    line(&ControlTexts::campaigns, 600, textInk);
     const QList<DashboardEffect>& campaigns = customers.campaigns;
     if (campaigns.isEmpty())
-        add(content, themedLabel(t.noCampaigns(), 14, 400, mutedInk));
+        line(&ControlTexts::noCampaigns, 400, mutedInk);
     for (const DashboardEffect& c : campaigns)
         effect(c, u"campaign-"_s + c.id);
     gap();
-    heading(t.audiences());
+    line(&ControlTexts::audiences, 600, textInk);
     const QList<DashboardEffect>& audiences = customers.audiences;
     if (audiences.isEmpty())
-        add(content, themedLabel(t.noAudiences(), 14, 400, mutedInk));
+        line(&ControlTexts::noAudiences, 400, mutedInk);
     for (const DashboardEffect& a : audiences)
         effect(a, QString());
-    return panel(u"customers"_s, t.board(u"CUSTOMERS"_s), QString(), content);
+    return panel(this, u"customers"_s, [](const Strings& s) { return s.control().board(u"CUSTOMERS"_s); }, {},
+                 content);
 }
 
 QWidget* BoardTab::_chart() {
     if (!_extra.chart)
         return nullptr;
-    const ControlTexts& t = Strings::of(this).control();
-    const Strings& s = Strings::of(this);
-    const DashboardPeriod& period = _answer->period;
-    const bool oneDay = period.oneDay();
-    const QString heading = oneDay ? t.revenueByHours() : t.revenueByDays();
-    const std::vector<BoardBar> bars =
-        BoardRules::chartBars(t, s.common(), *_answer, _extra.chart->first, _extra.chart->second);
-    std::vector<TabroBarGroup> groups;
-    for (const BoardBar& bar : bars)
-        groups.push_back(
-            {.label = bar.label,
-             .value = bar.value,
-             .second = bar.comparison,
-             .onTap = [this, bar] { _drill(bar.drillName, bar.from, bar.to, std::nullopt, bar.note); },
-             .key = bar.key,
-             .semanticLabel = bar.spoken});
-    const ControlTexts* texts = &t;
-    auto* chart = new TabroBarChart({.groups = groups,
-                                     .format = [texts](double v) { return BoardRules::axisLabel(*texts, v); },
-                                     .label = BoardRules::chartSpoken(heading, bars),
-                                     .height = 220});
+    const ControlDashboard answer = *_answer;
+    const auto series = *_extra.chart;
+    const bool oneDay = answer.period.oneDay();
+    const auto heading = [oneDay](const Strings& s) {
+        return oneDay ? s.control().revenueByHours() : s.control().revenueByDays();
+    };
+    // The bars and their words in a language: made again in place on a change of it.
+    const auto paramsFor = [this, answer, series, heading](const Strings& s) {
+        const ControlTexts* t = &s.control();
+        const std::vector<BoardBar> bars = BoardRules::chartBars(*t, s.common(), answer, series.first, series.second);
+        std::vector<TabroBarGroup> groups;
+        for (const BoardBar& bar : bars)
+            groups.push_back(
+                {.label = bar.label,
+                 .value = bar.value,
+                 .second = bar.comparison,
+                 .onTap = [this, bar] { _drill(bar.drillName, bar.from, bar.to, std::nullopt, bar.note); },
+                 .key = bar.key,
+                 .semanticLabel = bar.spoken});
+        return TabroBarChart::Params{.groups = groups,
+                                     .format = [t](double v) { return BoardRules::axisLabel(*t, v); },
+                                     .label = BoardRules::chartSpoken(heading(s), bars),
+                                     .height = 220};
+    };
+    auto* chart = wordedPart<TabroBarChart>(this, paramsFor);
     chart->setObjectName(u"revenueBars"_s);
     QWidget* content = column(8);
     add(content, chart);
-    add(content, new TabroLegend(s.periodName(controller().period().preset),
-                                 t.legendComparison(period.comparison)));
-    return panel(u"revenueChart"_s, heading, QString(), content);
+    auto* legend = new TabroLegend(QString(), QString());
+    boundTexts(this).bind(legend, [this, legend, comparison = answer.period.comparison](const Strings& s) {
+        legend->setTexts(s.periodName(controller().period().preset), s.control().legendComparison(comparison));
+    });
+    add(content, legend);
+    return panel(this, u"revenueChart"_s, heading, {}, content);
 }
 
 QWidget* BoardTab::_channelsPanel() {
     if (!_extra.channels)
         return nullptr;
-    const ControlTexts& t = Strings::of(this).control();
+    BoundTexts& texts = boundTexts(this);
     const QString from = _answer->period.from;
     const QString to = _answer->period.to;
     QWidget* content = column(16);
-    const std::vector<BoardChannel> lines =
-        BoardRules::channelLines(t, Strings::of(this).finance(), *_extra.channels);
+    const QList<RevenueRow> channels = *_extra.channels;
+    const auto linesIn = [channels](const Strings& s) {
+        return BoardRules::channelLines(s.control(), s.finance(), channels);
+    };
+    const std::vector<BoardChannel> lines = linesIn(Strings::of(this));
     if (lines.empty())
-        add(content, themedLabel(t.noSales(), 14, 400, mutedInk, u"noSales"_s));
-    for (const BoardChannel& line : lines) {
-        const QString name = t.revenueOf(line.label);
-        auto* bar = new TabroShareBar(
-            {.title = line.label,
-             .note = line.detail,
-             .value = line.amount,
-             .share = line.share,
-             .onTap = [this, name, from, to, key = line.key] { _drill(name, from, to, key, std::nullopt); }});
+        add(content, texts.text(themedLabel(QString(), 14, 400, mutedInk, u"noSales"_s), &ControlTexts::noSales));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const BoardChannel& line = lines[i];
+        auto* bar = new TabroShareBar({.title = line.label,
+                                       .note = line.detail,
+                                       .value = line.amount,
+                                       .share = line.share,
+                                       .onTap = [this, from, to, i, linesIn, key = line.key] {
+                                           const Strings& s = Strings::of(this);
+                                           const std::vector<BoardChannel> now = linesIn(s);
+                                           const QString label = i < now.size() ? now[i].label : key;
+                                           _drill(s.control().revenueOf(label), from, to, key, std::nullopt);
+                                       }});
+        texts.bind(bar, [bar, i, linesIn](const Strings& s) {
+            const std::vector<BoardChannel> now = linesIn(s);
+            if (i < now.size())
+                bar->setTexts(now[i].label, now[i].detail, now[i].amount);
+        });
         bar->setObjectName(u"channel-"_s + line.key);
         add(content, bar);
     }
     const DashboardKpi* own = kpiOfCode(_answer->kpis, u"OWN_CHANNELS_SHARE"_s);
     if (own && own->value) {
-        auto* label = themedLabel(t.ownChannels(kpiValue(t, u"PERCENT"_s, own->value)), 13, 400,
-                                      mutedInk, u"ownChannels"_s);
+        auto* label = texts.text(themedLabel(QString(), 13, 400, mutedInk, u"ownChannels"_s),
+                                 [value = own->value](const Strings& s) {
+                                     return s.control().ownChannels(kpiValue(s.control(), u"PERCENT"_s, value));
+                                 });
         auto* box = new TabroCard({.child = label, .padding = QMargins(12, 10, 12, 10)});
         box->setObjectName(u"ownChannelsBox"_s);
         add(content, box);
     }
-    return panel(u"channels"_s, t.channelsPanel(), t.revenueShare(), content);
+    return panel(this, u"channels"_s, &ControlTexts::channelsPanel, &ControlTexts::revenueShare, content);
 }
 
 void BoardTab::_drill(const QString& name, const QString& from, const QString& to,

@@ -37,6 +37,7 @@ struct BoardExtra {
     std::optional<std::pair<QList<RevenueRow>, QList<RevenueRow>>> chart{};
     std::optional<QList<RevenueRow>> channels{};
     std::optional<ProblemList> problems{};
+    bool operator==(const BoardExtra&) const = default;
 };
 
 class BoardTab : public AppScreen {
@@ -62,12 +63,6 @@ Q_SIGNALS:
     void shown();
 
 protected:
-    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it; the
-    // filters take their words in place.
-    void retranslate() override {
-        if (_boards)
-            _applyFilters();
-    }
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -89,6 +84,17 @@ private:
     QWidget* _chart();
     QWidget* _channelsPanel();
 
+    // What the body was made from; its words are bound, so the same again keeps it.
+    struct Made {
+        std::optional<ControlDashboard> answer;
+        BoardExtra extra;
+        std::exception_ptr error;
+        int width = 0;
+        QString board;
+        bool opens = false;
+        bool operator==(const Made&) const = default;
+    };
+    std::optional<Made> _made;
     QString _board = QStringLiteral("OWNER");
     std::optional<QString> _channel;
     std::optional<QString> _cityId;

@@ -11,6 +11,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -176,7 +177,6 @@ void OnlinePausePanel::_redraw() {
     if (!_record)
         return;
     const ControlTexts& t = texts(this);
-    const TabroTheme& theme = TabroTheme::of(this);
     const OnlinePauseState& r = *_record;
     const bool paused = r.pause.has_value();
     const bool extra = r.extra.has_value();
@@ -191,7 +191,7 @@ void OnlinePausePanel::_redraw() {
                       std::move(label));
     };
     if (!paused && !extra)
-        box->addWidget(worded(this, tabroPlainLabel({}, 14, 400, theme.neutrals.muted, u"acceptingAsUsual"_s),
+        box->addWidget(worded(this, themedLabel({}, 14, 400, mutedInk, u"acceptingAsUsual"_s),
                               [](const ControlTexts& t) { return t.acceptingAsUsual(); }));
     if (paused) {
         const RunningPause& pause = *r.pause;
@@ -226,9 +226,9 @@ void OnlinePausePanel::_redraw() {
         for (const PauseChannel& channel : r.channels) {
             const bool failed = channel.status == u"FAILED";
             box->addWidget(worded(this,
-                                  tabroPlainLabel({}, 13, failed ? 600 : 400,
-                                                  failed ? theme.problem.foreground : theme.neutrals.muted,
-                                                  u"channel-"_s + channel.integrationId),
+                                  themedLabel({}, 13, failed ? 600 : 400,
+                                              failed ? statusInk(TabroStatus::problem) : ThemeInk(mutedInk),
+                                              u"channel-"_s + channel.integrationId),
                                   [channel](const ControlTexts& t) { return channelLine(t, channel); }));
         }
     }
@@ -324,14 +324,13 @@ void OnlinePauseDialog::_redraw() {
     // Made for each choice; its texts are bound, so a change of language re-words it in place.
     dropLater(_shown);
     const ControlTexts& t = texts(this);
-    const TabroTheme& theme = TabroTheme::of(this);
     const bool pause = _kind == u"PAUSE";
     const bool running = _record.pause.has_value();
     const std::optional<PauseOption> picked = _chosenOption();
 
     QWidget* content = column(12);
     auto* box = static_cast<QVBoxLayout*>(content->layout());
-    box->addWidget(worded(this, tabroPlainLabel({}, 14, 600, theme.neutrals.text, u"pausePrompt"_s),
+    box->addWidget(worded(this, themedLabel({}, 14, 600, textInk, u"pausePrompt"_s),
                           [pause](const ControlTexts& t) { return pause ? t.howLong() : t.howManyMinutes(); }));
     for (const PauseOption& option : offered(_record, _kind)) {
         const QString code = option.option;
@@ -345,7 +344,7 @@ void OnlinePauseDialog::_redraw() {
         box->addWidget(tile);
     }
     if (!picked) {
-        box->addWidget(worded(this, tabroPlainLabel({}, 13, 400, theme.neutrals.muted, u"chooseThenConfirm"_s),
+        box->addWidget(worded(this, themedLabel({}, 13, 400, mutedInk, u"chooseThenConfirm"_s),
                               [](const ControlTexts& t) { return t.chooseThenConfirm(); }));
     } else {
         const QString untilText = picked->untilText;
@@ -471,11 +470,10 @@ void OnlinePauseBanner::_redraw() {
                      [](const OnlinePauseState& item) { return item.pause || item.extra; }))
         return;
     const ControlTexts& t = texts(this);
-    const TabroTheme& theme = TabroTheme::of(this);
     std::vector<QWidget*> rows;
     const auto row = [&](const QString& id, const QString& kind, std::function<QString(const ControlTexts&)> text) {
         const QString key = id + u'-' + kind;
-        QLabel* label = worded(this, tabroPlainLabel({}, 14, 400, theme.neutrals.text, u"pauseRow-"_s + key), std::move(text));
+        QLabel* label = worded(this, themedLabel({}, 14, 400, textInk, u"pauseRow-"_s + key), std::move(text));
         auto* lift = worded(this,
                             held(_buttons, _actions,
                                  {.action = [this, id, kind] { end(id, kind); },

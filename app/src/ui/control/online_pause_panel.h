@@ -35,7 +35,6 @@ Q_SIGNALS:
     void recordChanged();
 
 protected:
-    void restyle() override { _redraw(); }
     void apply() override;
 
 private:
@@ -66,9 +65,6 @@ public:
     const std::optional<QString>& chosen() const { return _chosen; }
     void choose(const QString& option);
 
-protected:
-    void restyle() override { _redraw(); }
-
 private:
     void _redraw();
     std::optional<PauseOption> _chosenOption() const;
@@ -93,7 +89,6 @@ Q_SIGNALS:
     void itemsChanged();
 
 protected:
-    void restyle() override { _redraw(); }
     void apply() override;
 
 private:

@@ -6,6 +6,7 @@
 #include "state/control/control_api.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_pressable.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
@@ -71,11 +72,14 @@ protected:
 // The shaded rounded box of the reports without a screen yet.
 class SoonBox : public TabroControl {
 public:
-    SoonBox(const QString& lead, const QStringList& names, QWidget* parent = nullptr) : TabroControl(parent) {
+    SoonBox(QWidget* owner, const QStringList& names, QWidget* parent = nullptr) : TabroControl(parent) {
         auto* row = new QVBoxLayout(this);
         row->setContentsMargins(12, 10, 12, 10);
+        auto* text = new QLabel;
         // Rich text for the semi-bold lead alone; the names from the server are escaped.
-        auto* text = new QLabel(u"<b>"_s + lead.toHtmlEscaped() + u"</b>"_s + names.join(u"; "_s).toHtmlEscaped());
+        boundTexts(owner).text(text, [names = names.join(u"; "_s).toHtmlEscaped()](const Strings& s) -> QString {
+            return u"<b>"_s + s.control().withoutScreen().toHtmlEscaped() + u"</b>"_s + names;
+        });
         text->setObjectName(u"soonText"_s);
         text->setTextFormat(Qt::RichText);
         text->setWordWrap(true);
@@ -102,7 +106,7 @@ QLabel* iconLabel(const TabroIcon& glyph, ThemeInk ink, int size) {
     return icon;
 }
 
-QWidget* reportRow(const ControlTexts& t, const CatalogueReport& report) {
+QWidget* reportRow(QWidget* owner, const CatalogueReport& report) {
     auto* row = new QWidget;
     const QString& title = report.title;
     row->setObjectName(u"report-"_s + report.code.value_or(title));
@@ -113,13 +117,15 @@ QWidget* reportRow(const ControlTexts& t, const CatalogueReport& report) {
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(themedLabel(title, 15, 500, textInk, u"reportTitle"_s));
-    texts->addWidget(themedLabel(ReportsTab::where(t, report.screen.value_or(QString())), 14, 400, mutedInk,
-                                 u"reportWhere"_s));
+    texts->addWidget(boundTexts(owner).text(themedLabel(QString(), 14, 400, mutedInk, u"reportWhere"_s),
+                                            [screen = report.screen.value_or(QString())](const Strings& s) {
+                                                return ReportsTab::where(s.control(), screen);
+                                            }));
     line->addLayout(texts, 1);
     return row;
 }
 
-QWidget* sectionPanel(const ControlTexts& t, const ReportsTab::Section& section) {
+QWidget* sectionPanel(QWidget* owner, const ReportsTab::Section& section) {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
@@ -127,12 +133,12 @@ QWidget* sectionPanel(const ControlTexts& t, const ReportsTab::Section& section)
     for (qsizetype i = 0; i < section.reports.size(); ++i) {
         if (i > 0)
             column->addWidget(new Divider);
-        column->addWidget(reportRow(t, section.reports[i]));
+        column->addWidget(reportRow(owner, section.reports[i]));
     }
     if (!section.withoutScreen.isEmpty()) {
         if (!section.reports.isEmpty())
             column->addSpacing(16);
-        auto* soon = new SoonBox(t.withoutScreen(), section.withoutScreen);
+        auto* soon = new SoonBox(owner, section.withoutScreen);
         soon->setObjectName(u"soon-"_s + section.code);
         column->addWidget(soon);
     }
@@ -217,12 +223,16 @@ void ReportsTab::rebuild() {
     _scroll->setVisible(bool(_list));
     if (!_list)
         return;
-    const ControlTexts& t = Strings::of(this).control();
     const QList<Section> sections = sectionsOf(*_list);
+    const bool two = twoColumns(width(), tabroTextScale(this), int(sections.size()));
+    // The same list again (a reload in a new language) keeps the page: its words follow by themselves.
+    if (_content && _madeFrom == _list && two == _two)
+        return;
+    _madeFrom = _list;
+    _two = two;
     QList<QWidget*> panels;
     for (const Section& section : sections)
-        panels.append(sectionPanel(t, section));
-    _two = twoColumns(width(), tabroTextScale(this), int(panels.size()));
+        panels.append(sectionPanel(this, section));
     auto* content = new QWidget;
     content->setObjectName(u"reportsContent"_s);
     auto* outer = new QHBoxLayout(content);
@@ -254,10 +264,11 @@ namespace {
 // A collapsed entry that opens to its lines.
 class DictEntry : public TabroControl {
 public:
-    DictEntry(const QString& key, const QString& title, const std::optional<QString>& subtitle,
-              const QList<QPair<QString, QString>>& lines, bool open, std::function<void(bool)> onToggle)
+    // Its words are bound on the owner's set, so they follow the language where the entry stands.
+    DictEntry(QWidget* owner, const KpiEntry& kpi, bool open, std::function<void(bool)> onToggle)
         : _onToggle(std::move(onToggle)) {
-        setObjectName(key);
+        setObjectName(u"dict-"_s + kpi.code);
+        BoundTexts& bound = boundTexts(owner);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
@@ -266,9 +277,13 @@ public:
         headRow->setContentsMargins(12, 8, 12, 8);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(themedLabel(title, 15, 500, textInk, u"dictTitle"_s));
-        if (subtitle)
-            texts->addWidget(themedLabel(*subtitle, 13, 400, mutedInk, u"dictSubtitle"_s));
+        texts->addWidget(bound.text(themedLabel(QString(), 15, 500, textInk, u"dictTitle"_s),
+                                    [kpi](const Strings& s) { return KpiDictionaryTab::titleOf(s.control(), kpi); }));
+        if (KpiDictionaryTab::subtitleOf(Strings::of(owner).control(), kpi))
+            texts->addWidget(bound.text(themedLabel(QString(), 13, 400, mutedInk, u"dictSubtitle"_s),
+                                        [kpi](const Strings& s) {
+                                            return KpiDictionaryTab::subtitleOf(s.control(), kpi).value_or(QString());
+                                        }));
         headRow->addLayout(texts, 1);
         _chevron = new QLabel;
         _chevron->setFixedSize(20, 20);
@@ -282,13 +297,19 @@ public:
         auto* grid = new QVBoxLayout(_details);
         grid->setContentsMargins(12, 0, 12, 8);
         grid->setSpacing(4);
-        for (const auto& [label, value] : lines) {
+        // How many lines there are does not depend on the language, only what they say.
+        const qsizetype lines = KpiDictionaryTab::detailLines(Strings::of(owner).control(), kpi).size();
+        for (qsizetype i = 0; i < lines; ++i) {
             auto* line = new QHBoxLayout;
             line->setSpacing(12);
-            QLabel* name = themedLabel(label, 13, 500, mutedInk);
+            QLabel* name = bound.text(themedLabel(QString(), 13, 500, mutedInk), [kpi, i](const Strings& s) {
+                return KpiDictionaryTab::detailLines(s.control(), kpi).value(i).first;
+            });
             name->setFixedWidth(180);
             line->addWidget(name, 0, Qt::AlignTop);
-            QLabel* text = themedLabel(value, 13, 400, textInk, u"dictValue"_s);
+            QLabel* text = bound.text(themedLabel(QString(), 13, 400, textInk, u"dictValue"_s), [kpi, i](const Strings& s) {
+                return KpiDictionaryTab::detailLines(s.control(), kpi).value(i).second;
+            });
             text->setTextInteractionFlags(Qt::TextSelectableByMouse);
             line->addWidget(text, 1);
             grid->addLayout(line);
@@ -364,7 +385,11 @@ void KpiDictionaryTab::rebuild() {
     _scroll->setVisible(bool(_list));
     if (!_list)
         return;
-    const ControlTexts& t = Strings::of(this).control();
+    // The same list again (a reload in a new language) keeps the page: its words follow by themselves.
+    if (_content && _madeFrom == _list)
+        return;
+    _madeFrom = _list;
+    BoundTexts& texts = boundTexts(this);
     auto* content = new QWidget;
     content->setObjectName(u"kpiDictionaryContent"_s);
     auto* column = new QVBoxLayout(content);
@@ -372,15 +397,15 @@ void KpiDictionaryTab::rebuild() {
     column->setContentsMargins(margin, 16, margin, 24);
     column->setSpacing(0);
     for (const QString& area : areas()) {
-        QLabel* heading = themedLabel(t.kpiGroup(area), 17, 600, textInk, u"kpiGroup-"_s + area);
+        QLabel* heading = texts.text(themedLabel(QString(), 17, 600, textInk, u"kpiGroup-"_s + area),
+                                     [area](const Strings& s) { return s.control().kpiGroup(area); });
         heading->setContentsMargins(12, 8, 12, 4);
         column->addWidget(heading);
         for (const KpiEntry& kpi : *_list) {
             if (kpi.group != area)
                 continue;
             const QString code = kpi.code;
-            column->addWidget(new DictEntry(u"dict-"_s + code, titleOf(t, kpi), subtitleOf(t, kpi), detailLines(t, kpi),
-                                            _open.contains(code), [this, code](bool open) {
+            column->addWidget(new DictEntry(this, kpi, _open.contains(code), [this, code](bool open) {
                                                 if (open)
                                                     _open.insert(code);
                                                 else

@@ -48,6 +48,8 @@ private:
     void load();
     void rebuild();
     std::optional<QList<CatalogueSection>> _list;
+    // The list the page was made from.
+    std::optional<QList<CatalogueSection>> _madeFrom;
     PageLoading* _loading;
     QScrollArea* _scroll;
     QWidget* _content = nullptr;
@@ -73,6 +75,7 @@ private:
     void load();
     void rebuild();
     std::optional<QList<KpiEntry>> _list;
+    std::optional<QList<KpiEntry>> _madeFrom;
     PageLoading* _loading;
     QScrollArea* _scroll;
     QWidget* _content = nullptr;

@@ -143,6 +143,11 @@ void Importance::_redrawList() {
     const Strings& s = Strings::of(this);
     const JournalTexts& t = s.journal();
     BoundTexts& texts = boundTexts(this);
+    // The same items again (a reload in a new language) keep their rows: their words are bound.
+    Shown shown{.error = _error, .loaded = _items.has_value(), .kept = _error ? QList<JournalImportanceItem>() : this->shown()};
+    if (_shown == shown)
+        return;
+    _shown = std::move(shown);
     tabroEmptyLayout(_list);
     if (_error) {
         auto* failed = new TabroNotice({.tone = TabroStatus::problem,
@@ -159,7 +164,7 @@ void Importance::_redrawList() {
         _list->addWidget(journalSpinner(u"importanceLoading"_s));
         return;
     }
-    const QList<JournalImportanceItem> kept = shown();
+    const QList<JournalImportanceItem>& kept = _shown->kept;
     if (kept.isEmpty()) {
         _list->addWidget(
             texts.text(themedLabel(QString(), 14, 400, mutedInk, u"importanceEmpty"_s),

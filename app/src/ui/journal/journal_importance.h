@@ -34,7 +34,15 @@ private:
     void _redrawList();
     void _applySwitch();
 
+    // What the list shows: a failed read, the loading, or the items kept by the search and the switch.
+    struct Shown {
+        std::exception_ptr error;
+        bool loaded = false;
+        QList<JournalImportanceItem> kept;
+        bool operator==(const Shown&) const = default;
+    };
     std::optional<QList<JournalImportanceItem>> _items;
+    std::optional<Shown> _shown;
     std::exception_ptr _error;
     QString _search;
     bool _ownOnly = false;

@@ -724,7 +724,7 @@ JournalFeed::JournalFeed(BusinessController& controller, JournalWords words, Jou
         search->setToolTip(s.journal().search());
     });
 
-    new ReloadOnLanguage(this, controller.language(), [this] { _reload(); });
+    new ReloadOnLanguage(this, controller.language(), [this] { _reloadQuietly(); });
     if (_pending) {
         if (std::optional<JournalFilters> taken = _pending->take())
             _filters = *taken;
@@ -755,16 +755,38 @@ void JournalFeedEntries::append(QList<JournalEntry> page) {
 }
 
 void JournalFeed::setWords(JournalWords words) {
+    if (_words == words)
+        return;
     _words = std::move(words);
-    _redraw();
+    _redrawTop();
+    // The rows shown take the new words where they stand: the table its rows, the tiles theirs;
+    // the small states (failure, loading, empty) word themselves.
+    if (_table)
+        _appendList(0);
+    else if (_tiles)
+        _tiles->setTiles(_tilesFrom(0));
 }
 
 void JournalFeed::_reload() {
+    _quiet = false;
     _loading = true;
     _error.reset();
     _items = std::make_shared<JournalFeedEntries>();
     _cursor.reset();
     _redraw();
+    _page();
+}
+
+void JournalFeed::_reloadQuietly() {
+    if (_error || _items->isEmpty() || !(_table || _tiles)) {
+        _reload();
+        return;
+    }
+    _quiet = true;
+    _loading = true;
+    _cursor.reset();
+    if (auto* more = qobject_cast<TabroButton*>(_moreButton.data()))
+        more->setAction({});
     _page();
 }
 
@@ -784,6 +806,9 @@ void JournalFeed::_page() {
         auto pageCall = JournalApi(controller()).journalPage(_query(), _cursor);
         try {
             JournalEntryPage page = co_await ticket.step(pageCall);
+            const bool replaced = std::exchange(_quiet, false);
+            if (replaced)
+                _items = std::make_shared<JournalFeedEntries>();
             const qsizetype before = _items->size();
             for (const JournalEntry& entry : std::as_const(page.items)) {
                 if (entry.actor.id)
@@ -796,6 +821,16 @@ void JournalFeed::_page() {
                 // The bar reads only the filters, the templates and whether there are entries,
                 // none of which a further page changes: it is left as drawn.
                 _appendList(before);
+                co_return;
+            }
+            if (replaced && !_items->isEmpty() && (_table || _tiles) && reportWide(this) == _wideShown) {
+                // The rows shown take the first page in place, scrolled where they were.
+                _redrawBar();
+                if (_table)
+                    _appendList(0);
+                else
+                    _tiles->setTiles(_tilesFrom(0));
+                _placeMore();
                 co_return;
             }
         } catch (const TabroFlowEnded&) {

@@ -259,6 +259,9 @@ protected:
 
 private:
     void _page();
+    // A reload in a new language: the list stays until the first page comes, then takes its
+    // entries in place.
+    void _reloadQuietly();
     void _typed();
     void _submitted();
     void _asked();
@@ -282,6 +285,8 @@ private:
     std::shared_ptr<JournalFeedEntries> _items = std::make_shared<JournalFeedEntries>();
     std::optional<QString> _cursor;
     bool _loading = true;
+    // The page on its way replaces the entries shown rather than adding to them.
+    bool _quiet = false;
     std::optional<QString> _error;
     QMap<QString, QString> _people;
     QList<JournalView> _views;
