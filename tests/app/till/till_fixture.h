@@ -13,6 +13,8 @@
 #include "ui/common/chosen_branch_zone.h"
 #include "ui/finance/finance_common.h"
 
+#include "widgets/kit_widget.h"
+#include <QHBoxLayout>
 #include <QJsonArray>
 #include <QTest>
 #include <QVBoxLayout>
@@ -73,8 +75,39 @@ struct Signed {
         ui.setRoot(window.get());
         return widget;
     }
+    // Shows the widget beside a navigation column, as the program's window does (a 1024 wide
+    // window leaves a page some 760 px), at a text scale.
+    template <typename W> W* showBeside(W* widget, QSize size, double textScale = 1.0, int navigation = 264) {
+        window = std::make_unique<QWidget>();
+        tabroSetTextScale(window.get(), textScale);
+        auto* row = new QHBoxLayout(window.get());
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        auto* nav = new QWidget;
+        nav->setFixedWidth(navigation);
+        row->addWidget(nav);
+        row->addWidget(widget, 1);
+        window->resize(size);
+        window->show();
+        (void)QTest::qWaitForWindowExposed(window.get());
+        ui.setRoot(window.get());
+        return widget;
+    }
     std::optional<PageMessage> message() { return messageOn(window.get()); }
 };
+
+// The windows a page's width class is checked in, beside the navigation: the form the class
+// gives (wide or not), and a window width that keeps the page in the same class.
+inline void widthClassRows() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("wide");
+    QTest::addColumn<int>("within");
+    QTest::newRow("1024x640") << QSize(1024, 640) << 1.0 << false << 1100;
+    QTest::newRow("1600x1000") << QSize(1600, 1000) << 1.0 << true << 1400;
+    // 1000 px of page are 800 of text.
+    QTest::newRow("1000 px at 1.25") << QSize(1264, 800) << 1.25 << false << 1330;
+}
 
 inline QJsonObject list(const QJsonArray& items) {
     return QJsonObject{{"items", items}};

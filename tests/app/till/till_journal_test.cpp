@@ -183,6 +183,29 @@ private Q_SLOTS:
         QTRY_VERIFY(j.page->table());
     }
 
+    // The page's width class decides, over the text scale, beside the navigation; a resize within
+    // the class keeps the lines as they are.
+    void theLinesFollowThePagesWidthClass_data() { widthClassRows(); }
+    void theLinesFollowThePagesWidthClass() {
+        QFETCH(QSize, window);
+        QFETCH(double, scale);
+        QFETCH(bool, wide);
+        QFETCH(int, within);
+        Signed s{{}};
+        s.server().on("GET", path, FakeResponse::json(journal(threeLines())));
+        auto* page = s.showBeside(new TillJournalPage(s.c(), {u"s1"_qs, u"s2"_qs}), window, scale);
+        QTRY_VERIFY(page->journal().has_value());
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(page->table() != nullptr, wide);
+        QCOMPARE(page->cards() != nullptr, !wide);
+        const QPointer<QWidget> lines = wide ? static_cast<QWidget*>(page->table()) : page->cards();
+        s.window->resize(within, window.height());
+        QTRY_COMPARE(page->width(), within - 264);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(lines);
+        QCOMPARE(wide ? static_cast<QWidget*>(page->table()) : page->cards(), lines.data());
+    }
+
     // A new language, wide and narrow: the table or the cards stay with the focus and take the new
     // words, the head too; nothing is read again.
     void aLanguageSwitchKeepsTheLines_data() {

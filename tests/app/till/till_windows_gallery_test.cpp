@@ -50,7 +50,7 @@ private Q_SLOTS:
             auto* page = s.show(new TillJournalPage(s.c(), shifts), {width, 860});
             QTRY_VERIFY(page->journal().has_value());
             QVERIFY(!page->rows().isEmpty());
-            QCOMPARE(page->table() != nullptr, width >= TillJournalPage::tableFrom);
+            QCOMPARE(page->table() != nullptr, width >= kWideWidthFrom);
             QVERIFY(allAnswered(*s.c().api().client()));
             QVERIFY(gallery.shoot(s.window.get(), width > 1000 ? u"till_window_journal_wide"_qs
                                                                : u"till_window_journal_narrow"_qs));

@@ -86,7 +86,7 @@ struct Table {
                            [](const QString& id) { return id == u"r1" ? u"Абая"_qs : QString(); }, nullptr,
                            [this](const QString& id) { opened << id; }),
                        {width, 900});
-        QTRY_COMPARE(table->wide(), width >= TillShiftTable::wideFrom);
+        QTRY_COMPARE(table->wide(), width >= kWideWidthFrom);
     }
     ScreenHarness& ui() { return s.ui; }
     QStringList opened;
@@ -101,6 +101,40 @@ QList<QJsonObject> threeShifts() {
 class TillShiftTableTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The table from the page's wide class, over the text scale, beside the navigation; a resize
+    // within the class keeps the form and its parts.
+    void theFormFollowsThePagesWidthClass_data() { widthClassRows(); }
+    void theFormFollowsThePagesWidthClass() {
+        QFETCH(QSize, window);
+        QFETCH(double, scale);
+        QFETCH(bool, wide);
+        QFETCH(int, within);
+        Signed s({u"dds.view"_qs});
+        s.server().on("GET", summaryPath, FakeResponse::json(summary(u"4321.00"_qs)));
+        auto* table = s.showBeside(new TillShiftTable(s.c(), tillListedShifts(threeShifts()), false,
+                                                      [](const QString&) { return QString(); }, nullptr,
+                                                      [](const QString&) {}),
+                                   window, scale);
+        QTRY_COMPARE(table->width(), window.width() - 264);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(table->wide(), wide);
+        table->toggle(u"s2"_qs);
+        QTRY_VERIFY(table->summary().has_value());
+        QVERIFY(queuedWorkDone());
+        const QString panel = wide ? u"tillShiftSummary"_qs : u"tsBar"_qs;
+        const QPointer<QWidget> shown = s.ui.need(u"tillShiftTable"_qs);
+        const QPointer<QWidget> kept = s.ui.need(panel);
+        const QPointer<QWidget> actions = s.ui.need(u"tsActions"_qs);
+        s.window->resize(within, window.height());
+        QTRY_COMPARE(table->width(), within - 264);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(table->wide(), wide);
+        QVERIFY(shown && kept && actions);
+        QCOMPARE(s.ui.find(u"tillShiftTable"_qs), shown.data());
+        QCOMPARE(s.ui.find(panel), kept.data());
+        QCOMPARE(s.ui.find(u"tsActions"_qs), actions.data());
+    }
+
     // Three quick ticks ask three times in ticking order; the third answer stands even when the
     // earlier ones come after it. Clearing shows the hint and asks nothing.
     void newestSummaryWins() {
@@ -533,7 +567,7 @@ private Q_SLOTS:
         clear->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(clear->hasFocus());
         auto* scroll = t.ui().find<QScrollArea>(u"tsScroll"_qs);
-        if (width >= TillShiftTable::wideFrom)
+        if (width >= kWideWidthFrom)
             scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
         const int at = scroll ? scroll->horizontalScrollBar()->value() : 0;
         const qsizetype sent = t.s.server().requests().size();
@@ -547,7 +581,7 @@ private Q_SLOTS:
         QVERIFY(clear->hasFocus());
         QCOMPARE(t.ui().need<TabroButton>(u"tsClear"_qs)->params().label, kk.tsClearSelection());
         QCOMPARE(t.ui().need<TabroButton>(u"tsExcel"_qs)->params().label, kk.tsExcel());
-        if (width >= TillShiftTable::wideFrom) {
+        if (width >= kWideWidthFrom) {
             QCOMPARE(scroll->horizontalScrollBar()->value(), at);
             QCOMPARE(t.ui().text(u"tsSummaryTitle"_qs), kk.tsSummaryTitle());
             QCOMPARE(t.ui().text(u"tsSelected"_qs), kk.tsSelected(1));

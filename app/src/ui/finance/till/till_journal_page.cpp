@@ -26,7 +26,6 @@
 #include "widgets/table.h"
 
 #include <QLabel>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -126,9 +125,9 @@ void TillJournalPage::_load() {
                       [this](const TillJournal& journal) { _journal = journal; });
 }
 
-void TillJournalPage::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (_journal && (event->size().width() >= tableFrom) != _wide)
+// The lines are a table from the wide class on.
+void TillJournalPage::widthChanged(WidthClass) {
+    if (_journal && wideWidth() != _wide)
         _showLines();
 }
 
@@ -240,7 +239,7 @@ void TillJournalPage::_showLines(bool retext) {
         if (!_table && !_cards)
             return;
     } else {
-        _wide = width() >= tableFrom;
+        _wide = wideWidth();
         if (_lines)
             tabroDropLater(_lines);
         _lines = nullptr;

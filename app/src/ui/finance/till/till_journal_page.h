@@ -20,9 +20,6 @@ class TabroTable;
 class TillJournalPage : public TillWindowPage {
     Q_OBJECT
 public:
-    // From this width on the lines are a table.
-    static constexpr int tableFrom = 900;
-
     TillJournalPage(BusinessController& controller, QStringList ids, QWidget* parent = nullptr);
     ~TillJournalPage() override;
 
@@ -41,7 +38,7 @@ public:
 protected:
     void rebuild() override;
     void retranslate() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _load();

@@ -39,7 +39,6 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -722,17 +721,9 @@ void TillShiftTable::retranslate() {
     _refreshBody();
 }
 
-void TillShiftTable::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if ((event->size().width() >= wideFrom) != _wide) {
-        _layout();
-        _refresh();
-    }
-}
-
-void TillShiftTable::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if ((width() >= wideFrom) != _wide) {
+// The table from the wide class on, the cards below it.
+void TillShiftTable::widthChanged(WidthClass) {
+    if (wideWidth() != _wide) {
         _layout();
         _refresh();
     }
@@ -740,7 +731,7 @@ void TillShiftTable::showEvent(QShowEvent* event) {
 
 void TillShiftTable::_layout() {
     const bool wasWide = _wide;
-    _wide = width() >= wideFrom;
+    _wide = wideWidth();
     _stack->setCurrentWidget(_wide ? _wideBox : _narrowBox);
     // One key for the column shown, so a lookup never finds the hidden one.
     _wideBox->setObjectName(_wide ? u"tillShiftTable"_s : QString());

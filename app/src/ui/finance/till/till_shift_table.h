@@ -107,8 +107,6 @@ private:
 class TillShiftTable : public AppScreen {
     Q_OBJECT
 public:
-    // From this width on the table, below it the cards.
-    static constexpr int wideFrom = 900;
     static constexpr int tableWidth = 1700;
     static constexpr int headWidth = 420;
     // "Выбрать все смены" takes at most this many.
@@ -158,8 +156,7 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _sortRows();
