@@ -1,5 +1,5 @@
 // A courier's reconciliation over the fake server: the four totals added in tiyn, the filter and
-// the no-photo tile, the table from 640 px and the cards below, the cells of each kind of
+// the no-photo tile, the table on a medium page and the cards on a narrow one, the cells of each kind of
 // payment, a malformed sum failing the load, photos that are no pictures, the order card's
 // door-payment line with its download, and closing the page with its load in flight.
 #include "couriers_fixture.h"
@@ -160,25 +160,42 @@ private Q_SLOTS:
         QTRY_VERIFY(p.f->server.count("GET", u"/api/v1/payment-photos/sp1/400"_s) == 1);
     }
 
-    // Exactly 640 px of available width gives the table; one less gives the cards.
-    void tableFrom640_data() {
-        QTest::addColumn<int>("available");
+    // The page's width class decides: a medium page shows the table, a narrow one the cards.
+    void tableFromAMediumPage_data() {
+        QTest::addColumn<int>("width");
         QTest::addColumn<bool>("table");
-        QTest::newRow("639") << 639 << false;
-        QTest::newRow("640") << 640 << true;
+        QTest::newRow("599") << 599 << false;
+        QTest::newRow("600") << 600 << true;
     }
-    void tableFrom640() {
-        QFETCH(int, available);
+    void tableFromAMediumPage() {
+        QFETCH(int, width);
         QFETCH(bool, table);
         CouriersPage p;
-        // The page keeps 16 px on each side.
-        openDay(p, sampleDay(), available + 32);
-        QTRY_COMPARE(p.reconciliation->width(), available + 32);
+        openDay(p, sampleDay(), width);
+        QTRY_COMPARE(p.reconciliation->width(), width);
         QTRY_COMPARE(p.reconciliation->rows()->table(), table);
         QCOMPARE(p.reconciliation->rows()->count(), table ? 8 : 7);
         // Growing or shrinking across the line changes the form.
-        p.window->resize(table ? 600 : 900, 800);
+        p.window->resize(table ? 560 : 900, 800);
         QTRY_COMPARE(p.reconciliation->rows()->table(), !table);
+    }
+
+    // Beside the navigation a 1024x640 window leaves a medium page: the table, which stays as it
+    // is while the page narrows within its class.
+    void theSmallestWindowShowsTheTable() {
+        CouriersPage p;
+        p.routeDoor(u"u1"_s, sampleDay());
+        p.openReconciliation(u"u1"_s, 1024, 640, 264);
+        QTRY_VERIFY(p.reconciliation->answer());
+        QTRY_COMPARE(p.reconciliation->width(), 1024 - 264);
+        QCOMPARE(p.reconciliation->widthClass(), WidthClass::medium);
+        const QPointer<DoorPaymentRows> rows = p.reconciliation->rows();
+        QVERIFY(rows->table());
+        p.window->resize(880, 640);
+        QTRY_COMPARE(p.reconciliation->width(), 880 - 264);
+        QCOMPARE(p.reconciliation->rows(), rows.data());
+        QVERIFY(rows->table());
+        QCOMPARE(rows->count(), 8);
     }
 
     // The order link opens the order's card; the photo cell opens the large photo.

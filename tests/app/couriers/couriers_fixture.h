@@ -122,8 +122,10 @@ struct CouriersPage : CardsHarness {
         layout->addWidget(screen);
         window->show();
     }
-    void openReconciliation(const QString& userId, int width = 1280, int height = 800) {
+    // navigation: the room the program's navigation takes beside the page.
+    void openReconciliation(const QString& userId, int width = 1280, int height = 800, int navigation = 0) {
         QVBoxLayout* layout = frame(width, height);
+        layout->setContentsMargins(navigation, 0, 0, 0);
         reconciliation = new CourierReconciliation(*f->controller, userId, window.get());
         layout->addWidget(reconciliation);
         window->show();

@@ -110,6 +110,30 @@ private Q_SLOTS:
         QCOMPARE(h.barError(), QString());
     }
 
+    // The lines take the page's width class: beside the navigation a 1024 window leaves a medium
+    // page, where each line is a block of its own under no column head; narrowing within the
+    // class keeps the same lines, and only a wide page sets them in columns under the head.
+    void theLinesFollowThePagesWidthClass() {
+        ReceiptHost h;
+        h.serveDrafts();
+        h.open(savedDraft(), std::nullopt, 1024, 264);
+        QTRY_COMPARE(h.card->width(), 1024 - 264);
+        QCOMPARE(h.card->widthClass(), WidthClass::medium);
+        QTRY_VERIFY(h.find(u"rcLine-0"_s));
+        auto* head = h.find(u"rcLinesHead"_s);
+        QVERIFY(head);
+        QVERIFY(!head->isVisibleTo(h.card));
+        const QPointer<QWidget> line = h.find(u"rcLine-0"_s);
+        h.window->resize(900, 900);
+        QTRY_COMPARE(h.card->width(), 900 - 264);
+        QVERIFY(line);
+        QCOMPARE(h.find(u"rcLine-0"_s), line.data());
+        h.window->resize(1600, 900);
+        QTRY_VERIFY(head->isVisibleTo(h.card));
+        QVERIFY(!line);
+        QVERIFY(h.find(u"rcLine-0"_s));
+    }
+
     // A draft's comment saved with the Save button: the update carries it and the card says the
     // receipt is saved, also when the comment had gone out on its own before the press.
     void aSavedCommentIsSaidSo() {

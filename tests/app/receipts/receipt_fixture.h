@@ -66,12 +66,13 @@ struct ReceiptHost {
     FakeServer& server() { return f->server; }
     BusinessController& c() { return *f->controller; }
 
+    // navigation: the room the program's navigation takes beside the card.
     void open(std::optional<QJsonObject> draft = std::nullopt,
-              std::optional<QJsonObject> fixOf = std::nullopt, int width = 1000) {
+              std::optional<QJsonObject> fixOf = std::nullopt, int width = 1000, int navigation = 0) {
         window = std::make_unique<QWidget>();
         window->resize(width, 900);
         auto* layout = new QVBoxLayout(window.get());
-        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setContentsMargins(navigation, 0, 0, 0);
         card = new ReceiptCard(
             c(),
             {.warehouse = Warehouse::fromJson({{"id", "w1"}, {"name", "Кухня"}}),

@@ -382,6 +382,35 @@ private Q_SLOTS:
         QVERIFY(!p.f->server.requests("GET", kCheck).last().query.hasQueryItem("kind"));
     }
 
+    // A long kind wraps within the page's own width: beside the navigation the window is far
+    // wider than the page, and a chip that took the window's width ran past the page's edge.
+    void aLongKindWrapsWithinThePage() {
+        GeoPage p;
+        p.window->layout()->setContentsMargins(264, 0, 0, 0);
+        p.window->resize(264 + 420, 800);
+        p.f->server.on("GET", kCheck, [](const FakeRequest& r) {
+            return checkPage(r, {{"found", 900},
+                                 {"houses", 1000},
+                                 {"percent", 90.5},
+                                 {"build", "2026-12-01"},
+                                 {"toleranceM", 60},
+                                 {"minPercent", 90},
+                                 {"passed", true},
+                                 {"counts", QJsonObject{{"POINT_UNCERTAIN", 50}}}});
+        });
+        AddressCheckScreen* screen = p.show(new AddressCheckScreen(*p.f->controller));
+        QTRY_VERIFY(p.shows(u"kind-POINT_UNCERTAIN"_s));
+        QTRY_COMPARE(screen->width(), 420);
+        auto* chip = p.find<QAbstractButton>(u"kind-POINT_UNCERTAIN"_s);
+        auto* all = p.find<QAbstractButton>(u"kind-all"_s);
+        QTRY_VERIFY(chip->mapTo(screen, QPoint(chip->width(), 0)).x() <= screen->width() - 16);
+        // Wrapped: taller than the one-line chip beside it.
+        QVERIFY(chip->height() > all->height());
+        // Wider again, it stands on one line.
+        p.window->resize(264 + 900, 800);
+        QTRY_COMPARE(chip->height(), all->height());
+    }
+
     void moreTwiceWhileLoadingListsEachOnce() {
         GeoPage p;
         p.f->server.on("GET", kCheck, [](const FakeRequest& r) { return checkPage(r); });

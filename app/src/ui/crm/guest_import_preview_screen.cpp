@@ -207,7 +207,8 @@ void GuestImportPreviewScreen::_changed() {
 }
 
 void GuestImportPreviewScreen::resizeEvent(QResizeEvent* event) {
-    // Drawn anew when wide turns narrow or back; else the dropdowns follow the width.
+    // The page's form follows its width class (widthChanged); here only the dropdowns per line
+    // follow the room the grid has.
     ImportPreviewFrame::resizeEvent(event);
     _placeColumns();
 }

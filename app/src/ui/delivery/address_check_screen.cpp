@@ -275,11 +275,11 @@ void AddressCheckScreen::_showHeader() {
     _line->setText(parts.join(u" · "_s));
     QLayout* chips = _chips->layout();
     tabroEmptyLayout(chips);
-    const int widest = window()->width() - 80;
+    const int widest = _chipRoom();
     const auto add = [this, chips, widest](const QString& text, const QString& key, bool chosen,
                                            std::optional<QString> kind) {
         auto* chip = new KindChip(text, key, chosen, _chips);
-        chip->widest = std::max(80, widest);
+        chip->widest = widest;
         connect(chip, &QAbstractButton::clicked, this, [this, kind] { _choose(kind); });
         chips->addWidget(chip);
     };
@@ -345,9 +345,15 @@ void AddressCheckScreen::retranslate() {
     apply();
 }
 
+// The room a chip may take: the page's own width, never the window's, less the chips' margins
+// and a scroll bar, so that a long kind wraps inside the page beside the navigation.
+int AddressCheckScreen::_chipRoom() const {
+    return std::max(80, width() - 80);
+}
+
 void AddressCheckScreen::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
-    const int widest = std::max(80, window()->width() - 80);
+    const int widest = _chipRoom();
     for (QAbstractButton* button :
          _chips->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
         if (auto* chip = static_cast<KindChip*>(button); chip->widest != widest) {

@@ -54,6 +54,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    int _chipRoom() const;
     void _show(int from);
     void _showHeader();
     void _copy(const QString& link);

@@ -42,8 +42,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kLoad = u"load"_s;
-// The available width from which the payments show as a table.
-constexpr int kTableWidth = 640;
 constexpr int kPadding = 16;
 constexpr int kPad = 12;
 constexpr int kSpacing = 10;
@@ -496,12 +494,12 @@ void CourierReconciliation::_loadThumbnails() {
     }
 }
 
+// The payments show as a table from a medium page up, as cards on a narrow one.
 bool CourierReconciliation::_wide() const {
-    return width() - 2 * kPadding >= kTableWidth;
+    return widthClass() != WidthClass::narrow;
 }
 
-void CourierReconciliation::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void CourierReconciliation::widthChanged(WidthClass) {
     if (_rows && _rows->table() != _wide())
         _fillRows();
 }

@@ -118,7 +118,7 @@ Q_SIGNALS:
 protected:
     void retranslate() override;
     void restyle() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _show();

@@ -132,8 +132,9 @@ bool ReceiptCard::_future() const {
     return !_followNow && _when > QDateTime::currentDateTimeUtc().addSecs(300);
 }
 
+// The lines stand in columns under one head on a wide page, each as a block of its own below.
 bool ReceiptCard::_wide() const {
-    return width() >= wideFrom;
+    return widthClass() == WidthClass::wide;
 }
 
 QString ReceiptCard::stateLine() const {

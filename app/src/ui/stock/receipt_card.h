@@ -225,8 +225,6 @@ public:
 class ReceiptCard : public AppScreen {
     Q_OBJECT
 public:
-    static constexpr int wideFrom = 760;
-
     ReceiptCard(BusinessController& controller, ReceiptCardParams params, QWidget* parent = nullptr);
     ~ReceiptCard() override;
 
@@ -255,7 +253,7 @@ public:
 protected:
     void retranslate() override;
     void restyle() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     using Row = ReceiptLineRow;

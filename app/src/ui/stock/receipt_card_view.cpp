@@ -234,6 +234,7 @@ QWidget* ReceiptLinesBlock::build(QWidget* card, BusinessController* c, QWidget*
     noLines = new QLabel(t.rcNoLines(), lines);
     linesCol->addWidget(noLines);
     linesHead = new QWidget(lines);
+    linesHead->setObjectName(u"rcLinesHead"_s);
     {
         auto* h = new QHBoxLayout(linesHead);
         h->setContentsMargins(0, 0, 0, 0);
@@ -474,8 +475,7 @@ void ReceiptCard::restyle() {
         tabroSetTextColor(_reasonErrorLabel, th.problem.foreground);
 }
 
-void ReceiptCard::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void ReceiptCard::widthChanged(WidthClass) {
     if (_wide() != _builtWide)
         _rebuildRows();
 }
