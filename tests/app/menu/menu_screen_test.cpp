@@ -26,8 +26,10 @@
 #include "widgets/overlay.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -41,11 +43,18 @@ struct Page {
     QWidget window;
     PageScope* scope;
     QPointer<MenuScreen> screen;
-    Page(BusinessController& c, int width, bool wide = true, int height = 700) {
+    // A navigation wide leaves the page the rest of the window, as the home screen does.
+    Page(BusinessController& c, int width, bool wide = true, int height = 700, int navigation = 0) {
         window.resize(width, height);
         scope = new PageScope(&window, PageScopeData{.title = QStringLiteral("Меню"), .wide = wide});
-        auto* layout = new QVBoxLayout(&window);
+        auto* layout = new QHBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        if (navigation > 0) {
+            auto* rail = new QWidget(&window);
+            rail->setFixedWidth(navigation);
+            layout->addWidget(rail);
+        }
         screen = new MenuScreen(c, &window);
         layout->addWidget(screen);
         window.show();
@@ -642,6 +651,59 @@ private Q_SLOTS:
         QVERIFY(print->params().label.isEmpty());
         QCOMPARE(print->accessibleName(), QStringLiteral("Печать"));
         QCOMPARE(print->toolTip(), QStringLiteral("Печать"));
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+
+    // The page's forms follow its own width over the text scale, never the window's.
+    void formsFollowThePagesClass_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("inTitle");
+        QTest::addColumn<bool>("narrow");
+        QTest::newRow("1024x640: a medium page of 760") << 1024 << 1.0 << false << false;
+        QTest::newRow("1600x1000: a wide page") << 1600 << 1.0 << true << false;
+        QTest::newRow("larger text: 1000 px is a medium page") << 1264 << 1.25 << false << false;
+        QTest::newRow("larger text: 700 px is a narrow page") << 964 << 1.25 << false << true;
+    }
+    void formsFollowThePagesClass() {
+        QFETCH(int, window);
+        QFETCH(double, scale);
+        QFETCH(bool, inTitle);
+        QFETCH(bool, narrow);
+        qApp->setProperty("tabroTextScale", scale);
+        const auto unscale = qScopeGuard([] { qApp->setProperty("tabroTextScale", QVariant()); });
+        MenuFixture m;
+        Page page(m.c(), window, true, 700, 264);
+        QTRY_VERIFY(page.screen->data());
+        QCOMPARE(page.screen->width(), window - 264);
+        QCOMPARE(page.find("menuToolbar")->parentWidget()->objectName() == QStringLiteral("menuTitleTrailing"), inTitle);
+        QCOMPARE(page.screen->list()->madeRows().contains(page.find("menuTop")), narrow);
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+    }
+
+    // Moving within a class re-forms nothing: the open card, the top controls and the toolbar
+    // stay where they are; the next class moves the toolbar into the title.
+    void aResizeWithinTheClassKeepsTheForm() {
+        MenuFixture m;
+        Page page(m.c(), 1024, true, 640, 264);
+        QTRY_VERIFY(page.screen->data());
+        spawn(page.screen->select(MenuPick{.kind = MenuKind::dish, .id = QStringLiteral("p-borsch")}));
+        QTRY_VERIFY(page.find<DishCard>("card-dish-p-borsch"));
+        const QPointer<DishCard> card = page.find<DishCard>("card-dish-p-borsch");
+        const QPointer<QWidget> top = page.find("menuTop");
+        QWidget* toolbar = page.find("menuToolbar");
+        const QPointer<QWidget> holder = toolbar->parentWidget();
+        for (const int width : {904, 1160, 1024}) {
+            page.window.resize(width, 640);
+            QTRY_COMPARE(page.screen->width(), width - 264);
+            QVERIFY(queuedWorkDone());
+            QCOMPARE(page.find<DishCard>("card-dish-p-borsch"), card.data());
+            QCOMPARE(page.find("menuTop"), top.data());
+            QVERIFY(!page.screen->list()->madeRows().contains(top));
+            QCOMPARE(toolbar->parentWidget(), holder.data());
+        }
+        page.window.resize(1164, 640);
+        QTRY_COMPARE(toolbar->parentWidget()->objectName(), QStringLiteral("menuTitleTrailing"));
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
     }
 

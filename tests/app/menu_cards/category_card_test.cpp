@@ -418,6 +418,38 @@ private Q_SLOTS:
         QCOMPARE(body(sent[1]), (QJsonObject{{"restaurantId", "r2"}, {"status", "ACTIVE"}}));
     }
 
+    // A card is a page of its own: its margins follow its own width class, and moving within a
+    // class leaves them.
+    void marginsFollowTheCardsClass_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("sameClass");
+        QTest::newRow("a side sheet") << 420 << 16 << 560;
+        QTest::newRow("580 is still narrow") << 580 << 16 << 440;
+        QTest::newRow("the page of a 1024 window") << 760 << 24 << 620;
+        QTest::newRow("wide") << 1100 << 24 << 960;
+    }
+    void marginsFollowTheCardsClass() {
+        QFETCH(int, width);
+        QFETCH(int, side);
+        QFETCH(int, sameClass);
+        MenuFixture m;
+        CardHost h;
+        auto* card = h.show(new CategoryCard(m.c(), snapshot(), MenuCategory::fromJson(abc[0]), h.calls(),
+                                             "card-category-cA"));
+        const auto fit = [&](int to) {
+            h.window.resize(h.window.width() + to - card->width(), 900);
+            QTRY_COMPARE(card->width(), to);
+        };
+        const auto margin = [&] { return h.find("cardBottomBar")->layout()->contentsMargins().left(); };
+        fit(width);
+        QCOMPARE(margin(), side);
+        const QPointer<QWidget> header = card->findChild<CardHeader*>();
+        fit(sameClass);
+        QCOMPARE(margin(), side);
+        QCOMPARE(card->findChild<CardHeader*>(), header.data());
+    }
+
     void hiddenCategory() {
         MenuFixture m;
         QJsonObject hidden = abc[2];

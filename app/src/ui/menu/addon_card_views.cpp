@@ -634,7 +634,7 @@ void AddonCard::redrawStops() {
 }
 
 void AddonCard::resizeEvent(QResizeEvent* event) {
-    MenuEditCard::resizeEvent(event);
+    AppScreen::resizeEvent(event);
     // The stock rows change their layout at 520.
     QTimer::singleShot(0, this, [card = QPointer<AddonCard>(this)] {
         if (card && card->_deltasWide != card->wide())

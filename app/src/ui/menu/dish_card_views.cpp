@@ -25,7 +25,7 @@ void DishCard::retranslate() {
 }
 
 void DishCard::resizeEvent(QResizeEvent* event) {
-    MenuEditCard::resizeEvent(event);
+    AppScreen::resizeEvent(event);
     _sizes->setWide(_sizes->width() >= 560 || (width() - 48 >= 560 && _sizes->width() == 0));
 }
 

@@ -440,11 +440,10 @@ std::function<void(std::optional<QString>)> MenuEditCard::saveErrorSetter() {
     };
 }
 
-void MenuEditCard::resizeEvent(QResizeEvent* event) {
-    const int side = width() >= 560 ? 24 : 16;
+void MenuEditCard::widthChanged(WidthClass now) {
+    const int side = now == WidthClass::narrow ? 16 : 24;
     _list->setContentsMargins(side, side, side, side);
     _barHolder->layout()->setContentsMargins(side, 12, side, 12);
-    AppScreen::resizeEvent(event);
 }
 
 void MenuEditCard::restyle() {

@@ -196,7 +196,7 @@ private:
     RemoveButton* _remove = nullptr;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
     void restyle() override;
     // Fills without the field edits counting as typing.
     void refill();

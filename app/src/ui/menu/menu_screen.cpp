@@ -241,14 +241,13 @@ bool MenuScreen::headerWide() const {
 }
 
 int MenuScreen::columnWidth() const {
-    const int width = _pageWidth > 0 ? _pageWidth : this->width();
-    if (TabroMasterDetail::sideBySide(this, width))
-        return std::clamp(width - 500, 320, 720);
-    return width;
+    if (TabroMasterDetail::sideBySide(this, width()))
+        return std::clamp(width() - 500, 320, 720);
+    return width();
 }
 
 bool MenuScreen::narrowList() const {
-    return columnWidth() < 600;
+    return widthClassOf(columnWidth() / tabroTextScale(this)) == WidthClass::narrow;
 }
 
 MenuView MenuScreen::view() const {
@@ -296,19 +295,19 @@ void MenuScreen::showEvent(QShowEvent* event) {
     autoPick();
 }
 
+void MenuScreen::widthChanged(WidthClass) {
+    placeToolbar();
+}
+
 void MenuScreen::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
-    const int before = _pageWidth;
-    _pageWidth = width();
-    if (before == _pageWidth)
-        return;
-    const bool wasNarrow =
-        before > 0 &&
-        (TabroMasterDetail::sideBySide(this, before) ? std::clamp(before - 500, 320, 720) : before) < 600;
-    _body->setMasterWidth(TabroMasterDetail::sideBySide(this, _pageWidth) ? columnWidth() : 320);
-    placeToolbar();
-    if (before == 0 || wasNarrow != narrowList())
+    _body->setMasterWidth(TabroMasterDetail::sideBySide(this, width()) ? columnWidth() : 320);
+    // Beside the card the list column has a width of its own, which the page's class does not
+    // tell; stacked, the column is the page.
+    if (const bool narrow = narrowList(); narrow != _listNarrow) {
+        _listNarrow = narrow;
         refresh();
+    }
     autoPick();
 }
 
@@ -338,7 +337,7 @@ void MenuScreen::refresh() {
 
 void MenuScreen::placeToolbar() {
     const bool wide = headerWide() && _data;
-    const bool inTitle = wide && (_pageWidth > 0 ? _pageWidth : width()) >= 900;
+    const bool inTitle = wide && widthClass() == WidthClass::wide;
     QWidget* holder = inTitle ? _titleTrailing : _toolbarRow;
     if (_toolbar->parentWidget() != holder) {
         _toolbar->setParent(holder);
@@ -636,7 +635,7 @@ void MenuScreen::openFocusedVersion(QString versionId) {
 void MenuScreen::autoPick() {
     if (!_data || _pick || _autoPicked)
         return;
-    if (!TabroMasterDetail::sideBySide(this, _pageWidth > 0 ? _pageWidth : width()) || !isVisible())
+    if (!TabroMasterDetail::sideBySide(this, width()) || !isVisible())
         return;
     _autoPicked = true;
     for (const Dish& dish : _data->dishes())

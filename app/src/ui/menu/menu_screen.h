@@ -78,6 +78,7 @@ public:
 protected:
     void retranslate() override;
     void apply() override;
+    void widthChanged(WidthClass now) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -135,7 +136,8 @@ private:
     bool _dirty = false;
     bool _autoPicked = false;
     QSet<QString> _folded;
-    int _pageWidth = 0;
+    // The list column's form as last drawn; none before the first resize.
+    std::optional<bool> _listNarrow;
     MenuRowActions _rowActions;
     MenuBulk _bulk;
     MenuListActions _listActions;
