@@ -68,7 +68,8 @@ public:
     // Who may resolve, as the action box reads it.
     static QString resolvers(const QWidget* context, const ProblemResolvers& resolveBy);
 
-    // The box of the steps and the actions; none when it would be empty.
+    // The box of the steps and the actions; none when it would be empty. Its texts read the
+    // record given whenever they are worded again: the card's own, kept for the box's life.
     QWidget* box(const Problem& p, const ProblemActionsShown& shown, int width) const;
     // The page's bottom bar; none for a resolved problem or one without actions.
     QWidget* bar(const ProblemActionsShown& shown, const QString& status) const;
