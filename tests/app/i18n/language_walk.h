@@ -224,7 +224,6 @@ private:
     // so that the list follows the mends.
     static inline const QHash<QString, QStringList> stillRemadeOnLanguage{
         {QStringLiteral("overview"), {QStringLiteral("QWidget")}},
-        {QStringLiteral("problems"), {QStringLiteral("QWidget")}},
     };
     static inline const QHash<QString, QStringList> stillRemadeOnTheme{
     };

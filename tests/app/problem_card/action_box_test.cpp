@@ -58,8 +58,10 @@ QJsonObject options() {
 
 QStringList optionIds(QWidget* root) {
     QStringList ids;
+    // The search hides the options it does not find.
     for (QWidget* w : root->findChildren<QWidget*>(QRegularExpression(u"^option-"_s)))
-        ids << w->objectName().mid(7);
+        if (!w->isHidden())
+            ids << w->objectName().mid(7);
     return ids;
 }
 } // namespace
@@ -93,6 +95,77 @@ private Q_SLOTS:
         QCOMPARE(w.find<QLineEdit>(u"pickerSearch"_s)->text(), QString());
         QTRY_COMPARE(optionIds(w.card).size(), 3);
         QVERIFY(w.find<QLineEdit>(u"pickerReason"_s)->isVisible());
+    }
+
+    // The open card keeps every part it shows, the picker's search with its text and focus
+    // included, through a re-read of the same record in Kazakh, a tick, more typing in the search
+    // and a new theme: each words, tells or colours the parts where they stand.
+    void theCardKeepsItsParts_data() {
+        QTest::addColumn<QString>("change");
+        for (const char* change : {"language", "tick", "search", "theme"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+    void theCardKeepsItsParts() {
+        QFETCH(QString, change);
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        CardWindow w(rowsRecord());
+        QVERIFY(w.loaded());
+        // The same record, its words in the language asked for.
+        w.f->server.on("GET", "/api/v1/problems/p1", [](const FakeRequest& r) {
+            QJsonObject record = rowsRecord();
+            if (r.header("Accept-Language").startsWith("kk"))
+                record.insert("summary", u"Кассадағы айырма"_s);
+            return FakeResponse::json(record);
+        });
+        w.f->server.on("GET", kOptionsPath, FakeResponse::json(options()));
+        w.press(u"rowAction-o1-ASSIGN_COURIER"_s);
+        QTRY_VERIFY(w.find(u"choose-c1"_s));
+        auto* search = w.find<QLineEdit>(u"pickerSearch"_s);
+        w.type(u"pickerSearch"_s, u"ер"_s);
+        QCOMPARE(optionIds(w.card), (QStringList{"c1", "c3"}));
+        QCOMPARE(w.window.focusWidget(), search);
+        QVERIFY(queuedWorkDone());
+        QList<QPointer<QWidget>> parts;
+        for (QWidget* part : w.card->findChildren<QWidget*>())
+            parts << part;
+
+        struct BackToRussian {
+            BusinessController& c;
+            bool switched = false;
+            ~BackToRussian() {
+                if (!switched)
+                    return;
+                setAppStrings(stringsFor(u"ru"_s));
+                awaitTask(c.language().choose(u"ru"_s));
+                tabroAnnounceLanguage();
+            }
+        } back{*w.f->controller};
+        if (change == u"language") {
+            back.switched = true;
+            setAppStrings(stringsFor(u"kk"_s));
+            awaitTask(w.f->controller->language().choose(u"kk"_s));
+            tabroAnnounceLanguage();
+            QTRY_COMPARE(w.find<QLabel>(u"problemStatement"_s)->text(), u"Кассадағы айырма"_s);
+            QVERIFY(allAnswered(*w.f->controller->api().client()));
+            QCOMPARE(w.find<QLabel>(u"problemOwner"_s)->text(), u"Қарап жатыр: ешкім"_s);
+            QCOMPARE(search->placeholderText(), u"Іздеу"_s);
+            QCOMPARE(w.find<TabroButton>(u"choose-c1"_s)->params().label, u"Тағайындау"_s);
+        } else if (change == u"tick") {
+            problemsNow() = [] { return cardNow().addSecs(10 * 60); };
+            w.card->redrawTimer()->setInterval(1);
+            QTRY_COMPARE(w.find<QLabel>(u"tileDueNote"_s)->text(), u" · просрочено на 30 мин"_s);
+            w.card->redrawTimer()->setInterval(30'000);
+        } else if (change == u"search") {
+            typeInto(search, u"лан а"_s);
+            QCOMPARE(optionIds(w.card), (QStringList{"c1"}));
+        } else {
+            kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        }
+        QVERIFY(queuedWorkDone());
+        for (const QPointer<QWidget>& part : parts)
+            QVERIFY2(part, qPrintable(change));
+        QCOMPARE(w.window.focusWidget(), search);
+        QCOMPARE(search->text(), change == u"search" ? u"ерлан а"_s : u"ер"_s);
     }
 
     // A short reason sends nothing; three letters go with the value; without the need, no reason.

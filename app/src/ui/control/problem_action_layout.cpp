@@ -124,13 +124,38 @@ QString ProblemActionLayout::resolvers(const QWidget* context, const ProblemReso
     return s.resolveBy(parts.join(u" · "_s));
 }
 
+void ProblemActionLayout::word(QWidget* button, const ProblemButton& b) const {
+    if (b.text)
+        boundTexts(_card).text(static_cast<TabroButton*>(button), b.text);
+}
+
+QString ProblemActionLayout::plan(const ProblemActionsShown& shown, const QString& status, int width) const {
+    const double scale = tabroTextScale(_card);
+    if (shown.page) {
+        const std::optional<ProblemBar> bar =
+            bottomBar(shown.buttons, shown.main, status, _card->window()->width(), scale, _measure);
+        if (!bar)
+            return {};
+        return QStringList{bar->main.value_or(QString()), bar->secondary.value_or(QString()), bar->menu.join(u',')}
+            .join(u'|');
+    }
+    QList<ProblemButton> others;
+    for (const ProblemButton& b : shown.buttons)
+        if (!shown.main || b.key != *shown.main)
+            others << b;
+    const ProblemOneLine line =
+        oneLine(others, Strings::of(_card).control().moreActions(), width - 24, scale, _measure);
+    return line.line.join(u',') + u'|' + line.menu.join(u',');
+}
+
 QWidget* ProblemActionLayout::moreMenu(const QList<ProblemButton>& buttons, bool bordered) const {
-    const QString caption = Strings::of(_card).control().moreActions();
+    // Worded when it opens, in the language of that moment.
     const auto open = [card = _card, buttons](QWidget* face) {
+        const Strings& s = Strings::of(card);
         std::vector<TabroMenuItem> items;
         for (const ProblemButton& b : buttons)
             items.push_back({.id = b.key,
-                             .label = b.label,
+                             .label = b.text ? b.text(s) : b.label,
                              .glyph = b.icon,
                              .action = b.onPressed,
                              .key = u"menu-"_s + b.key});
@@ -145,15 +170,14 @@ QWidget* ProblemActionLayout::moreMenu(const QList<ProblemButton>& buttons, bool
         QObject::connect(b, &QToolButton::clicked, b, [open, b] { open(b); });
         face = b;
     } else {
-        auto* b = new TabroButton({.label = caption,
-                                   .glyph = TabroIcon::named(u"expand_more"),
-                                   .kind = TabroButtonKind::row,
-                                   .compact = true});
+        auto* b = new TabroButton(
+            {.glyph = TabroIcon::named(u"expand_more"), .kind = TabroButtonKind::row, .compact = true});
+        boundTexts(_card).text(b, [](const Strings& s) { return s.control().moreActions(); });
         b->setAction([open, b] { open(b); });
         face = b;
     }
     face->setObjectName(u"problemMore"_s);
-    face->setToolTip(caption);
+    boundTexts(_card).toolTip(face, [](const Strings& s) { return s.control().moreActions(); });
     return face;
 }
 
@@ -168,6 +192,7 @@ QWidget* ProblemActionLayout::oneLineWidget(const QList<ProblemButton>& buttons,
                 auto* button = new TabroButton(
                     {.label = b.label, .action = b.onPressed, .kind = TabroButtonKind::row, .compact = true});
                 button->setObjectName(b.key);
+                word(button, b);
                 parts << button;
             }
     for (const QString& key : plan.menu)
@@ -188,14 +213,20 @@ QWidget* ProblemActionLayout::oneLineWidget(const QList<ProblemButton>& buttons,
 }
 
 QWidget* ProblemActionLayout::box(const Problem& p, const ProblemActionsShown& shown, int width) const {
-    const ControlTexts& s = Strings::of(_card).control();
+    // The texts read the card's record when they are worded: a re-read of the same shape and a
+    // new language word them again where they stand.
+    const Problem* rec = &p;
+    QWidget* card = _card;
     const double scale = tabroTextScale(_card);
     const QStringList& steps = p.recommendation;
     QWidget* stepsBlock = nullptr;
     if (!steps.isEmpty() || p.resolveBy) {
         QList<QWidget*> parts;
         if (!steps.isEmpty()) {
-            parts << label(p.onSite ? s.onSiteToDo() : s.whatToDo(), 13, 700);
+            parts << label(
+                card,
+                [rec](const Strings& s) { return rec->onSite ? s.control().onSiteToDo() : s.control().whatToDo(); },
+                13, 700);
             for (qsizetype i = 0; i < steps.size(); ++i) {
                 auto* row = new QWidget;
                 auto* l = new QHBoxLayout(row);
@@ -203,12 +234,17 @@ QWidget* ProblemActionLayout::box(const Problem& p, const ProblemActionsShown& s
                 QLabel* n = label(QString::number(i + 1) + u"."_s, 13);
                 n->setFixedWidth(18);
                 l->addWidget(n, 0, Qt::AlignTop);
-                l->addWidget(label(steps[i], 13), 1);
+                l->addWidget(label(card, [rec, i](const Strings&) -> QString {
+                    const QString* step = problem_kit::nth(rec->recommendation, i);
+                    return step ? *step : QString();
+                }, 13), 1);
                 parts << row;
             }
         }
         if (p.resolveBy) {
-            QLabel* who = label(resolvers(_card, *p.resolveBy), 12, 400, true);
+            QLabel* who = label(card, [rec, card](const Strings&) {
+                return rec->resolveBy ? resolvers(card, *rec->resolveBy) : QString();
+            }, 12, 400, true);
             who->setObjectName(u"problemResolvers"_s);
             parts << who;
         }
@@ -223,9 +259,12 @@ QWidget* ProblemActionLayout::box(const Problem& p, const ProblemActionsShown& s
             auto* button = new TabroButton(
                 {.label = b.label, .action = b.onPressed, .glyph = b.icon, .fullWidth = true, .key = b.key});
             button->setObjectName(b.key);
+            word(button, b);
             QList<QWidget*> parts{button};
             if (b.key == u"resolveAction") {
-                QLabel* opens = label(s.opens(shown.whereTo), 12, 400, true);
+                QLabel* opens = label(card, [whereTo = shown.whereTo, now = shown.whereToNow](const Strings& s) {
+                    return s.control().opens(now ? now() : whereTo);
+                }, 12, 400, true);
                 opens->setObjectName(u"problemOpens"_s);
                 opens->setAlignment(Qt::AlignHCenter);
                 parts << opens;
@@ -269,7 +308,7 @@ QWidget* ProblemActionLayout::box(const Problem& p, const ProblemActionsShown& s
         l->addWidget(oneLineWidget(others, width - 24));
     }
     if (shown.assignNote) {
-        QLabel* note = label(s.assignNoRight(), 12, 400, true);
+        QLabel* note = label(card, [](const Strings& s) { return s.control().assignNoRight(); }, 12, 400, true);
         note->setObjectName(u"assignNote"_s);
         l->addWidget(note);
     }
@@ -300,6 +339,7 @@ QWidget* ProblemActionLayout::bar(const ProblemActionsShown& shown, const QStrin
         const ProblemButton b = find(*plan->main);
         auto* button = new TabroButton({.label = b.label, .action = b.onPressed, .fullWidth = true});
         button->setObjectName(b.key);
+        word(button, b);
         l->addWidget(button, 1);
     }
     if (plan->secondary) {
@@ -309,6 +349,7 @@ QWidget* ProblemActionLayout::bar(const ProblemActionsShown& shown, const QStrin
                                         .kind = TabroButtonKind::secondary,
                                         .fullWidth = !plan->main});
         button->setObjectName(b.key);
+        word(button, b);
         l->addWidget(button, plan->main ? 0 : 1);
     }
     if (!plan->menu.isEmpty()) {

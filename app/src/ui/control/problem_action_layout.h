@@ -4,6 +4,7 @@
 
 #include "state/control/problem_records.h"
 #include "theme/tabro_icon.h"
+#include "ui/common/bound_texts.h"
 
 #include <QList>
 #include <QString>
@@ -19,6 +20,9 @@ struct ProblemButton {
     QString key;
     QString label;
     std::function<void()> onPressed{};
+    // The label in any language, so the button made from it is worded again where it stands;
+    // none: the label as given.
+    TextOf text{};
 };
 
 // A label's width in the buttons' style (weight 600, at the text scale).
@@ -40,8 +44,9 @@ struct ProblemBar {
 struct ProblemActionsShown {
     QList<ProblemButton> buttons;
     std::optional<QString> main;
-    // Where the main action opens, when it opens a screen.
+    // Where the main action opens, when it opens a screen; told again in a new language.
     QString whereTo;
+    std::function<QString()> whereToNow{};
     // On its page the actions sit in the bottom bar, not in the box.
     bool page = false;
     // The problem may be assigned, but not by this user.
@@ -63,14 +68,20 @@ public:
     // Who may resolve, as the action box reads it.
     static QString resolvers(const QWidget* context, const ProblemResolvers& resolveBy);
 
-    // The box of the steps and the actions; none when it would be empty.
+    // The box of the steps and the actions; none when it would be empty. Its texts read the
+    // record given whenever they are worded again: the card's own, kept for the box's life.
     QWidget* box(const Problem& p, const ProblemActionsShown& shown, int width) const;
     // The page's bottom bar; none for a resolved problem or one without actions.
     QWidget* bar(const ProblemActionsShown& shown, const QString& status) const;
+    // Which buttons the box (at that width) or the bar puts on their line and which in the
+    // menu, in words that change only when the parts would.
+    QString plan(const ProblemActionsShown& shown, const QString& status, int width) const;
 
 private:
     QWidget* oneLineWidget(const QList<ProblemButton>& buttons, int width) const;
     QWidget* moreMenu(const QList<ProblemButton>& buttons, bool bordered) const;
+    // A kit button worded from the action, bound to the card's texts.
+    void word(QWidget* button, const ProblemButton& b) const;
 
     QWidget* _card;
     ProblemTextMeasure _measure;

@@ -14,6 +14,7 @@
 #include "ui/common/offered_action.h"
 #include "theme/tabro_style.h"
 #include "ui/common/announcers.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -115,7 +116,7 @@ QCoro::Task<std::optional<TextAnswer>> askText(QWidget* context, TextAsk ask) {
                 field->setMaxLength(ask.maxLength);
                 l->addWidget(field);
                 if (ask.counter) {
-                    counter = label({}, 12, 400, true);
+                    counter = label(QString(), 12, 400, true);
                     counter->setObjectName(u"problemTextCounter"_s);
                     counter->setAlignment(Qt::AlignRight);
                     l->addWidget(counter);
@@ -169,6 +170,67 @@ QCoro::Task<std::optional<TextAnswer>> askText(QWidget* context, TextAsk ask) {
     if (parts.size() != 2)
         co_return std::nullopt;
     co_return TextAnswer{.result = parts[0], .text = parts[1]};
+}
+
+// The record without its words, each only marked where it is: what decides which parts the card
+// has, so a re-read that differs in words alone (another language) words the parts again.
+void mark(QString& text) {
+    if (!text.isEmpty())
+        text = u"·"_s;
+}
+void mark(std::optional<QString>& text) {
+    if (text)
+        mark(*text);
+}
+Problem skeletonOf(Problem p) {
+    for (QString* text : {&p.typeName, &p.title, &p.restaurantName, &p.ownerName, &p.resolution, &p.resolvedByName})
+        mark(*text);
+    mark(p.summary);
+    for (ProblemEvent& e : p.events) {
+        mark(e.actorName);
+        mark(e.comment);
+    }
+    for (ProblemRef& ref : p.primary)
+        mark(ref.label);
+    for (ProblemTask& t : p.tasks) {
+        mark(t.title);
+        mark(t.assigneeName);
+    }
+    if (p.ask) {
+        mark(p.ask->question);
+        mark(p.ask->text);
+        for (ProblemDetailLine& d : p.ask->details) {
+            mark(d.label);
+            mark(d.value);
+        }
+        for (ProblemAnswer& a : p.ask->answers) {
+            mark(a.label);
+            mark(a.reason);
+            if (a.confirm) {
+                mark(a.confirm->title);
+                mark(a.confirm->body);
+            }
+        }
+    }
+    if (p.rows) {
+        mark(p.rows->title);
+        for (ProblemActionRow& row : p.rows->items) {
+            mark(row.label);
+            for (QString& line : row.lines)
+                mark(line);
+            for (ProblemRowAction& a : row.actions)
+                mark(a.label);
+        }
+    }
+    for (QString& step : p.recommendation)
+        mark(step);
+    if (p.resolveBy) {
+        for (QString& name : p.resolveBy->people)
+            mark(name);
+        for (QString& role : p.resolveBy->roles)
+            mark(role);
+    }
+    return p;
 }
 
 } // namespace
@@ -230,9 +292,11 @@ ProblemDetail::ProblemDetail(BusinessController& controller, ProblemDetailParams
     _reason->hide();
     _reason->setObjectName(u"pickerReason"_s);
     _reason->setMaxLength(500);
+    boundTexts(this).placeholder(_search, [](const Strings& s) { return s.control().find(); });
+    boundTexts(this).placeholder(_reason, [](const Strings& s) { return s.control().reasonLabel(); });
     connect(_search, &QLineEdit::textEdited, this, [this](const QString& text) {
         _filter = text.trimmed();
-        _rebuild();
+        _filterOptions();
     });
     auto* bar = new QProgressBar;
     bar->setRange(0, 0);
@@ -247,7 +311,8 @@ ProblemDetail::ProblemDetail(BusinessController& controller, ProblemDetailParams
     new ReloadOnLanguage(this, controller.language(), [this] { _load(); });
     connect(&controller.problemsRevision(), &ProblemsRevision::changed, this, [this] { _load(); });
     _redraw->setInterval(30'000);
-    connect(_redraw, &QTimer::timeout, this, [this] { _rebuild(); });
+    // A tick tells the times again where they stand.
+    connect(_redraw, &QTimer::timeout, this, [this] { _reword(); });
     _redraw->start();
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
     _load();
@@ -299,9 +364,57 @@ void ProblemDetail::_load() {
         if (!answer || !asked.newest())
             co_return;
         asked.finish();
+        // Assigned in place: the bound texts read the record where it stays.
         _problem = *answer;
-        _rebuild();
+        _reword();
     });
+}
+
+ProblemDetail::Shape ProblemDetail::_shape(const Problem& p) {
+    const ProblemActionsShown shown = _shown(p);
+    QStringList keys;
+    for (const ProblemButton& b : shown.buttons)
+        keys << b.key;
+    QString opens;
+    for (const ProblemRef& ref : p.primary)
+        opens += refOpens(_c, ref) ? u'1' : u'0';
+    const bool works = offersAction(_c, u"problem/work"_s, p.restaurantId);
+    const bool overdue = p.dueAt && problemsBranchNow() > *p.dueAt;
+    const bool domain = !Strings::of(this).control().domain(p.domain).isEmpty();
+    const QString plan = ProblemActionLayout(this, _measure).plan(shown, p.status, _mainWidth());
+    return Shape{.skeleton = skeletonOf(p),
+                 .rest = QStringList{_layoutKey(), keys.join(u','), shown.main.value_or(QString()),
+                                     QString::number(shown.assignNote), opens, QString::number(works),
+                                     QString::number(overdue), QString::number(domain), plan}
+                             .join(u'/')};
+}
+
+void ProblemDetail::_reword() {
+    if (!_problem)
+        return;
+    if (_shape(*_problem) != _shownShape) {
+        _rebuild();
+        return;
+    }
+    boundTexts(this).applyAll();
+    _sayTitle();
+}
+
+void ProblemDetail::_sayTitle() {
+    const QString& typeName = _problem->typeName;
+    const QString& place = _problem->restaurantName;
+    const QString windowTitle = place.isEmpty() ? typeName : typeName + u" · "_s + place;
+    const std::optional<QString> second = place.isEmpty() ? std::nullopt : std::optional<QString>(place);
+    if (!_title)
+        _title = new SayWindowTitle(this, windowTitle, second);
+    else
+        _title->set(windowTitle, second);
+}
+
+int ProblemDetail::_mainWidth() const {
+    const double scale = tabroTextScale(this);
+    const bool two = !_params.page && width() >= 720 * scale;
+    return (two ? width() - int(250 * scale) - 16 : width()) - 32;
 }
 
 QString ProblemDetail::_layoutKey() const {
@@ -335,7 +448,7 @@ void ProblemDetail::_rebuild() {
     const Problem& p = *_problem;
     const double scale = tabroTextScale(this);
     const bool two = !_params.page && width() >= 720 * scale;
-    const int mainWidth = (two ? width() - int(250 * scale) - 16 : width()) - 32;
+    const int mainWidth = _mainWidth();
 
     // The kept fields leave the old body before it goes.
     _search->hide();
@@ -408,14 +521,8 @@ void ProblemDetail::_rebuild() {
     _body->show();
     if (searchFocused || (_open && !_options && !_optionsFailed))
         _search->setFocus();
-    const QString& typeName = p.typeName;
-    const QString& place = p.restaurantName;
-    const QString windowTitle = place.isEmpty() ? typeName : typeName + u" · "_s + place;
-    const std::optional<QString> second = place.isEmpty() ? std::nullopt : std::optional<QString>(place);
-    if (!_title)
-        _title = new SayWindowTitle(this, windowTitle, second);
-    else
-        _title->set(windowTitle, second);
+    _sayTitle();
+    _shownShape = _shape(p);
     apply();
 }
 
@@ -426,8 +533,11 @@ ProblemActionsShown ProblemDetail::_shown(const Problem& p) const {
                               .main = _mainOf(p, _screenOf(p).has_value(), _c.userId()),
                               .page = _params.page,
                               .assignNote = p.actions.contains(u"ASSIGN") && !StaffApi::canSeeStaff(_c)};
-    if (shown.main == u"resolveAction")
+    if (shown.main == u"resolveAction") {
         shown.whereTo = _whereTo(p);
+        auto* self = const_cast<ProblemDetail*>(this);
+        shown.whereToNow = [self] { return self->_problem ? self->_whereTo(*self->_problem) : QString(); };
+    }
     return shown;
 }
 
@@ -458,21 +568,27 @@ QList<ProblemButton> ProblemDetail::_buttons() const {
     auto* self = const_cast<ProblemDetail*>(this);
     if (const std::optional<ProblemScreenLink> screen = _screenOf(*_problem))
         out << ProblemButton{TabroIcon::named(u"open_in_new"), u"resolveAction"_s, s.resolveButton(),
-                             [self, screen = *screen] { self->_openScreen(screen); }};
+                             [self, screen = *screen] { self->_openScreen(screen); },
+                             [](const Strings& s) { return s.control().resolveButton(); }};
     if (actions.contains(u"TAKE"))
-        out << ProblemButton{TabroIcon::named(u"back_hand"), u"take"_s, s.take(), [self] { self->_take(); }};
+        out << ProblemButton{TabroIcon::named(u"back_hand"), u"take"_s, s.take(), [self] { self->_take(); },
+                             [](const Strings& s) { return s.control().take(); }};
     if (actions.contains(u"ASSIGN") && StaffApi::canSeeStaff(_c))
         out << ProblemButton{TabroIcon::named(u"person_add"), u"assign"_s, s.choose(),
-                             [self] { self->_assign(); }};
+                             [self] { self->_assign(); },
+                             [](const Strings& s) { return s.control().choose(); }};
     if (actions.contains(u"RESOLVE"))
         out << ProblemButton{TabroIcon::named(u"check"), u"resolve"_s, s.resolveWithResult(),
-                             [self] { self->_resolve(); }};
+                             [self] { self->_resolve(); },
+                             [](const Strings& s) { return s.control().resolveWithResult(); }};
     if (actions.contains(u"COMMENT"))
         out << ProblemButton{TabroIcon::named(u"chat_bubble_outline"), u"comment"_s, s.commentButton(),
-                             [self] { self->_text(false); }};
+                             [self] { self->_text(false); },
+                             [](const Strings& s) { return s.control().commentButton(); }};
     if (actions.contains(u"TASK"))
         out << ProblemButton{TabroIcon::named(u"task_alt"), u"task"_s, s.task(),
-                             [self] { self->_text(true); }};
+                             [self] { self->_text(true); },
+                             [](const Strings& s) { return s.control().task(); }};
     return out;
 }
 
@@ -649,20 +765,24 @@ void ProblemDetail::_openScreen(ProblemScreenLink screen) {
 QWidget* ProblemDetail::_ask(const Problem& p) {
     if (!p.ask)
         return nullptr;
+    // The words read the card's record when they are worded, and a press reads the answer
+    // as it is then: a re-read in another language words them again where they stand.
+    const Problem* rec = &p;
     const ProblemAsk& ask = *p.ask;
-    const ControlTexts& s = Strings::of(this).control();
+    BoundTexts& texts = boundTexts(this);
     QFrame* box = toneBox(TabroStatus::attention, u"problemAsk"_s);
     auto* l = new QVBoxLayout(box);
     l->setContentsMargins(14, 12, 14, 12);
-    QLabel* q = label(ask.question, 15, 700);
+    QLabel* q = label(this, [rec](const Strings&) { return rec->ask ? rec->ask->question : QString(); }, 15, 700);
     q->setObjectName(u"askQuestion"_s);
     l->addWidget(q);
     if (ask.text)
-        l->addWidget(label(*ask.text));
+        l->addWidget(label(this, [rec](const Strings&) {
+            return rec->ask && rec->ask->text ? *rec->ask->text : QString();
+        }));
     if (!ask.details.isEmpty()) {
         auto* toggle = new TabroButton(
-            {.label = s.detailsButton(),
-             .action =
+            {.action =
                  [this] {
                      _detailsOpen = !_detailsOpen;
                      _rebuild();
@@ -670,11 +790,15 @@ QWidget* ProblemDetail::_ask(const Problem& p) {
              .glyph = _detailsOpen ? TabroIcon::named(u"expand_less") : TabroIcon::named(u"expand_more"),
              .kind = TabroButtonKind::row,
              .compact = true});
+        texts.text(toggle, [](const Strings& s) { return s.control().detailsButton(); });
         toggle->setObjectName(u"askDetails"_s);
         l->addWidget(toggle, 0, Qt::AlignLeft);
         if (_detailsOpen)
-            for (const ProblemDetailLine& d : ask.details) {
-                QLabel* line = label(d.label + u": "_s + d.value, 13, 400, true);
+            for (qsizetype i = 0; i < ask.details.size(); ++i) {
+                QLabel* line = label(this, [rec, i](const Strings&) -> QString {
+                    const ProblemDetailLine* d = rec->ask ? problem_kit::nth(rec->ask->details, i) : nullptr;
+                    return d ? d->label + u": "_s + d->value : QString();
+                }, 13, 400, true);
                 line->setObjectName(u"askDetail"_s);
                 l->addWidget(line);
             }
@@ -682,11 +806,21 @@ QWidget* ProblemDetail::_ask(const Problem& p) {
     QList<QWidget*> answers;
     // The answers work the problem: only for the one who may.
     const bool works = offersAction(_c, u"problem/work"_s, p.restaurantId);
-    for (const ProblemAnswer& a : works ? ask.answers : QList<ProblemAnswer>()) {
-        auto* b = new TabroButton({.label = a.label,
-                                   .action = [this, a] { _answer(a); },
+    for (qsizetype i = 0; works && i < ask.answers.size(); ++i) {
+        const ProblemAnswer& a = ask.answers[i];
+        auto* b = new TabroButton({.action =
+                                       [this, i] {
+                                           if (const ProblemAnswer* now =
+                                                   _problem && _problem->ask ? problem_kit::nth(_problem->ask->answers, i)
+                                                                             : nullptr)
+                                               _answer(*now);
+                                       },
                                    .kind = a.danger ? TabroButtonKind::danger : TabroButtonKind::secondary,
                                    .compact = true});
+        texts.text(b, [rec, i](const Strings&) -> QString {
+            const ProblemAnswer* now = rec->ask ? problem_kit::nth(rec->ask->answers, i) : nullptr;
+            return now ? now->label : QString();
+        });
         b->setObjectName(u"answer-"_s + a.code);
         answers << b;
     }
@@ -734,14 +868,19 @@ void ProblemDetail::_answer(const ProblemAnswer& answer) {
 QWidget* ProblemDetail::_rows(const Problem& p) {
     if (!p.rows || p.rows->items.isEmpty())
         return nullptr;
-    const QList<ProblemActionRow>& items = p.rows->items;
+    const Problem* rec = &p;
     auto* head = new QLabel;
     head->setTextFormat(Qt::RichText);
-    followTheme(head, [head, title = p.rows->title, count = items.size()](const TabroTheme& theme) {
+    // In the colours of the theme and the words of the record, each told again where it stands.
+    const auto tell = [head, rec](const TabroTheme& theme) {
+        if (!rec->rows)
+            return;
         head->setText(u"<b>%1</b>&nbsp;&nbsp;<span style=\"color:%2\">%3</span>"_s
-                          .arg(title.toHtmlEscaped(), theme.neutrals.muted.name())
-                          .arg(count));
-    });
+                          .arg(rec->rows->title.toHtmlEscaped(), theme.neutrals.muted.name())
+                          .arg(rec->rows->items.size()));
+    };
+    followTheme(head, tell);
+    boundTexts(this).bind(head, [tell](const Strings&) { tell(TabroTheme::of()); });
     head->setObjectName(u"rowsTitle"_s);
     QFrame* box = toneBox(
         [](const TabroTheme& theme) {
@@ -751,18 +890,20 @@ QWidget* ProblemDetail::_rows(const Problem& p) {
     auto* l = new QVBoxLayout(box);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    bool first = true;
-    for (const ProblemActionRow& row : items) {
-        if (!first) {
+    for (qsizetype i = 0; i < p.rows->items.size(); ++i) {
+        if (i > 0)
             l->addWidget(new TabroDivider);
-        }
-        first = false;
-        l->addWidget(_row(row));
+        l->addWidget(_row(p, i));
     }
     return column({head, box}, 6);
 }
 
-QWidget* ProblemDetail::_row(const ProblemActionRow& row) {
+QWidget* ProblemDetail::_row(const Problem& p, qsizetype index) {
+    const Problem* rec = &p;
+    const ProblemActionRow& row = p.rows->items[index];
+    // The row's words as the record has them when they are worded.
+    const auto rowOf = [rec, index] { return rec->rows ? problem_kit::nth(rec->rows->items, index) : nullptr; };
+    BoundTexts& texts = boundTexts(this);
     const QString target = row.targetId;
     const bool picked = _open && _open->target == target;
     auto* w = new QFrame;
@@ -776,9 +917,17 @@ QWidget* ProblemDetail::_row(const ProblemActionRow& row) {
     auto* tl = new QHBoxLayout(top);
     tl->setContentsMargins(0, 0, 0, 0);
     tl->setSpacing(0);
-    tl->addWidget(label(row.label, 14, 700));
+    tl->addWidget(label(this, [rowOf](const Strings&) {
+        const ProblemActionRow* now = rowOf();
+        return now ? now->label : QString();
+    }, 14, 700));
+    const auto lineOf = [rowOf](qsizetype i) -> QString {
+        const ProblemActionRow* now = rowOf();
+        const QString* line = now ? problem_kit::nth(now->lines, i) : nullptr;
+        return line ? *line : QString();
+    };
     if (!lines.isEmpty()) {
-        QLabel* firstLine = label(u" · "_s + lines.first(), 14, 600);
+        QLabel* firstLine = label(this, [lineOf](const Strings&) -> QString { return u" · "_s + lineOf(0); }, 14, 600);
         firstLine->setObjectName(u"rowFirstLine"_s);
         if (row.urgent)
             inkText(firstLine, statusInk(TabroStatus::problem));
@@ -788,10 +937,11 @@ QWidget* ProblemDetail::_row(const ProblemActionRow& row) {
     }
     l->addWidget(top);
     for (qsizetype i = 1; i < lines.size(); ++i)
-        l->addWidget(label(lines[i], 13, 400, true));
+        l->addWidget(label(this, [lineOf, i](const Strings&) { return lineOf(i); }, 13, 400, true));
     QList<QWidget*> buttons;
     const bool works = offersAction(_c, u"problem/work"_s, _problem ? _problem->restaurantId : std::nullopt);
-    for (const ProblemRowAction& a : row.actions) {
+    for (qsizetype j = 0; j < row.actions.size(); ++j) {
+        const ProblemRowAction& a = row.actions[j];
         const QString& kind = a.kind;
         const QString code = a.code;
         // A call is anyone's; the rest work the problem.
@@ -808,13 +958,17 @@ QWidget* ProblemDetail::_row(const ProblemActionRow& row) {
                 const QString id = _params.id;
                 _act([c, id, code, target] { return ControlApi(*c).work(id, ProblemWork::action(code, target)); });
             };
-        auto* b = new TabroButton({.label = a.label,
-                                   .action = press,
+        auto* b = new TabroButton({.action = press,
                                    .glyph = kind == u"CALL"   ? TabroIcon::named(u"phone")
                                             : kind == u"PICK" ? TabroIcon::named(u"arrow_drop_down")
                                                               : TabroIcon{},
                                    .kind = TabroButtonKind::row,
                                    .compact = true});
+        texts.text(b, [rowOf, j](const Strings&) -> QString {
+            const ProblemActionRow* now = rowOf();
+            const ProblemRowAction* action = now ? problem_kit::nth(now->actions, j) : nullptr;
+            return action ? action->label : QString();
+        });
         b->setObjectName(u"rowAction-%1-%2"_s.arg(target, code));
         buttons << b;
     }
@@ -857,30 +1011,46 @@ void ProblemDetail::_pick(const QString& target, const ProblemRowAction& action)
             _options = *options;
         else
             _optionsFailed = true;
-        _rebuild();
+        // Only the picker takes them: the card and the search typed meanwhile stay.
+        _fillPicker();
+        apply();
     });
 }
 
 QWidget* ProblemDetail::_picker() {
-    const ControlTexts& s = Strings::of(this).control();
     auto* w = new QWidget;
     w->setObjectName(u"problemPicker"_s);
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(0, 6, 0, 0);
-    _search->setPlaceholderText(s.find());
     l->addWidget(_search);
     _search->show();
     if (_open->needsReason) {
-        _reason->setPlaceholderText(s.reasonLabel());
         l->addWidget(_reason);
         _reason->show();
     }
+    auto* options = new QWidget;
+    options->setObjectName(u"pickerOptions"_s);
+    auto* ol = new QVBoxLayout(options);
+    ol->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(options);
+    _pickerOptions = options;
+    _fillPicker();
+    return w;
+}
+
+void ProblemDetail::_fillPicker() {
+    QWidget* box = _pickerOptions;
+    if (!box || !_open)
+        return;
+    qDeleteAll(box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    _optionRows.clear();
+    QLayout* l = box->layout();
+    BoundTexts& texts = boundTexts(this);
     if (_optionsFailed) {
-        QLabel* failed = label(Strings::of(this).control().unknownCode(), 13, 400, true);
+        QLabel* failed = label(this, [](const Strings& s) { return s.control().unknownCode(); }, 13, 400, true);
         failed->setObjectName(u"pickerFailed"_s);
         auto* retry =
-            new TabroButton({.label = Strings::of(this).common().retry(),
-                             .action =
+            new TabroButton({.action =
                                  [this] {
                                      const Pick open = *_open;
                                      _open.reset();
@@ -889,9 +1059,10 @@ QWidget* ProblemDetail::_picker() {
                                  },
                              .kind = TabroButtonKind::row,
                              .compact = true});
+        texts.text(retry, [](const Strings& s) { return s.common().retry(); });
         retry->setObjectName(u"pickerRetry"_s);
         l->addWidget(wrapRow({failed, retry}));
-        return w;
+        return;
     }
     if (!_options) {
         auto* bar = new QProgressBar;
@@ -900,33 +1071,28 @@ QWidget* ProblemDetail::_picker() {
         bar->setTextVisible(false);
         bar->setMaximumHeight(4);
         l->addWidget(bar);
-        return w;
+        return;
     }
-    const QString filter = _filter.toLower();
     for (const ProblemOption& o : *_options) {
-        const QString& name = o.label;
-        if (!filter.isEmpty() && !name.toLower().contains(filter))
-            continue;
         const bool enabled = o.enabled;
         auto* row = new QWidget;
         row->setObjectName(u"option-"_s + o.id);
         auto* rl = new QHBoxLayout(row);
         rl->setContentsMargins(0, 2, 0, 2);
-        QList<QWidget*> text{label(name, 14, 600)};
+        QList<QWidget*> text{label(o.label, 14, 600)};
         if (o.note)
             text << label(*o.note, 13, 400, true);
-        QWidget* texts = column(text, 0);
+        QWidget* words = column(text, 0);
         if (!enabled) {
-            auto* fade = new QGraphicsOpacityEffect(texts);
+            auto* fade = new QGraphicsOpacityEffect(words);
             fade->setOpacity(0.55);
-            texts->setGraphicsEffect(fade);
+            words->setGraphicsEffect(fade);
         }
-        rl->addWidget(texts, 1);
+        rl->addWidget(words, 1);
         if (enabled) {
-            auto* choose = new TabroButton({.label = s.choose(),
-                                            .action = [this, o] { _choose(o); },
-                                            .kind = TabroButtonKind::row,
-                                            .compact = true});
+            auto* choose = new TabroButton(
+                {.action = [this, o] { _choose(o); }, .kind = TabroButtonKind::row, .compact = true});
+            texts.text(choose, [](const Strings& s) { return s.control().choose(); });
             choose->setObjectName(u"choose-"_s + o.id);
             auto* holder = new QWidget;
             auto* hl = new QHBoxLayout(holder);
@@ -937,8 +1103,18 @@ QWidget* ProblemDetail::_picker() {
             rl->addWidget(holder);
         }
         l->addWidget(row);
+        _optionRows << row;
     }
-    return w;
+    _filterOptions();
+}
+
+void ProblemDetail::_filterOptions() {
+    if (!_options)
+        return;
+    const QString filter = _filter.toLower();
+    for (qsizetype i = 0; i < _optionRows.size() && i < _options->size(); ++i)
+        if (_optionRows[i])
+            _optionRows[i]->setVisible(filter.isEmpty() || (*_options)[i].label.toLower().contains(filter));
 }
 
 void ProblemDetail::_choose(const ProblemOption& option) {
@@ -1017,8 +1193,11 @@ ProblemScreen::ProblemScreen(BusinessController& controller, QString id, QWidget
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    if (!_inWindow)
-        l->addWidget(new TitledBar(Strings::of(this).control().problemTitle()));
+    if (!_inWindow) {
+        auto* bar = new TitledBar(Strings::of(this).control().problemTitle());
+        boundTexts(this).text(bar->title(), [](const Strings& s) { return s.control().problemTitle(); });
+        l->addWidget(bar);
+    }
 }
 
 void ProblemScreen::showEvent(QShowEvent* event) {

@@ -99,13 +99,30 @@ private:
     };
     using Call = std::function<QCoro::Task<Problem>()>;
 
+    // What decides the card's parts: the record without its words, and what the parts are cut
+    // to (the width form, the rights, the deadline passed, which actions fit on their line).
+    struct Shape {
+        Problem skeleton;
+        QString rest;
+        bool operator==(const Shape&) const = default;
+    };
+
     void _load();
+    // Words the card again where it stands, or makes it anew where its shape changed.
+    void _reword();
     void _rebuild();
+    Shape _shape(const Problem& p);
+    void _sayTitle();
     QString _layoutKey() const;
+    int _mainWidth() const;
     QWidget* _ask(const Problem& p);
     QWidget* _rows(const Problem& p);
-    QWidget* _row(const ProblemActionRow& row);
+    QWidget* _row(const Problem& p, qsizetype index);
     QWidget* _picker();
+    // The picker's options, its wait or its failure, made when they come.
+    void _fillPicker();
+    // The search shows the options it finds and hides the rest; none is made again.
+    void _filterOptions();
     ProblemActionsShown _shown(const Problem& p) const;
     QString _whereTo(const Problem& p) const;
     std::optional<ProblemScreenLink> _screenOf(const Problem& p) const;
@@ -139,11 +156,14 @@ private:
     std::optional<QList<ProblemOption>> _options;
     bool _optionsFailed = false;
     QString _filter;
+    QPointer<QWidget> _pickerOptions;
+    QList<QPointer<QWidget>> _optionRows;
     QLineEdit* _search;
     QLineEdit* _reason;
     std::optional<Draft> _comment, _task, _resolution;
     ProblemTextMeasure _measure;
     QString _shownLayout;
+    std::optional<Shape> _shownShape;
 };
 
 // The page of a problem window: the card in a window, or a page of its own outside one.

@@ -20,6 +20,12 @@ QLabel* label(const QString& text, double size, int weight, bool muted) {
     return l;
 }
 
+QLabel* label(QWidget* owner, TextOf text, double size, int weight, bool muted) {
+    QLabel* l = label(QString(), size, weight, muted);
+    boundTexts(owner).text(l, std::move(text));
+    return l;
+}
+
 QWidget* column(const QList<QWidget*>& parts, int spacing) {
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);

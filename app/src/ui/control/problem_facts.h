@@ -21,6 +21,8 @@ class ProblemFacts {
 public:
     ProblemFacts(QWidget* card, BusinessController& controller, ProblemFactsHooks hooks);
 
+    // The parts read the record given whenever they are worded again (a new language, a
+    // re-read of the same shape, a tick): it is the card's own, kept in one place for their life.
     // The head; its times laid out in the given width.
     QWidget* head(const Problem& p, int width) const;
     // None where the problem has nothing to show there.
