@@ -273,6 +273,11 @@ void KpiTile::setKpi(const DashboardKpi& kpi) {
     retranslate();
 }
 
+void KpiTile::setWidth(std::optional<double> width) {
+    _params.width = width;
+    applyWidth();
+}
+
 void KpiTile::retranslate() {
     // The record's own words (name, note) stay; the words the app adds follow the language.
     const Parts parts = partsOf(Strings::of(this).control(), _params.kpi, _params.compact);

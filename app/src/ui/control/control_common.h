@@ -91,6 +91,7 @@ public:
     double tileWidth() const;
     // The same figure read again (in other words): the tile takes them in place.
     void setKpi(const DashboardKpi& kpi);
+    void setWidth(std::optional<double> width);
 
 protected:
     void retranslate() override;
