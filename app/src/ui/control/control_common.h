@@ -94,12 +94,12 @@ public:
     void setWidth(std::optional<double> width);
 
 protected:
-    void retranslate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void applyWidth();
+    void reword(const ControlTexts& t);
     Params _params;
     TabroMetricCard* _card;
     HintIcon* _hint;
