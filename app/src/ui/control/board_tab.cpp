@@ -700,9 +700,10 @@ QWidget* BoardTab::_children() {
                 {.caption = network ? t.cityColumn() : t.branchColumn(), .share = 2},
                 {.caption = t.urgentColumn(), .share = 0.6, .numeric = true}};
             for (const QString& code : codes) {
+                // A table of a body on its way out may find its code gone from the answer.
                 const QString head = t.column(code);
-                columns.push_back(
-                    {.caption = head.isEmpty() ? BoardRules::kpiOf(kpis, code)->name : head, .numeric = true});
+                const std::optional<DashboardKpi> kpi = BoardRules::kpiOf(kpis, code);
+                columns.push_back({.caption = head.isEmpty() && kpi ? kpi->name : head, .numeric = true});
             }
             columns.push_back({.width = 28});
             return columns;
