@@ -10,9 +10,11 @@
 
 #include "i18n/control/control_texts.h"
 #include "ui/common/page.h"
+#include "ui/control/control_common.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
+#include "widgets/table.h"
 
 #include <QComboBox>
 #include <QScopeGuard>
@@ -22,6 +24,45 @@ using namespace board;
 namespace {
 QString title(BoardWindow& w) {
     return w.text(u"boardTitle"_s);
+}
+
+QStringList labelsOf(const QWidget* part) {
+    QStringList texts;
+    for (const QLabel* label : part->findChildren<QLabel*>())
+        texts.append(label->text());
+    return texts;
+}
+
+// The board answer as the server words it in Kazakh: its names, and a new figure.
+QJsonObject inKazakh(QJsonObject answer) {
+    const QHash<QString, QString> words{{u"Выручка"_s, u"Таза түсім"_s},
+                                        {u"Заказы"_s, u"Тапсырыстар"_s},
+                                        {u"Себестоимость"_s, u"Өзіндік құн"_s},
+                                        {u"Вся сеть"_s, u"Барлық желі"_s},
+                                        {u"Алматы"_s, u"Алматы қаласы"_s}};
+    const auto kpis = [&words](QJsonArray list) {
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            QJsonObject kpi = list[i].toObject();
+            kpi[u"name"_s] = words.value(kpi[u"name"_s].toString(), kpi[u"name"_s].toString());
+            if (kpi[u"code"_s] == u"NET_REVENUE"_s)
+                kpi[u"value"_s] = u"4830000"_s;
+            list[i] = kpi;
+        }
+        return list;
+    };
+    answer[u"kpis"_s] = kpis(answer[u"kpis"_s].toArray());
+    QJsonObject scope = answer[u"scope"_s].toObject();
+    scope[u"name"_s] = words.value(scope[u"name"_s].toString());
+    answer[u"scope"_s] = scope;
+    QJsonArray children = answer[u"children"_s].toArray();
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        QJsonObject child = children[i].toObject();
+        child[u"name"_s] = words.value(child[u"name"_s].toString(), child[u"name"_s].toString());
+        child[u"kpis"_s] = kpis(child[u"kpis"_s].toArray());
+        children[i] = child;
+    }
+    answer[u"children"_s] = children;
+    return answer;
 }
 } // namespace
 
@@ -97,17 +138,21 @@ private Q_SLOTS:
         awaitTask(w.f->controller->language().choose(u"ru"_s));
     }
 
-    // The same answer read again in the new language keeps the body, wide (the children's table)
-    // and narrow (their rows) alike: every part stays and takes the new words in place, the
-    // focus stays in the filters; a new theme then re-colours them where they stand, nothing
-    // read again.
+    // The answer read again in the new language keeps the body, wide (the children's table) and
+    // narrow (their rows) alike, whether the server sends it the same or worded in the new
+    // language with new figures: every part stays and takes the new words in place, the focus
+    // stays in the filters; a new theme then re-colours them where they stand, nothing read again.
     void aSwitchKeepsTheBody_data() {
         QTest::addColumn<int>("width");
-        QTest::newRow("wide") << 1280;
-        QTest::newRow("narrow") << 700;
+        QTest::addColumn<bool>("worded");
+        QTest::newRow("wide, the same answer") << 1280 << false;
+        QTest::newRow("narrow, the same answer") << 700 << false;
+        QTest::newRow("wide, worded in Kazakh") << 1280 << true;
+        QTest::newRow("narrow, worded in Kazakh") << 700 << true;
     }
     void aSwitchKeepsTheBody() {
         QFETCH(int, width);
+        QFETCH(bool, worded);
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
         BoardWindow w(kMoney, {}, width);
         w.open();
@@ -125,13 +170,29 @@ private Q_SLOTS:
         QVERIFY(panelTexts().contains(stringsFor(u"ru"_s).control().openProblems()));
         const QString shownTitle = title(w);
         const KeptWidgets kept(body);
+        const QPointer<QWidget> revenue = w.need(u"kpi-NET_REVENUE"_s);
+        const QPointer<QWidget> city = w.find(u"child-c1"_s);
         const int asked = w.f->server.count("GET", kBoard);
+        if (worded)
+            w.f->server.on("GET", kBoard, FakeResponse::json(inKazakh(boardAnswer())));
 
         const auto russianAgain = switchAppLanguage(u"kk"_s);
         awaitTask(w.f->controller->language().applyUser(u"kk"_s));
         QVERIFY(w.f->server.waitForRequest("GET", kBoard, asked + 1));
         QVERIFY(w.settled());
-        QVERIFY(body);
+        QVERIFY(body && revenue);
+        QCOMPARE(bool(city), width < 1000);
+        if (worded) {
+            QVERIFY2(labelsOf(revenue).contains(u"Таза түсім"_s), qPrintable(labelsOf(revenue).join(u'|')));
+            QCOMPARE(w.need(u"kpiValue-NET_REVENUE"_s)->accessibleName(),
+                     kpiValue(stringsFor(u"kk"_s).control(), u"MONEY"_s, u"4830000"_s));
+            QVERIFY2(title(w).startsWith(u"Барлық желі · "_s), qPrintable(title(w)));
+            if (city)
+                QVERIFY2(labelsOf(city).contains(u"Алматы қаласы"_s), qPrintable(labelsOf(city).join(u'|')));
+            else
+                QCOMPARE(w.need<TabroTable>(u"childrenTable"_s)->params().rows.front().cells.front(),
+                         u"Алматы қаласы"_s);
+        }
         QCOMPARE(w.find(u"boardBody"_s), body.data());
         QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", ")));
         QVERIFY(channels->combo()->hasFocus());

@@ -223,7 +223,6 @@ private:
     // of them. A place on a list that keeps its widgets, or makes others anew, is reported,
     // so that the list follows the mends.
     static inline const QHash<QString, QStringList> stillRemadeOnLanguage{
-        {QStringLiteral("overview"), {QStringLiteral("QWidget")}},
     };
     static inline const QHash<QString, QStringList> stillRemadeOnTheme{
     };

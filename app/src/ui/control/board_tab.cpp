@@ -146,6 +146,82 @@ void add(QWidget* holder, QWidget* child) {
     holder->layout()->addWidget(child);
 }
 
+// The shape of an answer: the words the server wrote and the figures blanked, what decides the
+// parts and their tones kept (codes, ids, order, statuses, which values are present).
+void blank(std::optional<QString>& text) {
+    if (text)
+        text->clear();
+}
+
+QList<DashboardKpi> shapeOf(QList<DashboardKpi> kpis) {
+    for (DashboardKpi& k : kpis) {
+        k.name.clear();
+        for (std::optional<QString>* text :
+             {&k.value, &k.previous, &k.delta, &k.deltaPct, &k.note, &k.description, &k.formula})
+            blank(*text);
+    }
+    return kpis;
+}
+
+QList<DashboardEffect> shapeOf(QList<DashboardEffect> effects) {
+    for (DashboardEffect& e : effects) {
+        e.name.clear();
+        e.treatment.clear();
+        e.control.clear();
+        blank(e.conversionUplift);
+    }
+    return effects;
+}
+
+std::optional<ControlDashboard> shapeOf(std::optional<ControlDashboard> answer) {
+    if (!answer)
+        return answer;
+    answer->scopeName.clear();
+    answer->period.comparison.clear();
+    answer->kpis = shapeOf(answer->kpis);
+    answer->problems = {};
+    for (DashboardChild& child : answer->children) {
+        child.name.clear();
+        child.openP1 = child.openP1 >= 1 ? 1 : 0;
+        child.kpis = shapeOf(child.kpis);
+    }
+    if (DashboardCustomers* customers = answer->customers ? &*answer->customers : nullptr) {
+        for (DashboardSegment& segment : customers->avgCheckBySegment) {
+            blank(segment.avgCheck);
+            segment.orders.clear();
+        }
+        customers->campaigns = shapeOf(customers->campaigns);
+        customers->audiences = shapeOf(customers->audiences);
+    }
+    return answer;
+}
+
+// The chart's bars take new figures in place; a share bar keeps its share, so only its label
+// is words.
+BoardExtra shapeOf(BoardExtra extra) {
+    if (extra.chart)
+        for (QList<RevenueRow>* rows : {&extra.chart->first, &extra.chart->second})
+            for (RevenueRow& row : *rows) {
+                row.label.clear();
+                blank(row.netRevenue);
+                row.orders.clear();
+            }
+    if (extra.channels)
+        for (RevenueRow& row : *extra.channels)
+            row.label.clear();
+    if (extra.problems) {
+        extra.problems->counts = {};
+        for (ProblemSummary& item : extra.problems->items) {
+            item.title.clear();
+            item.typeName.clear();
+            item.restaurantName.clear();
+            item.ownerName.clear();
+            blank(item.summary);
+        }
+    }
+    return extra;
+}
+
 // The warning box over the tiles that opens the problems section.
 class ProblemBanner : public TabroPressable {
 public:
@@ -373,11 +449,13 @@ void BoardTab::resizeEvent(QResizeEvent* event) {
 
 void BoardTab::_rebuild() {
     _syncToNetwork();
-    // What the body is made from: the same again (a reload in a new language, a load that found
-    // nothing new) keeps it, its words following the language by themselves.
+    // The shape the body is made for: the same again (a reload in a new language, a load that
+    // found new figures) keeps it, its words and figures read again from the answer.
     const PageScope* scope = PageScope::maybeOf(this);
-    Made made{.answer = _answer,
-              .extra = _extra,
+    const auto banner = _answer ? BoardRules::banner(Strings::of(this).control(), _answer->problems) : std::nullopt;
+    Made made{.answer = shapeOf(_answer),
+              .extra = shapeOf(_extra),
+              .banner = banner ? std::optional(banner->second) : std::nullopt,
               .error = _error,
               .width = width(),
               .board = _board,
@@ -550,14 +628,29 @@ QWidget* BoardTab::_tiles(double width) {
     wrap->setLineGap(12);
     wrap->setBalanced(true);
     wrap->setContentsMargins(0, 0, 0, 0);
-    const double scale = TabroTextScale::factor();
-    const QFontMetricsF metrics(tabroFont(13 * scale, 400));
-    const QList<DashboardKpi>& kpis = _answer->kpis;
-    const double w = BoardRules::tileWidth(width, scale, wide(), kpis, [&metrics](const QString& word) {
-        return metrics.horizontalAdvance(word);
+    // The width fits the names the server wrote, so it follows them with the figures.
+    const auto widthOf = [this, width] {
+        const double scale = TabroTextScale::factor();
+        const QFontMetricsF metrics(tabroFont(13 * scale, 400));
+        return std::floor(BoardRules::tileWidth(width, scale, wide(), _answer->kpis, [&metrics](const QString& word) {
+            return metrics.horizontalAdvance(word);
+        }));
+    };
+    QList<KpiTile*> made;
+    const double w = widthOf();
+    for (const DashboardKpi& kpi : _answer->kpis) {
+        made.append(new KpiTile({.kpi = kpi, .controller = &controller(), .width = w}));
+        wrap->addWidget(made.last());
+    }
+    boundTexts(this).bind(tiles, [this, made, widthOf, first = true](const Strings&) mutable {
+        if (std::exchange(first, false))
+            return;
+        const double w = widthOf();
+        for (qsizetype i = 0; i < made.size() && i < _answer->kpis.size(); ++i) {
+            made[i]->setWidth(w);
+            made[i]->setKpi(_answer->kpis[i]);
+        }
     });
-    for (const DashboardKpi& kpi : kpis)
-        wrap->addWidget(new KpiTile({.kpi = kpi, .controller = &controller(), .width = std::floor(w)}));
     return tiles;
 }
 
@@ -568,8 +661,8 @@ QWidget* BoardTab::_problemBanner() {
     if (!shown)
         return nullptr;
     auto* banner = new ProblemBanner(shown->first, t.bannerOpen(), shown->second, [this] { _openProblems(); });
-    boundTexts(this).bind(banner, [banner, problems](const Strings& s) {
-        if (const auto now = BoardRules::banner(s.control(), problems))
+    boundTexts(this).bind(banner, [this, banner](const Strings& s) {
+        if (const auto now = BoardRules::banner(s.control(), _answer->problems))
             banner->setTexts(now->first, s.control().bannerOpen());
     });
     return banner;
@@ -601,14 +694,16 @@ QWidget* BoardTab::_children() {
             }));
     } else if (wide()) {
         const QStringList codes = BoardRules::columnCodes(_board, kpis);
-        const auto columnsFor = [network, codes, kpis](const ControlTexts& t) {
+        const auto columnsFor = [this, network, codes](const ControlTexts& t) {
+            const QList<DashboardKpi>& kpis = _answer->kpis;
             std::vector<TabroTableColumn> columns{
                 {.caption = network ? t.cityColumn() : t.branchColumn(), .share = 2},
                 {.caption = t.urgentColumn(), .share = 0.6, .numeric = true}};
             for (const QString& code : codes) {
+                // A table of a body on its way out may find its code gone from the answer.
                 const QString head = t.column(code);
-                columns.push_back(
-                    {.caption = head.isEmpty() ? BoardRules::kpiOf(kpis, code)->name : head, .numeric = true});
+                const std::optional<DashboardKpi> kpi = BoardRules::kpiOf(kpis, code);
+                columns.push_back({.caption = head.isEmpty() && kpi ? kpi->name : head, .numeric = true});
             }
             columns.push_back({.width = 28});
             return columns;
@@ -672,32 +767,35 @@ QWidget* BoardTab::_children() {
         table->setObjectName(u"childrenTable"_s);
         add(content, table);
     } else {
+        // A row's words and figures are read from the answer shown, so a new answer of the same
+        // children words them in place (a row of a body on its way out may find none).
+        const auto childAt = [this](qsizetype i) { return _answer->children.value(i); };
+        const auto figure = [childAt](qsizetype i, const QString& code) -> std::optional<QString> {
+            const DashboardKpi* kpi = kpiOfCode(childAt(i).kpis, code);
+            return kpi ? kpi->value : std::nullopt;
+        };
         for (qsizetype i = 0; i < children.size(); ++i) {
             const DashboardChild& child = children[i];
-            const QList<DashboardKpi>& own = child.kpis;
             const int p1 = child.openP1;
-            const DashboardKpi* orders = kpiOfCode(own, u"ORDERS"_s);
-            const DashboardKpi* revenue = kpiOfCode(own, u"NET_REVENUE"_s);
-            const DashboardKpi* sla = kpiOfCode(own, u"DELIVERY_SLA_PCT"_s);
-            const std::optional<QString> ordersValue = orders ? orders->value : std::nullopt;
-            const std::optional<QString> revenueValue = revenue ? revenue->value : std::nullopt;
-            const std::optional<QString> slaValue = sla ? sla->value : std::nullopt;
-            const auto subtitle = [ordersValue, p1](const ControlTexts& t) -> std::optional<QString> {
+            const DashboardKpi* sla = kpiOfCode(child.kpis, u"DELIVERY_SLA_PCT"_s);
+            const auto subtitle = [childAt, figure, i](const ControlTexts& t) -> std::optional<QString> {
                 QStringList second;
-                if (ordersValue)
-                    second.append(t.ordersShort(*ordersValue));
-                if (p1 >= 1)
+                if (const std::optional<QString> orders = figure(i, u"ORDERS"_s))
+                    second.append(t.ordersShort(*orders));
+                if (const int p1 = childAt(i).openP1; p1 >= 1)
                     second.append(t.urgentCount(p1));
                 return second.isEmpty() ? std::nullopt : std::optional(second.join(u" · "_s));
             };
-            const auto value = [revenueValue](const ControlTexts& t) -> std::optional<QString> {
-                return revenueValue ? std::optional(kpiValue(t, u"MONEY"_s, revenueValue)) : std::nullopt;
+            const auto value = [figure, i](const ControlTexts& t) -> std::optional<QString> {
+                const std::optional<QString> revenue = figure(i, u"NET_REVENUE"_s);
+                return revenue ? std::optional(kpiValue(t, u"MONEY"_s, revenue)) : std::nullopt;
             };
             TabroChip* chip = nullptr;
-            if (slaValue)
+            if (sla && sla->value)
                 chip = texts.text(new TabroChip(QString(), sla->status == u"OK" ? TabroStatus::success : TabroStatus::attention),
-                                  [slaValue](const Strings& s) {
-                                      return s.control().onTime(kpiValue(s.control(), u"PERCENT"_s, slaValue));
+                                  [figure, i](const Strings& s) {
+                                      return s.control().onTime(
+                                          kpiValue(s.control(), u"PERCENT"_s, figure(i, u"DELIVERY_SLA_PCT"_s)));
                                   });
             const ControlTexts& t = Strings::of(this).control();
             auto* row = new TabroListRow({.title = child.name,
@@ -705,10 +803,10 @@ QWidget* BoardTab::_children() {
                                           .tone = p1 >= 1 ? std::optional(TabroStatus::problem) : std::nullopt,
                                           .value = value(t),
                                           .trailing = chip,
-                                          .onTap = [this, child] { _openChild(child); },
+                                          .onTap = [this, childAt, i] { _openChild(childAt(i)); },
                                           .last = i == children.size() - 1});
-            texts.bind(row, [row, name = child.name, subtitle, value](const Strings& s) {
-                row->setTexts(name, subtitle(s.control()), value(s.control()));
+            texts.bind(row, [row, childAt, i, subtitle, value](const Strings& s) {
+                row->setTexts(childAt(i).name, subtitle(s.control()), value(s.control()));
             });
             row->setObjectName(u"child-"_s + child.id);
             add(content, row);
@@ -720,10 +818,6 @@ QWidget* BoardTab::_children() {
 
 QWidget* BoardTab::_problemsPanel() {
     BoundTexts& texts = boundTexts(this);
-    const ProblemCounts& problems = _answer->problems;
-    const int p1 = problems.p1;
-    const int p2 = problems.p2;
-    const int p3 = problems.p3;
     const PageScope* scope = PageScope::maybeOf(this);
     const bool opens = scope && scope->data().open;
     auto openAll = [this] { _openProblems(); };
@@ -733,25 +827,34 @@ QWidget* BoardTab::_problemsPanel() {
                                           .kind = TabroButtonKind::secondary,
                                           .compact = true,
                                           .key = u"allProblems"_s}),
-                         [n = p1 + p2 + p3](const Strings& s) { return s.control().allCount(n); });
+                         [this](const Strings& s) {
+                             const ProblemCounts& n = _answer->problems;
+                             return s.control().allCount(n.p1 + n.p2 + n.p3);
+                         });
     QWidget* content = column(0);
     auto* chips = new QWidget;
     chips->setObjectName(u"problemCounts"_s);
     auto* wrap = new WrapLayout(chips, 8);
     wrap->setLineGap(6);
     wrap->setContentsMargins(0, 0, 0, 8);
-    const std::pair<QString, int> counts[] = {{u"P1"_s, p1}, {u"P2"_s, p2}, {u"P3"_s, p3}};
-    for (const auto& [severity, n] : counts)
+    for (const QString& severity : {u"P1"_s, u"P2"_s, u"P3"_s})
         wrap->addWidget(texts.text(new TabroChip(QString(), severityTone(severity)),
-                                   [severity, n](const Strings& s) -> QString {
-                                       return s.control().severity(severity) + u": "_s + QString::number(n);
+                                   [this, severity](const Strings& s) -> QString {
+                                       return s.control().severity(severity) + u": "_s +
+                                              QString::number(_answer->problems.of(severity));
                                    }));
-    wrap->addWidget(texts.text(new TabroChip(QString(), TabroStatus::neutral),
-                               [n = problems.overdue](const Strings& s) { return s.control().overdueCount(n); }));
+    wrap->addWidget(texts.text(new TabroChip(QString(), TabroStatus::neutral), [this](const Strings& s) {
+        return s.control().overdueCount(_answer->problems.overdue);
+    }));
     add(content, chips);
     if (_extra.problems) {
-        const QList<ProblemSummary> items =
-            BoardRules::problemLines(*_extra.problems, _cityId, controller().branches());
+        const QList<ProblemSummary> items = _problemLines();
+        // A line's words are read from the list shown, so a new list of the same problems words
+        // them in place.
+        const auto itemAt = [this](qsizetype i) {
+            const QList<ProblemSummary> now = _problemLines();
+            return i < now.size() ? now[i] : ProblemSummary{};
+        };
         if (items.isEmpty())
             add(content, texts.text(themedLabel(QString(), 14, 400, mutedInk, u"noOpenProblems"_s),
                                     &ControlTexts::noOpenProblems));
@@ -764,18 +867,22 @@ QWidget* BoardTab::_problemsPanel() {
             auto* separator = new TabroDivider;
             const QString& severity = item.severity;
             auto* lineTexts = column(2);
-            add(lineTexts, themedLabel(item.title, 14, 600, textInk));
+            add(lineTexts, texts.text(themedLabel(QString(), 14, 600, textInk),
+                                      [itemAt, i](const Strings&) { return itemAt(i).title; }));
             add(lineTexts, texts.text(themedLabel(QString(), 12, 400, mutedInk),
-                                      [type = item.typeName, place = item.restaurantName](const Strings& s) {
+                                      [itemAt, i](const Strings& s) {
+                                          const ProblemSummary now = itemAt(i);
                                           QStringList details;
-                                          for (const QString& part : {type, ifBlank(place, s.control().networkLower())})
+                                          for (const QString& part :
+                                               {now.typeName, ifBlank(now.restaurantName, s.control().networkLower())})
                                               if (!part.isEmpty())
                                                   details.append(part);
                                           return details.join(u" · "_s);
                                       }));
             auto* age = texts.text(themedLabel(QString(), 12, 400, mutedInk, u"age"_s),
-                                   [this, at = item.detectedAt](const Strings& s) {
-                                       return BoardRules::_age(s.control(), s.common(), at, controller().viewToday());
+                                   [this, itemAt, i](const Strings& s) {
+                                       return BoardRules::_age(s.control(), s.common(), itemAt(i).detectedAt,
+                                                               controller().viewToday());
                                    });
             age->setWordWrap(false);
             auto* top = new QHBoxLayout;
@@ -808,15 +915,18 @@ QWidget* BoardTab::_problemsPanel() {
 QWidget* BoardTab::_customers() {
     BoundTexts& texts = boundTexts(this);
     const DashboardCustomers customers = _answer->customers.value_or(DashboardCustomers{});
+    // The lines read the answer shown, so a new answer of the same lines words them in place.
+    const auto now = [this] { return _answer->customers.value_or(DashboardCustomers{}); };
     QWidget* content = column(4);
     auto line = [&](TextOf text, int weight, const ThemeInk& ink, const QString& key = {}) {
         add(content, texts.text(themedLabel(QString(), 14, weight, ink, key), std::move(text)));
     };
     auto gap = [&] { content->layout()->addItem(new QSpacerItem(0, 12)); };
     line(&ControlTexts::segmentsAvgCheck, 600, textInk);
-    for (const DashboardSegment& entry : customers.avgCheckBySegment)
-        line([entry](const Strings& s) {
+    for (qsizetype i = 0; i < customers.avgCheckBySegment.size(); ++i)
+        line([now, i](const Strings& s) {
                  const ControlTexts& t = s.control();
+                 const DashboardSegment entry = now().avgCheckBySegment.value(i);
                  const QString& code = entry.lifecycle;
                  static const QStringList known{u"NO_ORDERS"_s, u"NEW"_s, u"ACTIVE"_s,     u"SLEEPING"_s,
                                                 u"LOST"_s,      u"VIP"_s, u"CHURN_RISK"_s, u"PROMO_DEPENDENT"_s};
@@ -824,8 +934,10 @@ QWidget* BoardTab::_customers() {
                  return t.segmentLine(label, kpiValue(t, u"MONEY"_s, entry.avgCheck), entry.orders);
              },
              400, textInk);
-    auto effect = [&](const DashboardEffect& e, const QString& key) {
-        line([e](const Strings& s) {
+    using Effects = QList<DashboardEffect> DashboardCustomers::*;
+    auto effect = [&](Effects list, qsizetype i, const QString& key) {
+        line([now, list, i](const Strings& s) {
+                 const DashboardEffect e = (now().*list).value(i);
                  const std::optional<QString>& uplift = e.conversionUplift;
                  return s.control().campaignEffect(e.name, e.treatment, e.control,
                                                    uplift ? std::optional(decimalText(*uplift)) : std::nullopt, e.final);
@@ -837,15 +949,15 @@ QWidget* BoardTab::_customers() {
     const QList<DashboardEffect>& campaigns = customers.campaigns;
     if (campaigns.isEmpty())
         line(&ControlTexts::noCampaigns, 400, mutedInk);
-    for (const DashboardEffect& c : campaigns)
-        effect(c, u"campaign-"_s + c.id);
+    for (qsizetype i = 0; i < campaigns.size(); ++i)
+        effect(&DashboardCustomers::campaigns, i, u"campaign-"_s + campaigns[i].id);
     gap();
     line(&ControlTexts::audiences, 600, textInk);
     const QList<DashboardEffect>& audiences = customers.audiences;
     if (audiences.isEmpty())
         line(&ControlTexts::noAudiences, 400, mutedInk);
-    for (const DashboardEffect& a : audiences)
-        effect(a, QString());
+    for (qsizetype i = 0; i < audiences.size(); ++i)
+        effect(&DashboardCustomers::audiences, i, QString());
     return panel(this, u"customers"_s, [](const Strings& s) { return s.control().board(u"CUSTOMERS"_s); }, {},
                  content);
 }
@@ -853,16 +965,16 @@ QWidget* BoardTab::_customers() {
 QWidget* BoardTab::_chart() {
     if (!_extra.chart)
         return nullptr;
-    const ControlDashboard answer = *_answer;
-    const auto series = *_extra.chart;
-    const bool oneDay = answer.period.oneDay();
+    const bool oneDay = _answer->period.oneDay();
     const auto heading = [oneDay](const Strings& s) {
         return oneDay ? s.control().revenueByHours() : s.control().revenueByDays();
     };
-    // The bars and their words in a language: made again in place on a change of it.
-    const auto paramsFor = [this, answer, series, heading](const Strings& s) {
+    // The bars and their words in a language, from the answer shown: made again in place on a
+    // change of it or of the figures.
+    const auto paramsFor = [this, heading](const Strings& s) {
         const ControlTexts* t = &s.control();
-        const std::vector<BoardBar> bars = BoardRules::chartBars(*t, s.common(), answer, series.first, series.second);
+        const auto series = _extra.chart.value_or(std::pair<QList<RevenueRow>, QList<RevenueRow>>{});
+        const std::vector<BoardBar> bars = BoardRules::chartBars(*t, s.common(), *_answer, series.first, series.second);
         std::vector<TabroBarGroup> groups;
         for (const BoardBar& bar : bars)
             groups.push_back(
@@ -882,8 +994,9 @@ QWidget* BoardTab::_chart() {
     QWidget* content = column(8);
     add(content, chart);
     auto* legend = new TabroLegend(QString(), QString());
-    boundTexts(this).bind(legend, [this, legend, comparison = answer.period.comparison](const Strings& s) {
-        legend->setTexts(s.periodName(controller().period().preset), s.control().legendComparison(comparison));
+    boundTexts(this).bind(legend, [this, legend](const Strings& s) {
+        legend->setTexts(s.periodName(controller().period().preset),
+                         s.control().legendComparison(_answer->period.comparison));
     });
     add(content, legend);
     return panel(this, u"revenueChart"_s, heading, {}, content);
@@ -893,12 +1006,9 @@ QWidget* BoardTab::_channelsPanel() {
     if (!_extra.channels)
         return nullptr;
     BoundTexts& texts = boundTexts(this);
-    const QString from = _answer->period.from;
-    const QString to = _answer->period.to;
     QWidget* content = column(16);
-    const QList<RevenueRow> channels = *_extra.channels;
-    const auto linesIn = [channels](const Strings& s) {
-        return BoardRules::channelLines(s.control(), s.finance(), channels);
+    const auto linesIn = [this](const Strings& s) {
+        return BoardRules::channelLines(s.control(), s.finance(), _extra.channels.value_or(QList<RevenueRow>{}));
     };
     const std::vector<BoardChannel> lines = linesIn(Strings::of(this));
     if (lines.empty())
@@ -909,11 +1019,13 @@ QWidget* BoardTab::_channelsPanel() {
                                        .note = line.detail,
                                        .value = line.amount,
                                        .share = line.share,
-                                       .onTap = [this, from, to, i, linesIn, key = line.key] {
+                                       .onTap = [this, i, linesIn, key = line.key] {
                                            const Strings& s = Strings::of(this);
                                            const std::vector<BoardChannel> now = linesIn(s);
                                            const QString label = i < now.size() ? now[i].label : key;
-                                           _drill(s.control().revenueOf(label), from, to, key, std::nullopt);
+                                           const DashboardPeriod& period = _answer->period;
+                                           _drill(s.control().revenueOf(label), period.from, period.to, key,
+                                                  std::nullopt);
                                        }});
         texts.bind(bar, [bar, i, linesIn](const Strings& s) {
             const std::vector<BoardChannel> now = linesIn(s);
@@ -925,15 +1037,20 @@ QWidget* BoardTab::_channelsPanel() {
     }
     const DashboardKpi* own = kpiOfCode(_answer->kpis, u"OWN_CHANNELS_SHARE"_s);
     if (own && own->value) {
-        auto* label = texts.text(themedLabel(QString(), 13, 400, mutedInk, u"ownChannels"_s),
-                                 [value = own->value](const Strings& s) {
-                                     return s.control().ownChannels(kpiValue(s.control(), u"PERCENT"_s, value));
-                                 });
+        auto* label = texts.text(themedLabel(QString(), 13, 400, mutedInk, u"ownChannels"_s), [this](const Strings& s) {
+            const DashboardKpi* now = kpiOfCode(_answer->kpis, u"OWN_CHANNELS_SHARE"_s);
+            return s.control().ownChannels(kpiValue(s.control(), u"PERCENT"_s, now ? now->value : std::nullopt));
+        });
         auto* box = new TabroCard({.child = label, .padding = QMargins(12, 10, 12, 10)});
         box->setObjectName(u"ownChannelsBox"_s);
         add(content, box);
     }
     return panel(this, u"channels"_s, &ControlTexts::channelsPanel, &ControlTexts::revenueShare, content);
+}
+
+QList<ProblemSummary> BoardTab::_problemLines() const {
+    return _extra.problems ? BoardRules::problemLines(*_extra.problems, _cityId, controller().branches())
+                           : QList<ProblemSummary>{};
 }
 
 void BoardTab::_drill(const QString& name, const QString& from, const QString& to,

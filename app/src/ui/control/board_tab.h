@@ -83,11 +83,14 @@ private:
     QWidget* _customers();
     QWidget* _chart();
     QWidget* _channelsPanel();
+    QList<ProblemSummary> _problemLines() const;
 
-    // What the body was made from; its words are bound, so the same again keeps it.
+    // The shape the body was made for: which parts, in which order, in which tones. Its words
+    // and figures are bound to the answer shown, so an answer of the same shape keeps it.
     struct Made {
         std::optional<ControlDashboard> answer;
         BoardExtra extra;
+        std::optional<TabroStatus> banner;
         std::exception_ptr error;
         int width = 0;
         QString board;

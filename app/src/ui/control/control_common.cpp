@@ -7,6 +7,7 @@
 #include "i18n/common/strings.h"
 #include "state/control/control_api.h"
 #include "state/common/view_settings.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/value_texts.h"
 #include "ui/control/drill_down.h"
@@ -256,6 +257,8 @@ KpiTile::KpiTile(Params params, QWidget* parent) : TabroControl(parent), _params
     _card->setSizePolicy(QSizePolicy::Ignored, _card->sizePolicy().verticalPolicy());
     column->addWidget(_card);
     applyWidth();
+    // The record's own words (name, note) stay; the words the app adds follow the language.
+    boundTexts(this).bind(this, [this](const Strings& s) { reword(s.control()); });
 }
 
 double KpiTile::tileWidth() const {
@@ -270,12 +273,16 @@ void KpiTile::applyWidth() {
 
 void KpiTile::setKpi(const DashboardKpi& kpi) {
     _params.kpi = kpi;
-    retranslate();
+    reword(Strings::of(this).control());
 }
 
-void KpiTile::retranslate() {
-    // The record's own words (name, note) stay; the words the app adds follow the language.
-    const Parts parts = partsOf(Strings::of(this).control(), _params.kpi, _params.compact);
+void KpiTile::setWidth(std::optional<double> width) {
+    _params.width = width;
+    applyWidth();
+}
+
+void KpiTile::reword(const ControlTexts& t) {
+    const Parts parts = partsOf(t, _params.kpi, _params.compact);
     _card->setTexts({.label = parts.label, .value = parts.value, .note = parts.caption});
     _hint->setHint(parts.hint);
     _hint->setName(parts.label);

@@ -91,14 +91,15 @@ public:
     double tileWidth() const;
     // The same figure read again (in other words): the tile takes them in place.
     void setKpi(const DashboardKpi& kpi);
+    void setWidth(std::optional<double> width);
 
 protected:
-    void retranslate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void applyWidth();
+    void reword(const ControlTexts& t);
     Params _params;
     TabroMetricCard* _card;
     HintIcon* _hint;
