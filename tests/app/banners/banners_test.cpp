@@ -314,15 +314,15 @@ private Q_SLOTS:
 
     void cardLayoutByWidth() {
         const auto fixture = crmFixture({"site.banner.manage"});
-        for (const int width : {559, 560}) {
+        for (const int width : {kMediumWidthFrom - 1, kMediumWidthFrom}) {
             BannerCard card(Banner::fromJson(banner(u"a"_s)), [] {}, [](int) {});
             card.resize(width, 300);
             card.show();
             QVERIFY(QTest::qWaitForWindowExposed(&card));
             auto* picture = card.findChild<BannerPictureFrame*>();
-            QCOMPARE(card.narrow(), width < 560);
+            QCOMPARE(card.narrow(), width < kMediumWidthFrom);
             // Narrow: the picture across the card, above the text; else 216 at the left.
-            if (width < 560) {
+            if (width < kMediumWidthFrom) {
                 QTRY_COMPARE(picture->width(), width - 32);
                 QVERIFY(card.findChild<QLabel*>(u"bannerTitle-a"_s)->mapTo(&card, QPoint()).y() >
                         picture->mapTo(&card, QPoint()).y() + picture->height() - 1);
@@ -332,6 +332,28 @@ private Q_SLOTS:
                 QVERIFY(card.findChild<QLabel*>(u"bannerTitle-a"_s)->mapTo(&card, QPoint()).x() >= 16 + 216 + 16);
             }
         }
+    }
+
+    // The cards follow the page's width class: beside the navigation of a 1024x640 window the
+    // page is medium and the pictures stay at the left however the window moves within the
+    // class; on a narrow page they go above the text.
+    void cardsFollowThePagesWidthClass() {
+        BannersWindow w({banner(u"a"_s)}, false);
+        w.window.resize(1024, 640);
+        w.show();
+        w.window.layout()->setContentsMargins(264, 0, 0, 0);
+        QVERIFY(w.loaded());
+        QTRY_COMPARE(w.screen->width(), 760);
+        const QPointer<BannerCard> card = w.window.findChild<BannerCard*>(u"banner-a"_s);
+        QVERIFY(card);
+        QTRY_VERIFY(!card->narrow());
+        w.window.resize(1100, 700);
+        QTRY_COMPARE(w.screen->width(), 1100 - 264);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(card && !card->narrow());
+        w.window.resize(264 + kMediumWidthFrom - 1, 700);
+        QTRY_COMPARE(w.screen->width(), kMediumWidthFrom - 1);
+        QTRY_VERIFY(card && card->narrow());
     }
 
     void picturesGoWithoutTheToken() {
@@ -451,7 +473,8 @@ private Q_SLOTS:
             {"three in 400", 3, 400, 1, BannerActionBar::Layout::split},
             {"two in 400", 2, 400, 1, BannerActionBar::Layout::stacked},
             {"three in 500 at scale 2", 3, 500, 2, BannerActionBar::Layout::stacked},
-            {"three in 520", 3, 520, 1, BannerActionBar::Layout::row},
+            {"three in 599", 3, kMediumWidthFrom - 1, 1, BannerActionBar::Layout::split},
+            {"three in 600", 3, kMediumWidthFrom, 1, BannerActionBar::Layout::row},
         };
         for (const Case& c : cases) {
             TabroTextScale::setFactor(c.scale);
@@ -472,6 +495,21 @@ private Q_SLOTS:
             }
             if (c.layout == BannerActionBar::Layout::stacked)
                 QTRY_VERIFY2(actions.back()->y() < actions.front()->y(), c.name); // the last on top
+        }
+    }
+
+    // The picture groups stand in rows unless the page is narrow.
+    void pictureGroupsInRows() {
+        for (const int width : {kMediumWidthFrom - 1, kMediumWidthFrom}) {
+            auto* ru = new BannerPictureTile({.slot = u"desktop-ru"_s, .title = u"На русском"_s, .onUpload = [] {}});
+            auto* kk = new BannerPictureTile({.slot = u"desktop-kk"_s, .title = u"На казахском"_s, .onUpload = [] {}});
+            BannerPictureGrid grid({{u"Компьютер"_s, {ru, kk}}});
+            grid.resize(width, 600);
+            grid.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&grid));
+            const bool rows = width >= kMediumWidthFrom;
+            QCOMPARE(grid.inRows(), rows);
+            QTRY_COMPARE(ru->y() == kk->y(), rows);
         }
     }
 

@@ -6,6 +6,7 @@
 #include "i18n/common/strings.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
+#include "ui/app_screen.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
@@ -106,10 +107,10 @@ private Q_SLOTS:
         QCOMPARE(own.findChild<QLabel*>(QStringLiteral("plainTableEmpty"))->text(), u"Смен нет"_qs);
     }
 
-    void cardsBelow560() {
+    void cardsOnANarrowPage() {
         PlainTable table(cardTable());
         table.show();
-        table.resize(559, 400);
+        table.resize(kMediumWidthFrom - 1, 400);
         QTRY_VERIFY(table.showsCards());
         QVERIFY(!table.scroller()->isVisible());
         const QList<QWidget*> cards = table.findChildren<QWidget*>(QStringLiteral("plainCard"));
@@ -117,7 +118,7 @@ private Q_SLOTS:
         // The empty comment is left out; the button and the account are listed.
         QCOMPARE(cardHeadings(cards[0]), (QStringList{u"Действие: "_qs, u"Счёт: "_qs}));
         QVERIFY(cards[0]->findChild<QPushButton*>(QStringLiteral("open-Аренда")));
-        table.resize(560, 400);
+        table.resize(kMediumWidthFrom, 400);
         QTRY_VERIFY(!table.showsCards());
         QVERIFY(table.scroller()->isVisible());
         QCOMPARE(table.scroller()->objectName(), u"ops"_qs);

@@ -1,5 +1,5 @@
 // The kitchen mode block: the mode choice handed to the card (which asks the reason and saves),
-// the explanation beside the block from 1080 pixels, and in the mixed mode each station's way
+// the explanation beside the block on a wide page, and in the mixed mode each station's way
 // with the printer that prints its ticket.
 #include "kit_test_theme.h"
 #include "kitchen_fixture.h"
@@ -230,11 +230,20 @@ private Q_SLOTS:
     }
 
     void theExplanationNeedsTheWidth() {
-        for (const auto& [width, shown] : {std::pair{1079, false}, std::pair{1080, true}}) {
+        // Beside the block on a wide page; a resize within the class keeps it as it stands.
+        struct Case {
+            int width;
+            int within;
+            bool shown;
+        };
+        for (const Case& c : {Case{kWideWidthFrom - 1, 700, false}, Case{kWideWidthFrom, 1300, true}}) {
             KitchenPage p;
-            auto* block = p.place(new KitchenModeBlock(p.c(), u"KDS"_s, {}), width);
-            QTRY_COMPARE(block->width(), width);
-            QTRY_COMPARE(p.shows(u"kitchenModeHow"_s), shown);
+            auto* block = p.place(new KitchenModeBlock(p.c(), u"KDS"_s, {}), c.width);
+            QTRY_COMPARE(block->width(), c.width);
+            QTRY_COMPARE(p.shows(u"kitchenModeHow"_s), c.shown);
+            p.window->resize(c.within, 900);
+            QTRY_COMPARE(block->width(), c.within);
+            QCOMPARE(p.shows(u"kitchenModeHow"_s), c.shown);
         }
         // The way stands beside the station's name from 480 pixels of row.
         for (const auto& [width, beside] : {std::pair{720, true}, std::pair{440, false}}) {

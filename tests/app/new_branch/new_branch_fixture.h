@@ -100,8 +100,10 @@ struct PageUnderTest : ScreenHarness {
     const FakeServer& server() const { return f->server; }
 
     // The page in the window; waits for the current branch's preview unless told not to.
-    void open(int width = 1200, bool waitPreview = true) {
-        window->resize(width, 900);
+    // A navigation column of the given width stands at the page's left.
+    void open(int width = 1200, bool waitPreview = true, int height = 900, int navigation = 0) {
+        window->resize(width, height);
+        window->layout()->setContentsMargins(navigation, 0, 0, 0);
         new PageScope(window.get(), PageScopeData{.title = u"Филиал"_s, .wide = width >= 900});
         page = new NewBranchPage(
             c(), [this](std::optional<QString> id) { done = id; }, window.get());

@@ -596,13 +596,45 @@ private Q_SLOTS:
         QCOMPARE(*typed.done, std::optional<QString>());
     }
 
-    void twoColumnsFrom1040() {
+    // Beside the navigation the page's own width decides: a 1024x640 window leaves it some 760
+    // pixels, one column; a resize within the class moves nothing.
+    void theFormFollowsThePagesWidthClass_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QSize>("within");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("1024x640") << QSize(1024, 640) << QSize(1150, 700) << false;
+        QTest::newRow("1600x1000") << QSize(1600, 1000) << QSize(1200, 900) << true;
+    }
+    void theFormFollowsThePagesWidthClass() {
+        QFETCH(QSize, window);
+        QFETCH(QSize, within);
+        QFETCH(bool, wide);
         PageUnderTest p;
-        p.open(1039);
+        p.open(window.width(), true, window.height(), 264);
+        QCOMPARE(p.page->width(), window.width() - 264);
+        QCOMPARE(p.page->wideLayout(), wide);
+        const QPointer<QWidget> summary = p.need(u"newBranchSummary"_s);
+        const QPointer<QWidget> column = summary->parentWidget();
+        const QPointer<QWidget> name = p.need(u"branchName"_s);
+        const QPointer<QWidget> nameBox = name->parentWidget();
+        p.window->resize(within);
+        QTRY_COMPARE(p.page->width(), within.width() - 264);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(p.page->wideLayout(), wide);
+        QVERIFY(summary && column && summary->parentWidget() == column);
+        QVERIFY(name && nameBox && name->parentWidget() == nameBox);
+        QVERIFY(p.shows(u"newBranchSummary"_s));
+    }
+
+    // The page beside the navigation, whose window is wide whichever the page's own class.
+    void twoColumnsOnAWidePage() {
+        PageUnderTest p;
+        p.open(264 + kWideWidthFrom - 1, true, 900, 264);
+        QCOMPARE(p.page->width(), kWideWidthFrom - 1);
         QVERIFY(!p.page->wideLayout());
         QVERIFY(p.shows(u"newBranchSummary"_s));
         p.type(u"branchName"_s, u"Новый"_s);
-        p.window->resize(1040, 900);
+        p.window->resize(264 + kWideWidthFrom, 900);
         QTRY_VERIFY(p.page->wideLayout());
         QVERIFY(p.shows(u"newBranchSummary"_s));
         QCOMPARE(p.need(u"newBranchSummary"_s)->parentWidget()->width(), 340);

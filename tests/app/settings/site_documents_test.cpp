@@ -297,19 +297,26 @@ private Q_SLOTS:
         QCOMPARE(p.field(u"cityPhone-c2"_s)->placeholderText(), hint);
     }
 
-    // Two columns from a content width of 560, one below it.
+    // Two columns unless the page is narrow, one on a narrow page. Beside the navigation of a
+    // 1024x640 window the page is medium: two columns, however the window moves within the class.
     void gridColumns() {
         ContactsPage p;
         p.open();
-        auto* grid = p.shown<SiteGrid>(u"reachGrid"_s);
+        const QPointer<SiteGrid> grid = p.shown<SiteGrid>(u"reachGrid"_s);
         QVERIFY(grid);
-        for (const int target : {559, 560}) {
-            for (int turn = 0; turn < 5 && grid->width() != target; ++turn) {
-                p.window->resize(p.window->width() + target - grid->width(), 800);
-                QTRY_VERIFY(queuedWorkDone());
-            }
-            QCOMPARE(grid->width(), target);
-            QCOMPARE(grid->columns(), target >= 560 ? 2 : 1);
+        for (const int target : {kMediumWidthFrom - 1, kMediumWidthFrom}) {
+            p.window->resize(target, 800);
+            QTRY_COMPARE(p.tab->width(), target);
+            QVERIFY(queuedWorkDone());
+            QCOMPARE(grid->columns(), target >= kMediumWidthFrom ? 2 : 1);
+        }
+        p.window->layout()->setContentsMargins(264, 0, 0, 0);
+        for (const QSize window : {QSize(1024, 640), QSize(1100, 700)}) {
+            p.window->resize(window);
+            QTRY_COMPARE(p.tab->width(), window.width() - 264);
+            QVERIFY(queuedWorkDone());
+            QVERIFY(grid);
+            QCOMPARE(grid->columns(), 2);
         }
         auto* phone = p.field(u"phone"_s);
         auto* whatsapp = p.field(u"whatsappUrl"_s);

@@ -9,6 +9,7 @@
 #include "ui/staff/shift_for_sheet.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -454,6 +455,30 @@ private Q_SLOTS:
         p.x.window->resize(340, 800);
         QTRY_VERIFY(card->width() < 360);
         QTRY_VERIFY(card->badgeBelow());
+    }
+
+    // The page's width class places the badge: beside the navigation of a 1024x640 window the
+    // page is medium and keeps it beside the title however the window moves within the class; a
+    // narrow page puts it under the title though the card itself has room.
+    void theBadgeFollowsThePagesWidthClass() {
+        TillPage p([&](FakeServer& s) { approvalRoutes(s, Arr{request(u"p1"_s, u"REFUND"_s)}, Arr{}); },
+                   kApprover, 1000);
+        p.loaded();
+        p.x.window->layout()->setContentsMargins(264, 0, 0, 0);
+        p.x.window->resize(1024, 640);
+        QTRY_COMPARE(p.screen->width(), 760);
+        const QPointer<TillApprovalCard> card = p.x.find(u"approval-p1"_s)->findChild<TillApprovalCard*>();
+        QVERIFY(!card->badgeBelow());
+        p.x.window->resize(1100, 700);
+        QTRY_COMPARE(p.screen->width(), 1100 - 264);
+        QVERIFY(card && !card->badgeBelow());
+        p.x.window->resize(264 + kMediumWidthFrom - 1, 700);
+        QTRY_COMPARE(p.screen->width(), kMediumWidthFrom - 1);
+        QVERIFY(card && card->width() > 360);
+        QVERIFY(card->badgeBelow());
+        p.x.window->resize(264 + kMediumWidthFrom, 700);
+        QTRY_COMPARE(p.screen->width(), kMediumWidthFrom);
+        QVERIFY(card && !card->badgeBelow());
     }
 
     // A language switch reads the page again quietly and words it in the new language.

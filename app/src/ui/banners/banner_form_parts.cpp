@@ -4,6 +4,7 @@
 #include "i18n/sites/sites_texts.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_icon.h"
+#include "ui/app_screen.h"
 #include "ui/common/menu_pictures.h"
 #include "ui/common/retext.h"
 #include "widgets/components.h"
@@ -28,6 +29,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Where the kit's button row of a bar puts its buttons one under another.
 constexpr int kWideBar = 520;
 constexpr int kHalf = 120;
 constexpr int kGap = 8;
@@ -74,15 +76,15 @@ BannerActionBar::BannerActionBar(std::vector<QWidget*> actions, QWidget* parent)
     _box->setSpacing(kGap);
     for (QWidget* action : _actions)
         action->setParent(this);
-    _arrange(layoutAt(width()));
+    _arrange(layoutWanted());
 }
 
-BannerActionBar::Layout BannerActionBar::layoutAt(int w) const {
-    const double scale = tabroTextScale(this);
-    if (w >= kWideBar * scale)
+BannerActionBar::Layout BannerActionBar::layoutWanted() const {
+    if (AppScreen::widthClassFor(this) != WidthClass::narrow)
         return Layout::row;
+    const int w = width();
     const int margin = bannerform::sideMargin(w);
-    if (_actions.size() == 3 && (w - 2 * margin - kGap) / 2.0 >= kHalf * scale)
+    if (_actions.size() == 3 && (w - 2 * margin - kGap) / 2.0 >= kHalf * tabroTextScale(this))
         return Layout::split;
     return Layout::stacked;
 }
@@ -92,7 +94,8 @@ void BannerActionBar::resizeEvent(QResizeEvent* event) {
     const int margin = bannerform::sideMargin(width());
     // No system insets on the desktop: the bar keeps 12 above and below.
     _box->setContentsMargins(margin, 12, margin, 12);
-    const Layout wanted = layoutAt(width());
+    // The bar spans its page, so a new width class comes with a resize of the bar.
+    const Layout wanted = layoutWanted();
     if (!_arranged || wanted != _layout)
         _arrange(wanted);
 }
@@ -440,7 +443,8 @@ BannerPictureGrid::BannerPictureGrid(std::vector<Group> groups, QWidget* parent)
 
 void BannerPictureGrid::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const bool inRows = width() >= kWideBar * tabroTextScale(this);
+    // The grid spans its form's column, so a new width class of the page comes with a resize.
+    const bool inRows = AppScreen::widthClassFor(this) != WidthClass::narrow;
     if (inRows == _inRows)
         return;
     _inRows = inRows;

@@ -39,8 +39,9 @@ public:
     enum class Layout { row, split, stacked };
     explicit BannerActionBar(std::vector<QWidget*> actions, QWidget* parent = nullptr);
     Layout layoutNow() const { return _layout; }
-    // Which layout a width takes (the bar's own width, at the widget's text scale).
-    Layout layoutAt(int width) const;
+    // Which layout the bar takes now: a row unless its page is narrow; on a narrow page the split
+    // pair when halves of the bar's own width hold the actions, else stacked.
+    Layout layoutWanted() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -160,7 +161,7 @@ private:
     class TabroButton* _remove = nullptr;
 };
 
-// Groups of picture tiles: in one row each from a width of scaled 520, else one under another.
+// Groups of picture tiles: in one row each unless the page is narrow, else one under another.
 class BannerPictureGrid : public QWidget {
     Q_OBJECT
 public:

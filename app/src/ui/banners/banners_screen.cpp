@@ -30,7 +30,6 @@ namespace {
 const QString kLoad = u"load"_s;
 const QString kMove = u"move"_s;
 const QString kOpen = u"open"_s;
-constexpr int kNarrowCard = 560;
 
 const SitesTexts& sitesOf(const QWidget* w) {
     return Strings::of(w).sites();
@@ -212,7 +211,8 @@ void BannerCard::restyle() {
 
 void BannerCard::resizeEvent(QResizeEvent* event) {
     TabroCard::resizeEvent(event);
-    const bool narrow = width() < kNarrowCard;
+    // The card spans its page's column, so a new width class of the page comes with a resize.
+    const bool narrow = AppScreen::widthClassFor(this) == WidthClass::narrow;
     if (narrow != _narrow)
         _arrange(narrow);
 }

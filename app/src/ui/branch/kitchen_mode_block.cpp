@@ -14,7 +14,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -188,9 +187,9 @@ void KitchenModeBlock::restyle() {
         tabroStyleLabel(none, 13, 400, t.neutrals.muted);
 }
 
-void KitchenModeBlock::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    _how->setVisible(event->size().width() >= 1080);
+// The explanation stands beside the block on a wide page only.
+void KitchenModeBlock::widthChanged(WidthClass now) {
+    _how->setVisible(now == WidthClass::wide);
 }
 
 void KitchenModeBlock::apply() {
@@ -215,7 +214,7 @@ void KitchenModeBlock::apply() {
     _howLines->setText(how.join(u'\n'));
     // Its height for its own width: the hint of wrapped lines alone would make the row taller.
     _how->setFixedHeight(_how->layout()->totalHeightForWidth(_how->width()));
-    _how->setVisible(width() >= 1080);
+    _how->setVisible(wideWidth());
     const bool mixed = _mode == u"MIXED"_s;
     _stationsPlace->setVisible(mixed);
     _loading->setVisible(!_stations);

@@ -41,7 +41,7 @@ protected:
     void retranslate() override;
     void restyle() override;
     void apply() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _drawStations();

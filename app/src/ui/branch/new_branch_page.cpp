@@ -220,7 +220,7 @@ NewBranchPage::NewBranchPage(BusinessController& controller, Done done, QWidget*
     _leaveGuard = new CardLeaveGuard(this, [this] { return _dirty(); });
     _leaveGuard->arm();
 
-    _arrange(width() >= 1040 * tabroTextScale(this));
+    _arrange(wideWidth());
     _built = true;
     retranslate();
     apply();
@@ -420,11 +420,11 @@ void NewBranchPage::_fitSummary() {
     }
 }
 
-void NewBranchPage::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+// Two columns on a wide page, one below it.
+void NewBranchPage::widthChanged(WidthClass now) {
     if (!_built)
         return;
-    _arrange(width() >= 1040 * tabroTextScale(this));
+    _arrange(now == WidthClass::wide);
     _fitSummary();
 }
 

@@ -88,7 +88,7 @@ protected:
     void retranslate() override;
     void restyle() override;
     void apply() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
     void firstShow() override;
     void keyPressEvent(QKeyEvent* event) override;
 

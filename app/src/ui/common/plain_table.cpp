@@ -2,6 +2,7 @@
 
 #include "i18n/common/strings.h"
 #include "theme/tabro_style.h"
+#include "ui/app_screen.h"
 #include "widgets/kit_widget.h"
 
 #include <QGridLayout>
@@ -115,7 +116,8 @@ void PlainTable::fitHeight() {
 
 void PlainTable::resizeEvent(QResizeEvent* event) {
     TabroControl::resizeEvent(event);
-    const bool cards = _params.phone && !_params.rows.isEmpty() && event->size().width() < kCardsBelow;
+    // The table spans its page, so a new width class of the page comes with a resize.
+    const bool cards = _params.phone && !_params.rows.isEmpty() && AppScreen::widthClassFor(this) == WidthClass::narrow;
     if (cards != _cards)
         arrange(cards);
     else if (!_cards)

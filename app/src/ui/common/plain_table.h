@@ -1,6 +1,6 @@
 #pragma once
 // The finance pages' plain table: headings over rows of controls in a bordered box that
-// scrolls sideways; with a card layout it shows each row as a card while narrower than 560.
+// scrolls sideways; with a card layout it shows each row as a card on a narrow page.
 
 #include "widgets/kit_control.h"
 
@@ -36,8 +36,6 @@ struct PlainTableParams {
 class PlainTable : public TabroControl {
     Q_OBJECT
 public:
-    static constexpr int kCardsBelow = 560;
-
     explicit PlainTable(PlainTableParams params, QWidget* parent = nullptr);
     bool showsCards() const { return _cards; }
     // Headings and the empty text in another language: the cells stay.

@@ -155,6 +155,9 @@ TillApprovalCard::TillApprovalCard(QWidget* title, QWidget* badge, QWidget* pare
 }
 
 void TillApprovalCard::place(bool below) {
+    if (_placed && below == _below)
+        return;
+    _placed = true;
     _below = below;
     _head->removeWidget(_title);
     _head->removeWidget(_badge);
@@ -166,14 +169,6 @@ void TillApprovalCard::place(bool below) {
         _head->addWidget(_badge, 0, 1, Qt::AlignRight | Qt::AlignTop);
     }
     _head->setColumnStretch(0, 1);
-}
-
-void TillApprovalCard::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // The card's own width: the badge moves without changing it, so this settles at once.
-    const bool below = width() < 360 * tabroTextScale(this);
-    if (below != _below)
-        place(below);
 }
 
 // ---- The answers ---------------------------------------------------------------------------------
@@ -294,6 +289,12 @@ bool TillApprovalsScreen::_acting(const QString& id) const {
     return calls().busy(u"decide:"_s + id) || calls().busy(u"shift:"_s + id);
 }
 
+// On a narrow page each card's badge goes under its title.
+void TillApprovalsScreen::widthChanged(WidthClass now) {
+    for (TillApprovalCard* card : findChildren<TillApprovalCard*>())
+        card->place(now == WidthClass::narrow);
+}
+
 void TillApprovalsScreen::apply() {
     _spinner->setVisible(!_pending);
     _scroll->setVisible(_pending.has_value());
@@ -392,6 +393,7 @@ QWidget* TillApprovalsScreen::_card(const TillApprovalRequest& request) {
     badge->setObjectName(u"approvalStatus"_s);
     texts.text(badge->label(), [status](const Strings& s) { return s.delivery().approvalStatus(status); });
     auto* inner = new TillApprovalCard(title, badge);
+    inner->place(widthClass() == WidthClass::narrow);
     auto* column = qobject_cast<QVBoxLayout*>(inner->layout());
     // How many lines a request has does not depend on the language.
     const qsizetype count = _lines(request, Strings::of(this).delivery()).size();

@@ -30,23 +30,21 @@ QString refundWhat(const TillApprovalRefund& refund, const DeliveryTexts& t);
 // The tone of a request's status badge.
 TabroStatus approvalTone(const QString& status);
 
-// A request's card: the title with its status badge, which goes under the title on a card
-// narrower than 360 px times the text scale.
+// A request's card: the title with its status badge, which goes under the title on a narrow
+// page (the screen places it).
 class TillApprovalCard : public QWidget {
     Q_OBJECT
 public:
     TillApprovalCard(QWidget* title, QWidget* badge, QWidget* parent = nullptr);
     bool badgeBelow() const { return _below; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void place(bool below);
 
 private:
-    void place(bool below);
     QWidget* _title;
     QWidget* _badge;
     class QGridLayout* _head;
     bool _below = false;
+    bool _placed = false;
 };
 
 // The answered requests as painted rows: made once per load, only the rows in view drawn.
@@ -95,6 +93,7 @@ public:
 
 protected:
     void apply() override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _rebuild();

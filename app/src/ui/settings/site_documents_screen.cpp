@@ -189,7 +189,8 @@ SiteGrid::SiteGrid(int columns, QList<QWidget*> cells, QWidget* parent)
 
 void SiteGrid::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const int wanted = event->size().width() >= 560 ? _columns : 1;
+    // The grid spans its page's column, so a new width class of the page comes with a resize.
+    const int wanted = AppScreen::widthClassFor(this) == WidthClass::narrow ? 1 : _columns;
     if (wanted != _shown)
         arrange(wanted);
 }

@@ -26,8 +26,8 @@ class TabroRoute;
 // without the right to manage the site's documents.
 std::vector<ContentsItem> siteDocumentPages(const QWidget* context, BusinessController& controller);
 
-// Cells side by side, each (width − 12 × (n − 1)) / n wide, from a width of 560; one column
-// below it. 12 between columns, 8 between rows.
+// Cells side by side, each (width − 12 × (n − 1)) / n wide, unless the page is narrow; one
+// column on a narrow page. 12 between columns, 8 between rows.
 class SiteGrid : public QWidget {
     Q_OBJECT
 public:
