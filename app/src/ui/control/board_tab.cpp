@@ -148,17 +148,13 @@ void add(QWidget* holder, QWidget* child) {
 
 // The shape of an answer: the words the server wrote and the figures blanked, what decides the
 // parts and their tones kept (codes, ids, order, statuses, which values are present).
-void blank(std::optional<QString>& text) {
-    if (text)
-        text->clear();
-}
 
 QList<DashboardKpi> shapeOf(QList<DashboardKpi> kpis) {
     for (DashboardKpi& k : kpis) {
         k.name.clear();
         for (std::optional<QString>* text :
              {&k.value, &k.previous, &k.delta, &k.deltaPct, &k.note, &k.description, &k.formula})
-            blank(*text);
+            markWords(*text);
     }
     return kpis;
 }
@@ -168,7 +164,7 @@ QList<DashboardEffect> shapeOf(QList<DashboardEffect> effects) {
         e.name.clear();
         e.treatment.clear();
         e.control.clear();
-        blank(e.conversionUplift);
+        markWords(e.conversionUplift);
     }
     return effects;
 }
@@ -187,7 +183,7 @@ std::optional<ControlDashboard> shapeOf(std::optional<ControlDashboard> answer) 
     }
     if (DashboardCustomers* customers = answer->customers ? &*answer->customers : nullptr) {
         for (DashboardSegment& segment : customers->avgCheckBySegment) {
-            blank(segment.avgCheck);
+            markWords(segment.avgCheck);
             segment.orders.clear();
         }
         customers->campaigns = shapeOf(customers->campaigns);
@@ -203,7 +199,7 @@ BoardExtra shapeOf(BoardExtra extra) {
         for (QList<RevenueRow>* rows : {&extra.chart->first, &extra.chart->second})
             for (RevenueRow& row : *rows) {
                 row.label.clear();
-                blank(row.netRevenue);
+                markWords(row.netRevenue);
                 row.orders.clear();
             }
     if (extra.channels)
@@ -216,7 +212,7 @@ BoardExtra shapeOf(BoardExtra extra) {
             item.typeName.clear();
             item.restaurantName.clear();
             item.ownerName.clear();
-            blank(item.summary);
+            markWords(item.summary);
         }
     }
     return extra;

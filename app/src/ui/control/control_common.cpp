@@ -171,6 +171,16 @@ std::optional<QString> ifBlankNull(const QString& text) {
     return text;
 }
 
+void markWords(QString& text) {
+    if (!text.isEmpty())
+        text = u"·"_s;
+}
+
+void markWords(std::optional<QString>& text) {
+    if (text)
+        markWords(*text);
+}
+
 // ---- KpiTile ------------------------------------------------------------------------------------
 
 std::optional<QString> KpiTile::changeText(const ControlTexts& t, const DashboardKpi& kpi) {

@@ -58,6 +58,10 @@ QString severityLabel(const QWidget* context, const QString& severity);
 QString ifBlank(const QString& text, const QString& other);
 // The text, or none when it is blank.
 std::optional<QString> ifBlankNull(const QString& text);
+// A word from the server replaced by a mark of its presence: what a record's shape keeps when a
+// re-read that differs in words alone (another language) should only word its parts again.
+void markWords(QString& text);
+void markWords(std::optional<QString>& text);
 
 // The tile of one KPI record over the kit's metric card: its value or status note, the
 // previous period and the change (not on a compact tile), the note, tones, the hint on hover

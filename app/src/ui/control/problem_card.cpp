@@ -23,6 +23,7 @@
 #include "ui/common/reload_mixins.h"
 #include "ui/common/windows/window_area.h"
 #include "ui/common/wrap_layout.h"
+#include "ui/control/control_common.h"
 #include "ui/control/core_object.h"
 #include "ui/control/problem_card_kit.h"
 #include "ui/control/problem_facts.h"
@@ -174,61 +175,53 @@ QCoro::Task<std::optional<TextAnswer>> askText(QWidget* context, TextAsk ask) {
 
 // The record without its words, each only marked where it is: what decides which parts the card
 // has, so a re-read that differs in words alone (another language) words the parts again.
-void mark(QString& text) {
-    if (!text.isEmpty())
-        text = u"·"_s;
-}
-void mark(std::optional<QString>& text) {
-    if (text)
-        mark(*text);
-}
 Problem skeletonOf(Problem p) {
     for (QString* text : {&p.typeName, &p.title, &p.restaurantName, &p.ownerName, &p.resolution, &p.resolvedByName})
-        mark(*text);
-    mark(p.summary);
+        markWords(*text);
+    markWords(p.summary);
     for (ProblemEvent& e : p.events) {
-        mark(e.actorName);
-        mark(e.comment);
+        markWords(e.actorName);
+        markWords(e.comment);
     }
     for (ProblemRef& ref : p.primary)
-        mark(ref.label);
+        markWords(ref.label);
     for (ProblemTask& t : p.tasks) {
-        mark(t.title);
-        mark(t.assigneeName);
+        markWords(t.title);
+        markWords(t.assigneeName);
     }
     if (p.ask) {
-        mark(p.ask->question);
-        mark(p.ask->text);
+        markWords(p.ask->question);
+        markWords(p.ask->text);
         for (ProblemDetailLine& d : p.ask->details) {
-            mark(d.label);
-            mark(d.value);
+            markWords(d.label);
+            markWords(d.value);
         }
         for (ProblemAnswer& a : p.ask->answers) {
-            mark(a.label);
-            mark(a.reason);
+            markWords(a.label);
+            markWords(a.reason);
             if (a.confirm) {
-                mark(a.confirm->title);
-                mark(a.confirm->body);
+                markWords(a.confirm->title);
+                markWords(a.confirm->body);
             }
         }
     }
     if (p.rows) {
-        mark(p.rows->title);
+        markWords(p.rows->title);
         for (ProblemActionRow& row : p.rows->items) {
-            mark(row.label);
+            markWords(row.label);
             for (QString& line : row.lines)
-                mark(line);
+                markWords(line);
             for (ProblemRowAction& a : row.actions)
-                mark(a.label);
+                markWords(a.label);
         }
     }
     for (QString& step : p.recommendation)
-        mark(step);
+        markWords(step);
     if (p.resolveBy) {
         for (QString& name : p.resolveBy->people)
-            mark(name);
+            markWords(name);
         for (QString& role : p.resolveBy->roles)
-            mark(role);
+            markWords(role);
     }
     return p;
 }
