@@ -9,6 +9,7 @@
 #include "i18n/stock/stock_texts.h"
 #include "kit_test_theme.h"
 #include "page_message.h"
+#include "page_width.h"
 #include "screen_harness.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
@@ -115,7 +116,7 @@ struct Bal {
         setAppStrings(stringsFor(u"ru"_s));
         auto* layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
-        window->resize(1000, 900);
+        window->resize(800, 900);
     }
     ~Bal() {
         (void)answered();
@@ -132,7 +133,7 @@ struct Bal {
         server().on("GET", kBase + "/stock/balances?warehouseId=" + warehouse,
                     FakeResponse::json(answer(std::move(items), std::move(hidden))));
     }
-    BalancesTab* open(QList<QJsonObject> warehouses = {kA}, BalancesActions actions = {}, int width = 1000) {
+    BalancesTab* open(QList<QJsonObject> warehouses = {kA}, BalancesActions actions = {}, int width = 800) {
         window->resize(width, 900);
         QList<Warehouse> read;
         for (const QJsonObject& w : warehouses)
@@ -141,6 +142,12 @@ struct Bal {
         window->layout()->addWidget(tab);
         window->show();
         (void)QTest::qWaitForWindowExposed(window.get());
+        return tab;
+    }
+    // The tab beside the navigation in a window of that size, at a text scale.
+    BalancesTab* openBeside(QSize size, double scale) {
+        tab = new BalancesTab(c(), Warehouse::fromJson(kA), {Warehouse::fromJson(kA)}, {});
+        window = windowBeside(tab, size, scale);
         return tab;
     }
     template <typename T = QWidget> T* find(const QString& key) const { return window->findChild<T*>(key); }
@@ -314,8 +321,8 @@ private Q_SLOTS:
     void aSearchKeepsTheListsWidgets_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("list");
-        QTest::newRow("narrow") << 700 << u"balanceRows"_s;
-        QTest::newRow("wide") << 1000 << u"balanceTable"_s;
+        QTest::newRow("narrow") << 560 << u"balanceRows"_s;
+        QTest::newRow("wide") << 800 << u"balanceTable"_s;
     }
     void aSearchKeepsTheListsWidgets() {
         QFETCH(int, width);
@@ -358,7 +365,7 @@ private Q_SLOTS:
         QFETCH(QString, list);
         Bal b(kCostRights);
         b.balances("A", {row("a", "1", {{"itemName", "Moloko"}}), row("b", "2", {{"itemName", "Mors"}})});
-        b.open({kA}, {}, width);
+        b.open({kA}, {.note = &StockTexts::accountantPosts}, width);
         QTRY_VERIFY(b.tab->rows().has_value());
         QTRY_VERIFY(b.find(list));
         QLineEdit* field = b.find<SearchField>("menuSearch")->field();
@@ -387,10 +394,12 @@ private Q_SLOTS:
         QVERIFY(field->hasFocus());
         QVERIFY(firstLine() != russian);
         const StockTexts& kk = stringsFor(u"kk"_s).stock();
-        if (width >= 1000) {
+        if (width >= kMediumWidthFrom) {
             QCOMPARE(firstLine(), kk.colItem());
             QCOMPARE(b.find<TabroButton>("balanceHint")->params().label, kk.howCounted());
+            QCOMPARE(b.find<QLabel>("accountantNote")->text(), kk.accountantPosts());
         } else {
+            QVERIFY(!b.find("accountantNote"));
             QVERIFY(firstLine().startsWith(kk.typeAndQty(kk.itemType(u"RAW"_s), qtyText(kk, u"1"_s, u"g"_s))));
         }
     }
@@ -400,7 +409,7 @@ private Q_SLOTS:
     void narrowTypeSelect() {
         Bal b(kCostRights);
         b.balances("A", {row("a", "1"), row("box", "2", {{"itemName", "Коробка"}, {"itemType", "PACKAGING"}})});
-        b.open({kA}, {}, 700);
+        b.open({kA}, {}, 560);
         QTRY_VERIFY(b.tab->rows().has_value());
         auto* type = b.find<TabroSelectButton>("itemType");
         QVERIFY(type);
@@ -445,10 +454,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("table");
         QTest::addColumn<bool>("side");
-        QTest::newRow("759") << 759 << false << false;
-        QTest::newRow("760") << 760 << true << false;
-        QTest::newRow("1179") << 1179 << true << false;
-        QTest::newRow("1180") << 1180 << true << true;
+        QTest::newRow("599") << 599 << false << false;
+        QTest::newRow("600") << 600 << true << false;
+        QTest::newRow("899") << 899 << true << false;
+        QTest::newRow("900") << 900 << true << true;
     }
     void layoutsByWidth() {
         QFETCH(int, width);
@@ -470,6 +479,34 @@ private Q_SLOTS:
         b.tab->_setView(view);
         QTRY_VERIFY(b.find("movements-b"));
         QTRY_VERIFY(!b.find("movements-a"));
+    }
+
+    // The form follows the tab's width class, never the window's: beside the navigation a 1024
+    // window leaves a medium page, which shows the table without the item's panel; a wide page
+    // sets the panel beside it. A resize within the class keeps the table and the bars.
+    void theFormFollowsThePagesWidthClass_data() { pageWidthRows(); }
+    void theFormFollowsThePagesWidthClass() {
+        QFETCH(QSize, window);
+        QFETCH(double, scale);
+        QFETCH(bool, wide);
+        QFETCH(int, within);
+        Bal b(kCostRights);
+        b.balances("A", {row("a", "1", {{"itemName", "Абрикос"}})});
+        b.openBeside(window, scale);
+        QTRY_VERIFY(b.tab->rows().has_value());
+        QTRY_COMPARE(b.tab->width(), window.width() - 264);
+        QVERIFY(queuedWorkDone());
+        QTRY_VERIFY(b.find<TabroTable>("balanceTable"));
+        QCOMPARE(b.find("balancesSide") != nullptr, wide);
+        QCOMPARE(b.find("movements-a") != nullptr, wide);
+        const QPointer<QWidget> table = b.find("balanceTable");
+        const QPointer<QWidget> bar = b.find("balancesBar");
+        b.window->resize(within, window.height());
+        QTRY_COMPARE(b.tab->width(), within - 264);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(table && bar);
+        QCOMPARE(b.find("balanceTable"), table.data());
+        QCOMPARE(b.find("balancesBar"), bar.data());
     }
 
     // Without rows the report bar cannot export; the narrow menu still can (a header-only file).
@@ -733,10 +770,10 @@ private Q_SLOTS:
             const char* name;
             int width;
             bool summary;
-        } shots[] = {{"balances_wide", 1000, false},
+        } shots[] = {{"balances_wide", 800, false},
                      {"balances_widest", 1300, false},
                      {"balances_narrow", 420, false},
-                     {"balances_summary", 1000, true}};
+                     {"balances_summary", 800, true}};
         for (const auto& shot : shots) {
             Bal b(kCostRights);
             b.balances("A", rows);

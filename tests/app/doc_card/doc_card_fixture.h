@@ -4,6 +4,7 @@
 
 #include "../stock_api/stock_fixture.h"
 #include "i18n/common/strings.h"
+#include "page_width.h"
 #include "screen_harness.h"
 #include "ui/common/message_area.h"
 #include "ui/stock/doc_frame.h"
@@ -161,6 +162,12 @@ struct Card {
         open(id, std::move(params), width);
         QTRY_VERIFY(screen->frame());
         QCoreApplication::processEvents();
+    }
+    // The card beside the navigation in a window of that size, at a text scale, once loaded.
+    void openBeside(const QString& id, QSize size, double scale) {
+        screen = new DocumentScreen(c(), id);
+        window = windowBeside(screen, size, scale);
+        QTRY_VERIFY(screen->frame());
     }
     void width(int w) {
         window->resize(w, 900);

@@ -405,6 +405,38 @@ private Q_SLOTS:
         QTRY_VERIFY(card.has(u"linesTable"_s));
     }
 
+    // The card's form and insets follow its page's width class, never the window's: beside the
+    // navigation a 1024 window leaves a medium page, which lists the lines one by one, with the
+    // narrow insets; the column is at most 1120 wide and centred in the page. A resize within the
+    // class keeps the card's parts.
+    void theFormFollowsThePagesWidthClass_data() { pageWidthRows(); }
+    void theFormFollowsThePagesWidthClass() {
+        QFETCH(QSize, window);
+        QFETCH(double, scale);
+        QFETCH(bool, wide);
+        QFETCH(int, within);
+        Card card;
+        card.serve(writeOffDraft());
+        card.openBeside(u"d1"_s, window, scale);
+        const int page = window.width() - 264;
+        QTRY_COMPARE(card.screen->width(), page);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(card.screen->wide(), wide);
+        QCOMPARE(card.has(u"linesTable"_s), wide);
+        QCOMPARE(card.has(u"line-1"_s), !wide);
+        QTRY_COMPARE(card.screen->frame()->width(), std::min(1120, page - 2 * (wide ? 24 : 16)));
+        const QString linesKey = wide ? u"linesTable"_s : u"line-1"_s;
+        const QPointer<DocFrame> frame = card.screen->frame();
+        const QPointer<QWidget> lines = card.find(linesKey);
+        card.window->resize(within, window.height());
+        QTRY_COMPARE(card.screen->width(), within - 264);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(frame && lines);
+        QCOMPARE(card.screen->frame(), frame.data());
+        QCOMPARE(card.find(linesKey), lines.data());
+        QTRY_COMPARE(frame->width(), std::min(1120, within - 264 - 2 * (wide ? 24 : 16)));
+    }
+
     void pagePadding() {
         QCOMPARE(stockPagePaddingFor(2000), QMargins(440, 16, 440, 32));
         QCOMPARE(stockPagePaddingFor(800), QMargins(16, 16, 16, 32));

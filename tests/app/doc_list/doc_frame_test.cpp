@@ -74,7 +74,7 @@ private Q_SLOTS:
         QVERIFY(history->isVisible());
         QCOMPARE(history->width(), 320);
         QVERIFY(f.frame->findChild<QWidget*>(u"postDocument"_s)->isVisible());
-        f.resize(999);
+        f.resize(899);
         QVERIFY(f.frame->tabs());
         QVERIFY(f.frame->tabs()->isVisible());
         QCOMPARE(f.frame->shownTab(), 0);
@@ -83,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(f.frame->findChild<QWidget*>(u"docHistory"_s)->isVisible());
         QVERIFY(f.frame->headWide());
         // Narrow: title, subtitle and the buttons under them.
-        f.resize(699);
+        f.resize(599);
         QVERIFY(!f.frame->headWide());
         auto* head = f.frame->findChild<QWidget*>(u"docHead"_s);
         auto* title = head->findChild<QLabel*>(u"docTitle"_s);

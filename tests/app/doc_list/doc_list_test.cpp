@@ -50,14 +50,14 @@ private Q_SLOTS:
     void initTestCase() { setAppStrings(stringsFor(u"ru"_s)); }
 
     void tableFromWideWidth() {
-        ListFixture l({.rows = rowsOf(3)}, 880);
+        ListFixture l({.rows = rowsOf(3)}, 900);
         QVERIFY(l.list->wide());
         QVERIFY(l.list->table()->isVisible());
         QVERIFY(!l.list->cards()->isVisible());
         l.list->setTicked(u"1"_s, true);
         QVERIFY(l.find<QWidget>(u"docsBulk"_s)->isVisible());
         QCOMPARE(l.find<QWidget>(u"docsStatus"_s)->metaObject()->className(), "TabroSegmented");
-        l.width(879);
+        l.width(899);
         QVERIFY(!l.list->wide());
         QVERIFY(!l.list->table()->isVisible());
         QVERIFY(l.list->cards()->isVisible());

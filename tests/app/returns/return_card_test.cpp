@@ -103,6 +103,33 @@ private Q_SLOTS:
         QCOMPARE(spaced(narrow->findChild<QLabel*>(u"returnLineText"_s)->text()), u"10 шт · Истёк срок"_s);
     }
 
+    // The card's form follows its page's width class, never the window's: beside the navigation
+    // a 1024 window leaves a medium page, which lists the positions one by one. A resize within
+    // the class keeps the card's parts.
+    void theFormFollowsThePagesWidthClass_data() { pageWidthRows(); }
+    void theFormFollowsThePagesWidthClass() {
+        QFETCH(QSize, window);
+        QFETCH(double, scale);
+        QFETCH(bool, wide);
+        QFETCH(int, within);
+        Returns r;
+        r.openBeside(fixed(postedReturn()), window, scale);
+        QTRY_COMPARE(r.card->width(), window.width() - 264);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(r.card->wide(), wide);
+        QCOMPARE(r.find(u"returnTable"_s) != nullptr, wide);
+        QCOMPARE(r.find(u"returnRow-l2"_s) != nullptr, !wide);
+        const QString linesKey = wide ? u"returnTable"_s : u"returnRow-l2"_s;
+        const QPointer<DocFrame> frame = r.card->frame();
+        const QPointer<QWidget> lines = r.find(linesKey);
+        r.window->resize(within, window.height());
+        QTRY_COMPARE(r.card->width(), within - 264);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(frame && lines);
+        QCOMPARE(r.card->frame(), frame.data());
+        QCOMPARE(r.find(linesKey), lines.data());
+    }
+
     void theInitialActionRunsOnceAfterTheFirstLoad() {
         {
             Returns r;

@@ -99,6 +99,14 @@ struct Returns {
         openCard(r.value("id").toString(), std::move(action), width);
         QTRY_VERIFY(card->frame());
     }
+    // The card beside the navigation in a window of that size, at a text scale, once loaded.
+    void openBeside(const QJsonObject& r, QSize size, double scale) {
+        serve(r);
+        card = new ReturnScreen(c(), r.value("id").toString(), std::nullopt,
+                                [this](const QString& other) { opened << other; });
+        window = windowBeside(card, size, scale);
+        QTRY_VERIFY(card->frame());
+    }
     void openEditor(int width = 1100) {
         editor = new ReturnEditorScreen(c(), Warehouse::fromJson({{"id", "w1"}, {"name", "Кухня"}}), frame(width));
         editor->onSaved = [this](const SupplierReturn& r) { saved << r; };

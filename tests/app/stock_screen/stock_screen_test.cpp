@@ -178,6 +178,8 @@ private Q_SLOTS:
         QCOMPARE(stockPageLabel(Strings::of(nullptr), id), label);
     }
 
+    // The note goes to the balances tab at any width: the tab shows it in the bars of its medium
+    // and wide forms, never in the narrow one.
     void theAccountantNoteAndTheBalancesActions_data() {
         QTest::addColumn<QStringList>("rights");
         QTest::addColumn<int>("width");
@@ -191,7 +193,7 @@ private Q_SLOTS:
             << QStringList{"balancesNewWriteOff"} << true;
         QTest::newRow("receipts only, narrow")
             << QStringList{"stock.view", "receipt.post", "stock.document.create"} << 700
-            << QStringList{"balancesNewWriteOff"} << false;
+            << QStringList{"balancesNewWriteOff"} << true;
     }
     void theAccountantNoteAndTheBalancesActions() {
         QFETCH(QStringList, rights);
@@ -212,9 +214,9 @@ private Q_SLOTS:
         if (given.branchWarehouses)
             shown << u"balancesWarehouses"_s;
         QCOMPARE(shown, actions);
-        QCOMPARE(given.note.has_value(), note);
+        QCOMPARE(bool(given.note), note);
         if (note)
-            QCOMPARE(*given.note, u"Приход и инвентаризацию проводит бухгалтер"_s);
+            QCOMPARE(given.note(Strings::of(s.screen)), u"Приход и инвентаризацию проводит бухгалтер"_s);
     }
 
     void aNewWriteOffOpensItsCardThenTheBalancesPageIsBuiltAfresh() {

@@ -365,7 +365,7 @@ void GoodsReceiptScreen::_redraw() {
         content = new CardBody({.sections = {top, lines}, .listKey = u"goodsReceipt"_s});
     } else {
         auto* inner = column(16);
-        inner->layout()->setContentsMargins(stockPagePadding(this));
+        followStockPagePadding(inner->layout(), this);
         inner->layout()->addWidget(top);
         inner->layout()->addWidget(lines);
         static_cast<QVBoxLayout*>(inner->layout())->addStretch(1);

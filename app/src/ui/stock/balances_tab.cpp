@@ -395,19 +395,21 @@ void BalancesTab::firstShow() {
     spawn(_load(), u"balances"_s);
 }
 
-void BalancesTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (_shownLayout && *_shownLayout != _layoutFor(width()))
+void BalancesTab::widthChanged(WidthClass now) {
+    if (_shownLayout && *_shownLayout != _layoutFor(now))
         _rebuild();
 }
 
-BalancesTab::Layout BalancesTab::_layoutFor(int w) const {
-    const double s = tabroTextScale(this);
-    if (w >= 1180 * s)
-        return Layout::widest;
-    if (w >= 760 * s)
+BalancesTab::Layout BalancesTab::_layoutFor(WidthClass form) {
+    switch (form) {
+    case WidthClass::narrow:
+        return Layout::narrow;
+    case WidthClass::medium:
         return Layout::wide;
-    return Layout::narrow;
+    case WidthClass::wide:
+        break;
+    }
+    return Layout::widest;
 }
 
 bool BalancesTab::_withCost() const {
@@ -569,7 +571,7 @@ void BalancesTab::_rebuild() {
         _body->show();
         return;
     }
-    const Layout layout = _layoutFor(width() > 0 ? width() : 1000);
+    const Layout layout = width() > 0 ? _layoutFor(widthClass()) : Layout::wide;
     _shownLayout = layout;
 
     auto* scroll = new QScrollArea;
@@ -839,7 +841,7 @@ QWidget* BalancesTab::_wideBar() {
                                                .key = u"balanceHint"_s}),
                               &StockTexts::howCounted));
     if (_actions.note) {
-        QLabel* note = mutedText(*_actions.note, bar);
+        QLabel* note = texts.text(mutedText(QString(), bar), _actions.note);
         note->setObjectName(u"accountantNote"_s);
         row->addWidget(note);
     }

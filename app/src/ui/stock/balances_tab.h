@@ -9,6 +9,7 @@
 #include "state/stock/stock_balance_records.h"
 #include "state/stock/warehouse_records.h"
 #include "ui/app_screen.h"
+#include "ui/common/bound_texts.h"
 #include "widgets/painted_list.h"
 #include "widgets/table.h"
 
@@ -31,7 +32,8 @@ struct BalancesActions {
     std::function<void()> openingBalances{};
     std::function<void()> newWriteOff{};
     std::function<void()> branchWarehouses{};
-    std::optional<QString> note{};
+    // Shown in the bars of the medium and wide forms.
+    TextOf note{};
 };
 
 // What the rows are narrowed and ordered by; the query is trimmed and lower-cased.
@@ -111,12 +113,13 @@ protected:
     // other colour follows the theme, where it is made.
     void retranslate() override;
     void restyle() override { _relineRows(); }
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
     void firstShow() override;
 
 private:
+    // One form per width class of the tab: cards, the table, the table beside the item's panel.
     enum class Layout { narrow, wide, widest };
-    Layout _layoutFor(int width) const;
+    static Layout _layoutFor(WidthClass form);
     void _rebuild();
     QWidget* _searchField();
     // An action that changes the view as given.

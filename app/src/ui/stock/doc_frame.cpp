@@ -4,6 +4,7 @@
 #include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_style.h"
+#include "ui/app_screen.h"
 #include "ui/common/announcers.h"
 #include "ui/common/bound_texts.h"
 #include "ui/common/classic/classic.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -32,23 +32,20 @@ using namespace Qt::StringLiterals;
 
 // ---- WidthSteps ----------------------------------------------------------------------------
 
-WidthSteps::WidthSteps(QWidget* watched, std::vector<int> thresholds, std::function<void(int)> onStep)
-    : QObject(watched), _watched(watched), _thresholds(std::move(thresholds)), _onStep(std::move(onStep)) {
+WidthSteps::WidthSteps(QWidget* watched, std::function<void(int)> onStep)
+    : QObject(watched), _watched(watched), _onStep(std::move(onStep)) {
     watched->installEventFilter(this);
-    _step = stepOf(watched->width());
+    _step = stepNow();
 }
 
-int WidthSteps::stepOf(int width) const {
-    int step = 0;
-    for (int threshold : _thresholds)
-        if (width >= threshold)
-            ++step;
-    return step;
+int WidthSteps::stepNow() const {
+    return int(AppScreen::widthClassFor(_watched));
 }
 
 bool WidthSteps::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == _watched && event->type() == QEvent::Resize) {
-        const int step = stepOf(static_cast<QResizeEvent*>(event)->size().width());
+    // Shown too: a part made before it was placed in its page learns the page's class there.
+    if (watched == _watched && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        const int step = stepNow();
         if (step != _step) {
             _step = step;
             _onStep(step);
@@ -293,7 +290,7 @@ DocFrame::DocFrame(DocFrameParams params, QWidget* parent)
     // arranged narrow and again when placed, measuring its blocks at every width between.
     if (parent)
         resize(parent->width(), height());
-    _steps = new WidthSteps(this, {wideHead, besideHistory}, [this](int step) { arrange(step); });
+    _steps = new WidthSteps(this, [this](int step) { arrange(step); });
     arrange(_steps->step());
 }
 

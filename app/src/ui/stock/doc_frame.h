@@ -1,7 +1,8 @@
 #pragma once
 // The shape every document card shares: the frame with its head, blocks and history, the place
 // that shows an open document instead of its list, the document's context menu, and the
-// label-over-value fact. Widths step through WidthSteps, which the document list uses too.
+// label-over-value fact. Forms follow the page's width class through WidthSteps, which the document
+// list uses too.
 
 #include "ui/stock/doc_template.h"
 #include "widgets/context_menu.h"
@@ -20,21 +21,21 @@ class QVBoxLayout;
 class SayDocument;
 class TabroSegmented;
 
-// Calls back with the step of a widget's width (how many of the rising thresholds it reaches)
-// whenever the step changes, and once when made.
+// Calls back with the width class of the page a part stands in (AppScreen::widthClassFor, as a
+// step: 0 narrow, 1 medium, 2 wide) whenever it changes as the part is resized or shown, never
+// on the window's width.
 class WidthSteps : public QObject {
     Q_OBJECT
 public:
-    WidthSteps(QWidget* watched, std::vector<int> thresholds, std::function<void(int step)> onStep);
+    WidthSteps(QWidget* watched, std::function<void(int step)> onStep);
     int step() const { return _step; }
-    int stepOf(int width) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int stepNow() const;
     QWidget* _watched;
-    std::vector<int> _thresholds;
     std::function<void(int)> _onStep;
     int _step = -1;
 };
@@ -67,13 +68,12 @@ struct DocFrameParams {
 class DocFrame : public TabroControl {
     Q_OBJECT
 public:
-    static constexpr int wideHead = 700;
-    static constexpr int besideHistory = 1000;
     static constexpr int historyWidth = 320;
 
     explicit DocFrame(DocFrameParams params, QWidget* parent = nullptr);
     ~DocFrame() override;
 
+    // The head in one row from a medium page; the history beside the document on a wide one.
     bool headWide() const { return _steps->step() >= 1; }
     bool sideBySide() const { return _steps->step() >= 2; }
     // Below the history width: the tabs and which one shows (0 document, 1 history).

@@ -371,7 +371,7 @@ DocList::DocList(BusinessController& c, DocListParams params, QWidget* parent)
         refreshBody();
         refreshBulk();
     });
-    _steps = new WidthSteps(this, {wideFrom}, [this](int) { applyWidth(); });
+    _steps = new WidthSteps(this, [this](int) { applyWidth(); });
     adopt(_underHead, _params.underHead, _underHeadLayout);
     adoptFilters(_params.filters);
     applyWidth();

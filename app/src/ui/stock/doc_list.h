@@ -75,8 +75,6 @@ struct DocFilter {
 class DocList : public TabroControl {
     Q_OBJECT
 public:
-    static constexpr int wideFrom = 880;
-
     DocList(BusinessController& c, DocListParams params, QWidget* parent = nullptr);
     ~DocList() override;
 
@@ -84,7 +82,8 @@ public:
     void setParams(DocListParams params);
     const DocListParams& params() const { return _params; }
 
-    bool wide() const { return _steps->step() >= 1; }
+    // The table and the segmented filters on a wide page.
+    bool wide() const { return _steps->step() >= 2; }
     const DocFilter& filter() const { return _filter; }
     QList<DocRow> shownRows() const { return _shown; }
     QStringList subjects() const { return _subjects; }

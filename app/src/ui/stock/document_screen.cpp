@@ -41,7 +41,6 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -172,19 +171,65 @@ TabroPanel* wordedPanel(QWidget* owner, TextOf title, QWidget* child, const QStr
 
 // ---- Page measures ---------------------------------------------------------------------------
 
-QMargins stockPagePaddingFor(int windowWidth, int maxWidth, int top) {
-    const int base = windowWidth >= DocumentScreen::wideWindow ? 24 : 16;
-    const int side = std::max(base, (windowWidth - maxWidth) / 2);
+namespace {
+
+// The page a part stands in: its nearest screen, else the part itself.
+const QWidget* pageOf(const QWidget* part) {
+    for (const QWidget* w = part; w; w = w->parentWidget())
+        if (qobject_cast<const AppScreen*>(w))
+            return w;
+    return part;
+}
+
+class PaddingFollower : public QObject {
+public:
+    PaddingFollower(QLayout* layout, QWidget* page, int maxWidth, int top)
+        : QObject(layout), _layout(layout), _page(page), _maxWidth(maxWidth), _top(top) {
+        page->installEventFilter(this);
+        place();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == _page && event->type() == QEvent::Resize)
+            place();
+        return false;
+    }
+
+private:
+    void place() {
+        if (_page)
+            _layout->setContentsMargins(
+                stockPagePaddingFor(_page->width(), AppScreen::widthClassFor(_page), _maxWidth, _top));
+    }
+    QLayout* _layout;
+    QPointer<QWidget> _page;
+    int _maxWidth;
+    int _top;
+};
+
+} // namespace
+
+QMargins stockPagePaddingFor(int pageWidth, WidthClass form, int maxWidth, int top) {
+    const int side = std::max(form == WidthClass::wide ? 24 : 16, (pageWidth - maxWidth) / 2);
     return QMargins(side, top, side, 32);
 }
 
+QMargins stockPagePaddingFor(int pageWidth, int maxWidth, int top) {
+    return stockPagePaddingFor(pageWidth, widthClassOf(pageWidth), maxWidth, top);
+}
+
 QMargins stockPagePadding(const QWidget* context, int maxWidth, int top) {
-    return stockPagePaddingFor(context->window()->width(), maxWidth, top);
+    return stockPagePaddingFor(pageOf(context)->width(), AppScreen::widthClassFor(context), maxWidth, top);
+}
+
+void followStockPagePadding(QLayout* layout, QWidget* page, int maxWidth, int top) {
+    new PaddingFollower(layout, page, maxWidth, top);
 }
 
 int stockSideExtra(const QWidget* context) {
-    const int width = context->window()->width();
-    return stockPagePaddingFor(width).left() - (width >= DocumentScreen::wideWindow ? 24 : 16);
+    const QMargins padding = stockPagePadding(context);
+    return padding.left() - stockPagePadding(context, QWIDGETSIZE_MAX).left();
 }
 
 QWidget* separatedBy(const std::vector<QWidget*>& controls, QWidget* parent) {
@@ -225,13 +270,12 @@ DocumentScreen::DocumentScreen(BusinessController& c, QString documentId, Docume
     spawn(_load(), u"document load"_s);
 }
 
-DocumentScreen::~DocumentScreen() {
-    if (_watchedWindow)
-        _watchedWindow->removeEventFilter(this);
-}
+DocumentScreen::~DocumentScreen() = default;
 
+// The card's own width decides, never the window's: beside the navigation a 1024 window
+// leaves it a medium page.
 bool DocumentScreen::wide() const {
-    return window()->width() >= wideWindow;
+    return wideWidth();
 }
 
 const BranchClock& DocumentScreen::_clock() const {
@@ -403,30 +447,9 @@ std::vector<TabroMenuItem> DocumentScreen::_menu(const StockDocument& d, const Q
     return docMenu(this, acts, [this](const QString& id) { _press(id); }, print, false);
 }
 
-void DocumentScreen::showEvent(QShowEvent* event) {
-    QWidget* shownIn = window();
-    if (shownIn != _watchedWindow) {
-        if (_watchedWindow)
-            _watchedWindow->removeEventFilter(this);
-        _watchedWindow = shownIn;
-        shownIn->installEventFilter(this);
-    }
+void DocumentScreen::widthChanged(WidthClass) {
     if (_loadedDocument && wide() != _builtWide)
         _build();
-    AppScreen::showEvent(event);
-}
-
-bool DocumentScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == _watchedWindow && event->type() == QEvent::Resize && _loadedDocument) {
-        // Decided by the window's new width, which the event carries before the widget has it.
-        const bool wideNow = static_cast<QResizeEvent*>(event)->size().width() >= wideWindow;
-        if (wideNow != _builtWide)
-            QTimer::singleShot(0, this, [this] {
-                if (wide() != _builtWide)
-                    _build();
-            });
-    }
-    return AppScreen::eventFilter(watched, event);
 }
 
 void DocumentScreen::keyPressEvent(QKeyEvent* event) {
@@ -531,8 +554,10 @@ void DocumentScreen::_build() {
     _content = new QWidget;
     _content->setObjectName(frameKey);
     auto* holder = new QVBoxLayout(_content);
-    holder->setContentsMargins(_params.embedded ? QMargins()
-                                                : stockPagePaddingFor(window()->width(), 1120, 16));
+    if (_params.embedded)
+        holder->setContentsMargins(QMargins());
+    else
+        followStockPagePadding(holder, this);
     holder->addWidget(_frame);
     _body->addWidget(_content, 1);
 }

@@ -35,6 +35,7 @@ class JournalHistorySection;
 struct DocumentEditorInputs;
 struct DocumentEditorResult;
 struct ReasonAsk;
+class QLayout;
 class QVBoxLayout;
 class Strings;
 class TabroButton;
@@ -55,10 +56,14 @@ struct DocumentScreenParams {
     std::function<void(const QString& documentId)> onOpen{};
 };
 
-// The insets of the stock pages: 24 at the sides from a window of 900 (else 16), wider where
-// that centres a column of at most maxWidth; 32 at the bottom.
+// The insets of the stock pages: 24 at the sides on a wide page (else 16), wider where that
+// centres a column of at most maxWidth in the page; 32 at the bottom. The page is the context's
+// nearest screen (else the context itself), judged on its own width, never the window's.
 QMargins stockPagePadding(const QWidget* context, int maxWidth = 1120, int top = 16);
-QMargins stockPagePaddingFor(int windowWidth, int maxWidth = 1120, int top = 16);
+QMargins stockPagePaddingFor(int pageWidth, int maxWidth = 1120, int top = 16);
+QMargins stockPagePaddingFor(int pageWidth, WidthClass form, int maxWidth, int top);
+// Keeps the layout's insets at the padding of the measured page as the page's width changes.
+void followStockPagePadding(QLayout* layout, QWidget* page, int maxWidth = 1120, int top = 16);
 // What the centring adds to the side padding with the defaults.
 int stockSideExtra(const QWidget* context);
 // The controls in a column, 8 apart.
@@ -102,8 +107,6 @@ struct TransferReceipt {
 class DocumentScreen : public AppScreen {
     Q_OBJECT
 public:
-    static constexpr int wideWindow = 900;
-
     DocumentScreen(BusinessController& c, QString documentId, QWidget* parent = nullptr);
     DocumentScreen(BusinessController& c, QString documentId, DocumentScreenParams params,
                    QWidget* parent = nullptr);
@@ -142,8 +145,7 @@ public:
 protected:
     void apply() override;
     void retranslate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void widthChanged(WidthClass now) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -237,7 +239,6 @@ private:
     QPointer<QWidget> _movesAnchor;
     QPointer<QWidget> _historyAnchor;
     QPointer<JournalHistorySection> _history;
-    QPointer<QWidget> _watchedWindow;
     // The card's action buttons with what each starts, taken from them while an action runs.
     std::vector<std::pair<QPointer<TabroButton>, std::function<void()>>> _actions;
     // What the last build followed, so that only a change of it builds again.

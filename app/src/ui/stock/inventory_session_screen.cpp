@@ -49,7 +49,6 @@ const QStringList kVarianceCodes{
     u"UNPOSTED_RECEIPT"_s, u"UNPOSTED_WRITEOFF"_s, u"TRANSFER_MISMATCH"_s, u"UNIT_CONVERSION"_s,
     u"RECIPE_NORM"_s,      u"YIELD_VARIANCE"_s,    u"COUNT_ERROR"_s,       u"UNKNOWN"_s};
 constexpr int kReasonLimit = 500;
-constexpr int kInlineRowFrom = 520;
 
 bool nonZero(const QString& decimal) {
     for (const QChar ch : decimal)
@@ -367,7 +366,8 @@ std::vector<CountLines::Piece> CountLines::_pieces(const CountLineValues& line, 
     // when empty too.
     if (line.field) {
         const StockTexts& t = Strings::of(this).stock();
-        const bool wide = width >= kInlineRowFrom;
+        // The fields stand in the row from a medium page; a narrow one stacks them.
+        const bool wide = AppScreen::widthClassFor(this) != WidthClass::narrow;
         const int fieldHeight = _fieldHeight;
         const auto add = [&](Piece::Kind kind, QStringView key, const QString& label, int x, int w, bool on) {
             const bool field = kind == Piece::field;

@@ -495,7 +495,7 @@ void LabelTemplateEditor::_build() {
     scroll->setWidgetResizable(true);
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(stockPagePadding(this, 1080));
+    followStockPagePadding(column, this, 1080);
     column->setSpacing(0);
     QWidget* form = _form(inner);
     QWidget* panel = _previewPanel(inner);

@@ -27,7 +27,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -106,13 +105,12 @@ ReturnScreen::ReturnScreen(BusinessController& controller, QString id, std::opti
     spawn(load(), u"return load"_s);
 }
 
-ReturnScreen::~ReturnScreen() {
-    // The watch lives on the window, which may outlive the card.
-    delete _steps.data();
-}
+ReturnScreen::~ReturnScreen() = default;
 
+// The card's own width decides, never the window's: beside the navigation a 1024 window
+// leaves it a medium page.
 bool ReturnScreen::wide() const {
-    return window()->width() >= wideWindow;
+    return wideWidth();
 }
 
 const BranchClock& ReturnScreen::_clock() const {
@@ -123,20 +121,7 @@ const BranchClock& ReturnScreen::_clock() const {
     return *_branchClock;
 }
 
-void ReturnScreen::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    if (!_steps || _steps->parent() != window()) {
-        delete _steps.data();
-        // Decided by the window's new width, which the resize carries before the card has it. The
-        // watch goes with the card.
-        _steps = new WidthSteps(window(), {wideWindow}, [this](int step) {
-            if (_return && (step >= 1) != _builtWide)
-                QTimer::singleShot(0, this, [this] {
-                    if (wide() != _builtWide)
-                        _build();
-                });
-        });
-    }
+void ReturnScreen::widthChanged(WidthClass) {
     if (_return && wide() != _builtWide)
         _build();
 }

@@ -10,7 +10,6 @@
 #include "ui/stock/doc_template.h"
 
 #include <QCoro/QCoroTask>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -19,7 +18,6 @@
 class DocFrame;
 class QVBoxLayout;
 class Strings;
-class WidthSteps;
 
 // The actions a return offers, in order; a refused one carries why. Shared by the card and the
 // returns list's row menu.
@@ -39,8 +37,6 @@ DocRow returnRow(const Strings& strings, const SupplierReturn& supplierReturn, c
 class ReturnScreen : public AppScreen {
     Q_OBJECT
 public:
-    static constexpr int wideWindow = 900;
-
     ReturnScreen(BusinessController& controller, QString id, std::optional<QString> action,
                  std::function<void(const QString& id)> onOpenReturn, QWidget* parent = nullptr);
     ~ReturnScreen() override;
@@ -56,7 +52,7 @@ public:
     void act(const QString& key);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     QCoro::Task<void> _post(TabroCallTicket& ticket);
@@ -80,5 +76,4 @@ private:
     QVBoxLayout* _body = nullptr;
     QWidget* _content = nullptr;
     DocFrame* _frame = nullptr;
-    QPointer<WidthSteps> _steps;
 };

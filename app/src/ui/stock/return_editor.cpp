@@ -172,7 +172,7 @@ void ReturnEditorScreen::_build() {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* page = new QWidget;
     auto* pageLayout = new QHBoxLayout(page);
-    pageLayout->setContentsMargins(stockPagePadding(this, 880));
+    followStockPagePadding(pageLayout, this, 880);
     auto* column = new QWidget;
     column->setObjectName(u"returnEditor"_s);
     column->setMaximumWidth(880);

@@ -466,7 +466,7 @@ void StockRowList::paintRow(QPainter& p, int i, const QRect& box, const TabroRow
 // ---- Page frame -----------------------------------------------------------------------------
 
 StockReportScroll::StockReportScroll(int maxWidth, int top, QWidget* parent)
-    : QScrollArea(parent), _maxWidth(maxWidth), _top(top) {
+    : QScrollArea(parent) {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     auto* content = new QWidget(this);
@@ -474,14 +474,9 @@ StockReportScroll::StockReportScroll(int maxWidth, int top, QWidget* parent)
     _column = new QVBoxLayout(content);
     _column->setSpacing(0);
     setWidget(content);
-    _column->setContentsMargins(stockPagePadding(this, _maxWidth, _top));
-}
-
-void StockReportScroll::resizeEvent(QResizeEvent* event) {
-    QScrollArea::resizeEvent(event);
-    // Centred in the room the page has, not in the window: beside the navigation the window's
+    // Centred in the room the report has, not in the window: beside the navigation the window's
     // width left the report's table a column far narrower than its page.
-    _column->setContentsMargins(stockPagePaddingFor(width(), _maxWidth, _top));
+    followStockPagePadding(_column, this, maxWidth, top);
 }
 
 namespace {

@@ -200,12 +200,7 @@ public:
     StockReportScroll(int maxWidth, int top, QWidget* parent = nullptr);
     QVBoxLayout* column() const { return _column; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    int _maxWidth;
-    int _top;
     QVBoxLayout* _column;
 };
 

@@ -183,12 +183,6 @@ Warehouse StockScreen::_warehouse() const {
     return {};
 }
 
-bool StockScreen::_wide() const {
-    if (const PageScope* scope = PageScope::maybeOf(this))
-        return scope->data().wide;
-    return window()->width() >= 900;
-}
-
 QWidget* StockScreen::_chooser() {
     if (!_warehouses || _warehouses->size() < 2)
         return nullptr;
@@ -251,8 +245,8 @@ QWidget* StockScreen::_page(const QString& id) {
             actions.newWriteOff = [this, warehouse] { spawn(_newWriteOff(warehouse), u"new write-off"_s); };
         const bool posts = RightsTable::allowsAction(c, u"receipt/post"_s) &&
                            RightsTable::allowsAction(c, u"inventory/post"_s);
-        if (!posts && _wide())
-            actions.note = Strings::of(this).stock().accountantPosts();
+        if (!posts)
+            actions.note = &StockTexts::accountantPosts;
         page = new BalancesTab(c, warehouse, warehouses, std::move(actions));
     } else if (id == u"movement") {
         page = new TurnoverTab(c, warehouse, warehouses);

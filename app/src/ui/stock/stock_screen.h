@@ -54,7 +54,6 @@ private:
     Warehouse _warehouse() const;
     QWidget* _chooser();
     QWidget* _page(const QString& id);
-    bool _wide() const;
     void _build();
 
     std::optional<QList<Warehouse>> _warehouses;

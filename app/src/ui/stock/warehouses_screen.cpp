@@ -132,7 +132,7 @@ void WarehousesScreen::_rebuild() {
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("warehouses"));
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(stockPagePadding(this, 880));
+    followStockPagePadding(column, this, 880);
     column->setSpacing(16);
 
     auto* head = new QHBoxLayout;
