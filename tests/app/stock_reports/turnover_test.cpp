@@ -5,6 +5,8 @@
 #include "test_main.h"
 #include "ui/common/page_loading.h"
 #include "ui/menu/menu_rows.h"
+#include "ui/reports/report_page.h"
+#include "widgets/screen_parts.h"
 #include "widgets/table.h"
 
 #include <QComboBox>
@@ -291,6 +293,11 @@ private Q_SLOTS:
             QCOMPARE(cards->row(cards->indexOf(u"turnoverCell-i1-REVALUATION"_s)).title, kk.revaluation());
         }
         QCOMPARE(x.find<QLabel>("turnoverPeriod")->text(), kk.turnoverPeriod(tab->period().text()));
+        // The period bar: its presets with the chosen one, and its export button.
+        const TabroSegmented::Params presets = x.find<TabroSegmented>("stockPeriod")->params();
+        QCOMPARE(presets.segments.front().label, kk.periodPreset(u"week"_s));
+        QCOMPARE(presets.selected, QVariant(tab->period().preset));
+        QCOMPARE(x.find<ReportBarButton>("stockExcel")->label(), kk.downloadExcel());
     }
     void aLanguageSwitchKeepsTheWidgets_data() { widths_data(); }
 

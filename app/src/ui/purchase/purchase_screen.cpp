@@ -227,6 +227,7 @@ NeedTab::NeedTab(BusinessController& controller, std::function<void(const QStrin
     _page = new QWidget;
     _pageColumn = columnOf(_page);
     _subtitle = tabroMakeLabel(_page, QString());
+    inkLabel(_subtitle, 13, 400, LabelInk::muted);
     _subtitle->setObjectName(u"needSubtitle"_s);
     _filterLine = new QWidget(_page);
     _filterLayout = new QBoxLayout(QBoxLayout::LeftToRight, _filterLine);
@@ -265,6 +266,7 @@ NeedTab::NeedTab(BusinessController& controller, std::function<void(const QStrin
     _table->setObjectName(u"needTable"_s);
     _groupsColumn->addWidget(_table);
     _noRequests = tabroMakeLabel(_listCard, QString());
+    inkLabel(_noRequests, 14, 400, LabelInk::muted);
     _noRequests->setObjectName(u"noRequests"_s);
     texts.text(_noRequests, &MenuTexts::noRequests);
     _groupsColumn->addWidget(_noRequests);
@@ -274,11 +276,13 @@ NeedTab::NeedTab(BusinessController& controller, std::function<void(const QStrin
     auto* summaryBody = new QWidget;
     _summaryColumn = columnOf(summaryBody);
     _summaryTitle = tabroMakeLabel(summaryBody, QString());
+    inkLabel(_summaryTitle, 15, 700, LabelInk::text);
     _summaryTitle->setObjectName(u"needSummaryTitle"_s);
     _summaryColumn->addWidget(_summaryTitle);
-    _summaryNote = tabroMakeLabel(summaryBody, QString());
-    texts.text(_summaryNote, &MenuTexts::makeOrdersNote);
-    _summaryColumn->addWidget(_summaryNote);
+    auto* summaryNote = tabroMakeLabel(summaryBody, QString());
+    inkLabel(summaryNote, 13, 400, LabelInk::muted);
+    texts.text(summaryNote, &MenuTexts::makeOrdersNote);
+    _summaryColumn->addWidget(summaryNote);
     _summary = new TabroPanel({.child = summaryBody}, _side);
     _summary->setObjectName(u"needSummary"_s);
     _makeButton = new TabroButton({.glyph = TabroIcon::named(u"local_shipping"), .fullWidth = true, .key = u"makeOrders"_s},
@@ -299,11 +303,13 @@ NeedTab::NeedTab(BusinessController& controller, std::function<void(const QStrin
 
     auto* awaitedBody = new QWidget;
     auto* awaitedColumn = columnOf(awaitedBody, 4);
-    _awaitedTitle = tabroMakeLabel(awaitedBody, QString());
-    _awaitedTitle->setObjectName(u"awaitedTitle"_s);
-    texts.text(_awaitedTitle, &MenuTexts::awaitedTitle);
-    awaitedColumn->addWidget(_awaitedTitle);
+    auto* awaitedTitle = tabroMakeLabel(awaitedBody, QString());
+    inkLabel(awaitedTitle, 15, 700, LabelInk::text);
+    awaitedTitle->setObjectName(u"awaitedTitle"_s);
+    texts.text(awaitedTitle, &MenuTexts::awaitedTitle);
+    awaitedColumn->addWidget(awaitedTitle);
     _awaitedEmpty = tabroMakeLabel(awaitedBody, QString());
+    inkLabel(_awaitedEmpty, 13, 400, LabelInk::muted);
     _awaitedEmpty->setObjectName(u"awaitedEmpty"_s);
     awaitedColumn->addWidget(_awaitedEmpty);
     _awaitedList = new TabroRowList({}, awaitedBody);
@@ -799,13 +805,6 @@ void NeedTab::retranslate() {
 }
 
 void NeedTab::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_subtitle, 13, 400, th.neutrals.muted);
-    tabroStyleLabel(_noRequests, 14, 400, th.neutrals.muted);
-    tabroStyleLabel(_summaryNote, 13, 400, th.neutrals.muted);
-    tabroStyleLabel(_summaryTitle, 15, 700, th.neutrals.text);
-    tabroStyleLabel(_awaitedTitle, 15, 700, th.neutrals.text);
-    tabroStyleLabel(_awaitedEmpty, 13, 400, th.neutrals.muted);
     if (_rows)
         _fillGroups();
     AppScreen::restyle();
@@ -833,6 +832,7 @@ OrdersTab::OrdersTab(BusinessController& controller, std::function<void(const QS
     tableColumn->addWidget(_table);
     BoundTexts& texts = boundTexts(this);
     _empty = tabroMakeLabel(tableBody, QString());
+    inkLabel(_empty, 14, 400, LabelInk::muted);
     _empty->setObjectName(u"noPurchaseOrders"_s);
     texts.text(_empty, &MenuTexts::noPurchaseOrders);
     tableColumn->addWidget(_empty);
@@ -844,6 +844,7 @@ OrdersTab::OrdersTab(BusinessController& controller, std::function<void(const QS
     _list->setObjectName(u"ordersList"_s);
     cardColumn->addWidget(_list);
     _emptyNarrow = tabroMakeLabel(cardBody, QString());
+    inkLabel(_emptyNarrow, 14, 400, LabelInk::muted);
     _emptyNarrow->setObjectName(u"noPurchaseOrdersNarrow"_s);
     texts.text(_emptyNarrow, &MenuTexts::noPurchaseOrders);
     cardColumn->addWidget(_emptyNarrow);
@@ -944,12 +945,6 @@ void OrdersTab::retranslate() {
     // The table's columns and the rows are worded from the orders.
     _shownWide.reset();
     apply();
-}
-
-void OrdersTab::restyle() {
-    tabroStyleLabel(_empty, 14, 400, theme().neutrals.muted);
-    tabroStyleLabel(_emptyNarrow, 14, 400, theme().neutrals.muted);
-    AppScreen::restyle();
 }
 
 // ---- one order ---------------------------------------------------------------------------------

@@ -129,8 +129,6 @@ private:
     TabroPanel* _summary;
     QVBoxLayout* _summaryColumn;
     QLabel* _summaryTitle;
-    QLabel* _awaitedTitle;
-    QLabel* _summaryNote;
     TabroButton* _makeButton;
     QWidget* _counters;
     std::vector<TabroMetricCard*> _tiles;
@@ -151,7 +149,6 @@ public:
 protected:
     void apply() override;
     void retranslate() override;
-    void restyle() override;
     void widthChanged(WidthClass now) override;
 
 private:

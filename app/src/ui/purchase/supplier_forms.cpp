@@ -17,6 +17,7 @@
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/purchase/supplier_parts.h"
 #include "ui/stock/item_picker.h"
@@ -80,9 +81,8 @@ NewSupplierItemForm::NewSupplierItemForm(BusinessController& controller, QString
     auto* column = supplier_parts::column(body, 12);
     BoundTexts& texts = boundTexts(this);
     auto* header = new QHBoxLayout;
-    _title = tabroMakeLabel(body, QString());
-    texts.text(_title, &MenuTexts::newSupplierItem);
-    header->addWidget(_title, 1);
+    QLabel* title = texts.text(inkedLabel(body, QString(), 16, 700, LabelInk::text), &MenuTexts::newSupplierItem);
+    header->addWidget(title, 1);
     auto* close = new TabroCloseButton([this] {
         if (_onClose)
             _onClose();
@@ -106,9 +106,10 @@ NewSupplierItemForm::NewSupplierItemForm(BusinessController& controller, QString
 
     _pickerBox = new QWidget;
     auto* pickerColumn = supplier_parts::column(_pickerBox, 6);
-    _pickerCaption = tabroMakeLabel(_pickerBox, QString());
-    texts.text(_pickerCaption, &MenuTexts::stockItem);
-    pickerColumn->addWidget(_pickerCaption);
+    auto* pickerCaption = tabroMakeLabel(_pickerBox, QString());
+    inkLabel(pickerCaption, 14, 600, LabelInk::text);
+    texts.text(pickerCaption, &MenuTexts::stockItem);
+    pickerColumn->addWidget(pickerCaption);
     _pickerSlot = new QVBoxLayout;
     _pickerSlot->setContentsMargins(0, 0, 0, 0);
     pickerColumn->addLayout(_pickerSlot);
@@ -121,13 +122,16 @@ NewSupplierItemForm::NewSupplierItemForm(BusinessController& controller, QString
     pickedLine->setSpacing(12);
     auto* pickedTexts = new QVBoxLayout;
     pickedTexts->setSpacing(2);
-    _pickedCaption = tabroMakeLabel(_pickedBox, QString());
-    texts.text(_pickedCaption, &MenuTexts::stockItem);
+    auto* pickedCaption = tabroMakeLabel(_pickedBox, QString());
+    inkLabel(pickedCaption, 12, 400, LabelInk::muted);
+    texts.text(pickedCaption, &MenuTexts::stockItem);
     _pickedName = tabroMakeLabel(_pickedBox, QString());
+    inkLabel(_pickedName, 15, 600, LabelInk::text);
     _pickedName->setTextFormat(Qt::PlainText);
     _pickedName->setObjectName(u"pickedStockItemName"_s);
     _pickedUnit = tabroMakeLabel(_pickedBox, QString());
-    pickedTexts->addWidget(_pickedCaption);
+    inkLabel(_pickedUnit, 13, 400, LabelInk::muted);
+    pickedTexts->addWidget(pickedCaption);
     pickedTexts->addWidget(_pickedName);
     pickedTexts->addWidget(_pickedUnit);
     pickedLine->addLayout(pickedTexts, 1);
@@ -150,9 +154,10 @@ NewSupplierItemForm::NewSupplierItemForm(BusinessController& controller, QString
     auto* nameGroup = new TabroFieldGroup({.child = _nameField});
     texts.bind(nameGroup, [nameGroup](const Strings& s) { nameGroup->setTexts(s.menu().itemNameAtSupplier()); });
     fields->addWidget(nameGroup);
-    _unitCaption = tabroMakeLabel(_pickedFields, QString());
-    texts.text(_unitCaption, &MenuTexts::purchaseUnit);
-    fields->addWidget(_unitCaption);
+    auto* unitCaption = tabroMakeLabel(_pickedFields, QString());
+    inkLabel(unitCaption, 14, 600, LabelInk::text);
+    texts.text(unitCaption, &MenuTexts::purchaseUnit);
+    fields->addWidget(unitCaption);
     _unitChoices = new TabroChipRow({}, 8, _pickedFields);
     _unitChoices->setObjectName(u"purchaseUnits"_s);
     fields->addWidget(_unitChoices);
@@ -165,6 +170,7 @@ NewSupplierItemForm::NewSupplierItemForm(BusinessController& controller, QString
     _amounts = new FieldGrid({_grossGroup, _netGroup}, 160);
     fields->addWidget(_amounts);
     _preview = tabroMakeLabel(_pickedFields, QString());
+    inkLabel(_preview, 13, 400, LabelInk::muted);
     _preview->setObjectName(u"toStockPreview"_s);
     fields->addWidget(_preview);
     _priceField = supplier_parts::field(u"firstPrice"_s, 24);
@@ -366,18 +372,6 @@ void NewSupplierItemForm::retranslate() {
     apply();
 }
 
-void NewSupplierItemForm::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_title, 16, 700, th.neutrals.text);
-    tabroStyleLabel(_pickerCaption, 14, 600, th.neutrals.text);
-    tabroStyleLabel(_pickedCaption, 12, 400, th.neutrals.muted);
-    tabroStyleLabel(_pickedName, 15, 600, th.neutrals.text);
-    tabroStyleLabel(_pickedUnit, 13, 400, th.neutrals.muted);
-    tabroStyleLabel(_unitCaption, 14, 600, th.neutrals.text);
-    tabroStyleLabel(_preview, 13, 400, th.neutrals.muted);
-    AppScreen::restyle();
-}
-
 // ---- new supplier --------------------------------------------------------------------------
 
 QString _phoneOf(const QString& typed) {
@@ -418,9 +412,8 @@ NewSupplierSheet::NewSupplierSheet(BusinessController& controller, QWidget* pare
     auto* column = supplier_parts::column(content, 14);
     column->setContentsMargins(20, 20, 20, 20);
     BoundTexts& texts = boundTexts(this);
-    _title = tabroMakeLabel(content, QString());
-    texts.text(_title, &MenuTexts::newSupplier);
-    column->addWidget(_title);
+    QLabel* title = texts.text(inkedLabel(content, QString(), 22, 700, LabelInk::text), &MenuTexts::newSupplier);
+    column->addWidget(title);
     _name = supplier_parts::field(u"supplierName"_s, 200);
     _contact = supplier_parts::field(u"supplierContact"_s, 200);
     _phone = supplier_parts::field(u"supplierPhone"_s, 24);
@@ -610,11 +603,6 @@ void NewSupplierSheet::apply() {
                             .fullWidth = true,
                             .missing = _missing(),
                             .key = u"saveNewSupplier"_s});
-}
-
-void NewSupplierSheet::restyle() {
-    tabroStyleLabel(_title, 22, 700, theme().neutrals.text);
-    AppScreen::restyle();
 }
 
 #include "moc_supplier_forms.cpp"

@@ -55,7 +55,6 @@ public:
 protected:
     void apply() override;
     void retranslate() override;
-    void restyle() override;
 
 private:
     void _save();
@@ -72,23 +71,19 @@ private:
     std::optional<QString> _unit;
     bool _saving = false;
 
-    QLabel* _title;
     QStackedWidget* _stack;
     TabroLoadError* _error;
     QWidget* _spinner;
     QWidget* _content;
     QWidget* _pickerBox;
-    QLabel* _pickerCaption;
     QVBoxLayout* _pickerSlot;
     ItemPicker* _picker = nullptr;
     QWidget* _pickedBox;
-    QLabel* _pickedCaption;
     QLabel* _pickedName;
     QLabel* _pickedUnit;
     TabroButton* _otherItem;
     QWidget* _pickedFields;
     QLineEdit* _nameField;
-    QLabel* _unitCaption;
     TabroChipRow* _unitChoices;
     QWidget* _amounts;
     TabroFieldGroup* _grossGroup;
@@ -130,7 +125,6 @@ public:
 
 protected:
     void apply() override;
-    void restyle() override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -145,7 +139,6 @@ private:
     quint64 _sequence = 0;
     QTimer* _timer;
 
-    QLabel* _title;
     QLineEdit* _name;
     QLineEdit* _contact;
     QLineEdit* _phone;

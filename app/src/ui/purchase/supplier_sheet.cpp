@@ -11,6 +11,7 @@
 #include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "ui/finance/finance_common.h"
 #include "ui/purchase/supplier_forms.h"
 #include "ui/purchase/supplier_parts.h"
@@ -102,6 +103,7 @@ SupplierSheet::SupplierSheet(BusinessController& controller, SupplierRecord supp
     outer->addWidget(_scroll);
 
     _title = tabroMakeLabel(content, QString());
+    inkLabel(_title, 22, 700, LabelInk::text);
     _title->setTextFormat(Qt::PlainText);
     _title->setObjectName(u"supplierTitle"_s);
     column->addWidget(_title);
@@ -132,11 +134,13 @@ SupplierSheet::SupplierSheet(BusinessController& controller, SupplierRecord supp
     delayTop->setSpacing(12);
     auto* delayTexts = new QVBoxLayout;
     delayTexts->setSpacing(2);
-    _delayCaption = tabroMakeLabel(delayBody, QString());
-    texts.text(_delayCaption, &MenuTexts::paymentDelay);
+    auto* delayCaption = tabroMakeLabel(delayBody, QString());
+    inkLabel(delayCaption, 13, 400, LabelInk::muted);
+    texts.text(delayCaption, &MenuTexts::paymentDelay);
     _delayValue = tabroMakeLabel(delayBody, QString());
+    inkLabel(_delayValue, 16, 600, LabelInk::text);
     _delayValue->setObjectName(u"supplierPaymentDelayValue"_s);
-    delayTexts->addWidget(_delayCaption);
+    delayTexts->addWidget(delayCaption);
     delayTexts->addWidget(_delayValue);
     delayTop->addLayout(delayTexts, 1);
     _editDelay = new TabroButton({.kind = TabroButtonKind::secondary, .compact = true, .key = u"editPaymentDelay"_s});
@@ -163,10 +167,12 @@ SupplierSheet::SupplierSheet(BusinessController& controller, SupplierRecord supp
     _bodyColumn->addWidget(delayCard);
 
     // Positions: the rows above the one being edited, its editor, the rows below.
-    _itemsHeading = tabroMakeLabel(_body, QString());
-    texts.text(_itemsHeading, &MenuTexts::supplierItems);
-    _bodyColumn->addWidget(_itemsHeading);
+    auto* itemsHeading = tabroMakeLabel(_body, QString());
+    inkLabel(itemsHeading, 17, 700, LabelInk::text);
+    texts.text(itemsHeading, &MenuTexts::supplierItems);
+    _bodyColumn->addWidget(itemsHeading);
     _noItems = tabroMakeLabel(_body, QString());
+    inkLabel(_noItems, 14, 400, LabelInk::muted);
     _noItems->setObjectName(u"noSupplierItems"_s);
     texts.text(_noItems, &MenuTexts::noSupplierItems);
     _bodyColumn->addWidget(_noItems);
@@ -185,6 +191,7 @@ SupplierSheet::SupplierSheet(BusinessController& controller, SupplierRecord supp
     texts.bind(priceGroup, [priceGroup](const Strings& s) { priceGroup->setTexts(s.menu().newPrice()); });
     priceColumn->addWidget(priceGroup);
     _whyCaption = tabroMakeLabel(_priceEditor, QString());
+    inkLabel(_whyCaption, 14, 600, LabelInk::text);
     texts.text(_whyCaption, &MenuTexts::whyPrice);
     priceColumn->addWidget(_whyCaption);
     _reasons = new TabroChipRow({}, 8, _priceEditor);
@@ -223,15 +230,17 @@ SupplierSheet::SupplierSheet(BusinessController& controller, SupplierRecord supp
     _bodyColumn->addLayout(_formSlot);
 
     // The journal.
-    _journalHeading = tabroMakeLabel(_body, QString());
-    texts.text(_journalHeading, &MenuTexts::priceJournal);
-    _bodyColumn->addWidget(_journalHeading);
+    auto* journalHeading = tabroMakeLabel(_body, QString());
+    inkLabel(journalHeading, 17, 700, LabelInk::text);
+    texts.text(journalHeading, &MenuTexts::priceJournal);
+    _bodyColumn->addWidget(journalHeading);
     _journalSelect = new TabroSelect({});
     _journalSelect->setObjectName(u"journalItem"_s);
     _journalGroup = new TabroFieldGroup({.child = _journalSelect});
     texts.bind(_journalGroup, [group = _journalGroup](const Strings& s) { group->setTexts(s.menu().itemColumn()); });
     _bodyColumn->addWidget(_journalGroup);
     _noChanges = tabroMakeLabel(_body, QString());
+    inkLabel(_noChanges, 14, 400, LabelInk::muted);
     _noChanges->setObjectName(u"noPriceChanges"_s);
     _bodyColumn->addWidget(_noChanges);
     auto* journalBody = new QWidget;
@@ -582,19 +591,6 @@ void SupplierSheet::retranslate() {
     _fillPositions();
     _fillJournal();
     apply();
-}
-
-void SupplierSheet::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_title, 22, 700, th.neutrals.text);
-    tabroStyleLabel(_delayCaption, 13, 400, th.neutrals.muted);
-    tabroStyleLabel(_delayValue, 16, 600, th.neutrals.text);
-    tabroStyleLabel(_itemsHeading, 17, 700, th.neutrals.text);
-    tabroStyleLabel(_journalHeading, 17, 700, th.neutrals.text);
-    tabroStyleLabel(_noItems, 14, 400, th.neutrals.muted);
-    tabroStyleLabel(_noChanges, 14, 400, th.neutrals.muted);
-    tabroStyleLabel(_whyCaption, 14, 600, th.neutrals.text);
-    AppScreen::restyle();
 }
 
 #include "moc_supplier_sheet.cpp"

@@ -73,7 +73,6 @@ public:
 protected:
     void apply() override;
     void retranslate() override;
-    void restyle() override;
 
 private:
     void _save();
@@ -102,14 +101,12 @@ private:
     QWidget* _spinner;
     QWidget* _body;
     QVBoxLayout* _bodyColumn;
-    QLabel* _delayCaption;
     QLabel* _delayValue;
     TabroButton* _editDelay;
     QWidget* _closeDelay;
     QWidget* _delayEditor;
     QLineEdit* _delayField;
     TabroButton* _saveDelayButton;
-    QLabel* _itemsHeading;
     QLabel* _noItems;
     QWidget* _positionsCard;
     PositionRows* _above;
@@ -124,7 +121,6 @@ private:
     TabroButton* _newItem;
     QVBoxLayout* _formSlot;
     NewSupplierItemForm* _form = nullptr;
-    QLabel* _journalHeading;
     TabroFieldGroup* _journalGroup;
     TabroSelect* _journalSelect;
     QWidget* _journalCard;

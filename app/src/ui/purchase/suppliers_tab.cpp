@@ -12,6 +12,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/theme_inks.h"
 #include "ui/purchase/supplier_forms.h"
 #include "ui/purchase/supplier_sheet.h"
 #include "widgets/components.h"
@@ -78,12 +79,15 @@ SuppliersTab::SuppliersTab(BusinessController& controller, QWidget* parent) : Ap
     _list->setObjectName(u"suppliersRows"_s);
     cardColumn->addWidget(_list);
     _empty = tabroMakeLabel(cardBody, QString());
+    inkLabel(_empty, 14, 400, LabelInk::muted);
     _empty->setObjectName(u"noSuppliers"_s);
+    _empty->setContentsMargins(12, 12, 12, 12);
     texts.text(_empty, &MenuTexts::noSuppliers);
     cardColumn->addWidget(_empty);
     _card = new TabroCard({.child = cardBody, .padding = QMargins(4, 4, 4, 4)});
     column->addWidget(_card);
     _note = tabroMakeLabel(_page, QString());
+    inkLabel(_note, 12, 400, LabelInk::muted);
     _note->setObjectName(u"suppliersNote"_s);
     column->addWidget(_note);
     column->addStretch(1);
@@ -191,14 +195,6 @@ void SuppliersTab::retranslate() {
     // The rows and the note are worded from the suppliers and the rights.
     _fillRows();
     apply();
-}
-
-void SuppliersTab::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_empty, 14, 400, th.neutrals.muted);
-    _empty->setContentsMargins(12, 12, 12, 12);
-    tabroStyleLabel(_note, 12, 400, th.neutrals.muted);
-    AppScreen::restyle();
 }
 
 #include "moc_suppliers_tab.cpp"

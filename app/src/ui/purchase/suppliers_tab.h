@@ -35,7 +35,6 @@ public:
 protected:
     void apply() override;
     void retranslate() override;
-    void restyle() override;
 
 private:
     QCoro::Task<bool> _fetch(TabroCallTicket& ticket);

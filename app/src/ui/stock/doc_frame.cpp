@@ -548,23 +548,19 @@ DocFact::DocFact(const QString& label, const QString& value, QWidget* parent) : 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    _label = new QLabel(label);
-    _label->setObjectName(u"factLabel"_s);
-    _value = new QLabel(value);
-    _value->setObjectName(u"factValue"_s);
-    _value->setWordWrap(true);
+    auto* captionLabel = new QLabel(label);
+    inkLabel(captionLabel, 12, 400, LabelInk::muted);
+    captionLabel->setObjectName(u"factLabel"_s);
+    auto* valueLabel = new QLabel(value);
+    inkLabel(valueLabel, 14, 400, LabelInk::text);
+    valueLabel->setObjectName(u"factValue"_s);
+    valueLabel->setWordWrap(true);
     // Both are the server's text: never read as markup.
-    _label->setTextFormat(Qt::PlainText);
-    _value->setTextFormat(Qt::PlainText);
-    column->addWidget(_label, 0, Qt::AlignLeft);
-    column->addWidget(_value, 0, Qt::AlignLeft);
+    captionLabel->setTextFormat(Qt::PlainText);
+    valueLabel->setTextFormat(Qt::PlainText);
+    column->addWidget(captionLabel, 0, Qt::AlignLeft);
+    column->addWidget(valueLabel, 0, Qt::AlignLeft);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    restyle();
-}
-
-void DocFact::restyle() {
-    tabroStyleLabel(_label, 12, 400, theme().neutrals.muted);
-    tabroStyleLabel(_value, 14, 400, theme().neutrals.text);
 }
 
 #include "moc_doc_frame.cpp"

@@ -141,10 +141,6 @@ class DocFact : public TabroControl {
 public:
     DocFact(const QString& label, const QString& value, QWidget* parent = nullptr);
 
-protected:
-    void restyle() override;
 
 private:
-    QLabel* _label;
-    QLabel* _value;
 };

@@ -1,6 +1,7 @@
 #include "ui/stock/doc_template.h"
 
 #include "i18n/common/strings.h"
+#include "ui/common/bound_texts.h"
 
 DocState stockDocState(const StockDocument& document) {
     if (document.deleted)
@@ -56,13 +57,9 @@ bool DocRow::matches(const QString& query) const {
 }
 
 DocStatusBadge::DocStatusBadge(DocState state, std::optional<QString> type, QWidget* parent)
-    : StatusBadge(tone(state), label(Strings::of(parent).docs(), state, type), std::nullopt, parent),
-      _state(state), _type(std::move(type)) {
+    : StatusBadge(tone(state), QString(), std::nullopt, parent) {
     setObjectName(QStringLiteral("docStatus"));
-}
-
-void DocStatusBadge::retranslate() {
-    label()->setText(label(Strings::of(this).docs(), _state, _type));
+    boundTexts(this).text(label(), [state, type = std::move(type)](const Strings& s) { return label(s.docs(), state, type); });
 }
 
 QString DocStatusBadge::label(const DocsTexts& texts, DocState state, const std::optional<QString>& type) {

@@ -76,11 +76,4 @@ public:
     static QString label(const DocsTexts& texts, DocState state,
                          const std::optional<QString>& type = std::nullopt);
     static TabroStatus tone(DocState state);
-
-protected:
-    void retranslate() override;
-
-private:
-    DocState _state;
-    std::optional<QString> _type;
 };

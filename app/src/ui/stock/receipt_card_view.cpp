@@ -17,6 +17,7 @@
 #include "theme/tabro_style.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/error_message.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/purchase/suppliers_window.h"
@@ -343,6 +344,7 @@ void ReceiptCard::_build() {
     _subtitle = new QLabel(content);
     _subtitle->setObjectName(u"receiptSubtitle"_s);
     _subtitle->setWordWrap(true);
+    followTheme(_subtitle, [label = _subtitle](const TabroTheme& th) { tabroSetTextColor(label, th.neutrals.muted); });
     col->addWidget(_subtitle);
     if (fix) {
         auto* note = new QLabel(t.fxNote(), content);
@@ -403,6 +405,8 @@ void ReceiptCard::_build() {
         _reasonErrorLabel = new QLabel(reasonBox);
         _reasonErrorLabel->setObjectName(u"fixReasonError"_s);
         _reasonErrorLabel->hide();
+        followTheme(_reasonErrorLabel,
+                    [label = _reasonErrorLabel](const TabroTheme& th) { tabroSetTextColor(label, th.problem.foreground); });
         reasonBox->layout()->addWidget(_reasonErrorLabel);
         connect(_reason, &QLineEdit::textEdited, this, [this] {
             _reasonError.reset();
@@ -469,10 +473,6 @@ void ReceiptCard::restyle() {
     const TabroTheme& th = theme();
     if (_head.datesNote)
         tabroSetTextColor(_head.datesNote, _future() ? th.problem.foreground : th.neutrals.muted);
-    if (_subtitle)
-        tabroSetTextColor(_subtitle, th.neutrals.muted);
-    if (_reasonErrorLabel)
-        tabroSetTextColor(_reasonErrorLabel, th.problem.foreground);
 }
 
 void ReceiptCard::widthChanged(WidthClass) {

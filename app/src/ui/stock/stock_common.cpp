@@ -4,6 +4,7 @@
 #include "state/common/branch_records.h"
 #include "state/common/money.h"
 #include "ui/common/bound_texts.h"
+#include "ui/common/theme_inks.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -306,17 +307,10 @@ QtyCell::QtyCell(QtyCellParams params, QWidget* parent) : TabroControl(parent), 
         _second->setText(parts.second.value_or(QString()));
         _second->setVisible(parts.second.has_value());
     });
-    restyle();
-}
-
-void QtyCell::restyle() {
-    const TabroTheme& t = theme();
     const bool negative = _params.qty && _params.qty->startsWith(u'-');
-    const QColor colour =
-        negative ? t.problem.foreground : (_params.muted ? t.neutrals.muted : t.neutrals.text);
-    tabroStyleLabel(_main, 14, negative || _params.bold ? QFont::DemiBold : QFont::Normal, colour);
-    tabroStyleLabel(_second, 12, QFont::Normal, t.neutrals.muted);
-    update();
+    inkLabel(_main, 14, negative || _params.bold ? QFont::DemiBold : QFont::Normal,
+             negative ? LabelInk::problem : (_params.muted ? LabelInk::muted : LabelInk::text));
+    inkLabel(_second, 12, QFont::Normal, LabelInk::muted);
 }
 
 UnitCostCell::UnitCostCell(UnitCostCellParams params, QWidget* parent)
@@ -324,6 +318,8 @@ UnitCostCell::UnitCostCell(UnitCostCellParams params, QWidget* parent)
     QVBoxLayout* column = cellColumn(this);
     _money = cellLabel(this, column, QStringLiteral("costMoney"));
     _unit = cellLabel(this, column, QStringLiteral("costUnit"));
+    inkLabel(_money, 14, QFont::Normal, LabelInk::text);
+    inkLabel(_unit, 12, QFont::Normal, LabelInk::muted);
     BoundTexts& texts = boundTexts(this);
     if (const std::optional<QString> cost = _params.cost) {
         texts.bind(this, [this, cost = *cost](const Strings& s) {
@@ -335,14 +331,6 @@ UnitCostCell::UnitCostCell(UnitCostCellParams params, QWidget* parent)
         texts.text(_money, &StockTexts::noValue);
         _unit->hide();
     }
-    restyle();
-}
-
-void UnitCostCell::restyle() {
-    const TabroTheme& t = theme();
-    tabroStyleLabel(_money, 14, QFont::Normal, t.neutrals.text);
-    tabroStyleLabel(_unit, 12, QFont::Normal, t.neutrals.muted);
-    update();
 }
 
 InfoLine::InfoLine(QString label, QString value, QWidget* parent)

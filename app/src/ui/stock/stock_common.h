@@ -107,9 +107,6 @@ public:
     QLabel* mainLabel() const { return _main; }
     QLabel* secondLabel() const { return _second; }
 
-protected:
-    void restyle() override;
-
 private:
     QtyCellParams _params;
     QLabel* _main;
@@ -128,9 +125,6 @@ public:
     explicit UnitCostCell(UnitCostCellParams params, QWidget* parent = nullptr);
     QLabel* moneyLabel() const { return _money; }
     QLabel* unitLabel() const { return _unit; }
-
-protected:
-    void restyle() override;
 
 private:
     UnitCostCellParams _params;

@@ -144,20 +144,20 @@ StockPeriodBar::StockPeriodBar(StockPeriodBarParams params, QWidget* parent)
     for (QWidget* filter : _params.filters)
         row->addWidget(filter);
     if (_params.onExcel) {
-        _excel = new ReportBarButton({.label = Strings::of(this).stock().downloadExcel(),
-                                      .glyph = TabroIcon::named(u"download"),
+        _excel = new ReportBarButton({.glyph = TabroIcon::named(u"download"),
                                       .onTap = _params.onExcel,
                                       .key = u"stockExcel"_s},
                                      this);
         _excel->setObjectName(u"stockExcel"_s);
+        boundTexts(this).text(_excel, &StockTexts::downloadExcel);
         row->addWidget(_excel);
     }
-    retranslate();
+    boundTexts(this).bind(_segments, [this](const Strings&) { _showPeriod(); });
 }
 
 void StockPeriodBar::setPeriod(const StockPeriod& period) {
     _params.period = period;
-    retranslate();
+    _showPeriod();
 }
 
 void StockPeriodBar::setExcelShown(bool shown) {
@@ -165,10 +165,8 @@ void StockPeriodBar::setExcelShown(bool shown) {
         _excel->setVisible(shown);
 }
 
-void StockPeriodBar::retranslate() {
+void StockPeriodBar::_showPeriod() {
     const StockTexts& texts = Strings::of(this).stock();
-    if (_excel)
-        _excel->setLabel(texts.downloadExcel());
     std::vector<TabroSegment> segments;
     for (const QString& preset : {u"week"_s, u"month"_s, u"30"_s, u"custom"_s})
         segments.push_back({.value = preset, .label = texts.periodPreset(preset), .key = u"stockPeriod-"_s + preset});
@@ -249,14 +247,9 @@ QtyMoneyCell::QtyMoneyCell(QtyMoneyCellParams params, QWidget* parent)
         _money->setVisible(bool(t.money));
         _money->setText(t.money.value_or(QString()));
     });
-    restyle();
-}
-
-void QtyMoneyCell::restyle() {
-    const TabroTheme& th = theme();
     const bool empty = !_params.qty && !_params.amount;
-    tabroStyleLabel(_qty, 14, _params.strong && !empty ? 600 : 400, empty ? th.neutrals.muted : th.neutrals.text);
-    tabroStyleLabel(_money, 12, 400, th.neutrals.muted);
+    inkLabel(_qty, 14, _params.strong && !empty ? 600 : 400, empty ? LabelInk::muted : LabelInk::text);
+    inkLabel(_money, 12, 400, LabelInk::muted);
 }
 
 std::pair<std::optional<QString>, std::optional<QString>> scopeOf(const Warehouse& scope,

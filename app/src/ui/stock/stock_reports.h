@@ -83,10 +83,9 @@ public:
     void setPeriod(const StockPeriod& period);
     void setExcelShown(bool shown);
 
-protected:
-    void retranslate() override;
-
 private:
+    // The presets in the current language, the period's own one picked.
+    void _showPeriod();
     StockPeriodBarParams _params;
     TabroSegmented* _segments;
     ReportBarButton* _excel = nullptr;
@@ -117,9 +116,6 @@ public:
     explicit QtyMoneyCell(QtyMoneyCellParams params, QWidget* parent = nullptr);
     QLabel* qtyLabel() const { return _qty; }
     QLabel* moneyLabel() const { return _money; }
-
-protected:
-    void restyle() override;
 
 private:
     QtyMoneyCellParams _params;

@@ -119,13 +119,6 @@ void StockScreen::firstShow() {
     spawn(_loadWarehouses(), u"stock warehouses"_s);
 }
 
-void StockScreen::retranslate() {
-    // The pages re-apply their own texts and keep what was typed; the contents take their
-    // labels anew, the notes are bound.
-    if (_contents)
-        _contents->setTexts(stockContents(this, controller(), {}));
-}
-
 QCoro::Task<void> StockScreen::_loadWarehouses() {
     // Of overlapping loads the newest sets the list.
     return calls().runAwaited(u"warehouses"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -328,6 +321,11 @@ void StockScreen::_build() {
             .onOpen = [this](const QString& id) { controller().recent().visit(u"stock"_s, id); },
             .initial = open,
             .key = u"stockContents"_s});
+        // The pages re-apply their own texts and keep what was typed; the contents take their
+        // labels anew.
+        boundTexts(this).bind(_contents, [this, contents = _contents](const Strings&) {
+            contents->setTexts(stockContents(this, controller(), {}));
+        });
         _view = _contents;
         // The contents tell only the pages chosen later; the first one is recorded here.
         if (_contents->openId())

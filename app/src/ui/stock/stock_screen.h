@@ -46,7 +46,6 @@ public:
 
 protected:
     void firstShow() override;
-    void retranslate() override;
 
 private:
     std::optional<QString> _requestedPage();

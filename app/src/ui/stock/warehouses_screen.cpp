@@ -13,6 +13,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/stock/document_screen.h"
 #include "ui/stock/name_dialog.h"
 #include "ui/stock/stock_common.h"
@@ -41,11 +42,12 @@ WarehousesScreen::WarehousesScreen(BusinessController& controller, QWidget* pare
     setObjectName(QStringLiteral("warehousesScreen"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    _title = tabroMakeLabel(this, QString(), false);
-    _title->setObjectName(QStringLiteral("warehousesTitle"));
-    _title->setContentsMargins(16, 12, 16, 4);
-    root->addWidget(_title);
-    boundTexts(this).text(_title, &StockTexts::branchWarehouses);
+    auto* heading = tabroMakeLabel(this, QString(), false);
+    inkLabel(heading, 20, QFont::Bold, LabelInk::text);
+    heading->setObjectName(QStringLiteral("warehousesTitle"));
+    heading->setContentsMargins(16, 12, 16, 4);
+    root->addWidget(heading);
+    boundTexts(this).text(heading, &StockTexts::branchWarehouses);
     _scroll = new QScrollArea(this);
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
@@ -55,10 +57,6 @@ WarehousesScreen::WarehousesScreen(BusinessController& controller, QWidget* pare
 }
 
 bool WarehousesScreen::_mayChange() const { return RightsTable::allowsAction(controller(), QStringLiteral("inventory/post")); }
-
-void WarehousesScreen::restyle() {
-    tabroStyleLabel(_title, 20, QFont::Bold, TabroTheme::of(this).neutrals.text);
-}
 
 QCoro::Task<void> WarehousesScreen::load() {
     // Adds, renames and switches may overlap, each reloading: the newest load wins.

@@ -27,8 +27,6 @@ public:
     QCoro::Task<void> save();
     const std::optional<BranchWarehouseSettings>& settings() const { return _settings; }
 
-protected:
-    void restyle() override;
 
 private:
     QCoro::Task<void> _switch(QString id, bool on);
@@ -45,6 +43,5 @@ private:
     std::optional<QString> _receipt;
     QList<QPair<QString, std::optional<QString>>> _stations;
     bool _saving = false;
-    QLabel* _title;
     QScrollArea* _scroll;
 };

@@ -15,6 +15,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/tab_frame.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/value_texts.h"
 #include "ui/stock/stock_doc_rows.h"
@@ -201,10 +202,10 @@ OpeningDebtsScreen::OpeningDebtsScreen(BusinessController& controller, QWidget* 
     _column = scrollingColumn(this, u"openingDebts"_s, pagePadding(this), 0);
     QWidget* page = _column->parentWidget();
     BoundTexts& texts = boundTexts(this);
-    _note = texts.text(tabroMakeLabel(page, QString(), true), &SupplierTexts::openingNote);
-    _note->setObjectName(u"openingNote"_s);
-    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
-    _column->addWidget(_note);
+    auto* noteLabel = texts.text(tabroMakeLabel(page, QString(), true), &SupplierTexts::openingNote);
+    inkLabel(noteLabel, 13, 400, LabelInk::muted);
+    noteLabel->setObjectName(u"openingNote"_s);
+    _column->addWidget(noteLabel);
     _column->addSpacing(12);
     if (RightsTable::allowsAction(controller, u"supplierOpeningDebt/manage"_s)) {
         _newButton = texts.text(new TabroButton({.glyph = TabroIcon::named(u"add"), .key = u"newOpeningDebt"_s}, page),
@@ -229,11 +230,6 @@ OpeningDebtsScreen::OpeningDebtsScreen(BusinessController& controller, QWidget* 
 
 bool OpeningDebtsScreen::loading() const {
     return calls().busy(kLoad);
-}
-
-void OpeningDebtsScreen::restyle() {
-    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
-    AppScreen::restyle();
 }
 
 void OpeningDebtsScreen::retranslate() {

@@ -76,7 +76,6 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void firstShow() override;
     void widthChanged(WidthClass now) override;
 
@@ -93,7 +92,6 @@ private:
     bool _showDeleted = false;
     // What the body on show was drawn for.
     bool _wide = false;
-    class QLabel* _note = nullptr;
     TabroButton* _newButton = nullptr;
     QPointer<QWidget> _deletedSwitch;
     QVBoxLayout* _column = nullptr;

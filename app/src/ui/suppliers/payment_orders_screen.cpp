@@ -21,6 +21,7 @@
 #include "ui/common/page.h"
 #include "ui/common/report_export.h"
 #include "ui/common/tab_frame.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/suppliers/supplier_common.h"
 #include "ui/suppliers/supplier_desk.h"
@@ -75,9 +76,9 @@ PaymentOrdersScreen::PaymentOrdersScreen(BusinessController& controller, QWidget
         page);
     _column->addWidget(_exportButton, 0, Qt::AlignLeft);
     _column->addSpacing(8);
-    _note = boundTexts(this).text(tabroMakeLabel(page, QString(), true), &SupplierTexts::orderExportNote);
-    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
-    _column->addWidget(_note);
+    auto* exportNote = boundTexts(this).text(tabroMakeLabel(page, QString(), true), &SupplierTexts::orderExportNote);
+    inkLabel(exportNote, 13, 400, LabelInk::muted);
+    _column->addWidget(exportNote);
     _column->addSpacing(12);
     _column->addWidget(pageBody());
     _column->addStretch(1);
@@ -86,11 +87,6 @@ PaymentOrdersScreen::PaymentOrdersScreen(BusinessController& controller, QWidget
 
 bool PaymentOrdersScreen::loading() const {
     return calls().busy(kLoad);
-}
-
-void PaymentOrdersScreen::restyle() {
-    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
-    AppScreen::restyle();
 }
 
 void PaymentOrdersScreen::retranslate() {

@@ -52,7 +52,6 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void firstShow() override;
     void widthChanged(WidthClass now) override;
 
@@ -78,7 +77,6 @@ private:
     // What the body on show was drawn for.
     bool _wide = false;
     TabroButton* _exportButton = nullptr;
-    class QLabel* _note = nullptr;
     QVBoxLayout* _column = nullptr;
     QPointer<TabroTable> _ordersTable;
     QPointer<TabroRowList> _ordersCards;

@@ -13,6 +13,7 @@
 #include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/painted_list.h"
@@ -124,15 +125,12 @@ SumLine::SumLine(QString label, SupplierMoney value, bool bold, QWidget* parent)
     row->setContentsMargins(0, 2, 0, 2);
     row->setSpacing(12);
     _caption = tabroMakeLabel(this, label);
+    inkLabel(_caption, 13, 400, LabelInk::muted);
     _caption->setObjectName(u"sumCaption"_s);
     row->addWidget(_caption, 1);
     _sum = new SumCell(std::move(value), bold, false, this);
     row->addWidget(_sum, 1);
     restyle();
-}
-
-void SumLine::restyle() {
-    tabroStyleLabel(_caption, 13, 400, theme().neutrals.muted);
 }
 
 // ---- Supplier picker ----------------------------------------------------------------------
@@ -161,6 +159,7 @@ SupplierPicker::SupplierPicker(BusinessController& controller, std::optional<QSt
     waitingRow->addWidget(spinner, 0, Qt::AlignCenter);
     _states->addWidget(waiting);
     _nothing = texts.text(tabroMakeLabel(_states, {}), &SupplierTexts::nothingFound);
+    inkLabel(_nothing, 14, 400, LabelInk::muted);
     _nothing->setObjectName(u"supplierPickerNothing"_s);
     _nothing->setAlignment(Qt::AlignCenter);
     _states->addWidget(_nothing);
@@ -190,10 +189,6 @@ SupplierPicker::SupplierPicker(BusinessController& controller, std::optional<QSt
 void SupplierPicker::showEvent(QShowEvent* event) {
     TabroControl::showEvent(event);
     _field->setFocus();
-}
-
-void SupplierPicker::restyle() {
-    tabroStyleLabel(_nothing, 14, 400, theme().neutrals.muted);
 }
 
 void SupplierPicker::_search(const QString& text) {

@@ -73,9 +73,6 @@ public:
     QLabel* caption() const { return _caption; }
     SumCell* sum() const { return _sum; }
 
-protected:
-    void restyle() override;
-
 private:
     QLabel* _caption;
     SumCell* _sum;
@@ -100,7 +97,6 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void restyle() override;
 
 private:
     void _search(const QString& text);

@@ -16,6 +16,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/money_form_parts.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/value_texts.h"
 #include "ui/suppliers/supplier_cards.h"
@@ -76,11 +77,11 @@ TillSuppliersScreen::TillSuppliersScreen(BusinessController& controller, QWidget
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     QVBoxLayout* page = scrollingPage(outer, u"tillSuppliers"_s);
-    _note = boundTexts(this).text(tabroMakeLabel(nullptr, QString()), &SupplierTexts::tillNote);
-    _note->setObjectName(u"tillNote"_s);
-    tabroStyleLabel(_note, 14, 400, theme().neutrals.muted);
-    _note->setWordWrap(true);
-    page->addWidget(_note);
+    auto* note = boundTexts(this).text(tabroMakeLabel(nullptr, QString()), &SupplierTexts::tillNote);
+    inkLabel(note, 14, 400, LabelInk::muted);
+    note->setObjectName(u"tillNote"_s);
+    note->setWordWrap(true);
+    page->addWidget(note);
     page->addSpacing(12);
     page->addStretch(1);
     retranslate();
@@ -88,11 +89,6 @@ TillSuppliersScreen::TillSuppliersScreen(BusinessController& controller, QWidget
 
 bool TillSuppliersScreen::loading() const {
     return calls().busy(kLoad);
-}
-
-void TillSuppliersScreen::restyle() {
-    tabroStyleLabel(_note, 14, 400, theme().neutrals.muted);
-    SupplierPeriodPage::restyle();
 }
 
 void TillSuppliersScreen::retranslate() {

@@ -49,7 +49,6 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void showAnew() override;
     void redraw() override;
     void load() override;
@@ -57,5 +56,4 @@ protected:
 private:
     std::optional<QList<TillSupplier>> _answer;
     QPointer<SupplierCards> _list;
-    QLabel* _note;
 };
