@@ -626,6 +626,29 @@ private Q_SLOTS:
         QVERIFY(p.shows(u"newBranchSummary"_s));
     }
 
+    // Outside a section's frame the head follows the page's own class too: the back arrow and
+    // the title in a 760 page beside the navigation, the page header on a wide one.
+    void theHeadFollowsThePagesWidthClassWithoutAScope_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("1024x640") << QSize(1024, 640) << false;
+        QTest::newRow("1600x1000") << QSize(1600, 1000) << true;
+    }
+    void theHeadFollowsThePagesWidthClassWithoutAScope() {
+        QFETCH(QSize, window);
+        QFETCH(bool, wide);
+        PageUnderTest p;
+        p.open(window.width(), true, window.height(), 264, false);
+        QCOMPARE(p.page->width(), window.width() - 264);
+        QCOMPARE(p.page->wideLayout(), wide);
+        QCOMPARE(p.shows(u"newBranchBack"_s), !wide);
+        QCOMPARE(p.shows(u"newBranchTitle"_s), !wide);
+        // Across the class the head changes with the layout.
+        p.window->resize(wide ? 264 + kWideWidthFrom - 1 : 264 + kWideWidthFrom, window.height());
+        QTRY_COMPARE(p.page->wideLayout(), !wide);
+        QCOMPARE(p.shows(u"newBranchBack"_s), wide);
+    }
+
     // The page beside the navigation, whose window is wide whichever the page's own class.
     void twoColumnsOnAWidePage() {
         PageUnderTest p;

@@ -426,6 +426,7 @@ void NewBranchPage::widthChanged(WidthClass now) {
         return;
     _arrange(now == WidthClass::wide);
     _fitSummary();
+    apply();
 }
 
 void NewBranchPage::firstShow() {
@@ -497,7 +498,8 @@ void NewBranchPage::apply() {
     const bool busy = calls().busy(kCreate);
 
     const PageScope* scope = PageScope::maybeOf(this);
-    const bool wideHead = scope ? scope->data().wide : (window() && window()->width() >= 900);
+    // The section's frame decides where there is one; else the page's own width.
+    const bool wideHead = scope ? scope->data().wide : wideWidth();
     _head->setCurrentIndex(wideHead ? 0 : 1);
     _head->setFixedHeight(_head->currentWidget()->sizeHint().height());
 

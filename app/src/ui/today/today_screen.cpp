@@ -471,8 +471,8 @@ QString TodayScreen::_docNote(const Strings& s, const DecisionDocument& document
     return parts.join(u" · "_s);
 }
 
-int TodayScreen::columnsFor(int width, double textScale) {
-    if (width >= 880)
+int TodayScreen::columnsFor(WidthClass page, int width, double textScale) {
+    if (page == WidthClass::wide)
         return 4;
     if ((width - kGap) / 2.0 >= 150 * textScale)
         return 2;
@@ -714,7 +714,7 @@ void TodayScreen::_redraw() {
     }
 
     // Quick actions and figures share the column rule.
-    const int columns = columnsFor(tilesWidth + 32, TabroTextScale::factor());
+    const int columns = columnsFor(widthClass(), tilesWidth + 32, TabroTextScale::factor());
     const int quickWidth = std::max(0, (pageWidth - kGap * (columns - 1)) / columns);
     const QList<QuickAction> quick = scope ? quickActionsOf(Rights::of(controller()), visible) : QList<QuickAction>();
     if (!quick.isEmpty()) {
@@ -746,7 +746,7 @@ void TodayScreen::_redraw() {
     }
     const bool figures = _kpis && !_kpis->isEmpty();
     if (figures) {
-        const int figureColumns = columnsFor(tilesWidth, TabroTextScale::factor());
+        const int figureColumns = columnsFor(widthClass(), tilesWidth, TabroTextScale::factor());
         const double tileWidth = std::max(0, (tilesWidth - kGap * (figureColumns - 1)) / figureColumns);
         QString look = QString::number(tileWidth);
         QString words = s.todayNumbers();
