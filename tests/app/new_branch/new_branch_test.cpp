@@ -255,6 +255,42 @@ private Q_SLOTS:
         QCOMPARE(p.text(u"copyPersonRoles-e1"_s), u"Кассир, Управляющий сети"_s);
     }
 
+    // The page's fixed texts follow the language on the same widgets, there and back.
+    void aLanguageSwitchRewordsTheForm() {
+        PageUnderTest p;
+        p.open(600);
+        const QStringList named{u"newBranchTitle"_s, u"zoneNote"_s, u"newBranchCreate"_s, u"newBranchCancel"_s};
+        QList<QPointer<QWidget>> widgets;
+        for (const QString& name : named)
+            widgets << p.need(name);
+        const QPointer<QWidget> back = p.need(u"newBranchBack"_s);
+        const auto shown = [&p](const Strings& s) {
+            const BranchesTexts& b = s.branches();
+            QStringList labels;
+            for (QLabel* label : p.window->findChildren<QLabel*>())
+                labels << label->text();
+            return p.text(u"newBranchTitle"_s) == b.newBranch() && p.text(u"zoneNote"_s) == b.zoneNote() &&
+                   p.text(u"newBranchCreate"_s) == b.create() && p.text(u"newBranchCancel"_s) == s.common().cancel() &&
+                   p.need(u"newBranchBack"_s)->toolTip() == s.common().back() &&
+                   p.text(u"branchNameHelp"_s) == b.nameHelp() && labels.contains(b.nameLabel()) &&
+                   labels.contains(b.addressLabel()) && labels.contains(b.summary()) &&
+                   labels.contains(s.settings().kitchenModeTitle());
+        };
+        const Strings& ru = stringsFor(u"ru"_s);
+        const Strings& kk = stringsFor(u"kk"_s);
+        QVERIFY(shown(ru));
+        setAppStrings(kk);
+        tabroAnnounceLanguage();
+        const bool inKazakh = shown(kk);
+        setAppStrings(ru);
+        tabroAnnounceLanguage();
+        QVERIFY(inKazakh);
+        QVERIFY(shown(ru));
+        for (qsizetype i = 0; i < named.size(); ++i)
+            QVERIFY2(widgets[i] && p.need(named[i]) == widgets[i].data(), qPrintable(named[i]));
+        QVERIFY(back && p.need(u"newBranchBack"_s) == back.data());
+    }
+
     void noCopyHidesThePartsAndPeople() {
         PageUnderTest p;
         p.open();
