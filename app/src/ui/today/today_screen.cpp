@@ -20,6 +20,7 @@
 #include "ui/common/page.h"
 #include "ui/common/place_rules.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -615,13 +616,6 @@ QList<TodayRowValues> TodayScreen::_answerRows() {
     return rows;
 }
 
-void TodayScreen::restyle() {
-    if (_content)
-        if (auto* note = _content->findChild<QLabel*>(u"todayNote"_s))
-            tabroStyleLabel(note, 14, 400, theme().neutrals.muted);
-    AppScreen::restyle();
-}
-
 void TodayScreen::_changed() {
     if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide)) {
         _staleWhileHidden = true;
@@ -640,7 +634,6 @@ void TodayScreen::_redraw() {
         _arrived.reset();
     }
     const Strings& s = Strings::of(this);
-    const TabroTheme& th = theme();
     int scrolled = 0;
     if (auto* before = qobject_cast<QScrollArea*>(_content))
         scrolled = before->verticalScrollBar()->value();
@@ -705,7 +698,7 @@ void TodayScreen::_redraw() {
     column->setSpacing(16);
 
     if (!scope || scope->data().wide)
-        column->addWidget(tabroPlainLabel(s.todayNote(), 14, 400, th.neutrals.muted, u"todayNote"_s));
+        column->addWidget(themedLabel(s.todayNote(), 14, 400, mutedInk, u"todayNote"_s));
     if (_waiting->failed) {
         column->addWidget(new TabroNotice({.tone = TabroStatus::attention,
                                            .title = s.waitingPartlyTitle(),

@@ -66,7 +66,6 @@ protected:
     void apply() override;
     // The blocks paint in the theme's colours of the moment: they stay, and only the page's own
     // labels are re-coloured.
-    void restyle() override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
