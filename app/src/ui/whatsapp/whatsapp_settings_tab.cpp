@@ -16,6 +16,7 @@
 #include "ui/whatsapp/code_channel_tile.h"
 #include "ui/whatsapp/quick_replies_editor.h"
 #include "widgets/components.h"
+#include "widgets/kit_widget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -109,7 +110,8 @@ QString timeText(const QString& value) {
     return shown.isEmpty() ? value : shown;
 }
 
-// A template: its texts, and its status chip at the right from 420 wide, under the texts narrower.
+// A template: its texts, and its status chip at the right from 420 wide (times the text scale),
+// under the texts narrower.
 class TemplateRow : public QWidget {
 public:
     TemplateRow(QWidget* texts, TabroChip* status) : _status(status) {
@@ -128,7 +130,7 @@ protected:
 
 private:
     void place(int width) {
-        const bool side = width >= kTemplateSideBySide;
+        const bool side = width >= kTemplateSideBySide * tabroTextScale(this);
         _layout->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
         _layout->setSpacing(side ? 12 : 4);
         _layout->setAlignment(_status, side ? (Qt::AlignTop | Qt::AlignRight) : (Qt::AlignTop | Qt::AlignLeft));
