@@ -138,6 +138,11 @@ private Q_SLOTS:
         QVERIFY(row && row == p.find(u"station-c"_s) && way == p.choice(u"stationWay-c"_s));
         QCOMPARE(p.need<QLabel>(u"station-c-note"_s)->palette().color(QPalette::WindowText),
                  TabroTheme::of(row).attention.foreground);
+        // The block's own lines take the new theme's inks too.
+        for (const QString& muted : {u"kitchenModeHint"_s, u"kitchenModeKeeps"_s})
+            QCOMPARE(p.need<QLabel>(muted)->palette().color(QPalette::WindowText), TabroTheme::of(row).neutrals.muted);
+        QCOMPARE(p.need<QLabel>(u"kitchenModeHowLines"_s)->palette().color(QPalette::WindowText),
+                 TabroTheme::of(row).neutrals.text);
     }
 
     void aWayChangeAsksAReason() {

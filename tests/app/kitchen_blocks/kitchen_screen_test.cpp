@@ -120,6 +120,9 @@ private Q_SLOTS:
         QVERIFY(row && row == p.find(u"stationMarksRow-hot"_s));
         QCOMPARE(p.need<QLabel>(u"stationMarksRow-hot-note"_s)->palette().color(QPalette::WindowText),
                  TabroTheme::of(row).neutrals.muted);
+        // The block's own lines take the new theme's inks too.
+        for (const QString& muted : {u"kdsMarksHint"_s, u"kdsMarksKeeps"_s, u"readyByAssembler"_s, u"readyByHint"_s})
+            QCOMPARE(p.need<QLabel>(muted)->palette().color(QPalette::WindowText), TabroTheme::of(row).neutrals.muted);
     }
 
     void aStationsOwnValue() {

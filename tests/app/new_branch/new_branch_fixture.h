@@ -100,11 +100,13 @@ struct PageUnderTest : ScreenHarness {
     const FakeServer& server() const { return f->server; }
 
     // The page in the window; waits for the current branch's preview unless told not to.
-    // A navigation column of the given width stands at the page's left.
-    void open(int width = 1200, bool waitPreview = true, int height = 900, int navigation = 0) {
+    // A navigation column of the given width stands at the page's left; without a scope the page
+    // stands in no section's frame.
+    void open(int width = 1200, bool waitPreview = true, int height = 900, int navigation = 0, bool scoped = true) {
         window->resize(width, height);
         window->layout()->setContentsMargins(navigation, 0, 0, 0);
-        new PageScope(window.get(), PageScopeData{.title = u"Филиал"_s, .wide = width >= 900});
+        if (scoped)
+            new PageScope(window.get(), PageScopeData{.title = u"Филиал"_s, .wide = width >= 900});
         page = new NewBranchPage(
             c(), [this](std::optional<QString> id) { done = id; }, window.get());
         window->layout()->addWidget(page);

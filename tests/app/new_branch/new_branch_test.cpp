@@ -255,6 +255,42 @@ private Q_SLOTS:
         QCOMPARE(p.text(u"copyPersonRoles-e1"_s), u"Кассир, Управляющий сети"_s);
     }
 
+    // The page's fixed texts follow the language on the same widgets, there and back.
+    void aLanguageSwitchRewordsTheForm() {
+        PageUnderTest p;
+        p.open(600);
+        const QStringList named{u"newBranchTitle"_s, u"zoneNote"_s, u"newBranchCreate"_s, u"newBranchCancel"_s};
+        QList<QPointer<QWidget>> widgets;
+        for (const QString& name : named)
+            widgets << p.need(name);
+        const QPointer<QWidget> back = p.need(u"newBranchBack"_s);
+        const auto shown = [&p](const Strings& s) {
+            const BranchesTexts& b = s.branches();
+            QStringList labels;
+            for (QLabel* label : p.window->findChildren<QLabel*>())
+                labels << label->text();
+            return p.text(u"newBranchTitle"_s) == b.newBranch() && p.text(u"zoneNote"_s) == b.zoneNote() &&
+                   p.text(u"newBranchCreate"_s) == b.create() && p.text(u"newBranchCancel"_s) == s.common().cancel() &&
+                   p.need(u"newBranchBack"_s)->toolTip() == s.common().back() &&
+                   p.text(u"branchNameHelp"_s) == b.nameHelp() && labels.contains(b.nameLabel()) &&
+                   labels.contains(b.addressLabel()) && labels.contains(b.summary()) &&
+                   labels.contains(s.settings().kitchenModeTitle());
+        };
+        const Strings& ru = stringsFor(u"ru"_s);
+        const Strings& kk = stringsFor(u"kk"_s);
+        QVERIFY(shown(ru));
+        setAppStrings(kk);
+        tabroAnnounceLanguage();
+        const bool inKazakh = shown(kk);
+        setAppStrings(ru);
+        tabroAnnounceLanguage();
+        QVERIFY(inKazakh);
+        QVERIFY(shown(ru));
+        for (qsizetype i = 0; i < named.size(); ++i)
+            QVERIFY2(widgets[i] && p.need(named[i]) == widgets[i].data(), qPrintable(named[i]));
+        QVERIFY(back && p.need(u"newBranchBack"_s) == back.data());
+    }
+
     void noCopyHidesThePartsAndPeople() {
         PageUnderTest p;
         p.open();
@@ -624,6 +660,29 @@ private Q_SLOTS:
         QVERIFY(summary && column && summary->parentWidget() == column);
         QVERIFY(name && nameBox && name->parentWidget() == nameBox);
         QVERIFY(p.shows(u"newBranchSummary"_s));
+    }
+
+    // Outside a section's frame the head follows the page's own class too: the back arrow and
+    // the title in a 760 page beside the navigation, the page header on a wide one.
+    void theHeadFollowsThePagesWidthClassWithoutAScope_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("1024x640") << QSize(1024, 640) << false;
+        QTest::newRow("1600x1000") << QSize(1600, 1000) << true;
+    }
+    void theHeadFollowsThePagesWidthClassWithoutAScope() {
+        QFETCH(QSize, window);
+        QFETCH(bool, wide);
+        PageUnderTest p;
+        p.open(window.width(), true, window.height(), 264, false);
+        QCOMPARE(p.page->width(), window.width() - 264);
+        QCOMPARE(p.page->wideLayout(), wide);
+        QCOMPARE(p.shows(u"newBranchBack"_s), !wide);
+        QCOMPARE(p.shows(u"newBranchTitle"_s), !wide);
+        // Across the class the head changes with the layout.
+        p.window->resize(wide ? 264 + kWideWidthFrom - 1 : 264 + kWideWidthFrom, window.height());
+        QTRY_COMPARE(p.page->wideLayout(), !wide);
+        QCOMPARE(p.shows(u"newBranchBack"_s), wide);
     }
 
     // The page beside the navigation, whose window is wide whichever the page's own class.

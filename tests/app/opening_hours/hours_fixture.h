@@ -77,10 +77,6 @@ struct HoursPage : Hosted {
         type(u"hours-"_s + QString::number(weekday) + u'-' + QString::fromLatin1(name), text);
     }
     void toggle(int weekday) const { press(u"hoursOpen-"_s + QString::number(weekday)); }
-    // The window width at which the week's rows get the given width.
-    int windowFor(int rowsWidth) const {
-        return window->width() + rowsWidth - find(u"hoursWeekRows"_s)->width();
-    }
     QList<Obj> weeksSent() const { return bodiesTo(u"/restaurants/r2/hours"_s); }
 };
 

@@ -227,27 +227,61 @@ private Q_SLOTS:
     void layoutsKeepTypedText() {
         HoursPage p(hoursRecord(true));
         QVERIFY(p.loaded());
-        // Below the page's widest the rows grow with the window.
+        // The page fills the window: its width class decides the rows.
         p.window->resize(700, 2400);
         QTRY_VERIFY(!p.screen->wide());
-        p.window->resize(p.windowFor(760), 2400);
-        QTRY_COMPARE(p.find(u"hoursWeekRows"_s)->width(), 760);
+        p.window->resize(kWideWidthFrom, 2400);
+        QTRY_COMPARE(p.screen->width(), kWideWidthFrom);
         QVERIFY(p.screen->wide());
         QLineEdit* field = p.field(4, "closesAt");
         p.typeAt(4, "closesAt", u"23.1"_s);
         p.toggle(5);
-        p.window->resize(p.windowFor(759), 2400);
+        p.window->resize(kWideWidthFrom - 1, 2400);
         QTRY_VERIFY(!p.screen->wide());
-        QCOMPARE(p.find(u"hoursWeekRows"_s)->width(), 759);
+        QCOMPARE(p.screen->width(), kWideWidthFrom - 1);
         QCOMPARE(p.field(4, "closesAt"), field);
         QCOMPARE(field->text(), u"23.1"_s);
         QTRY_VERIFY(field->isVisibleTo(p.window.get()));
         QVERIFY(!p.field(5, "opensAt")->isVisibleTo(p.window.get()));
         QVERIFY(p.find(u"hoursOpen-5"_s)->findChild<QLabel*>()->text().contains(u"Выходной"_s));
-        p.window->resize(p.windowFor(760), 2400);
+        p.window->resize(kWideWidthFrom, 2400);
         QTRY_VERIFY(p.screen->wide());
         QCOMPARE(field->text(), u"23.1"_s);
         QTRY_VERIFY(p.field(5, "opensAt")->isVisibleTo(p.window.get()));
+    }
+
+    // Beside the navigation the page's own width decides: a 1024x640 window leaves it some 760
+    // pixels, a block per day; a resize within the class keeps the same rows.
+    void theWeekFollowsThePagesWidthClass_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QSize>("within");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("1024x640") << QSize(1024, 640) << QSize(1150, 700) << false;
+        // Room enough for the rows, yet a medium page.
+        QTest::newRow("860 page") << QSize(1124, 700) << QSize(1150, 700) << false;
+        QTest::newRow("1600x1000") << QSize(1600, 1000) << QSize(1250, 900) << true;
+    }
+    void theWeekFollowsThePagesWidthClass() {
+        QFETCH(QSize, window);
+        QFETCH(QSize, within);
+        QFETCH(bool, wide);
+        HoursPage p(hoursRecord(true));
+        QVERIFY(p.loaded());
+        p.layout->setContentsMargins(264, 0, 0, 0);
+        p.window->resize(window);
+        QTRY_COMPARE(p.screen->width(), window.width() - 264);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(p.screen->wide(), wide);
+        const QString form = wide ? u"hoursWide"_s : u"hoursNarrow"_s;
+        const QPointer<QWidget> rows = p.find(u"hoursWeekRows"_s)->findChild<QWidget*>(form);
+        const QPointer<QLineEdit> field = p.field(2, "opensAt");
+        QVERIFY(rows && field);
+        p.window->resize(within);
+        QTRY_COMPARE(p.screen->width(), within.width() - 264);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(p.screen->wide(), wide);
+        QVERIFY(rows && p.find(u"hoursWeekRows"_s)->findChild<QWidget*>(form) == rows.data());
+        QVERIFY(field && p.field(2, "opensAt") == field.data());
     }
 
     void copyButtonByBranchesAndRecord() {

@@ -127,9 +127,17 @@ private Q_SLOTS:
         w.open(u"r-senior"_s);
         w.type(u"roleNameRu"_s, u"Старший смены"_s);
         RoleCard* card = w.card();
+        const QPointer<QLineEdit> kkName = w.find<QLineEdit>(u"roleNameKk"_s);
         auto language = switchAppLanguage(u"kk"_s);
         QTRY_COMPARE(w.find<CardSection>(u"roleNames"_s)->title(), u"Аға"_s);
         QCOMPARE(w.card(), card);
+        const RolesTexts& kk = stringsFor(u"kk"_s).roles();
+        QCOMPARE(w.find<CardSection>(u"roleRights"_s)->title(), kk.rightsSection());
+        QCOMPARE(w.find<CardSection>(u"roleNav"_s)->title(), kk.navDefaultSection());
+        QCOMPARE(w.text(u"roleNavMine"_s), kk.navDefaultMine());
+        QCOMPARE(w.text(u"switchOffNote"_s), kk.switchOffNeedsNoPeople());
+        QVERIFY(kkName && w.find<QLineEdit>(u"roleNameKk"_s) == kkName.data());
+        QCOMPARE(kkName->accessibleName(), kk.nameKk());
         QCOMPARE(w.text(u"roleNameRu"_s), u"Старший смены"_s);
         QVERIFY(card->dirty());
     }

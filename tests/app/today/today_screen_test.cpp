@@ -24,7 +24,10 @@
 #include "widgets/controls.h"
 #include "widgets/kit_control.h"
 
+#include <QScopeGuard>
 #include <QScrollArea>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -713,19 +716,53 @@ private Q_SLOTS:
     }
 
     void columns_data() {
+        QTest::addColumn<int>("page");
         QTest::addColumn<int>("width");
         QTest::addColumn<double>("scale");
         QTest::addColumn<int>("columns");
-        QTest::newRow("880") << 880 << 1.0 << 4;
-        QTest::newRow("879") << 879 << 1.0 << 2;
-        QTest::newRow("312") << 312 << 1.0 << 2;
-        QTest::newRow("311") << 311 << 1.0 << 1;
-        QTest::newRow("312 at 1.2") << 312 << 1.2 << 1;
+        QTest::newRow("wide page") << kWideWidthFrom << 800 << 1.0 << 4;
+        QTest::newRow("medium page") << kWideWidthFrom - 1 << 879 << 1.0 << 2;
+        QTest::newRow("312") << 500 << 312 << 1.0 << 2;
+        QTest::newRow("311") << 500 << 311 << 1.0 << 1;
+        QTest::newRow("312 at 1.2") << 500 << 312 << 1.2 << 1;
     }
     void columns() {
+        QFETCH(int, page);
         QFETCH(int, width);
         QFETCH(double, scale);
-        QTEST(TodayScreen::columnsFor(width, scale), "columns");
+        QTEST(TodayScreen::columnsFor(widthClassOf(page), width, scale), "columns");
+    }
+
+    // The page's width class over the text scale decides the columns of the quick actions: four
+    // from a wide page, two on a medium one (a 1024 window beside the navigation) and on a
+    // wide window at a larger text.
+    void theColumnsFollowThePagesWidthClass_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("inARow");
+        QTest::newRow("760") << 760 << 1.0 << 2;
+        QTest::newRow("900") << kWideWidthFrom << 1.0 << 3;
+        QTest::newRow("1336") << 1336 << 1.0 << 3;
+        QTest::newRow("1120 at 1.25") << 1120 << 1.25 << 2;
+    }
+    void theColumnsFollowThePagesWidthClass() {
+        QFETCH(int, width);
+        QFETCH(double, scale);
+        QFETCH(int, inARow);
+        TabroTextScale::setFactor(scale);
+        const auto plainScale = qScopeGuard([] { TabroTextScale::setFactor(1.0); });
+        TodayPage p;
+        p.loaded();
+        p.x.window->resize(width, 800);
+        QTRY_COMPARE(p.screen->width(), width);
+        QVERIFY(queuedWorkDone());
+        const QStringList keys{u"quick-newReceipt"_s, u"quick-newWriteOff"_s, u"quick-acceptTills"_s};
+        QTRY_COMPARE(p.keys(u"quick-"_s), keys);
+        const int top = p.x.find(keys.first())->mapTo(p.screen, QPoint()).y();
+        const auto inFirstRow = std::count_if(keys.begin(), keys.end(), [&](const QString& key) {
+            return p.x.find(key)->mapTo(p.screen, QPoint()).y() == top;
+        });
+        QCOMPARE(int(inFirstRow), inARow);
     }
 
     void closedMidLoad() {

@@ -12,6 +12,7 @@
 #include "ui/whatsapp/whatsapp_settings_tab.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/kit_widget.h"
 
 #include <QJsonArray>
 #include <QPlainTextEdit>
@@ -361,6 +362,31 @@ private Q_SLOTS:
         QTRY_VERIFY(chip->geometry().left() > row->width() / 2);
         w.window->resize(400, 800);
         QTRY_VERIFY(row->width() < 420 && chip->geometry().left() == 0);
+    }
+
+    // The chip stands beside a template's texts from 420 times the text scale.
+    void theTemplateChipFollowsTheTextScale_data() {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("window");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("scale 1 at 700") << 1.0 << 700 << true;
+        QTest::newRow("scale 1.5 at 700") << 1.5 << 700 << false;
+        QTest::newRow("scale 1.5 at 1100") << 1.5 << 1100 << true;
+    }
+    void theTemplateChipFollowsTheTextScale() {
+        QFETCH(double, scale);
+        QFETCH(int, window);
+        QFETCH(bool, beside);
+        WhatsappPage w(settingsJson({{"templates", QJsonArray{Obj{{"name", "my_own"}, {"language", "de"}, {"status", "APPROVED"}}}}}));
+        w.open();
+        tabroSetTextScale(w.window.get(), scale);
+        w.window->resize(window, 800);
+        QWidget* row = w.shown(u"waTemplate-my_own-de"_s);
+        QVERIFY(row);
+        auto* chip = row->findChild<TabroChip*>();
+        QTRY_COMPARE(w.window->width(), window);
+        QTRY_COMPARE(chip->geometry().left() > 0, beside);
+        QCOMPARE(row->width() >= 420 * scale, beside);
     }
 
     void testSend() {

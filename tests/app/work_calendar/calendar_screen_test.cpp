@@ -543,7 +543,7 @@ private Q_SLOTS:
             for (const char* panel : {"calendarDays", "calendarEvents", "calendarCountryPanel"})
                 for (QLabel* title : p.need(panel)->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
                     out << title->text();
-            out << p.need(u"calendarLegend"_s)->accessibleName() << p.text(u"addEvent"_s)
+            out << p.text(u"calendarIntro"_s) << p.need(u"calendarLegend"_s)->accessibleName() << p.text(u"addEvent"_s)
                 << p.find<CalendarRows>(u"calendarDayRows"_s)->rows()[0].title
                 << p.grid()->model().cells[0].accessibleName;
             return out;
@@ -638,6 +638,13 @@ private Q_SLOTS:
         auto* screen = new WorkCalendarScreen(h.c(), h.window.get());
         h.layout->addWidget(screen);
         h.showAt(900);
+        QCOMPARE(h.text(u"chooseBranch"_s), u"Выберите филиал вверху страницы"_s);
+        {
+            const QPointer<QWidget> choose = h.find(u"chooseBranch"_s);
+            const auto language = switchAppLanguage(u"kk"_s);
+            QCOMPARE(h.text(u"chooseBranch"_s), stringsFor(u"kk"_s).settings().chooseBranch());
+            QVERIFY(choose && h.find(u"chooseBranch"_s) == choose.data());
+        }
         QCOMPARE(h.text(u"chooseBranch"_s), u"Выберите филиал вверху страницы"_s);
         QVERIFY(!h.find(u"calendarMonth"_s));
         QVERIFY(queuedWorkDone());

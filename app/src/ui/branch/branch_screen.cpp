@@ -21,6 +21,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/wrap_layout.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -39,7 +40,6 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-using Tone = TabroLabelStyles::Tone;
 
 namespace {
 
@@ -203,7 +203,7 @@ BranchScreen::BranchScreen(BusinessController& controller, QWidget* parent) : Ap
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
     BoundTexts& texts = boundTexts(this);
-    headerRow->addWidget(texts.text(_styles.make(header, 20, 600, Tone::text), &SettingsTexts::branchWork), 1);
+    headerRow->addWidget(texts.text(inkedLabel(header, {}, 20, 600, LabelInk::text), &SettingsTexts::branchWork), 1);
     auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(),
                                          Strings::of(this).settings().refresh(), [this] { _load(); });
     refresh->setObjectName(u"refresh"_s);
@@ -278,8 +278,8 @@ BranchScreen::BranchScreen(BusinessController& controller, QWidget* parent) : Ap
 
     // 14-15. The ready-time parameters.
     list->addWidget(_divider());
-    list->addWidget(texts.text(_styles.make(body, 16, 600, Tone::text), &S::readyTimeCalc));
-    _ertWho = texts.text(_styles.make(body, 13, 400, Tone::muted, u"ertWhoChanges"_s), &S::ertWhoChanges);
+    list->addWidget(texts.text(inkedLabel(body, {}, 16, 600, LabelInk::text), &S::readyTimeCalc));
+    _ertWho = texts.text(inkedLabel(body, {}, 13, 400, LabelInk::muted, u"ertWhoChanges"_s), &S::ertWhoChanges);
     list->addWidget(_ertWho);
     const bool ert = BranchSettingsApi::canManageErt(controller);
     std::vector<QWidget*> ertBoxes;
@@ -298,8 +298,8 @@ BranchScreen::BranchScreen(BusinessController& controller, QWidget* parent) : Ap
 
     // 16-17. The cooking norms.
     list->addWidget(_divider());
-    list->addWidget(texts.text(_styles.make(body, 16, 600, Tone::text), &S::cookingNorms));
-    list->addWidget(texts.text(_styles.make(body, 13, 400, Tone::muted, u"normsLine"_s), [this](const Strings& s) {
+    list->addWidget(texts.text(inkedLabel(body, {}, 16, 600, LabelInk::text), &S::cookingNorms));
+    list->addWidget(texts.text(inkedLabel(body, {}, 13, 400, LabelInk::muted, u"normsLine"_s), [this](const Strings& s) {
         return BranchSettingsApi::canManageErt(this->controller()) ? s.settings().minutesPerUnitTap()
                                                              : s.settings().minutesPerUnit();
     }));
@@ -315,7 +315,6 @@ BranchScreen::BranchScreen(BusinessController& controller, QWidget* parent) : Ap
 
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
     connect(&controller, &BusinessController::changed, this, [this] { _placePhone(); });
-    restyle();
     apply();
     _load();
 }
@@ -329,13 +328,13 @@ BranchScreen::Field BranchScreen::_field(const QString& key, int width, Qt::Inpu
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(4);
     BoundTexts& texts = boundTexts(this);
-    lines->addWidget(texts.text(_styles.make(field.box, 13, 500, Tone::muted), std::move(caption)));
+    lines->addWidget(texts.text(inkedLabel(field.box, {}, 13, 500, LabelInk::muted), std::move(caption)));
     field.edit = new QLineEdit(field.box);
     field.edit->setObjectName(key);
     field.edit->setInputMethodHints(hints);
     lines->addWidget(field.edit);
     if (help)
-        lines->addWidget(texts.text(_styles.make(field.box, 12, 400, Tone::muted, key + u"Help"_s), std::move(help)));
+        lines->addWidget(texts.text(inkedLabel(field.box, {}, 12, 400, LabelInk::muted, key + u"Help"_s), std::move(help)));
     lines->addStretch(1);
     return field;
 }
@@ -662,10 +661,6 @@ void BranchScreen::retranslate() {
     if (_settings)
         _showNorms();
     apply();
-}
-
-void BranchScreen::restyle() {
-    _styles.restyle(theme());
 }
 
 void BranchScreen::apply() {

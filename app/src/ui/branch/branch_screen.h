@@ -62,7 +62,6 @@ Q_SIGNALS:
 protected:
     // The norms and the switches are worded from the settings.
     void retranslate() override;
-    void restyle() override;
     void apply() override;
 
 private:
@@ -91,7 +90,6 @@ private:
     // What each field was last filled with: a field whose text differs was typed in.
     QHash<const QLineEdit*, QString> _filled;
 
-    TabroLabelStyles _styles;
     QStackedWidget* _stack;
     QWidget* _kitchenScreenHolder;
     QWidget* _kitchenPhoneHolder;

@@ -13,6 +13,7 @@
 #include "theme/tabro_pressable.h"
 #include "ui/branch/calendar_marks.h"
 #include "ui/branch/day_dialog.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/offered_action.h"
@@ -647,12 +648,11 @@ WorkCalendarScreen::WorkCalendarScreen(BusinessController& controller, QWidget* 
     outer->setContentsMargins(0, 0, 0, 0);
     _hasBranch = controller.currentBranch().has_value();
     if (!_hasBranch) {
-        _intro = tabroMakeLabel(this, QString());
-        _intro->setObjectName(u"chooseBranch"_s);
-        _intro->setAlignment(Qt::AlignCenter);
-        inkLabel(_intro, 14, 400, LabelInk::muted);
-        outer->addWidget(_intro, 1);
-        retranslate();
+        QLabel* choose = boundTexts(this).text(tabroMakeLabel(this, QString()), &SettingsTexts::chooseBranch);
+        choose->setObjectName(u"chooseBranch"_s);
+        choose->setAlignment(Qt::AlignCenter);
+        inkLabel(choose, 14, 400, LabelInk::muted);
+        outer->addWidget(choose, 1);
         return;
     }
     auto* scroll = new QScrollArea(this);
@@ -674,10 +674,10 @@ WorkCalendarScreen::WorkCalendarScreen(BusinessController& controller, QWidget* 
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(12);
 
-    _intro = tabroMakeLabel(_page, QString());
-    _intro->setObjectName(u"calendarIntro"_s);
-    inkLabel(_intro, 14, 400, LabelInk::muted);
-    _column->addWidget(_intro);
+    QLabel* intro = boundTexts(this).text(tabroMakeLabel(_page, QString()), &SettingsTexts::calendarIntro);
+    intro->setObjectName(u"calendarIntro"_s);
+    inkLabel(intro, 14, 400, LabelInk::muted);
+    _column->addWidget(intro);
     _level = _levels().first();
     if (_levels().size() > 1) {
         _levelSwitch = new TabroSegmented({}, _page);
@@ -1130,12 +1130,8 @@ void WorkCalendarScreen::widthChanged(WidthClass) {
 }
 
 void WorkCalendarScreen::retranslate() {
-    const SettingsTexts& t = Strings::of(this).settings();
-    if (!_hasBranch) {
-        _intro->setText(t.chooseBranch());
+    if (!_hasBranch)
         return;
-    }
-    _intro->setText(t.calendarIntro());
     // The month on screen keeps its parts (and a chosen country's focus): only words change.
     _retext();
     _refresh();

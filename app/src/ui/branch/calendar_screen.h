@@ -252,7 +252,6 @@ private:
     bool _wide = true;
 
     QWidget* _page = nullptr;
-    QLabel* _intro = nullptr;
     TabroSegmented* _levelSwitch = nullptr;
     QLabel* _levelNote = nullptr;
     QLabel* _monthTitle = nullptr;

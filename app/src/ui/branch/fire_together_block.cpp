@@ -8,6 +8,7 @@
 #include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/controls.h"
 
 #include <QLabel>
@@ -23,12 +24,12 @@ FireTogetherBlock::FireTogetherBlock(BusinessController& controller, QWidget* pa
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(8);
     BoundTexts& texts = boundTexts(this);
-    lines->addWidget(texts.text(_styles.make(this, 16, 600, TabroLabelStyles::Tone::text), &DeliveryTexts::fireTitle));
-    lines->addWidget(texts.text(_styles.make(this, 13, 400, TabroLabelStyles::Tone::muted), &DeliveryTexts::fireText));
+    lines->addWidget(texts.text(inkedLabel(this, {}, 16, 600, LabelInk::text), &DeliveryTexts::fireTitle));
+    lines->addWidget(texts.text(inkedLabel(this, {}, 13, 400, LabelInk::muted), &DeliveryTexts::fireText));
     _loading = new PageLoading(this);
     _loading->setMinimumHeight(120);
     lines->addWidget(_loading);
-    _none = texts.text(_styles.make(this, 13, 400, TabroLabelStyles::Tone::muted, u"noStations"_s),
+    _none = texts.text(inkedLabel(this, {}, 13, 400, LabelInk::muted, u"noStations"_s),
                        &DeliveryTexts::noStations);
     _none->hide();
     lines->addWidget(_none);
@@ -36,7 +37,6 @@ FireTogetherBlock::FireTogetherBlock(BusinessController& controller, QWidget* pa
     _rowsLayout->setContentsMargins(0, 0, 0, 0);
     lines->addLayout(_rowsLayout);
 
-    restyle();
     _load();
 }
 
@@ -62,10 +62,6 @@ void FireTogetherBlock::_load() {
         _stations = *stations;
         apply();
     });
-}
-
-void FireTogetherBlock::restyle() {
-    _styles.restyle(theme());
 }
 
 void FireTogetherBlock::retranslate() {

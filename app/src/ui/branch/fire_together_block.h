@@ -24,7 +24,6 @@ public:
     void _load();
 
 protected:
-    void restyle() override;
     // The rows' notes are worded from the stations.
     void retranslate() override;
     void apply() override;
@@ -34,7 +33,6 @@ private:
     void _showRows();
     std::optional<QList<KitchenStation>> _stations;
 
-    TabroLabelStyles _styles;
     PageLoading* _loading;
     QLabel* _none;
     QVBoxLayout* _rowsLayout;

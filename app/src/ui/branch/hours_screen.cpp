@@ -309,7 +309,6 @@ void HoursScreen::_build() {
     _weekBox->setObjectName(u"hoursWeekRows"_s);
     auto* boxLayout = new QVBoxLayout(_weekBox);
     boxLayout->setContentsMargins(0, 0, 0, 0);
-    _weekBox->installEventFilter(this);
     weekColumn->addWidget(_weekBox);
     _saveButton = texts.text(new TabroButton({.key = u"saveWeek"_s}, weekBody), &SettingsTexts::saveWeek);
     weekColumn->addWidget(_saveButton, 0, Qt::AlignLeft);
@@ -342,22 +341,20 @@ void HoursScreen::_build() {
     specialPanel->setObjectName(u"hoursSpecialDays"_s);
     column->addWidget(specialPanel);
     column->addStretch(1);
-    _wide = true;
+    _wide = wideWidth();
     _layWeek();
 }
 
-bool HoursScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == _weekBox && event->type() == QEvent::Resize) {
-        const bool wide = _weekBox->width() >= kWideFrom * TabroTextScale::factor();
-        if (wide != _wide) {
-            _wide = wide;
-            // The rows laid out again for the new width; the fields move into them.
-            if (_weekRows)
-                _layWeek();
-            apply();
-        }
-    }
-    return AppScreen::eventFilter(watched, event);
+// A wide page holds the week in one row per day; a narrower one in a block per day.
+void HoursScreen::widthChanged(WidthClass now) {
+    const bool wide = now == WidthClass::wide;
+    if (wide == _wide)
+        return;
+    _wide = wide;
+    // The rows laid out again for the new width; the fields move into them.
+    if (_weekRows)
+        _layWeek();
+    apply();
 }
 
 void HoursScreen::_layWeek() {

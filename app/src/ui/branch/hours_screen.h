@@ -81,13 +81,11 @@ public:
     bool wide() const { return _wide; }
     bool open(int weekday) const { return _open[size_t(weekday - 1)]; }
     QLineEdit* field(int weekday, int field) const { return _fields[size_t(weekday - 1)][size_t(field)]; }
-    // The width from which the week lies in one row per day, before the text scale.
-    static constexpr int kWideFrom = 760;
 
 protected:
     void retranslate() override;
     void apply() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _build();

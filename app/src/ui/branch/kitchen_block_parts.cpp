@@ -5,6 +5,7 @@
 #include "theme/tabro_theme.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/controls.h"
 #include "widgets/kit_control.h"
 #include "widgets/kit_widget.h"
@@ -28,6 +29,10 @@ KitchenSplitRow::KitchenSplitRow(const QString& key, int beside, int sideWidth, 
     _title = tabroMakeLabel(texts, {});
     _subtitle = tabroMakeLabel(texts, {});
     _subtitle->setObjectName(key + QStringLiteral("-note"));
+    followTheme(_title, 14, 500, textInk);
+    followTheme(_subtitle, 12, 400, [this](const TabroTheme& theme) {
+        return _warning ? theme.attention.foreground : theme.neutrals.muted;
+    });
     lines->addWidget(_title);
     lines->addWidget(_subtitle);
     lines->addStretch(1);
@@ -37,15 +42,10 @@ KitchenSplitRow::KitchenSplitRow(const QString& key, int beside, int sideWidth, 
     arrange(width());
 }
 
-void KitchenSplitRow::restyle(const TabroTheme& theme) {
-    tabroStyleLabel(_title, 14, 500, theme.neutrals.text);
+void KitchenSplitRow::setWarning(bool warning) {
+    _warning = warning;
+    const TabroTheme& theme = TabroTheme::of(this);
     tabroStyleLabel(_subtitle, 12, 400, _warning ? theme.attention.foreground : theme.neutrals.muted);
-}
-
-void KitchenSplitRow::restyleAll(QWidget* rows, const TabroTheme& theme) {
-    if (rows)
-        for (KitchenSplitRow* row : rows->findChildren<KitchenSplitRow*>())
-            row->restyle(theme);
 }
 
 void KitchenSplitRow::resizeEvent(QResizeEvent* event) {

@@ -31,11 +31,9 @@ public:
     QLabel* subtitle() const { return _subtitle; }
     QWidget* side() const { return _side; }
     bool besides() const { return _besides; }
-    // The note in the warning tone (a ticket with no printer to print it) rather than muted.
-    void setWarning(bool warning) { _warning = warning; }
-    // The texts' colours from the theme: on making the row and on a change of theme.
-    void restyle(const TabroTheme& theme);
-    static void restyleAll(QWidget* rows, const TabroTheme& theme);
+    // The note in the warning tone (a ticket with no printer to print it) rather than muted; the
+    // texts follow the theme.
+    void setWarning(bool warning);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

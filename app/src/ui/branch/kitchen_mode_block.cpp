@@ -9,6 +9,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/components.h"
 #include "widgets/screen_parts.h"
 
@@ -57,17 +58,20 @@ KitchenModeBlock::KitchenModeBlock(BusinessController& controller, QString kitch
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(8);
     BoundTexts& texts = boundTexts(this);
-    _title = texts.text(tabroMakeLabel(column, {}), &SettingsTexts::kitchenModeTitle);
+    QLabel* title = texts.text(tabroMakeLabel(column, {}), &SettingsTexts::kitchenModeTitle);
+    inkLabel(title, 16, 600, LabelInk::text);
     _modes = new TabroSegmented({}, column);
     _modes->setObjectName(u"kitchenMode"_s);
     _hint = tabroMakeLabel(column, {});
     _hint->setObjectName(u"kitchenModeHint"_s);
-    _keeps = texts.text(tabroMakeLabel(column, {}), &SettingsTexts::kitchenModeKeeps);
-    _keeps->setObjectName(u"kitchenModeKeeps"_s);
-    lines->addWidget(_title);
+    inkLabel(_hint, 13, 400, LabelInk::muted);
+    QLabel* keeps = texts.text(tabroMakeLabel(column, {}), &SettingsTexts::kitchenModeKeeps);
+    keeps->setObjectName(u"kitchenModeKeeps"_s);
+    inkLabel(keeps, 12, 400, LabelInk::muted);
+    lines->addWidget(title);
     lines->addWidget(_modes);
     lines->addWidget(_hint);
-    lines->addWidget(_keeps);
+    lines->addWidget(keeps);
 
     // Not a stacked widget: that takes the height of its tallest page.
     _stationsPlace = new QWidget(column);
@@ -80,8 +84,9 @@ KitchenModeBlock::KitchenModeBlock(BusinessController& controller, QString kitch
     _stationsLayout = new QVBoxLayout(inner);
     _stationsLayout->setContentsMargins(0, 0, 0, 0);
     _stationsLayout->setSpacing(4);
-    _stationsTitle = texts.text(tabroMakeLabel(inner, {}), &SettingsTexts::stationWays);
-    _stationsLayout->addWidget(_stationsTitle);
+    QLabel* stationsTitle = texts.text(tabroMakeLabel(inner, {}), &SettingsTexts::stationWays);
+    inkLabel(stationsTitle, 14, 600, LabelInk::text);
+    _stationsLayout->addWidget(stationsTitle);
     auto* card = new TabroCard({.child = inner});
     card->setObjectName(u"stationWays"_s);
     _stationsCard = card;
@@ -93,10 +98,12 @@ KitchenModeBlock::KitchenModeBlock(BusinessController& controller, QString kitch
     auto* howInner = new QWidget;
     auto* howLines = new QVBoxLayout(howInner);
     howLines->setContentsMargins(0, 0, 0, 0);
-    _howTitle = texts.text(tabroMakeLabel(howInner, {}), &SettingsTexts::kitchenModeHowTitle);
+    QLabel* howTitle = texts.text(tabroMakeLabel(howInner, {}), &SettingsTexts::kitchenModeHowTitle);
+    inkLabel(howTitle, 14, 600, LabelInk::text);
     _howLines = tabroMakeLabel(howInner, {});
     _howLines->setObjectName(u"kitchenModeHowLines"_s);
-    howLines->addWidget(_howTitle);
+    inkLabel(_howLines, 13, 400, LabelInk::text);
+    howLines->addWidget(howTitle);
     howLines->addWidget(_howLines);
     howLines->addStretch(1);
     _how = new TabroCard({.child = howInner});
@@ -108,7 +115,6 @@ KitchenModeBlock::KitchenModeBlock(BusinessController& controller, QString kitch
 
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
     retranslate();
-    restyle();
     apply();
     _load();
 }
@@ -174,19 +180,6 @@ void KitchenModeBlock::retranslate() {
     apply();
 }
 
-void KitchenModeBlock::restyle() {
-    const TabroTheme& t = theme();
-    tabroStyleLabel(_title, 16, 600, t.neutrals.text);
-    tabroStyleLabel(_hint, 13, 400, t.neutrals.muted);
-    tabroStyleLabel(_keeps, 12, 400, t.neutrals.muted);
-    tabroStyleLabel(_stationsTitle, 14, 600, t.neutrals.text);
-    tabroStyleLabel(_howTitle, 14, 600, t.neutrals.text);
-    tabroStyleLabel(_howLines, 13, 400, t.neutrals.text);
-    KitchenSplitRow::restyleAll(_rows, t);
-    if (auto* none = _rows ? _rows->findChild<QLabel*>(u"noKitchenStations"_s) : nullptr)
-        tabroStyleLabel(none, 13, 400, t.neutrals.muted);
-}
-
 // The explanation stands beside the block on a wide page only.
 void KitchenModeBlock::widthChanged(WidthClass now) {
     _how->setVisible(now == WidthClass::wide);
@@ -232,18 +225,14 @@ void KitchenModeBlock::_drawStations() {
     if (!_stations || _mode != u"MIXED"_s)
         return;
     const SettingsTexts& t = Strings::of(this).settings();
-    const TabroTheme& theme = TabroTheme::of(this);
     const bool can = BranchSettingsApi::canManageKitchen(controller());
     _rows = new QWidget;
     auto* rows = new QVBoxLayout(_rows);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
     if (_stations->isEmpty()) {
-        auto* none = tabroMakeLabel(_rows, t.noKitchenStations());
-        none->setObjectName(u"noKitchenStations"_s);
-        tabroStyleLabel(none, 13, 400, theme.neutrals.muted);
-        retextOnLanguage(none,
-                         [this, none] { none->setText(Strings::of(this).settings().noKitchenStations()); });
+        auto* none = boundTexts(this).text(inkedLabel(_rows, {}, 13, 400, LabelInk::muted, u"noKitchenStations"_s),
+                                           &SettingsTexts::noKitchenStations);
         rows->addWidget(none);
     }
     bool first = true;
@@ -263,7 +252,6 @@ void KitchenModeBlock::_drawStations() {
         };
         row->subtitle()->setText(subtitleOf(t));
         row->setWarning(way != u"SCREEN"_s && !printer);
-        row->restyle(theme);
         auto* side = new QVBoxLayout(row->side());
         side->setContentsMargins(0, 0, 0, 0);
         TabroSegmented::Params ways{.selected = way, .compact = true, .expand = true};

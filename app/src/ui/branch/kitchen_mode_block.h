@@ -39,7 +39,6 @@ public:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void apply() override;
     void widthChanged(WidthClass now) override;
 
@@ -61,17 +60,13 @@ private:
     std::optional<QList<KitchenStation>> _stations;
     QList<Printer> _printers;
 
-    QLabel* _title;
     TabroSegmented* _modes;
     QLabel* _hint;
-    QLabel* _keeps;
     QWidget* _stationsPlace;
     PageLoading* _loading;
     QWidget* _stationsCard;
-    QLabel* _stationsTitle;
     QWidget* _rows = nullptr;
     QVBoxLayout* _stationsLayout;
     TabroCard* _how;
-    QLabel* _howTitle;
     QLabel* _howLines;
 };

@@ -9,6 +9,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/offered_action.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/controls.h"
 
 #include <QDateTime>
@@ -29,17 +30,17 @@ KitchenPhoneBlock::KitchenPhoneBlock(BusinessController& controller, QWidget* pa
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(8);
     BoundTexts& texts = boundTexts(this);
-    lines->addWidget(texts.text(_styles.make(_content, 16, 600, TabroLabelStyles::Tone::text), &SettingsTexts::phoneKitchenTitle));
-    lines->addWidget(texts.text(_styles.make(_content, 13, 400, TabroLabelStyles::Tone::muted), &SettingsTexts::phoneKitchenHint));
+    lines->addWidget(texts.text(inkedLabel(_content, {}, 16, 600, LabelInk::text), &SettingsTexts::phoneKitchenTitle));
+    lines->addWidget(texts.text(inkedLabel(_content, {}, 13, 400, LabelInk::muted), &SettingsTexts::phoneKitchenHint));
     _count = tabroMakeLabel(_content, {});
     _count->setObjectName(u"phoneKitchenCount"_s);
+    inkLabel(_count, 13, 500, LabelInk::text);
     lines->addWidget(_count);
     _rowsLayout = new QVBoxLayout;
     _rowsLayout->setContentsMargins(0, 0, 0, 0);
     lines->addLayout(_rowsLayout);
     _content->hide();
 
-    restyle();
     _load();
 }
 
@@ -91,12 +92,6 @@ void KitchenPhoneBlock::_showCount() {
     for (const KitchenPhoneEmployee& e : std::as_const(*_employees))
         on += e.enabled ? 1 : 0;
     _count->setText(_employees->isEmpty() ? t.phoneKitchenNobody() : t.phoneKitchenOn(on));
-}
-
-void KitchenPhoneBlock::restyle() {
-    const TabroTheme& t = theme();
-    _styles.restyle(t);
-    tabroStyleLabel(_count, 13, 500, t.neutrals.text);
 }
 
 void KitchenPhoneBlock::retranslate() {

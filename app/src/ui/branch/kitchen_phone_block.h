@@ -27,7 +27,6 @@ public:
 protected:
     // The count and the rows' notes are worded from the list.
     void retranslate() override;
-    void restyle() override;
     void apply() override;
 
 private:
@@ -38,7 +37,6 @@ private:
     QSet<QString> _saving;
 
     QWidget* _content;
-    TabroLabelStyles _styles;
     QLabel* _count;
     QVBoxLayout* _rowsLayout;
     QWidget* _rows = nullptr;

@@ -7,6 +7,7 @@
 #include "ui/branch/kitchen_block_parts.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/bound_texts.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/guard.h"
 #include "ui/common/retext.h"
 #include "widgets/components.h"
@@ -34,12 +35,14 @@ KitchenScreenBlock::KitchenScreenBlock(BusinessController& controller, BranchSet
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(8);
     BoundTexts& texts = boundTexts(this);
-    _title = texts.text(tabroMakeLabel(this, {}), &SettingsTexts::kdsMarksTitle);
+    QLabel* title = texts.text(tabroMakeLabel(this, {}), &SettingsTexts::kdsMarksTitle);
+    inkLabel(title, 16, 600, LabelInk::text);
     _marksChoice = new TabroSegmented({}, this);
     _marksChoice->setObjectName(u"kdsMarks"_s);
     _marksHint = tabroMakeLabel(this, {});
     _marksHint->setObjectName(u"kdsMarksHint"_s);
-    lines->addWidget(_title);
+    inkLabel(_marksHint, 13, 400, LabelInk::muted);
+    lines->addWidget(title);
     lines->addWidget(_marksChoice);
     lines->addWidget(_marksHint);
 
@@ -47,14 +50,17 @@ KitchenScreenBlock::KitchenScreenBlock(BusinessController& controller, BranchSet
     auto* readyLines = new QVBoxLayout(ready);
     readyLines->setContentsMargins(0, 0, 0, 0);
     readyLines->setSpacing(8);
-    _readyTitle = texts.text(tabroMakeLabel(ready, {}), &SettingsTexts::readyByTitle);
+    QLabel* readyTitle = texts.text(tabroMakeLabel(ready, {}), &SettingsTexts::readyByTitle);
+    inkLabel(readyTitle, 14, 600, LabelInk::text);
     _assembler = texts.text(tabroMakeLabel(ready, {}), &SettingsTexts::readyByAssembler);
     _assembler->setObjectName(u"readyByAssembler"_s);
+    inkLabel(_assembler, 13, 400, LabelInk::muted);
     _readyChoice = new TabroSegmented({}, ready);
     _readyChoice->setObjectName(u"orderReadyBy"_s);
     _readyHint = tabroMakeLabel(ready, {});
     _readyHint->setObjectName(u"readyByHint"_s);
-    readyLines->addWidget(_readyTitle);
+    inkLabel(_readyHint, 13, 400, LabelInk::muted);
+    readyLines->addWidget(readyTitle);
     readyLines->addWidget(_assembler);
     readyLines->addWidget(_readyChoice);
     readyLines->addWidget(_readyHint);
@@ -71,13 +77,13 @@ KitchenScreenBlock::KitchenScreenBlock(BusinessController& controller, BranchSet
     _stationCard = new TabroCard({.child = perStation});
     _stationCard->setObjectName(u"stationMarks"_s);
     lines->addWidget(_stationCard);
-    _keeps = texts.text(tabroMakeLabel(this, {}), &SettingsTexts::kdsMarksKeeps);
-    _keeps->setObjectName(u"kdsMarksKeeps"_s);
-    lines->addWidget(_keeps);
+    QLabel* keeps = texts.text(tabroMakeLabel(this, {}), &SettingsTexts::kdsMarksKeeps);
+    keeps->setObjectName(u"kdsMarksKeeps"_s);
+    inkLabel(keeps, 12, 400, LabelInk::muted);
+    lines->addWidget(keeps);
 
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
     retranslate();
-    restyle();
     _load();
 }
 
@@ -170,17 +176,6 @@ void KitchenScreenBlock::retranslate() {
     apply();
 }
 
-void KitchenScreenBlock::restyle() {
-    const TabroTheme& t = theme();
-    tabroStyleLabel(_title, 16, 600, t.neutrals.text);
-    tabroStyleLabel(_marksHint, 13, 400, t.neutrals.muted);
-    tabroStyleLabel(_readyTitle, 14, 600, t.neutrals.text);
-    tabroStyleLabel(_assembler, 13, 400, t.neutrals.muted);
-    tabroStyleLabel(_readyHint, 13, 400, t.neutrals.muted);
-    tabroStyleLabel(_keeps, 12, 400, t.neutrals.muted);
-    KitchenSplitRow::restyleAll(_rows, t);
-}
-
 void KitchenScreenBlock::apply() {
     const SettingsTexts& t = Strings::of(this).settings();
     const bool can = BranchSettingsApi::canManageKitchen(controller());
@@ -246,7 +241,6 @@ void KitchenScreenBlock::_drawStations() {
     if (_stations.isEmpty() || !_perStationOpen)
         return;
     const SettingsTexts& t = Strings::of(this).settings();
-    const TabroTheme& theme = TabroTheme::of(this);
     const bool can = BranchSettingsApi::canManageKitchen(controller());
     _rows = new QWidget;
     auto* rows = new QVBoxLayout(_rows);
@@ -266,7 +260,6 @@ void KitchenScreenBlock::_drawStations() {
             return own ? now.stationOwnMarks() : now.stationAsBranch(now.kdsMarks(shown));
         };
         row->subtitle()->setText(subtitleOf(t));
-        row->restyle(theme);
         auto* side = new QVBoxLayout(row->side());
         side->setContentsMargins(0, 0, 0, 0);
         side->setSpacing(4);

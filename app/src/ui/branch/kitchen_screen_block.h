@@ -44,7 +44,6 @@ public:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void apply() override;
 
 private:
@@ -65,11 +64,9 @@ private:
     QList<KitchenStation> _stations;
     bool _perStationOpen = false;
 
-    QLabel* _title;
     TabroSegmented* _marksChoice;
     QLabel* _marksHint;
     TabroCard* _readyCard;
-    QLabel* _readyTitle;
     QLabel* _assembler;
     TabroSegmented* _readyChoice;
     QLabel* _readyHint;
@@ -77,5 +74,4 @@ private:
     TabroCard* _stationCard;
     QVBoxLayout* _stationLayout;
     QWidget* _rows = nullptr;
-    QLabel* _keeps;
 };

@@ -6,6 +6,7 @@
 #include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/leave_guard.h"
+#include "ui/common/theme_inks.h"
 #include "ui/receipts/receipt_settings_tab.h"
 #include "ui/receipts/receipts_screen.h"
 #include "widgets/controls.h"
@@ -31,8 +32,8 @@ KitchenTicketBlock::KitchenTicketBlock(BusinessController& controller, QWidget* 
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(8);
     BoundTexts& texts = boundTexts(this);
-    lines->addWidget(texts.text(_styles.make(column, 16, 600, TabroLabelStyles::Tone::text), &ReceiptTexts::linkTitle));
-    lines->addWidget(texts.text(_styles.make(column, 13, 400, TabroLabelStyles::Tone::muted), &ReceiptTexts::linkText));
+    lines->addWidget(texts.text(inkedLabel(column, {}, 16, 600, LabelInk::text), &ReceiptTexts::linkTitle));
+    lines->addWidget(texts.text(inkedLabel(column, {}, 13, 400, LabelInk::muted), &ReceiptTexts::linkText));
     lines->addWidget(texts.text(new TabroButton({.action = [this] { _open(); },
                                                  .glyph = TabroIcon::named(u"receipt_long"),
                                                  .kind = TabroButtonKind::secondary,
@@ -41,10 +42,6 @@ KitchenTicketBlock::KitchenTicketBlock(BusinessController& controller, QWidget* 
                      0, Qt::AlignLeft);
     outer->addWidget(column, 1);
     outer->addStretch(0);
-}
-
-void KitchenTicketBlock::restyle() {
-    _styles.restyle(theme());
 }
 
 void KitchenTicketBlock::_open() {

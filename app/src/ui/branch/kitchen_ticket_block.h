@@ -11,12 +11,10 @@ public:
     explicit KitchenTicketBlock(BusinessController& controller, QWidget* parent = nullptr);
 
 protected:
-    void restyle() override;
 
 private:
     void _open();
 
-    TabroLabelStyles _styles;
 };
 
 // The receipts page over the window: it closes on a back request only when the leave guard

@@ -9,6 +9,7 @@
 #include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
@@ -65,7 +66,7 @@ KitchenVoiceBlock::KitchenVoiceBlock(BusinessController& controller, QWidget* pa
     lines->setSpacing(8);
     _main = new TabroSwitchRow({}, _content);
     _main->setObjectName(u"kdsVoice"_s);
-    lines->addWidget(boundTexts(this).text(_styles.make(_content, 16, 600, TabroLabelStyles::Tone::text),
+    lines->addWidget(boundTexts(this).text(inkedLabel(_content, {}, 16, 600, LabelInk::text),
                                            &SettingsTexts::voiceTitle));
     lines->addWidget(_main);
     _eventsLayout = new QVBoxLayout;
@@ -212,8 +213,8 @@ void KitchenVoiceBlock::_savePhrases() {
     _save({.events = events});
 }
 
+// The events' captions take their ink in apply().
 void KitchenVoiceBlock::restyle() {
-    _styles.restyle(theme());
     apply();
 }
 

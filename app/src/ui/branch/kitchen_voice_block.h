@@ -73,7 +73,6 @@ private:
     QHash<QString, Event> _events;
 
     QWidget* _content;
-    TabroLabelStyles _styles;
     TabroSwitchRow* _main;
     QVBoxLayout* _eventsLayout;
     TabroButton* _saveButton;

@@ -3,7 +3,9 @@
 #include "i18n/common/strings.h"
 #include "state/common/branch_records.h"
 #include "ui/branch/new_branch_page.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
@@ -49,20 +51,24 @@ NewBranchCopySection::NewBranchCopySection(NewBranchPageState& state, std::funct
     : QObject(page), _state(state), _changed(std::move(changed)), _chosen(std::move(chosen)), _page(page) {}
 
 QWidget* NewBranchCopySection::addTo(QVBoxLayout* column) {
-    _copyTitle = new QLabel;
-    _copyNote = new QLabel;
-    _copyNote->setWordWrap(true);
-    column->addWidget(_copyTitle);
-    column->addWidget(_copyNote);
+    BoundTexts& texts = boundTexts(_page);
+    QLabel* copyTitle = texts.text(new QLabel, &BranchesTexts::copyFrom);
+    inkLabel(copyTitle, 16, 600, LabelInk::text);
+    QLabel* copyNote = texts.text(new QLabel, &BranchesTexts::never);
+    copyNote->setWordWrap(true);
+    inkLabel(copyNote, 13, 400, LabelInk::muted);
+    column->addWidget(copyTitle);
+    column->addWidget(copyNote);
     auto* sourceBox = new QWidget;
     sourceBox->setMaximumWidth(420);
     auto* sourceColumn = laidOut<QVBoxLayout>(sourceBox, 4);
     _source = new TabroSelect({});
     _source->setObjectName(u"copySource"_s);
-    _sourceHelp = new QLabel;
-    _sourceHelp->setWordWrap(true);
+    QLabel* sourceHelp = texts.text(new QLabel, &BranchesTexts::copyFromHelp);
+    sourceHelp->setWordWrap(true);
+    inkLabel(sourceHelp, 12, 400, LabelInk::muted);
     sourceColumn->addWidget(_source);
-    sourceColumn->addWidget(_sourceHelp);
+    sourceColumn->addWidget(sourceHelp);
     column->addWidget(sourceBox);
 
     _copyParts = new QWidget;
@@ -76,10 +82,12 @@ QWidget* NewBranchCopySection::addTo(QVBoxLayout* column) {
     _peopleCard = new QWidget;
     _peopleCard->setObjectName(u"copyPeople"_s);
     auto* peopleColumn = laidOut<QVBoxLayout>(_peopleCard, 8);
-    _peopleTitle = new QLabel;
-    _nobody = new QLabel;
+    QLabel* peopleTitle = texts.text(new QLabel, &BranchesTexts::whoGetsAccess);
+    inkLabel(peopleTitle, 14, 600, LabelInk::text);
+    _nobody = texts.text(new QLabel, &BranchesTexts::nobodyInBranch);
     _nobody->setObjectName(u"copyNobody"_s);
-    peopleColumn->addWidget(_peopleTitle);
+    inkLabel(_nobody, 13, 400, LabelInk::muted);
+    peopleColumn->addWidget(peopleTitle);
     peopleColumn->addWidget(_nobody);
     _peopleRows = new QVBoxLayout;
     _peopleRows->setSpacing(6);
@@ -109,11 +117,14 @@ QWidget* NewBranchCopySection::_part(const QString& part) {
     line->addWidget(row.box, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    row.title = new QLabel;
-    row.hint = new QLabel;
-    row.hint->setWordWrap(true);
-    texts->addWidget(row.title);
-    texts->addWidget(row.hint);
+    BoundTexts& bound = boundTexts(_page);
+    QLabel* title = bound.text(new QLabel, [part](const Strings& s) { return s.branches().partTitle(part); });
+    inkLabel(title, 14, 600, LabelInk::text);
+    QLabel* hint = bound.text(new QLabel, [part](const Strings& s) { return s.branches().partHint(part); });
+    hint->setWordWrap(true);
+    inkLabel(hint, 12, 400, LabelInk::muted);
+    texts->addWidget(title);
+    texts->addWidget(hint);
     line->addLayout(texts, 1);
     _parts.push_back(row);
     return row.row;
@@ -129,8 +140,6 @@ void NewBranchCopySection::_peopleList() {
         return;
     _peopleOf = _state.preview;
     tabroEmptyLayout(_peopleRows);
-    _personTexts.clear();
-    const TabroTheme& theme = TabroTheme::of(_page);
     for (const BranchCopyPerson& person : _people()) {
         const QString key = person.key();
         auto* row = new QWidget;
@@ -147,65 +156,20 @@ void NewBranchCopySection::_peopleList() {
         line->addWidget(box, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        QLabel* name = tabroPlainLabel(person.name, 14, 500, theme.neutrals.text, u"copyPersonName-"_s + key);
-        texts->addWidget(name);
-        const QStringList codes = person.roles;
-        QLabel* roles = nullptr;
-        if (!codes.isEmpty()) {
-            roles = tabroPlainLabel(QString(), 12, 400, theme.neutrals.muted, u"copyPersonRoles-"_s + key);
+        texts->addWidget(inkedLabel(nullptr, person.name, 14, 500, LabelInk::text, u"copyPersonName-"_s + key));
+        if (const QStringList codes = person.roles; !codes.isEmpty()) {
+            QLabel* roles = inkedLabel(nullptr, QString(), 12, 400, LabelInk::muted, u"copyPersonRoles-"_s + key);
+            boundTexts(_page).text(roles, [codes](const Strings& s) {
+                QStringList names;
+                for (const QString& code : codes)
+                    names << s.settings().roleName(code);
+                return names.join(u", "_s);
+            });
             texts->addWidget(roles);
         }
-        _personTexts.push_back({.name = name, .roles = roles, .roleCodes = codes});
         line->addLayout(texts, 1);
         _peopleRows->addWidget(row);
     }
-    _retextPeople();
-}
-
-void NewBranchCopySection::_retextPeople() {
-    const SettingsTexts& t = Strings::of(_page).settings();
-    for (const PersonTexts& row : _personTexts) {
-        if (!row.roles)
-            continue;
-        QStringList names;
-        for (const QString& code : row.roleCodes)
-            names << t.roleName(code);
-        row.roles->setText(names.join(u", "_s));
-    }
-}
-
-void NewBranchCopySection::_restylePeople(const TabroTheme& theme) {
-    for (const PersonTexts& row : _personTexts) {
-        tabroStyleLabel(row.name, 14, 500, theme.neutrals.text);
-        if (row.roles)
-            tabroStyleLabel(row.roles, 12, 400, theme.neutrals.muted);
-    }
-}
-
-void NewBranchCopySection::retranslate(const BranchesTexts& b) {
-    _copyTitle->setText(b.copyFrom());
-    _copyNote->setText(b.never());
-    _sourceHelp->setText(b.copyFromHelp());
-    for (PartRow& row : _parts) {
-        row.title->setText(b.partTitle(row.part));
-        row.hint->setText(b.partHint(row.part));
-    }
-    _peopleTitle->setText(b.whoGetsAccess());
-    _nobody->setText(b.nobodyInBranch());
-    _retextPeople();
-}
-
-void NewBranchCopySection::restyle(const TabroTheme& t) {
-    tabroStyleLabel(_copyTitle, 16, 600, t.neutrals.text);
-    tabroStyleLabel(_copyNote, 13, 400, t.neutrals.muted);
-    tabroStyleLabel(_sourceHelp, 12, 400, t.neutrals.muted);
-    for (PartRow& row : _parts) {
-        tabroStyleLabel(row.title, 14, 600, t.neutrals.text);
-        tabroStyleLabel(row.hint, 12, 400, t.neutrals.muted);
-    }
-    tabroStyleLabel(_peopleTitle, 14, 600, t.neutrals.text);
-    tabroStyleLabel(_nobody, 13, 400, t.neutrals.muted);
-    _restylePeople(t);
 }
 
 void NewBranchCopySection::apply(const BranchesTexts& b, const QList<Branch>& branches) {

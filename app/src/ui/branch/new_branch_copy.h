@@ -18,7 +18,6 @@ class QLabel;
 class QVBoxLayout;
 class QWidget;
 class TabroSelect;
-class TabroTheme;
 struct Branch;
 struct NewBranchPageState;
 
@@ -39,8 +38,6 @@ public:
     // Adds the section's widgets to the form's column; returns the grid of the parts, which
     // places its rows itself.
     QWidget* addTo(QVBoxLayout* column);
-    void retranslate(const BranchesTexts& b);
-    void restyle(const TabroTheme& theme);
     void apply(const BranchesTexts& b, const QList<Branch>& branches);
 
 private:
@@ -48,20 +45,10 @@ private:
         QString part;
         QWidget* row = nullptr;
         QCheckBox* box = nullptr;
-        QLabel* title = nullptr;
-        QLabel* hint = nullptr;
-    };
-    // The texts of the people's rows that follow the language and the theme.
-    struct PersonTexts {
-        QLabel* name;
-        QLabel* roles;
-        QStringList roleCodes;
     };
 
     QWidget* _part(const QString& part);
     void _peopleList();
-    void _retextPeople();
-    void _restylePeople(const TabroTheme& theme);
     QList<BranchCopyPerson> _people() const;
 
     NewBranchPageState& _state;
@@ -69,16 +56,11 @@ private:
     std::function<void(const std::optional<QString>&)> _chosen;
     QWidget* _page;
 
-    QLabel* _copyTitle = nullptr;
-    QLabel* _copyNote = nullptr;
     TabroSelect* _source = nullptr;
-    QLabel* _sourceHelp = nullptr;
     QWidget* _copyParts = nullptr;
     std::vector<PartRow> _parts;
     QWidget* _peopleCard = nullptr;
     QVBoxLayout* _peopleRows = nullptr;
-    QLabel* _peopleTitle = nullptr;
     QLabel* _nobody = nullptr;
     std::optional<BranchCopyPreview> _peopleOf;
-    std::vector<PersonTexts> _personTexts;
 };

@@ -6,6 +6,9 @@
 #include "api/lost_answer.h"
 #include "api/uuid.h"
 #include "i18n/common/strings.h"
+#include "i18n/settings/branches_texts.h"
+#include "i18n/settings/settings_texts.h"
+#include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/common/record_answers.h"
 #include "state/settings/branches_api.h"
@@ -15,6 +18,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/offered_action.h"
 #include "ui/common/page.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
@@ -135,26 +139,27 @@ NewBranchPage::NewBranchPage(BusinessController& controller, Done done, QWidget*
         _state.copySource = controller.currentBranch()->id;
 
     auto* layout = laidOut<QVBoxLayout>(this, 0);
+    BoundTexts& texts = boundTexts(this);
 
     _head = new QStackedWidget;
-    _pageHeader = new TabroPageHeader({.title = {}});
     auto* wideHead = new QWidget;
-    _wideHeadLayout = new QVBoxLayout(wideHead);
-    _wideHeadLayout->setContentsMargins(24, 18, 24, 8);
-    _wideHeadLayout->addWidget(_pageHeader);
+    auto* wideHeadColumn = new QVBoxLayout(wideHead);
+    wideHeadColumn->setContentsMargins(24, 18, 24, 8);
+    wideHeadColumn->addWidget(texts.text(new TabroPageHeader({.title = {}}), &BranchesTexts::newBranch));
     _head->addWidget(wideHead);
-    _narrowHead = new QWidget;
-    auto* narrowRow = new QHBoxLayout(_narrowHead);
+    auto* narrowHead = new QWidget;
+    auto* narrowRow = new QHBoxLayout(narrowHead);
     narrowRow->setContentsMargins(8, 6, 16, 6);
     narrowRow->setSpacing(8);
-    auto* back = _back = new TabroRoundButton(TabroRoundButton::Glyph::back,
-                                              Strings::of(this).common().back(), [this] { _cancel(); });
+    auto* back = texts.tip(new TabroRoundButton(TabroRoundButton::Glyph::back, QString(), [this] { _cancel(); }),
+                           &TabroStrings::back);
     back->setObjectName(u"newBranchBack"_s);
     narrowRow->addWidget(back);
-    _narrowTitle = new QLabel;
-    _narrowTitle->setObjectName(u"newBranchTitle"_s);
-    narrowRow->addWidget(_narrowTitle, 1);
-    _head->addWidget(_narrowHead);
+    auto* narrowTitle = texts.text(new QLabel, &BranchesTexts::newBranch);
+    narrowTitle->setObjectName(u"newBranchTitle"_s);
+    inkLabel(narrowTitle, 17, 600, LabelInk::text);
+    narrowRow->addWidget(narrowTitle, 1);
+    _head->addWidget(narrowHead);
     layout->addWidget(_head);
 
     _formBox = _form();
@@ -229,13 +234,13 @@ NewBranchPage::NewBranchPage(BusinessController& controller, Done done, QWidget*
 
 NewBranchPage::~NewBranchPage() = default;
 
-NewBranchPage::Field NewBranchPage::_makeField(const QString& key, int maxLength) {
+NewBranchPage::Field NewBranchPage::_makeField(const QString& key, int maxLength, TextOf caption) {
     Field field;
     field.box = new QWidget;
     auto* column = new QVBoxLayout(field.box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    field.caption = new QLabel;
+    auto* captionLabel = boundTexts(this).text(new QLabel, std::move(caption));
     field.edit = new QLineEdit;
     field.edit->setObjectName(key);
     field.edit->setMaxLength(maxLength);
@@ -243,11 +248,14 @@ NewBranchPage::Field NewBranchPage::_makeField(const QString& key, int maxLength
     field.error->setObjectName(key + u"Error"_s);
     field.help = new QLabel;
     field.help->setObjectName(key + u"Help"_s);
-    for (QLabel* label : {field.caption, field.error, field.help}) {
+    for (QLabel* label : {captionLabel, field.error, field.help}) {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
     }
-    column->addWidget(field.caption);
+    inkLabel(captionLabel, 13, 500, LabelInk::muted);
+    inkLabel(field.error, 12, 400, LabelInk::problem);
+    inkLabel(field.help, 12, 400, LabelInk::muted);
+    column->addWidget(captionLabel);
     column->addWidget(field.edit);
     column->addWidget(field.error);
     column->addWidget(field.help);
@@ -260,14 +268,15 @@ QWidget* NewBranchPage::_form() {
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(14);
 
-    _name = _makeField(u"branchName"_s, 200);
+    _name = _makeField(u"branchName"_s, 200, &BranchesTexts::nameLabel);
+    boundTexts(this).text(_name.help, &BranchesTexts::nameHelp);
     connect(_name.edit, &QLineEdit::textEdited, this, [this](const QString& text) {
         _state.name = text;
         _state.nameError.reset();
         apply();
     });
 
-    _city = _makeField(u"branchCity"_s, 200);
+    _city = _makeField(u"branchCity"_s, 200, &BranchesTexts::cityLabel);
     _cityModel = new QStringListModel(this);
     _cityCompleter = new QCompleter(_cityModel, this);
     _cityCompleter->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
@@ -296,7 +305,7 @@ QWidget* NewBranchPage::_form() {
     _relaid.push_back(new FieldGrid({_name.box, _city.box}, 260));
     column->addWidget(_relaid.back());
 
-    _address = _makeField(u"branchAddress"_s, 300);
+    _address = _makeField(u"branchAddress"_s, 300, &BranchesTexts::addressLabel);
     _hintModel = new QStringListModel(this);
     _addressCompleter = new QCompleter(_hintModel, this);
     _addressCompleter->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
@@ -307,8 +316,9 @@ QWidget* NewBranchPage::_form() {
     column->addWidget(_address.box);
     column->addWidget(separator());
 
-    _modeTitle = new QLabel;
-    column->addWidget(_modeTitle);
+    QLabel* modeTitle = boundTexts(this).text(new QLabel, &SettingsTexts::kitchenModeTitle);
+    inkLabel(modeTitle, 16, 600, LabelInk::text);
+    column->addWidget(modeTitle);
     _mode = new TabroSegmented({});
     _mode->setObjectName(u"newBranchMode"_s);
     column->addWidget(_mode);
@@ -331,11 +341,14 @@ QWidget* NewBranchPage::_summaryCard() {
     auto* inner = new QWidget;
     inner->setObjectName(u"newBranchSummary"_s);
     auto* column = laidOut<QVBoxLayout>(inner, 12);
-    _summaryTitle = new QLabel;
+    BoundTexts& texts = boundTexts(this);
+    _summaryTitle = texts.text(new QLabel, &BranchesTexts::summary);
+    inkLabel(_summaryTitle, 17, 600, LabelInk::text);
     _summaryText = new QLabel;
     _summaryText->setObjectName(u"newBranchSummaryLine"_s);
     _summaryText->setWordWrap(true);
     _summaryText->setTextFormat(Qt::PlainText);
+    inkLabel(_summaryText, 14, 400, LabelInk::muted);
     column->addWidget(_summaryTitle);
     column->addWidget(_summaryText);
     const auto callout = [column](const QString& key, QLabel*& text) {
@@ -345,7 +358,9 @@ QWidget* NewBranchPage::_summaryCard() {
         column->addWidget(note);
         return note;
     };
-    _zoneNote = callout(u"zoneNote"_s, _zoneText);
+    QLabel* zoneText = nullptr;
+    _zoneNote = callout(u"zoneNote"_s, zoneText);
+    texts.text(zoneText, &BranchesTexts::zoneNote);
     _screensNote = callout(u"screensNote"_s, _screensText);
     _recipesNote = callout(u"recipesNote"_s, _recipesText);
     return new TabroCard({.child = inner});
@@ -358,12 +373,16 @@ QWidget* NewBranchPage::_footer() {
     _saveError->setObjectName(u"newBranchSaveError"_s);
     _saveError->setWordWrap(true);
     _saveError->setTextFormat(Qt::PlainText);
+    inkLabel(_saveError, 14, 400, LabelInk::problem);
     column->addWidget(_saveError);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     buttons->addStretch(1);
-    _cancelButton = new TabroButton({.kind = TabroButtonKind::secondary, .key = u"newBranchCancel"_s});
-    _createButton = new TabroButton({.kind = TabroButtonKind::main, .key = u"newBranchCreate"_s});
+    BoundTexts& texts = boundTexts(this);
+    _cancelButton = texts.text(new TabroButton({.kind = TabroButtonKind::secondary, .key = u"newBranchCancel"_s}),
+                               &TabroStrings::cancel);
+    _createButton =
+        texts.text(new TabroButton({.kind = TabroButtonKind::main, .key = u"newBranchCreate"_s}), &BranchesTexts::create);
     buttons->addWidget(_cancelButton);
     buttons->addWidget(_createButton);
     column->addLayout(buttons);
@@ -426,6 +445,7 @@ void NewBranchPage::widthChanged(WidthClass now) {
         return;
     _arrange(now == WidthClass::wide);
     _fitSummary();
+    apply();
 }
 
 void NewBranchPage::firstShow() {
@@ -446,45 +466,17 @@ void NewBranchPage::keyPressEvent(QKeyEvent* event) {
 
 // ---- Texts and state -------------------------------------------------------------------------
 
+// The fixed texts are bound where they are made; the texts the state words (the city's help,
+// the kitchen modes, the summary) are worded again.
 void NewBranchPage::retranslate() {
-    if (!_built)
-        return;
-    const Strings& s = Strings::of(this);
-    const BranchesTexts& b = s.branches();
-    const SettingsTexts& t = s.settings();
-    _pageHeader->setTitle(b.newBranch());
-    _narrowTitle->setText(b.newBranch());
-    _back->setToolTip(s.common().back());
-    _name.caption->setText(b.nameLabel());
-    _name.help->setText(b.nameHelp());
-    _city.caption->setText(b.cityLabel());
-    _address.caption->setText(b.addressLabel());
-    _modeTitle->setText(t.kitchenModeTitle());
-    _copy->retranslate(b);
-    _summaryTitle->setText(b.summary());
-    _zoneText->setText(b.zoneNote());
-    _cancelButton->setLabel(s.common().cancel());
-    _createButton->setLabel(b.create());
-    restyle();
-    apply();
+    if (_built)
+        apply();
 }
 
+// The mode's hint takes its ink from the state.
 void NewBranchPage::restyle() {
-    if (!_built)
-        return;
-    const TabroTheme& t = theme();
-    tabroStyleLabel(_narrowTitle, 17, 600, t.neutrals.text);
-    for (Field* field : {&_name, &_city, &_address}) {
-        tabroStyleLabel(field->caption, 13, 500, t.neutrals.muted);
-        tabroStyleLabel(field->help, 12, 400, t.neutrals.muted);
-        tabroStyleLabel(field->error, 12, 400, t.problem.foreground);
-    }
-    tabroStyleLabel(_modeTitle, 16, 600, t.neutrals.text);
-    _copy->restyle(t);
-    tabroStyleLabel(_summaryTitle, 17, 600, t.neutrals.text);
-    tabroStyleLabel(_summaryText, 14, 400, t.neutrals.muted);
-    tabroStyleLabel(_saveError, 14, 400, t.problem.foreground);
-    apply();
+    if (_built)
+        apply();
 }
 
 void NewBranchPage::apply() {
@@ -497,7 +489,8 @@ void NewBranchPage::apply() {
     const bool busy = calls().busy(kCreate);
 
     const PageScope* scope = PageScope::maybeOf(this);
-    const bool wideHead = scope ? scope->data().wide : (window() && window()->width() >= 900);
+    // The section's frame decides where there is one; else the page's own width.
+    const bool wideHead = scope ? scope->data().wide : wideWidth();
     _head->setCurrentIndex(wideHead ? 0 : 1);
     _head->setFixedHeight(_head->currentWidget()->sizeHint().height());
 

@@ -6,6 +6,7 @@
 #include "state/common/city_records.h"
 #include "state/settings/branches_api.h"
 #include "ui/app_screen.h"
+#include "ui/common/bound_texts.h"
 #include "widgets/controls.h"
 
 #include <QList>
@@ -31,7 +32,6 @@ class QVBoxLayout;
 class TabroButton;
 class TabroCallout;
 class TabroCard;
-class TabroPageHeader;
 class TabroSegmented;
 
 struct NewBranchPoint {
@@ -95,12 +95,11 @@ protected:
 private:
     struct Field {
         QWidget* box = nullptr;
-        QLabel* caption = nullptr;
         QLineEdit* edit = nullptr;
         QLabel* error = nullptr;
         QLabel* help = nullptr;
     };
-    Field _makeField(const QString& key, int maxLength);
+    Field _makeField(const QString& key, int maxLength, TextOf caption);
     QWidget* _form();
     QWidget* _summaryCard();
     QWidget* _footer();
@@ -138,11 +137,6 @@ private:
     bool _built = false;
 
     QStackedWidget* _head;
-    TabroPageHeader* _pageHeader;
-    QVBoxLayout* _wideHeadLayout;
-    QWidget* _narrowHead;
-    QWidget* _back;
-    QLabel* _narrowTitle;
     QStackedWidget* _frames;
     QWidget* _widePage;
     QScrollArea* _wideScroll;
@@ -164,7 +158,6 @@ private:
     QStringListModel* _cityModel;
     QCompleter* _addressCompleter;
     QStringListModel* _hintModel;
-    QLabel* _modeTitle;
     TabroSegmented* _mode;
     QLabel* _modeHint;
     NewBranchCopySection* _copy;
@@ -173,7 +166,6 @@ private:
     QLabel* _summaryTitle;
     QLabel* _summaryText;
     TabroCallout* _zoneNote;
-    QLabel* _zoneText;
     TabroCallout* _screensNote;
     QLabel* _screensText;
     TabroCallout* _recipesNote;

@@ -11,6 +11,7 @@
 #include "ui/common/card_parts.h"
 #include "ui/common/photo_checks.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/ratings/open_order.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
@@ -248,7 +249,6 @@ void ChatBubble::_fill() {
     const WhatsappTexts& w = strings.whatsapp();
     auto* column = static_cast<QVBoxLayout*>(layout());
     tabroEmptyLayout(column);
-    _styles = TabroLabelStyles();
     _review = _body = _error = nullptr;
     _photoBox = nullptr;
     if (_message.review) {
@@ -266,7 +266,7 @@ void ChatBubble::_fill() {
         column->addWidget(_photoBox);
     }
     if (_message.body) {
-        _body = _styles.make(this, 15, QFont::Normal, TabroLabelStyles::Tone::text, u"msgBody"_s);
+        _body = inkedLabel(this, {}, 15, QFont::Normal, LabelInk::text, u"msgBody"_s);
         // The guest's words as they are: never read as markup.
         _body->setTextFormat(Qt::PlainText);
         _body->setText(*_message.body);
@@ -275,13 +275,13 @@ void ChatBubble::_fill() {
         column->addWidget(_body);
     }
     // The words follow the language; the photo and a selection in the message stay.
-    auto* meta = _styles.make(this, 12, QFont::Normal, TabroLabelStyles::Tone::muted, u"msgMeta"_s);
+    auto* meta = inkedLabel(this, {}, 12, QFont::Normal, LabelInk::muted, u"msgMeta"_s);
     meta->setTextFormat(Qt::PlainText);
     boundTexts(this).text(meta, [this](const Strings& s) { return chatMessageMeta(_message, s, _zone); });
     meta->setWordWrap(true);
     column->addWidget(meta);
     if (_message.status == u"FAILED" && _message.error) {
-        _error = _styles.make(this, 12, QFont::Normal, TabroLabelStyles::Tone::muted, u"msgError"_s);
+        _error = inkedLabel(this, {}, 12, QFont::Normal, LabelInk::muted, u"msgError"_s);
         _error->setTextFormat(Qt::PlainText);
         _error->setText(*_message.error);
         _error->setWordWrap(true);
@@ -299,10 +299,6 @@ void ChatBubble::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 12, 12);
 }
 
-void ChatBubble::restyle() {
-    _styles.restyle(theme());
-    update();
-}
 
 // ---- the card
 
@@ -335,13 +331,11 @@ void ChatCard::_fillHeader() {
     const Strings& strings = Strings::of(this);
     const WhatsappTexts& w = strings.whatsapp();
     tabroEmptyLayout(_headerColumn);
-    // The old labels go with the layout: their styles too.
-    _headerStyles = TabroLabelStyles();
     const QString phone = TabroFormat::phone(_chat.phone);
 
     auto* titleLine = new QHBoxLayout;
     titleLine->setSpacing(8);
-    QLabel* title = _headerStyles.make(_header, 20, QFont::DemiBold, TabroLabelStyles::Tone::text, u"chatTitle"_s);
+    QLabel* title = inkedLabel(_header, {}, 20, QFont::DemiBold, LabelInk::text, u"chatTitle"_s);
     title->setTextFormat(Qt::PlainText);
     title->setText(_chat.guestName.value_or(phone));
     titleLine->addWidget(title);
@@ -365,7 +359,7 @@ void ChatCard::_fillHeader() {
     titleLine->addStretch(1);
     _headerColumn->addLayout(titleLine);
 
-    QLabel* facts = _headerStyles.make(_header, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"chatFacts"_s);
+    QLabel* facts = inkedLabel(_header, {}, 14, QFont::Normal, LabelInk::muted, u"chatFacts"_s);
     facts->setTextFormat(Qt::PlainText);
     facts->setText(_chat.restaurantName ? phone + u" · "_s + *_chat.restaurantName : phone);
     _headerColumn->addWidget(facts);
@@ -482,13 +476,12 @@ void ChatCard::_fillHeader() {
     controls->addStretch(1);
     _headerColumn->addLayout(controls);
     if (_chat.lastOrder) {
-        QLabel* help = _headerStyles.make(_header, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"chatOrderHelp"_s);
+        QLabel* help = inkedLabel(_header, {}, 13, QFont::Normal, LabelInk::muted, u"chatOrderHelp"_s);
         help->setText(w.orderHelp());
         retextOnLanguage(help, [this, help] { help->setText(Strings::of(this).whatsapp().orderHelp()); });
         help->setWordWrap(true);
         _headerColumn->addWidget(help);
     }
-    _headerStyles.restyle(theme());
 }
 
 QWidget* ChatCard::_conversationSection() {
@@ -561,7 +554,7 @@ QWidget* ChatCard::_templateSection() {
     clock->setPixmap(TabroIcon::named(u"schedule").toIcon().pixmap(20, 20));
     clock->setAlignment(Qt::AlignTop);
     noticeLine->addWidget(clock);
-    _templateNotice = _styles.make(noticeBox, 14, QFont::Normal, TabroLabelStyles::Tone::text, u"chatTemplateNotice"_s);
+    _templateNotice = inkedLabel(noticeBox, {}, 14, QFont::Normal, LabelInk::text, u"chatTemplateNotice"_s);
     _templateNotice->setWordWrap(true);
     noticeLine->addWidget(_templateNotice, 1);
     auto* notice = new TabroCard({.child = noticeBox});
@@ -576,7 +569,7 @@ QWidget* ChatCard::_templateSection() {
     auto* answerGroup =
         new TabroFieldGroup({.label = w.templateAnswer(), .note = w.templateAnswerHelp(), .child = _answer});
     form->addWidget(answerGroup);
-    QLabel* caption = _styles.make(_templateForm, 13, QFont::DemiBold, TabroLabelStyles::Tone::muted, u"chatPreviewCaption"_s);
+    QLabel* caption = inkedLabel(_templateForm, {}, 13, QFont::DemiBold, LabelInk::muted, u"chatPreviewCaption"_s);
     caption->setText(w.templatePreview());
     retextOnLanguage(_templatePanel, [this, answerGroup, caption] {
         const WhatsappTexts& now = Strings::of(this).whatsapp();
@@ -586,7 +579,7 @@ QWidget* ChatCard::_templateSection() {
         _templateSend->setLabel(now.templateSend());
     });
     form->addWidget(caption);
-    _preview = _styles.make(_templateForm, 14, QFont::Normal, TabroLabelStyles::Tone::text, u"chatPreview"_s);
+    _preview = inkedLabel(_templateForm, {}, 14, QFont::Normal, LabelInk::text, u"chatPreview"_s);
     _preview->setTextFormat(Qt::PlainText);
     _preview->setWordWrap(true);
     form->addWidget(_preview);
@@ -817,11 +810,6 @@ void ChatCard::_pickPhoto() {
     });
 }
 
-void ChatCard::restyle() {
-    _styles.restyle(theme());
-    _headerStyles.restyle(theme());
-    update();
-}
 
 void ChatCard::retranslate() {
     // Every part re-words itself; what the state decides follows here. What is typed, and the

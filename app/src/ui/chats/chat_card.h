@@ -91,7 +91,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void restyle() override;
 
 private:
     void _fill();
@@ -99,7 +98,6 @@ private:
     QString _chatId;
     std::optional<QString> _zone;
     QImage _photo;
-    TabroLabelStyles _styles;
     QWidget* _photoBox = nullptr;
     QLabel* _review = nullptr;
     QLabel* _body = nullptr;
@@ -122,7 +120,6 @@ public:
     int bubblesMade() const { return _bubblesMade; }
 
 protected:
-    void restyle() override;
     void retranslate() override;
 
 private:
@@ -145,8 +142,6 @@ private:
     std::optional<QString> _zone;
     std::function<QDateTime()> _now;
     Run _run;
-    TabroLabelStyles _styles;
-    TabroLabelStyles _headerStyles;
     CardBody* _body = nullptr;
     QWidget* _header = nullptr;
     QVBoxLayout* _headerColumn = nullptr;

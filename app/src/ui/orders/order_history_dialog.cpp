@@ -303,14 +303,16 @@ OrderHistoryDialog::OrderHistoryDialog(BusinessController& controller, QString o
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
     BoundTexts& texts = boundTexts(this);
-    _title = tabroMakeLabel(this, {});
-    _title->setObjectName(u"historyTitle"_s);
-    texts.text(_title, &DeliveryTexts::operationHistory);
-    titles->addWidget(_title);
-    _numberLabel = tabroMakeLabel(this, {});
-    _numberLabel->setObjectName(u"historyNumber"_s);
-    texts.text(_numberLabel, [number = _number](const Strings& s) { return s.delivery().numberMark(number); });
-    titles->addWidget(_numberLabel);
+    QLabel* title = tabroMakeLabel(this, {});
+    title->setObjectName(u"historyTitle"_s);
+    texts.text(title, &DeliveryTexts::operationHistory);
+    inkLabel(title, 22, QFont::Bold, LabelInk::text);
+    titles->addWidget(title);
+    QLabel* numberLabel = tabroMakeLabel(this, {});
+    numberLabel->setObjectName(u"historyNumber"_s);
+    texts.text(numberLabel, [number = _number](const Strings& s) { return s.delivery().numberMark(number); });
+    inkLabel(numberLabel, 14, QFont::Normal, LabelInk::muted);
+    titles->addWidget(numberLabel);
     head->addLayout(titles, 1);
     auto* close = new TabroCloseButton(
         [this] {
@@ -408,17 +410,6 @@ void OrderHistoryDialog::setTab(const QString& tab) {
     apply();
 }
 
-void OrderHistoryDialog::restyle() {
-    if (!_stack)
-        return;
-    const TabroTheme& t = theme();
-    tabroStyleLabel(_title, 22, QFont::Bold, t.neutrals.text);
-    tabroStyleLabel(_numberLabel, 14, QFont::Normal, t.neutrals.muted);
-    // The operations stay: their labels take the new colours in place.
-    _operationStyles.restyle(t);
-    AppScreen::restyle();
-}
-
 void OrderHistoryDialog::apply() {
     if (!_stack)
         return;
@@ -438,8 +429,6 @@ void OrderHistoryDialog::_showOperations() {
     _shownKey = state;
     tabroEmptyLayout(_operationsBox);
     // The labels of these operations, kept with their styles for a change of theme.
-    _operationStyles = {};
-    using Tone = TabroLabelStyles::Tone;
     // Each part takes the words of a new language in place.
     BoundTexts& texts = boundTexts(this);
     const Strings& s = Strings::of(this);
@@ -453,7 +442,7 @@ void OrderHistoryDialog::_showOperations() {
         texts.bind(notice, [notice](const Strings& s) { notice->setTexts(s.delivery().historyForbidden()); });
         _operationsBox->addWidget(notice);
     } else if (state == u"failed") {
-        QLabel* message = _operationStyles.make(_operations, 14, QFont::Normal, Tone::text, u"historyError"_s);
+        QLabel* message = inkedLabel(_operations, {}, 14, QFont::Normal, LabelInk::text, u"historyError"_s);
         texts.text(message, [failure](const Strings& s) { return errorMessage(failure, s); });
         _operationsBox->addWidget(message);
         auto* retry = new TabroButton({.action = [this] { _load(); },
@@ -484,7 +473,7 @@ void OrderHistoryDialog::_showOperations() {
         const QList<OrderHistoryEvent>& events = _history->items;
         if (events.isEmpty())
             _operationsBox->addWidget(texts.text(
-                _operationStyles.make(_operations, 14, QFont::Normal, Tone::muted, u"historyNoOperations"_s),
+                inkedLabel(_operations, {}, 14, QFont::Normal, LabelInk::muted, u"historyNoOperations"_s),
                 &DeliveryTexts::noOperationsYet));
         const QDateTime now = dispatchNow()();
         for (int i = 0; i < events.size(); ++i) {
@@ -498,7 +487,6 @@ void OrderHistoryDialog::_showOperations() {
 
 QWidget* OrderHistoryDialog::_eventRow(const OrderHistoryEvent& event, const BranchClock& clock, const QDateTime& now,
                                        bool last) {
-    using Tone = TabroLabelStyles::Tone;
     // Which parts the row has follows the event; their words follow the language, set below.
     const HistoryEventView view = historyEventView(event, Strings::of(this).delivery(), clock, now);
     auto* row = new QWidget(_operations);
@@ -515,17 +503,17 @@ QWidget* OrderHistoryDialog::_eventRow(const OrderHistoryEvent& event, const Bra
     leftBox->setLayout(left);
     // Each label with the part of the view it shows.
     std::vector<std::pair<QLabel*, std::function<QString(const HistoryEventView&, const DeliveryTexts&)>>> parts;
-    const auto label = [&](double size, QFont::Weight weight, Tone tone, const QString& key,
+    const auto label = [&](double size, QFont::Weight weight, LabelInk tone, const QString& key,
                            std::function<QString(const HistoryEventView&, const DeliveryTexts&)> part) {
-        QLabel* made = _operationStyles.make(row, size, weight, tone, key);
+        QLabel* made = inkedLabel(row, {}, size, weight, tone, key);
         parts.emplace_back(made, std::move(part));
         return made;
     };
     if (!view.time.isEmpty())
-        left->addWidget(label(14, QFont::DemiBold, Tone::text, u"eventTime"_s,
+        left->addWidget(label(14, QFont::DemiBold, LabelInk::text, u"eventTime"_s,
                               [](const HistoryEventView& v, const DeliveryTexts&) { return v.time; }));
     if (!view.day.isEmpty())
-        left->addWidget(label(12, QFont::Normal, Tone::muted, u"eventDay"_s,
+        left->addWidget(label(12, QFont::Normal, LabelInk::muted, u"eventDay"_s,
                               [](const HistoryEventView& v, const DeliveryTexts&) { return v.day; }));
     left->addStretch(1);
     columns->addWidget(leftBox);
@@ -534,28 +522,28 @@ QWidget* OrderHistoryDialog::_eventRow(const OrderHistoryEvent& event, const Bra
     right->setSpacing(2);
     auto* head = new QHBoxLayout;
     head->setSpacing(6);
-    head->addWidget(label(14, QFont::DemiBold, Tone::text, u"eventKind"_s,
+    head->addWidget(label(14, QFont::DemiBold, LabelInk::text, u"eventKind"_s,
                           [](const HistoryEventView& v, const DeliveryTexts&) { return v.kind; }));
     if (!view.author.isEmpty())
-        head->addWidget(label(13, QFont::Normal, Tone::muted, u"eventAuthor"_s,
+        head->addWidget(label(13, QFont::Normal, LabelInk::muted, u"eventAuthor"_s,
                               [](const HistoryEventView& v, const DeliveryTexts&) { return v.author; }),
                         1);
     else
         head->addStretch(1);
     right->addLayout(head);
     if (!view.item.isEmpty()) {
-        right->addWidget(label(14, QFont::DemiBold, Tone::text, u"eventItem"_s,
+        right->addWidget(label(14, QFont::DemiBold, LabelInk::text, u"eventItem"_s,
                                [](const HistoryEventView& v, const DeliveryTexts&) { return v.item; }));
         if (!view.modifiers.isEmpty())
-            right->addWidget(label(13, QFont::Normal, Tone::text, u"eventModifiers"_s,
+            right->addWidget(label(13, QFont::Normal, LabelInk::text, u"eventModifiers"_s,
                                    [](const HistoryEventView& v, const DeliveryTexts&) { return v.modifiers; }));
     }
     using Part = QString (*)(const HistoryEventView&, const DeliveryTexts&);
     const auto labelled = [&](Part caption, Part wording, const QString& key) {
         auto* pair = new QHBoxLayout;
         pair->setSpacing(0);
-        pair->addWidget(label(13, QFont::DemiBold, Tone::text, {}, caption), 0, Qt::AlignTop);
-        pair->addWidget(label(13, QFont::Normal, Tone::text, key, wording), 1);
+        pair->addWidget(label(13, QFont::DemiBold, LabelInk::text, {}, caption), 0, Qt::AlignTop);
+        pair->addWidget(label(13, QFont::Normal, LabelInk::text, key, wording), 1);
         right->addLayout(pair);
     };
     if (!view.was.isEmpty())
@@ -565,13 +553,13 @@ QWidget* OrderHistoryDialog::_eventRow(const OrderHistoryEvent& event, const Bra
         labelled([](const HistoryEventView&, const DeliveryTexts& d) -> QString { return d.historyBecame() + u": "_s; },
                  [](const HistoryEventView& v, const DeliveryTexts&) { return v.became; }, u"eventBecame"_s);
     for (qsizetype i = 0; i < view.facts.size(); ++i)
-        right->addWidget(label(13, QFont::Normal, Tone::text, u"eventFact"_s,
+        right->addWidget(label(13, QFont::Normal, LabelInk::text, u"eventFact"_s,
                                [i](const HistoryEventView& v, const DeliveryTexts&) { return v.facts.value(i); }));
     if (!view.reason.isEmpty())
-        right->addWidget(label(13, QFont::Normal, Tone::text, u"eventReason"_s,
+        right->addWidget(label(13, QFont::Normal, LabelInk::text, u"eventReason"_s,
                                [](const HistoryEventView& v, const DeliveryTexts&) { return v.reason; }));
     if (!view.comment.isEmpty())
-        right->addWidget(label(13, QFont::Normal, Tone::text, u"eventComment"_s,
+        right->addWidget(label(13, QFont::Normal, LabelInk::text, u"eventComment"_s,
                                [](const HistoryEventView& v, const DeliveryTexts&) { return v.comment; }));
     columns->addLayout(right, 1);
     outer->addLayout(columns);

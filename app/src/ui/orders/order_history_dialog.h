@@ -109,7 +109,6 @@ Q_SIGNALS:
     void historyRead();
 
 protected:
-    void restyle() override;
     void apply() override;
     void showFailure(const QString& key) override;
 
@@ -125,11 +124,8 @@ private:
     bool _wasLoading = false;
     // What the operations panel shows now: it is built again when that changes.
     QString _shownKey;
-    TabroLabelStyles _operationStyles;
 
     // Made in the constructor; none before (a style change may come first).
-    class QLabel* _title = nullptr;
-    class QLabel* _numberLabel = nullptr;
     TabroSegmented* _tabs = nullptr;
     QStackedWidget* _stack = nullptr;
     QWidget* _operations = nullptr;

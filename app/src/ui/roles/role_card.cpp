@@ -12,7 +12,9 @@
 #include "state/common/business_controller.h"
 #include "state/staff/staff_api.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/message_area.h"
 #include "ui/common/role_label.h"
 #include "ui/roles/role_rights.h"
@@ -124,8 +126,8 @@ std::optional<QString> messageOf(const std::map<QString, QString>& messages, con
     return it == messages.end() ? std::nullopt : std::optional<QString>(it->second);
 }
 
-QLabel* errorLine(TabroLabelStyles& styles, QWidget* parent, const QString& key) {
-    QLabel* label = styles.make(parent, 12, QFont::Normal, TabroLabelStyles::Tone::problem, key);
+QLabel* errorLine(QWidget* parent, const QString& key) {
+    QLabel* label = inkedLabel(parent, {}, 12, QFont::Normal, LabelInk::problem, key);
     label->setWordWrap(true);
     label->hide();
     return label;
@@ -207,6 +209,7 @@ RoleCard::RoleCard(BusinessController& controller, RoleCardParams params, QWidge
     : AppScreen(controller, parent), _params(std::move(params)) {
     const Strings& s = Strings::of(this);
     const RolesTexts& t = s.roles();
+    BoundTexts& texts = boundTexts(this);
     if (_params.role) {
         const RoleRecord& role = *_params.role;
         if (role.builtInNames()) {
@@ -228,48 +231,56 @@ RoleCard::RoleCard(BusinessController& controller, RoleCardParams params, QWidge
     namesColumn->setContentsMargins(0, 0, 0, 0);
     namesColumn->setSpacing(10);
     if (_params.role && _params.role->ready()) {
-        _readyText = _styles.make(names, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"roleReadyText"_s);
-        _readyText->setWordWrap(true);
-        namesColumn->addWidget(_readyText);
+        QLabel* readyText = texts.text(inkedLabel(names, {}, 13, QFont::Normal, LabelInk::muted, u"roleReadyText"_s),
+                                       &RolesTexts::readyRoleHint);
+        readyText->setWordWrap(true);
+        namesColumn->addWidget(readyText);
     }
-    const auto field = [this, names](QLineEdit*& edit, QLabel*& caption, QLabel*& hint, QLabel*& error,
-                                     const QString& key, const QString& text) {
+    // The caption names the field for assistive technology too.
+    const auto field = [names, &texts](QLineEdit*& edit, QLabel*& error, const QString& key, const QString& text,
+                                       QString (RolesTexts::*caption)() const, QString (RolesTexts::*hintText)() const) {
         auto* box = new QWidget(names);
         auto* column = new QVBoxLayout(box);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(4);
-        caption = _styles.make(box, 12, QFont::Normal, TabroLabelStyles::Tone::muted);
+        QLabel* captionLabel = inkedLabel(box, {}, 12, QFont::Normal, LabelInk::muted);
         edit = new QLineEdit(text, box);
         edit->setObjectName(key);
         edit->setMaxLength(80);
-        hint = _styles.make(box, 12, QFont::Normal, TabroLabelStyles::Tone::muted);
+        texts.bind(captionLabel, [captionLabel, named = edit, caption](const Strings& now) {
+            const QString words = (now.roles().*caption)();
+            captionLabel->setText(words);
+            named->setAccessibleName(words);
+        });
+        QLabel* hint = texts.text(inkedLabel(box, {}, 12, QFont::Normal, LabelInk::muted), hintText);
         hint->setWordWrap(true);
-        error = errorLine(_styles, box, key + u"Error"_s);
-        column->addWidget(caption);
+        error = errorLine(box, key + u"Error"_s);
+        column->addWidget(captionLabel);
         column->addWidget(edit);
         column->addWidget(hint);
         column->addWidget(error);
         return box;
     };
-    QWidget* ruBox = field(_ru, _ruCaption, _ruHint, _ruErrorLabel, u"roleNameRu"_s, _loadedRu);
-    QWidget* kkBox = field(_kk, _kkCaption, _kkHint, _kkErrorLabel, u"roleNameKk"_s, _loadedKk);
+    QWidget* ruBox = field(_ru, _ruErrorLabel, u"roleNameRu"_s, _loadedRu, &RolesTexts::nameRu, &RolesTexts::nameRuHint);
+    QWidget* kkBox = field(_kk, _kkErrorLabel, u"roleNameKk"_s, _loadedKk, &RolesTexts::nameKk, &RolesTexts::nameKkHint);
     namesColumn->addWidget(new FieldGrid({ruBox, kkBox}, 260, names));
     std::vector<QWidget*> badges;
     if (_params.role) {
-        _readyBadge = new TabroChip(_params.role->ready() ? t.readyRole() : t.ownRole(), TabroStatus::info, this);
-        badges.push_back(_readyBadge);
-        if (!_params.role->active) {
-            _offBadge = new TabroChip(t.switchedOff(), TabroStatus::neutral, this);
-            badges.push_back(_offBadge);
-        }
+        badges.push_back(texts.text(new TabroChip({}, TabroStatus::info, this),
+                                    [ready = _params.role->ready()](const Strings& now) {
+                                        return ready ? now.roles().readyRole() : now.roles().ownRole();
+                                    }));
+        if (!_params.role->active)
+            badges.push_back(texts.text(new TabroChip({}, TabroStatus::neutral, this), &RolesTexts::switchedOff));
     }
-    _namesSection = new CardSection(
-        {.title = _params.role ? roleLabel(*_params.role, s) : t.newRole(),
-         .badges = badges,
-         .body = names,
-         .note = _params.role && !_params.role->active ? std::optional<QString>(t.offNote()) : std::nullopt},
-        this);
-    _namesSection->setObjectName(u"roleNames"_s);
+    auto* namesSection = texts.text(
+        new CardSection(
+            {.badges = badges,
+             .body = names,
+             .note = _params.role && !_params.role->active ? std::optional<QString>(t.offNote()) : std::nullopt},
+            this),
+        [role = _params.role](const Strings& now) { return role ? roleLabel(*role, now) : now.roles().newRole(); });
+    namesSection->setObjectName(u"roleNames"_s);
 
     // Where it applies.
     auto* where = new QWidget(this);
@@ -279,12 +290,17 @@ RoleCard::RoleCard(BusinessController& controller, RoleCardParams params, QWidge
     if (_isNew()) {
         _scopeChips = new TabroChipRow({}, 8, where);
         whereColumn->addWidget(_scopeChips);
-        _scopeLine = _styles.make(where, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"roleScopeLine"_s);
+        _scopeLine = tabroMakeLabel(where, {});
+        _scopeLine->setObjectName(u"roleScopeLine"_s);
+        // A problem with the scope shows in the problem's ink, whichever the theme.
+        followTheme(_scopeLine, 13, QFont::Normal, [this](const TabroTheme& th) {
+            return _scopeError ? th.status(TabroStatus::problem).foreground : th.neutrals.muted;
+        });
         _scopeLine->setWordWrap(true);
         whereColumn->addWidget(_scopeLine);
     } else {
         for (int i = 0; i < _params.role->allowedScopes.size(); ++i) {
-            QLabel* line = _styles.make(where, 14, QFont::Normal, TabroLabelStyles::Tone::text);
+            QLabel* line = inkedLabel(where, {}, 14, QFont::Normal, LabelInk::text);
             line->setObjectName(u"roleScopeFixed-"_s + QString::number(i));
             line->setWordWrap(true);
             // Our own texts only, escaped all the same.
@@ -293,65 +309,65 @@ RoleCard::RoleCard(BusinessController& controller, RoleCardParams params, QWidge
             _scopeLines.append(line);
         }
     }
-    _whereSection = new CardSection(
-        {.title = t.whereSection(),
-         .body = where,
-         .note = _isNew() ? std::nullopt : std::optional<QString>(t.whereFixed())},
-        this);
-    _whereSection->setObjectName(u"roleWhere"_s);
+    auto* whereSection = texts.text(
+        new CardSection({.body = where, .note = _isNew() ? std::nullopt : std::optional<QString>(t.whereFixed())}, this),
+        &RolesTexts::whereSection);
+    whereSection->setObjectName(u"roleWhere"_s);
 
     // Rights.
     auto* rights = new QWidget(this);
     auto* rightsColumn = new QVBoxLayout(rights);
     rightsColumn->setContentsMargins(0, 0, 0, 0);
     rightsColumn->setSpacing(8);
-    _rightsHint = _styles.make(rights, 13, QFont::Normal, TabroLabelStyles::Tone::muted);
-    _rightsHint->setWordWrap(true);
-    rightsColumn->addWidget(_rightsHint);
-    _rightsErrorLabel = errorLine(_styles, rights, u"rightsError"_s);
+    QLabel* rightsHint = texts.text(inkedLabel(rights, {}, 13, QFont::Normal, LabelInk::muted), &RolesTexts::rightsHint);
+    rightsHint->setWordWrap(true);
+    rightsColumn->addWidget(rightsHint);
+    _rightsErrorLabel = errorLine(rights, u"rightsError"_s);
     rightsColumn->addWidget(_rightsErrorLabel);
     _rightRows = new RightRows([this](const QString& key) { _tapRights(key); }, rights);
     rightsColumn->addWidget(_rightRows);
-    _rightsSection = new CardSection({.title = t.rightsSection(), .body = rights}, this);
-    _rightsSection->setObjectName(u"roleRights"_s);
+    auto* rightsSection = texts.text(new CardSection({.body = rights}, this), &RolesTexts::rightsSection);
+    rightsSection->setObjectName(u"roleRights"_s);
 
     // Holders.
     auto* holders = new QWidget(this);
     _holdersBox = new QVBoxLayout(holders);
     _holdersBox->setContentsMargins(0, 0, 0, 0);
     _holdersBox->setSpacing(0);
-    _holdersEmpty = _styles.make(holders, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"roleHoldersEmpty"_s);
+    _holdersEmpty = inkedLabel(holders, {}, 13, QFont::Normal, LabelInk::muted, u"roleHoldersEmpty"_s);
     _holdersEmpty->setWordWrap(true);
     _holdersBox->addWidget(_holdersEmpty);
     _holderList = new HolderRows(holders);
     _holderList->hide();
     _holdersBox->addWidget(_holderList);
-    _holdersSection = new CardSection({.title = t.holdersSection(), .body = holders}, this);
-    _holdersSection->setObjectName(u"roleHoldersSection"_s);
+    auto* holdersSection = texts.text(new CardSection({.body = holders}, this), &RolesTexts::holdersSection);
+    holdersSection->setObjectName(u"roleHoldersSection"_s);
 
     // Default side-bar order.
     auto* nav = new QWidget(this);
     auto* navColumn = new QVBoxLayout(nav);
     navColumn->setContentsMargins(0, 0, 0, 0);
     navColumn->setSpacing(8);
-    _navStatus = _styles.make(nav, 14, QFont::Normal, TabroLabelStyles::Tone::text, u"roleNavStatus"_s);
+    _navStatus = inkedLabel(nav, {}, 14, QFont::Normal, LabelInk::text, u"roleNavStatus"_s);
     _navStatus->setWordWrap(true);
-    _navHint = _styles.make(nav, 13, QFont::Normal, TabroLabelStyles::Tone::muted);
-    _navHint->setWordWrap(true);
+    QLabel* navHint = texts.text(inkedLabel(nav, {}, 13, QFont::Normal, LabelInk::muted), &RolesTexts::navDefaultHint);
+    navHint->setWordWrap(true);
     auto* navButtons = new QWidget(nav);
     auto* navRow = new QHBoxLayout(navButtons);
     navRow->setContentsMargins(0, 0, 0, 0);
     navRow->setSpacing(8);
-    _navMine = new TabroButton({.kind = TabroButtonKind::secondary, .key = u"roleNavMine"_s}, navButtons);
-    _navReset = new TabroButton({.kind = TabroButtonKind::text, .key = u"roleNavReset"_s}, navButtons);
+    _navMine = texts.text(new TabroButton({.kind = TabroButtonKind::secondary, .key = u"roleNavMine"_s}, navButtons),
+                          &RolesTexts::navDefaultMine);
+    _navReset = texts.text(new TabroButton({.kind = TabroButtonKind::text, .key = u"roleNavReset"_s}, navButtons),
+                           &RolesTexts::navDefaultReset);
     navRow->addWidget(_navMine);
     navRow->addWidget(_navReset);
     navRow->addStretch(1);
-    _navErrorLabel = errorLine(_styles, nav, u"roleNavError"_s);
-    for (QWidget* w : {static_cast<QWidget*>(_navStatus), static_cast<QWidget*>(_navHint), navButtons,
+    _navErrorLabel = errorLine(nav, u"roleNavError"_s);
+    for (QWidget* w : {static_cast<QWidget*>(_navStatus), static_cast<QWidget*>(navHint), navButtons,
                        static_cast<QWidget*>(_navErrorLabel)})
         navColumn->addWidget(w);
-    _navSection = new CardSection({.title = t.navDefaultSection(), .body = nav}, this);
+    _navSection = texts.text(new CardSection({.body = nav}, this), &RolesTexts::navDefaultSection);
     _navSection->setObjectName(u"roleNav"_s);
 
     // Sign-in code.
@@ -361,7 +377,7 @@ RoleCard::RoleCard(BusinessController& controller, RoleCardParams params, QWidge
     codeColumn->setSpacing(4);
     _codeSwitch = new TabroSwitchRow({}, code);
     _codeSwitch->setObjectName(u"roleSecondFactor"_s);
-    _codeErrorLabel = errorLine(_styles, code, u"roleSecondFactorError"_s);
+    _codeErrorLabel = errorLine(code, u"roleSecondFactorError"_s);
     codeColumn->addWidget(_codeSwitch);
     codeColumn->addWidget(_codeErrorLabel);
     _codeSection = new CardSection({.title = t.codeSection(), .body = code}, this);
@@ -373,14 +389,16 @@ RoleCard::RoleCard(BusinessController& controller, RoleCardParams params, QWidge
     switchColumn->setContentsMargins(0, 0, 0, 0);
     switchColumn->setSpacing(6);
     _switchOff = new RemoveButton(u"switchOffRole"_s, t.switchOff(), [this] { _switch(false); }, switching);
-    _switchOn = new TabroButton({.action = [this] { _switch(true); },
-                                 .glyph = TabroIcon::named(u"visibility"),
-                                 .kind = TabroButtonKind::text,
-                                 .key = u"switchOnRole"_s},
-                                switching);
-    _switchNote = _styles.make(switching, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"switchOffNote"_s);
+    _switchOn = texts.text(new TabroButton({.action = [this] { _switch(true); },
+                                            .glyph = TabroIcon::named(u"visibility"),
+                                            .kind = TabroButtonKind::text,
+                                            .key = u"switchOnRole"_s},
+                                           switching),
+                           &RolesTexts::switchOn);
+    _switchNote = texts.text(inkedLabel(switching, {}, 13, QFont::Normal, LabelInk::muted, u"switchOffNote"_s),
+                             &RolesTexts::switchOffNeedsNoPeople);
     _switchNote->setWordWrap(true);
-    _switchErrorLabel = errorLine(_styles, switching, u"switchError"_s);
+    _switchErrorLabel = errorLine(switching, u"switchError"_s);
     switchColumn->addWidget(_switchOff, 0, Qt::AlignLeft);
     switchColumn->addWidget(_switchOn, 0, Qt::AlignLeft);
     switchColumn->addWidget(_switchNote);
@@ -393,7 +411,7 @@ RoleCard::RoleCard(BusinessController& controller, RoleCardParams params, QWidge
                             .onCancel = _isNew() ? std::function<void()>() : [this] { _reset(); }},
                            this);
 
-    auto* body = new CardBody({.sections = {_namesSection, _whereSection, _rightsSection, _holdersSection,
+    auto* body = new CardBody({.sections = {namesSection, whereSection, rightsSection, holdersSection,
                                             _navSection, _codeSection, _switchSection},
                                .listKey = u"roleCardList"_s,
                                .bottomBar = _saveBar},
@@ -408,7 +426,6 @@ RoleCard::RoleCard(BusinessController& controller, RoleCardParams params, QWidge
     connect(_kk, &QLineEdit::textChanged, this, [this] { _edit([this] { _kkError.reset(); }); });
 
     retranslate();
-    restyle();
     if (_params.role)
         _loadExtras();
 }
@@ -835,42 +852,12 @@ void RoleCard::_navAnswered(const std::optional<RoleNavDefault>& answer, std::ex
 
 // ---- texts and state
 
+// The fixed texts are bound where they are made; the holders' rows are worded as they are made.
 void RoleCard::retranslate() {
     if (!_saveBar)
         return;
-    const Strings& s = Strings::of(this);
-    const RolesTexts& t = s.roles();
-    // Titles and badges follow the language; what is typed stays.
-    _namesSection->setTitle(_params.role ? roleLabel(*_params.role, s) : t.newRole());
-    _whereSection->setTitle(t.whereSection());
-    _rightsSection->setTitle(t.rightsSection());
-    _holdersSection->setTitle(t.holdersSection());
-    _navSection->setTitle(t.navDefaultSection());
-    if (_readyBadge)
-        _readyBadge->setText(_params.role->ready() ? t.readyRole() : t.ownRole());
-    if (_offBadge)
-        _offBadge->setText(t.switchedOff());
-    if (_readyText)
-        _readyText->setText(t.readyRoleHint());
-    _ruCaption->setText(t.nameRu());
-    _kkCaption->setText(t.nameKk());
-    _ruHint->setText(t.nameRuHint());
-    _kkHint->setText(t.nameKkHint());
-    _ru->setAccessibleName(t.nameRu());
-    _kk->setAccessibleName(_kkCaption->text());
-    _rightsHint->setText(t.rightsHint());
-    _navHint->setText(t.navDefaultHint());
-    _navMine->setLabel(t.navDefaultMine());
-    _navReset->setLabel(t.navDefaultReset());
-    _switchOn->setLabel(t.switchOn());
-    _switchNote->setText(t.switchOffNeedsNoPeople());
     _rebuildHolders();
     apply();
-}
-
-void RoleCard::restyle() {
-    _styles.restyle(theme());
-    AppScreen::restyle();
 }
 
 void RoleCard::apply() {
@@ -903,7 +890,6 @@ void RoleCard::apply() {
         _scopeLine->setText(_scopeError ? *_scopeError
                             : _scope    ? t.scopeHint(*_scope) + u". "_s + t.whereNewHint()
                                         : t.whereNewHint());
-        _styles.restyle(theme());
         tabroStyleLabel(_scopeLine, 13, QFont::Normal,
                         _scopeError ? theme().status(TabroStatus::problem).foreground : theme().neutrals.muted);
     }

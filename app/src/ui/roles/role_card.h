@@ -67,7 +67,6 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void apply() override;
 
 private:
@@ -111,34 +110,20 @@ private:
     std::optional<QString> _codeError;
     std::optional<QString> _navError;
 
-    TabroLabelStyles _styles;
-    CardSection* _namesSection = nullptr;
-    TabroChip* _readyBadge = nullptr;
-    TabroChip* _offBadge = nullptr;
-    QLabel* _readyText = nullptr;
     QLineEdit* _ru = nullptr;
     QLineEdit* _kk = nullptr;
-    QLabel* _ruCaption = nullptr;
-    QLabel* _kkCaption = nullptr;
-    QLabel* _ruHint = nullptr;
-    QLabel* _kkHint = nullptr;
     QLabel* _ruErrorLabel = nullptr;
     QLabel* _kkErrorLabel = nullptr;
-    CardSection* _whereSection = nullptr;
     TabroChipRow* _scopeChips = nullptr;
     QLabel* _scopeLine = nullptr;
     QList<QLabel*> _scopeLines;
-    CardSection* _rightsSection = nullptr;
-    QLabel* _rightsHint = nullptr;
     QLabel* _rightsErrorLabel = nullptr;
     RightRows* _rightRows = nullptr;
-    CardSection* _holdersSection = nullptr;
     QVBoxLayout* _holdersBox = nullptr;
     QLabel* _holdersEmpty = nullptr;
     QWidget* _holderList = nullptr;
     CardSection* _navSection = nullptr;
     QLabel* _navStatus = nullptr;
-    QLabel* _navHint = nullptr;
     TabroButton* _navMine = nullptr;
     TabroButton* _navReset = nullptr;
     QLabel* _navErrorLabel = nullptr;

@@ -14,6 +14,7 @@
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/role_label.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/master_detail.h"
@@ -88,13 +89,14 @@ RolesScreen::RolesScreen(BusinessController& controller, QWidget* parent)
             head->addWidget(_newRole, 0, Qt::AlignLeft);
         });
     _master = column.master;
-    _intro = texts.text(column.intro, &RolesTexts::intro);
+    inkLabel(texts.text(column.intro, &RolesTexts::intro), 13, QFont::Normal, LabelInk::muted);
     _list = column.list;
     // While no list is shown it also takes a failed load, with its retry.
     _progress = new PageLoading(this, nullptr, column.listBody);
     _progress->setObjectName(QStringLiteral("rolesLoading"));
     column.add(_progress);
     _empty = texts.text(mutedListLine(QStringLiteral("rolesEmpty"), column.listBody), &RolesTexts::noRoles);
+    inkLabel(_empty, 13, QFont::Normal, LabelInk::muted);
     column.add(_empty);
     // The row of a role not saved yet; tapping it does nothing.
     _newRow = new TabroMasterRow({.selected = true, .onTap = [] {}}, column.listBody);
@@ -191,13 +193,6 @@ void RolesScreen::_saved(const RoleRecord& role) {
 void RolesScreen::retranslate() {
     // The rows are made from the texts of the moment.
     _rebuildRows();
-}
-
-void RolesScreen::restyle() {
-    const TabroTheme& t = theme();
-    tabroStyleLabel(_intro, 13, QFont::Normal, t.neutrals.muted);
-    tabroStyleLabel(_empty, 13, QFont::Normal, t.neutrals.muted);
-    AppScreen::restyle();
 }
 
 void RolesScreen::resizeEvent(QResizeEvent* event) {

@@ -63,7 +63,6 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void apply() override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -83,7 +82,6 @@ private:
     ListChoice _choice;
 
     QWidget* _master;
-    QLabel* _intro;
     TabroButton* _newRole;
     QScrollArea* _list;
     PageLoading* _progress;

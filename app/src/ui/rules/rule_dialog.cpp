@@ -8,6 +8,7 @@
 #include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
+#include "ui/common/theme_inks.h"
 #include "ui/rules/rule_texts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -83,16 +84,16 @@ RuleDialog::RuleDialog(BusinessController& controller, RuleDialogParams params, 
 
     if (rule.canChange) {
         column->addWidget(
-            texts.text(_styles.make(content, 13, QFont::Medium, TabroLabelStyles::Tone::muted), &SettingsTexts::newValue));
+            texts.text(inkedLabel(content, {}, 13, QFont::Medium, LabelInk::muted), &SettingsTexts::newValue));
         column->addWidget(_makeEditor());
         if (rule.money)
             column->addWidget(_makeDayChoice());
     } else {
         column->addWidget(
-            texts.text(_styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"ruleReadOnly"_s),
+            texts.text(inkedLabel(content, {}, 14, QFont::Normal, LabelInk::muted, u"ruleReadOnly"_s),
                        [this](const Strings& strings) { return ruleReadOnlyText(_p.rule, _p.level, strings); }));
     }
-    _error = _styles.make(content, 13, QFont::Normal, TabroLabelStyles::Tone::problem, u"ruleError"_s);
+    _error = inkedLabel(content, {}, 13, QFont::Normal, LabelInk::problem, u"ruleError"_s);
     column->addWidget(_error);
 
     _historyToggle = new TabroButton({.label = u" "_s,
@@ -109,7 +110,7 @@ RuleDialog::RuleDialog(BusinessController& controller, RuleDialogParams params, 
     _historyLoading->setFixedHeight(4);
     column->addWidget(_historyLoading);
     _neverChanged = texts.text(
-        _styles.make(content, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"ruleNeverChanged"_s),
+        inkedLabel(content, {}, 13, QFont::Normal, LabelInk::muted, u"ruleNeverChanged"_s),
         &SettingsTexts::neverChanged);
     column->addWidget(_neverChanged);
     _historyList = new QWidget(content);
@@ -161,7 +162,6 @@ RuleDialog::RuleDialog(BusinessController& controller, RuleDialogParams params, 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame);
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
-    restyle();
     apply();
 }
 
@@ -196,14 +196,14 @@ QWidget* RuleDialog::_makeEditor() {
             apply();
         });
         line->addWidget(_field, 1);
-        _unit = _styles.make(box, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"ruleUnit"_s);
+        _unit = inkedLabel(box, {}, 14, QFont::Normal, LabelInk::muted, u"ruleUnit"_s);
         _unit->setText(rule.unit);
         _unit->setVisible(!rule.unit.isEmpty());
         line->addWidget(_unit);
         column->addLayout(line);
         if (rule.type == u"NUMBER") {
             column->addWidget(
-                boundTexts(this).text(_styles.make(box, 12, QFont::Normal, TabroLabelStyles::Tone::muted, u"ruleRange"_s),
+                boundTexts(this).text(inkedLabel(box, {}, 12, QFont::Normal, LabelInk::muted, u"ruleRange"_s),
                            [this](const Strings& strings) {
                                const NetworkRule& rule = _p.rule;
                                return strings.settings().range(QString::number(rule.min.value_or(0)),
@@ -221,7 +221,7 @@ QWidget* RuleDialog::_makeEditor() {
             apply();
         });
         column->addWidget(_field);
-        _counter = _styles.make(box, 12, QFont::Normal, TabroLabelStyles::Tone::muted, u"ruleTextCount"_s);
+        _counter = inkedLabel(box, {}, 12, QFont::Normal, LabelInk::muted, u"ruleTextCount"_s);
         _counter->setAlignment(Qt::AlignRight);
         column->addWidget(_counter);
     } else {
@@ -246,7 +246,7 @@ QWidget* RuleDialog::_makeDayChoice() {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 4, 0, 0);
     column->setSpacing(8);
-    column->addWidget(boundTexts(this).text(_styles.make(box, 13, QFont::Medium, TabroLabelStyles::Tone::muted),
+    column->addWidget(boundTexts(this).text(inkedLabel(box, {}, 13, QFont::Medium, LabelInk::muted),
                                             &SettingsTexts::fromWhichDay));
     _fromToday = new TabroRadioTile({.title = u" "_s,
                                      .onTap =
@@ -323,8 +323,8 @@ void RuleDialog::_fillHistory() {
         lines->setContentsMargins(0, 8, 0, 0);
         lines->setSpacing(2);
         lines->addWidget(new TabroDivider(Qt::Horizontal, block));
-        QLabel* head = _styles.make(block, 12, QFont::Normal, TabroLabelStyles::Tone::muted);
-        QLabel* text = _styles.make(block, 14, QFont::Normal, TabroLabelStyles::Tone::text);
+        QLabel* head = inkedLabel(block, {}, 12, QFont::Normal, LabelInk::muted);
+        QLabel* text = inkedLabel(block, {}, 14, QFont::Normal, LabelInk::text);
         lines->addWidget(head);
         lines->addWidget(text);
         _historyLines->addWidget(block);
@@ -334,7 +334,6 @@ void RuleDialog::_fillHistory() {
             return ruleHistoryText(_p.rule, entry, _p.screenDay, strings);
         });
     }
-    _styles.restyle(theme());
 }
 
 QString RuleDialog::_dayText(const QDate& day) const {
@@ -359,10 +358,6 @@ RuleValue RuleDialog::toSave() const {
 void RuleDialog::retranslate() {
     // The tiles, the switch and the history button are worded from the choice of the moment.
     apply();
-}
-
-void RuleDialog::restyle() {
-    _styles.restyle(theme());
 }
 
 void RuleDialog::apply() {

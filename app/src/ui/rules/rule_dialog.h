@@ -68,7 +68,6 @@ public:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void apply() override;
 
 private:
@@ -93,7 +92,6 @@ private:
     QString _todayNote;
     QString _dayNote;
 
-    TabroLabelStyles _styles;
     QLabel* _eyebrowNote = nullptr;
     TabroSwitchRow* _switch = nullptr;
     QLineEdit* _field = nullptr;

@@ -9,6 +9,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/theme_inks.h"
 #include "ui/rules/rule_dialog.h"
 #include "ui/rules/rule_texts.h"
 #include "widgets/charts.h"
@@ -192,7 +193,7 @@ RulesScreen::RulesScreen(BusinessController& controller, QWidget* parent) : AppS
     BoundTexts& texts = boundTexts(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    _noBranch = _styles.make(this, 15, QFont::Normal, TabroLabelStyles::Tone::muted, u"rulesNoBranch"_s);
+    _noBranch = inkedLabel(this, {}, 15, QFont::Normal, LabelInk::muted, u"rulesNoBranch"_s);
     texts.text(_noBranch, &SettingsTexts::chooseBranch);
     _noBranch->setAlignment(Qt::AlignCenter);
     layout->addWidget(_noBranch);
@@ -213,7 +214,7 @@ RulesScreen::RulesScreen(BusinessController& controller, QWidget* parent) : AppS
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
 
-    column->addWidget(texts.text(_styles.make(body, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"rulesIntro"_s),
+    column->addWidget(texts.text(inkedLabel(body, {}, 14, QFont::Normal, LabelInk::muted, u"rulesIntro"_s),
                                  &SettingsTexts::rulesIntro));
     if (_levels.size() >= 2) {
         _levelChoice = new TabroSegmented({}, body);
@@ -222,7 +223,7 @@ RulesScreen::RulesScreen(BusinessController& controller, QWidget* parent) : AppS
     }
     // The note follows the level chosen: choosing one sets the texts again.
     column->addWidget(
-        texts.text(_styles.make(body, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"rulesLevelNote"_s),
+        texts.text(inkedLabel(body, {}, 13, QFont::Normal, LabelInk::muted, u"rulesLevelNote"_s),
                    [this](const Strings& s) { return s.settings().ruleLevelNote(_level); }));
 
     _searchField = texts.placeholder(new QLineEdit(body), &SettingsTexts::findRule);
@@ -251,7 +252,7 @@ RulesScreen::RulesScreen(BusinessController& controller, QWidget* parent) : AppS
     _loading = new PageLoading(this, nullptr, loadingBox);
     loadingLayout->addWidget(_loading);
     column->addWidget(loadingBox);
-    auto* emptyText = texts.text(_styles.make(body, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"rulesNone"_s),
+    auto* emptyText = texts.text(inkedLabel(body, {}, 14, QFont::Normal, LabelInk::muted, u"rulesNone"_s),
                                  &SettingsTexts::noSuchRule);
     _empty = new TabroPanel({.title = QString(), .child = emptyText}, body);
     column->addWidget(_empty);
@@ -277,7 +278,6 @@ RulesScreen::RulesScreen(BusinessController& controller, QWidget* parent) : AppS
         apply();
     });
     _setLevels();
-    restyle();
     if (_hasBranch) {
         _findCity();
         _load();
@@ -501,9 +501,6 @@ void RulesScreen::retranslate() {
     _fillRows();
 }
 
-void RulesScreen::restyle() {
-    _styles.restyle(theme());
-}
 
 void RulesScreen::apply() {
     _noBranch->setVisible(!_hasBranch);

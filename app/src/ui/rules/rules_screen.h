@@ -81,7 +81,6 @@ public:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void apply() override;
     void widthChanged(WidthClass now) override;
 
@@ -107,7 +106,6 @@ private:
     std::optional<QString> _cityName;
     bool _hasBranch = false;
 
-    TabroLabelStyles _styles;
     QLabel* _noBranch = nullptr;
     QScrollArea* _scroll = nullptr;
     TabroSegmented* _levelChoice = nullptr;

@@ -20,6 +20,7 @@
 #include "ui/common/page.h"
 #include "ui/common/place_rules.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -471,8 +472,8 @@ QString TodayScreen::_docNote(const Strings& s, const DecisionDocument& document
     return parts.join(u" · "_s);
 }
 
-int TodayScreen::columnsFor(int width, double textScale) {
-    if (width >= 880)
+int TodayScreen::columnsFor(WidthClass page, int width, double textScale) {
+    if (page == WidthClass::wide)
         return 4;
     if ((width - kGap) / 2.0 >= 150 * textScale)
         return 2;
@@ -615,13 +616,6 @@ QList<TodayRowValues> TodayScreen::_answerRows() {
     return rows;
 }
 
-void TodayScreen::restyle() {
-    if (_content)
-        if (auto* note = _content->findChild<QLabel*>(u"todayNote"_s))
-            tabroStyleLabel(note, 14, 400, theme().neutrals.muted);
-    AppScreen::restyle();
-}
-
 void TodayScreen::_changed() {
     if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide)) {
         _staleWhileHidden = true;
@@ -640,7 +634,6 @@ void TodayScreen::_redraw() {
         _arrived.reset();
     }
     const Strings& s = Strings::of(this);
-    const TabroTheme& th = theme();
     int scrolled = 0;
     if (auto* before = qobject_cast<QScrollArea*>(_content))
         scrolled = before->verticalScrollBar()->value();
@@ -705,7 +698,7 @@ void TodayScreen::_redraw() {
     column->setSpacing(16);
 
     if (!scope || scope->data().wide)
-        column->addWidget(tabroPlainLabel(s.todayNote(), 14, 400, th.neutrals.muted, u"todayNote"_s));
+        column->addWidget(themedLabel(s.todayNote(), 14, 400, mutedInk, u"todayNote"_s));
     if (_waiting->failed) {
         column->addWidget(new TabroNotice({.tone = TabroStatus::attention,
                                            .title = s.waitingPartlyTitle(),
@@ -714,7 +707,7 @@ void TodayScreen::_redraw() {
     }
 
     // Quick actions and figures share the column rule.
-    const int columns = columnsFor(tilesWidth + 32, TabroTextScale::factor());
+    const int columns = columnsFor(widthClass(), tilesWidth + 32, TabroTextScale::factor());
     const int quickWidth = std::max(0, (pageWidth - kGap * (columns - 1)) / columns);
     const QList<QuickAction> quick = scope ? quickActionsOf(Rights::of(controller()), visible) : QList<QuickAction>();
     if (!quick.isEmpty()) {
@@ -746,7 +739,7 @@ void TodayScreen::_redraw() {
     }
     const bool figures = _kpis && !_kpis->isEmpty();
     if (figures) {
-        const int figureColumns = columnsFor(tilesWidth, TabroTextScale::factor());
+        const int figureColumns = columnsFor(widthClass(), tilesWidth, TabroTextScale::factor());
         const double tileWidth = std::max(0, (tilesWidth - kGap * (figureColumns - 1)) / figureColumns);
         QString look = QString::number(tileWidth);
         QString words = s.todayNumbers();

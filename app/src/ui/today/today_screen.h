@@ -45,8 +45,9 @@ public:
 
     // The board of the four figures for these rights.
     static QString boardFor(const Rights& rights);
-    // Columns of figures and quick actions for the width the block has.
-    static int columnsFor(int width, double textScale);
+    // Columns of figures and quick actions: four on a wide page, else two where two fit in
+    // the width the block has.
+    static int columnsFor(WidthClass page, int width, double textScale);
     static QString _docTitle(const Strings& strings, const DecisionDocument& document);
     static QString _docNote(const Strings& strings, const DecisionDocument& document, bool author = true);
 
@@ -65,7 +66,6 @@ protected:
     void apply() override;
     // The blocks paint in the theme's colours of the moment: they stay, and only the page's own
     // labels are re-coloured.
-    void restyle() override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 

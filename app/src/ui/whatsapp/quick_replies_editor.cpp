@@ -3,6 +3,7 @@
 #include "i18n/common/strings.h"
 #include "ui/chats/chat_card.h"
 #include "ui/common/bound_texts.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/controls.h"
 
 #include <QApplication>
@@ -106,6 +107,7 @@ void QuickRepliesEditor::_add(const QString& title, const QString& body) {
     titleLine->addWidget(row.title);
     row.titleCount = new QLabel;
     row.titleCount->setAlignment(Qt::AlignRight);
+    inkLabel(row.titleCount, 12, 400, LabelInk::muted);
     titleLine->addWidget(row.titleCount);
     auto* titleGroup = new TabroFieldGroup({.child = titleBox});
     texts.bind(titleGroup,
@@ -122,6 +124,7 @@ void QuickRepliesEditor::_add(const QString& title, const QString& body) {
     bodyLine->addWidget(row.body);
     row.bodyCount = new QLabel;
     row.bodyCount->setAlignment(Qt::AlignRight);
+    inkLabel(row.bodyCount, 12, 400, LabelInk::muted);
     bodyLine->addWidget(row.bodyCount);
     auto* bodyGroup = new TabroFieldGroup({.child = bodyBox});
     texts.bind(bodyGroup,
@@ -151,7 +154,6 @@ void QuickRepliesEditor::_add(const QString& title, const QString& body) {
     _rowsLayout->addWidget(row.box);
     row.box->show();
     fitTextLines(row.body);
-    restyle();
 }
 
 void QuickRepliesEditor::_remove(int place) {
@@ -215,14 +217,6 @@ void QuickRepliesEditor::_apply() {
 void QuickRepliesEditor::retranslate() {
     // The remove buttons' tips name the titles as typed.
     _apply();
-}
-
-void QuickRepliesEditor::restyle() {
-    const TabroTheme& theme = this->theme();
-    for (const Row& row : _rows) {
-        tabroStyleLabel(row.titleCount, 12, 400, theme.neutrals.muted);
-        tabroStyleLabel(row.bodyCount, 12, 400, theme.neutrals.muted);
-    }
 }
 
 #include "moc_quick_replies_editor.cpp"

@@ -39,7 +39,6 @@ public:
 
 protected:
     void retranslate() override;
-    void restyle() override;
 
 private:
     struct Row {

@@ -11,10 +11,12 @@
 #include "ui/common/page_loading.h"
 #include "ui/common/redrawn_column.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/whatsapp/code_channel_tile.h"
 #include "ui/whatsapp/quick_replies_editor.h"
 #include "widgets/components.h"
+#include "widgets/kit_widget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,23 +37,20 @@ const QString kSms = u"SMS"_s;
 constexpr int kLabelWidth = 160;
 constexpr int kTemplateSideBySide = 420;
 
-// A plain-text label in a style the page keeps, so that a new theme re-colours it in place.
-QLabel* styled(TabroLabelStyles& styles, const QString& text, double size, int weight, TabroLabelStyles::Tone tone,
-               const QString& key = {}) {
-    QLabel* label = styles.make(nullptr, size, weight, tone, key);
-    label->setText(text);
-    return label;
+// A plain-text label that a new theme re-colours in place.
+QLabel* styled(const QString& text, double size, int weight, LabelInk ink, const QString& key = {}) {
+    return inkedLabel(nullptr, text, size, weight, ink, key);
 }
-QLabel* muted(TabroLabelStyles& styles, const QString& text, double size, const QString& key = {}) {
-    return styled(styles, text, size, 400, TabroLabelStyles::Tone::muted, key);
+QLabel* muted(const QString& text, double size, const QString& key = {}) {
+    return styled(text, size, 400, LabelInk::muted, key);
 }
 
 // A label in muted type at least 160 wide, then its value; the pair wraps when narrow.
-QWidget* labelled(TabroLabelStyles& styles, BoundTexts& texts, TextOf label, QWidget* value) {
+QWidget* labelled(BoundTexts& texts, TextOf label, QWidget* value) {
     auto* line = new QWidget;
     auto* wrap = new WrapLayout(line, 8, true);
     wrap->setContentsMargins(0, 0, 0, 0);
-    QLabel* caption = texts.text(muted(styles, {}, 14), std::move(label));
+    QLabel* caption = texts.text(muted({}, 14), std::move(label));
     caption->setWordWrap(false);
     caption->setMinimumWidth(kLabelWidth);
     wrap->addWidget(caption);
@@ -111,7 +110,8 @@ QString timeText(const QString& value) {
     return shown.isEmpty() ? value : shown;
 }
 
-// A template: its texts, and its status chip at the right from 420 wide, under the texts narrower.
+// A template: its texts, and its status chip at the right from 420 wide (times the text scale),
+// under the texts narrower.
 class TemplateRow : public QWidget {
 public:
     TemplateRow(QWidget* texts, TabroChip* status) : _status(status) {
@@ -130,7 +130,7 @@ protected:
 
 private:
     void place(int width) {
-        const bool side = width >= kTemplateSideBySide;
+        const bool side = width >= kTemplateSideBySide * tabroTextScale(this);
         _layout->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
         _layout->setSpacing(side ? 12 : 4);
         _layout->setAlignment(_status, side ? (Qt::AlignTop | Qt::AlignRight) : (Qt::AlignTop | Qt::AlignLeft));
@@ -238,8 +238,6 @@ void WhatsappSettingsTab::_draw() {
     }
     _idErrors.clear();
     _tiles.clear();
-    // The labels of this drawing, kept with their styles for a change of theme.
-    _drawnStyles = {};
 
     auto* column = new QWidget;
     column->setObjectName(u"whatsappSettings"_s);
@@ -255,7 +253,6 @@ void WhatsappSettingsTab::_draw() {
 
 QWidget* WhatsappSettingsTab::_numberSection(BoundTexts& t) {
     const WhatsappSettings& s = *_settings;
-    using Tone = TabroLabelStyles::Tone;
     std::vector<QWidget*> fields;
     const bool off = !s.serverOn();
     const auto state = off           ? &WhatsappTexts::serverOff
@@ -270,40 +267,40 @@ QWidget* WhatsappSettingsTab::_numberSection(BoundTexts& t) {
     stateLayout->addStretch(1);
     fields.push_back(stateLine);
     if (!s.phone) {
-        fields.push_back(t.text(muted(_drawnStyles, {}, 14, u"waNoPhone"_s), &WhatsappTexts::numberUnknown));
+        fields.push_back(t.text(muted({}, 14, u"waNoPhone"_s), &WhatsappTexts::numberUnknown));
     } else {
         const WhatsappPhone& phone = *s.phone;
         QStringList parts;
         for (const std::optional<QString>& part : {phone.displayPhoneNumber, phone.verifiedName})
             if (part)
                 parts.append(*part);
-        fields.push_back(styled(_drawnStyles, parts.join(u" · "_s), 18, 600, Tone::text, u"waPhone"_s));
+        fields.push_back(styled(parts.join(u" · "_s), 18, 600, LabelInk::text, u"waPhone"_s));
         const QString status = phone.status.value_or(QString());
         fields.push_back(
-            labelled(_drawnStyles, t, &WhatsappTexts::statusLabel,
+            labelled(t, &WhatsappTexts::statusLabel,
                      t.text(chip({}, status == u"CONNECTED" ? TabroStatus::success : TabroStatus::attention,
                                  u"waPhoneStatus"_s),
                             [status](const Strings& now) { return now.whatsapp().numberStatus(status); })));
         fields.push_back(
-            labelled(_drawnStyles, t, &WhatsappTexts::quality,
+            labelled(t, &WhatsappTexts::quality,
                      t.text(chip({}, qualityTone(phone.qualityRating), u"waQuality"_s),
                             [quality = phone.qualityRating.value_or(QString())](const Strings& now) {
                                 return now.whatsapp().qualityName(quality);
                             })));
-        QLabel* limit = t.text(styled(_drawnStyles, {}, 14, 400, Tone::text, u"waLimit"_s),
+        QLabel* limit = t.text(styled({}, 14, 400, LabelInk::text, u"waLimit"_s),
                                [messaging = phone.messagingLimit](const Strings& now) {
                                    return now.whatsapp().limitName(messaging);
                                });
         limit->setWordWrap(false);
-        fields.push_back(labelled(_drawnStyles, t, &WhatsappTexts::limit, limit));
+        fields.push_back(labelled(t, &WhatsappTexts::limit, limit));
         if (s.phoneCheckedAt)
             fields.push_back(
-                t.text(muted(_drawnStyles, {}, 12, u"waPhoneChecked"_s), [at = *s.phoneCheckedAt](const Strings& now) {
+                t.text(muted({}, 12, u"waPhoneChecked"_s), [at = *s.phoneCheckedAt](const Strings& now) {
                     return now.whatsapp().checkedAt(timeText(at));
                 }));
     }
     if (s.phoneError)
-        fields.push_back(styled(_drawnStyles, *s.phoneError, 13, 400, Tone::problem, u"waPhoneError"_s));
+        fields.push_back(styled(*s.phoneError, 13, 400, LabelInk::problem, u"waPhoneError"_s));
     _refreshButton = t.text(new TabroButton({.glyph = TabroIcon::named(u"refresh"),
                                              .kind = TabroButtonKind::secondary,
                                              .compact = true,
@@ -323,10 +320,10 @@ QWidget* WhatsappSettingsTab::_idsSection(BoundTexts& t) {
         stack->setSpacing(4);
         stack->addWidget(input);
         input->show();
-        QLabel* hintLabel = t.text(muted(_drawnStyles, {}, 12), hint);
+        QLabel* hintLabel = t.text(muted({}, 12), hint);
         hintLabel->setMaximumHeight(2 * hintLabel->fontMetrics().lineSpacing() + 2);
         stack->addWidget(hintLabel);
-        QLabel* error = t.text(styled(_drawnStyles, {}, 12, 400, TabroLabelStyles::Tone::problem,
+        QLabel* error = t.text(styled({}, 12, 400, LabelInk::problem,
                                                input->objectName() + u"-error"_s),
                                &WhatsappTexts::onlyDigits);
         stack->addWidget(error);
@@ -353,12 +350,11 @@ QWidget* WhatsappSettingsTab::_keysSection(BoundTexts& t) {
     };
     return section(
         t, u"waKeys"_s, &WhatsappTexts::keys, &WhatsappTexts::keysNote,
-        {labelled(_drawnStyles, t, &WhatsappTexts::accessKey, keyChip(_settings->accessTokenSet, u"waAccessKey"_s)),
-         labelled(_drawnStyles, t, &WhatsappTexts::appSecret, keyChip(_settings->appSecretSet, u"waAppSecret"_s))});
+        {labelled(t, &WhatsappTexts::accessKey, keyChip(_settings->accessTokenSet, u"waAccessKey"_s)),
+         labelled(t, &WhatsappTexts::appSecret, keyChip(_settings->appSecretSet, u"waAppSecret"_s))});
 }
 
 QWidget* WhatsappSettingsTab::_repliesSection(BoundTexts& t) {
-    using Tone = TabroLabelStyles::Tone;
     const auto valueBox = [&](TextOf label, const std::optional<QString>& value, TextOf absent,
                               const QString& key) {
         auto* row = new QWidget;
@@ -366,7 +362,7 @@ QWidget* WhatsappSettingsTab::_repliesSection(BoundTexts& t) {
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(8);
         QLabel* shown =
-            value ? styled(_drawnStyles, *value, 14, 500, Tone::text, key) : muted(_drawnStyles, {}, 14, key);
+            value ? styled(*value, 14, 500, LabelInk::text, key) : muted({}, 14, key);
         if (!value && absent)
             t.text(shown, std::move(absent));
         shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -413,36 +409,35 @@ QWidget* WhatsappSettingsTab::_channelsSection(BoundTexts& t) {
     };
     tile(kWhatsapp, &WhatsappTexts::codeWhatsapp, &WhatsappTexts::codeWhatsappHint, _settings->connected);
     tile(kSms, &WhatsappTexts::codeSms, &WhatsappTexts::codeSmsHint, true);
-    fields.push_back(t.text(muted(_drawnStyles, {}, 13, u"waCodeLast"_s), &WhatsappTexts::codeLast));
+    fields.push_back(t.text(muted({}, 13, u"waCodeLast"_s), &WhatsappTexts::codeLast));
     return section(t, u"waCodeChannels"_s, &WhatsappTexts::codeTitle, &WhatsappTexts::codeNote, fields);
 }
 
 QWidget* WhatsappSettingsTab::_templatesSection(BoundTexts& t) {
-    using Tone = TabroLabelStyles::Tone;
     std::vector<QWidget*> fields;
     if (!_settings->templatesCheckedAt)
-        fields.push_back(t.text(muted(_drawnStyles, {}, 14, u"waTemplatesChecked"_s), &WhatsappTexts::notReadYet));
+        fields.push_back(t.text(muted({}, 14, u"waTemplatesChecked"_s), &WhatsappTexts::notReadYet));
     else
-        fields.push_back(t.text(muted(_drawnStyles, {}, 12, u"waTemplatesChecked"_s),
+        fields.push_back(t.text(muted({}, 12, u"waTemplatesChecked"_s),
                                 [at = *_settings->templatesCheckedAt](const Strings& now) {
                                     return now.whatsapp().checkedAt(timeText(at));
                                 }));
     if (_settings->templatesError)
         fields.push_back(
-            styled(_drawnStyles, *_settings->templatesError, 13, 400, Tone::problem, u"waTemplatesError"_s));
+            styled(*_settings->templatesError, 13, 400, LabelInk::problem, u"waTemplatesError"_s));
     const auto row = [&](const WhatsappTemplate& each) {
         auto* texts = new QWidget;
         auto* stack = new QVBoxLayout(texts);
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(2);
-        stack->addWidget(t.text(styled(_drawnStyles, {}, 14, 500, Tone::text),
+        stack->addWidget(t.text(styled({}, 14, 500, LabelInk::text),
                                 [name = each.name, language = each.language](const Strings& now) -> QString {
                                     return now.whatsapp().templateName(name) + u", "_s +
                                            now.whatsapp().language(language);
                                 }));
-        stack->addWidget(muted(_drawnStyles, each.name, 12));
+        stack->addWidget(muted(each.name, 12));
         if (each.status == u"REJECTED")
-            stack->addWidget(t.text(muted(_drawnStyles, {}, 12), [reason = each.rejectedReason](const Strings& now) {
+            stack->addWidget(t.text(muted({}, 12), [reason = each.rejectedReason](const Strings& now) {
                 return now.whatsapp().rejected(reason);
             }));
         auto* made = new TemplateRow(texts, t.text(chip({}, templateTone(each.status), {}),
@@ -478,7 +473,7 @@ QWidget* WhatsappSettingsTab::_testSection(BoundTexts& t) {
     stack->setSpacing(4);
     stack->addWidget(_testPhone);
     _testPhone->show();
-    stack->addWidget(t.text(muted(_drawnStyles, {}, 12), &WhatsappTexts::testPhoneHint));
+    stack->addWidget(t.text(muted({}, 12), &WhatsappTexts::testPhoneHint));
     fields.push_back(group(t, &WhatsappTexts::testPhone, box));
     if (_testResult) {
         const QString& status = _testResult->status;
@@ -564,11 +559,6 @@ void WhatsappSettingsTab::apply() {
 }
 
 // The page stays: its labels take the theme's colours in place, the kit's parts paint in them.
-void WhatsappSettingsTab::restyle() {
-    _drawnStyles.restyle(theme());
-    AppScreen::restyle();
-}
-
 template <typename T>
 void WhatsappSettingsTab::_act(std::function<QCoro::Task<T>(BusinessController&)> make,
                                std::function<void(const T&)> take, std::function<QString(const WhatsappTexts&)> told) {

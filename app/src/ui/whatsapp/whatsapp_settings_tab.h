@@ -43,7 +43,6 @@ Q_SIGNALS:
 
 protected:
     // The drawn parts take their colours when made: a new theme draws them again.
-    void restyle() override;
     void apply() override;
 
 private:
@@ -92,7 +91,6 @@ private:
 
     QStackedWidget* _stack = nullptr;
     std::unique_ptr<RedrawnColumn> _column;
-    TabroLabelStyles _drawnStyles;
     // Parts of the drawn column that follow the state.
     TabroButton* _refreshButton = nullptr;
     TabroButton* _saveIdsButton = nullptr;
