@@ -5,6 +5,7 @@
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/app_screen.h"
 #include "ui/common/choice_row.h"
 #include "ui/common/leave_guard.h"
 #include "ui/common/page.h"
@@ -130,20 +131,16 @@ QWidget* SectionContents::page(const ContentsItem& item) {
 }
 
 void SectionContents::showEvent(QShowEvent* event) {
-    if (window() != _window) {
-        if (_window)
-            _window->removeEventFilter(this);
-        _window = window();
-        _window->installEventFilter(this);
-    }
     apply();
     TabroControl::showEvent(event);
 }
 
-bool SectionContents::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == _window && event->type() == QEvent::Resize)
+// The contents span their page, so a new width class of the page comes with a resize; apply()
+// keeps the frame while the layout it names stays.
+void SectionContents::resizeEvent(QResizeEvent* event) {
+    TabroControl::resizeEvent(event);
+    if (isVisible())
         apply();
-    return TabroControl::eventFilter(watched, event);
 }
 
 void SectionContents::keyPressEvent(QKeyEvent* event) {
@@ -448,7 +445,6 @@ QWidget* SectionContents::tabRow(const ContentsItem& current) {
 void SectionContents::apply() {
     const std::vector<const ContentsItem*> items = allItems();
     const bool isWide = wide();
-    const int windowWidth = window()->width();
     const ContentsItem* current = item(_openId);
     Layout layout;
     const ContentsItem* shown = nullptr;
@@ -458,7 +454,7 @@ void SectionContents::apply() {
     } else if (_params.tabbed && !items.empty()) {
         layout = Layout::tabbed;
         shown = current ? current : items.front();
-    } else if (isWide && windowWidth - 200 >= 1000 && !items.empty()) {
+    } else if (isWide && AppScreen::widthClassFor(this) == WidthClass::wide && !items.empty()) {
         layout = Layout::sideBySide;
         shown = current ? current : items.front();
     } else {
