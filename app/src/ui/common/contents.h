@@ -113,13 +113,9 @@ public:
     // The item's label in a new language.
     void setLabel(const QString& label);
 
-protected:
-    void retranslate() override;
-
 private:
     QString _label;
     QString _place;
-    class TabroEmpty* _empty;
 };
 
 // A contents item whose page is a PlaceLink marked "placeLink-" + id.

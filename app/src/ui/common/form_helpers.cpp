@@ -10,6 +10,7 @@
 #include "ui/common/bound_texts.h"
 #include "ui/common/page.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
 #include "widgets/kit_widget.h"
@@ -243,7 +244,7 @@ LabeledField::LabeledField(QString label, QWidget* field, QWidget* parent)
     column->setSpacing(4);
     column->addWidget(_label);
     column->addWidget(field);
-    restyle();
+    inkLabel(_label, 12, 400, LabelInk::muted);
 }
 
 void followPlaceholder(QLineEdit* field, CatalogueText text) {
@@ -252,21 +253,12 @@ void followPlaceholder(QLineEdit* field, CatalogueText text) {
 }
 
 LabeledField::LabeledField(CatalogueText label, QWidget* field, QWidget* parent)
-    : LabeledField(label(Strings::of(parent)), field, parent) {
-    _text = std::move(label);
-}
-
-void LabeledField::retranslate() {
-    if (_text)
-        _label->setText(_text(Strings::of(this)));
+    : LabeledField(QString(), field, parent) {
+    boundTexts(this).text(_label, std::move(label));
 }
 
 void LabeledField::setLabel(const QString& label) {
     _label->setText(label);
-}
-
-void LabeledField::restyle() {
-    tabroStyleLabel(_label, 12, 400, theme().neutrals.muted);
 }
 
 // ---- IntercomStatusLine -------------------------------------------------------------------------
@@ -280,12 +272,8 @@ IntercomStatusLine::IntercomStatusLine(QString code, QWidget* parent)
     row->setSpacing(4);
     row->addWidget(_icon);
     row->addWidget(_text, 1);
-    retranslate();
+    boundTexts(this).text(_text, [code = _code](const Strings& s) { return s.delivery().intercomStatus(code); });
     restyle();
-}
-
-void IntercomStatusLine::retranslate() {
-    _text->setText(Strings::of(this).delivery().intercomStatus(_code));
 }
 
 void IntercomStatusLine::restyle() {

@@ -98,13 +98,8 @@ public:
     LabeledField(CatalogueText label, QWidget* field, QWidget* parent = nullptr);
     void setLabel(const QString& label);
 
-protected:
-    void restyle() override;
-    void retranslate() override;
-
 private:
     QLabel* _label;
-    CatalogueText _text;
 };
 
 // The intercom line of a delivery address; "BROKEN" stands out with a warning mark.
@@ -116,7 +111,6 @@ public:
 
 protected:
     void restyle() override;
-    void retranslate() override;
 
 private:
     QString _code;
