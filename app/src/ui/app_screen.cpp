@@ -2,6 +2,7 @@
 
 #include "async/spawn.h"
 #include "state/common/business_controller.h"
+#include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/load_failed.h"
 #include "ui/common/stack_page.h"
@@ -41,10 +42,9 @@ WidthClass AppScreen::widthClass() const {
 }
 
 WidthClass AppScreen::widthClassFor(const QWidget* widget) {
-    for (const QWidget* w = widget; w; w = w->parentWidget())
-        if (auto* screen = qobject_cast<const AppScreen*>(w))
-            return screen->widthClass();
-    return widthClassOf(widget->width() / tabroTextScale(widget));
+    // A part of a section page that is no screen of its own is judged on that page, not on the
+    // home screen around it, which spans the window.
+    return widthClassOf(pageWidthOf(widget) / tabroTextScale(widget));
 }
 
 void AppScreen::showEvent(QShowEvent* event) {

@@ -5,11 +5,15 @@
 #include "await_task.h"
 #include "test_main.h"
 #include "ui/app_screen.h"
+#include "ui/common/contents.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/page.h"
 #include "ui/reports/report_page.h"
 #include "widgets/controls.h"
 #include "widgets/states.h"
 #include "widgets/table.h"
 
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QScrollArea>
@@ -106,6 +110,53 @@ struct Life {
         return label && current() == label ? label->text() : QString();
     }
 };
+// The home screen's shape: a screen that spans the window, the navigation column, and a
+// section's page (no screen of its own) holding the shared parts under test.
+class Home : public AppScreen {
+public:
+    using AppScreen::AppScreen;
+};
+
+struct SectionPage {
+    ControllerFixture fixture;
+    QWidget window;
+    QWidget* holder = nullptr;
+    SectionContents* contents = nullptr;
+    QWidget* fields = nullptr;
+    TitledBar* bar = nullptr;
+
+    explicit SectionPage(QSize size) {
+        auto* home = new Home(*fixture.controller, &window);
+        (new QVBoxLayout(&window))->addWidget(home);
+        window.layout()->setContentsMargins(0, 0, 0, 0);
+        auto* row = new QHBoxLayout(home);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        auto* nav = new QWidget(home);
+        nav->setFixedWidth(264);
+        row->addWidget(nav);
+        holder = new QWidget(home);
+        new PageScope(holder, PageScopeData{.title = u"Склад"_s, .wide = true});
+        row->addWidget(holder, 1);
+        auto* column = new QVBoxLayout(holder);
+        column->setContentsMargins(0, 0, 0, 0);
+        bar = new TitledBar(u"Остатки"_s);
+        column->addWidget(bar);
+        fields = fieldRow(holder, {new QLineEdit, new QLineEdit});
+        column->addWidget(fields);
+        std::vector<ContentsItem> items;
+        for (const QString& id : {u"a"_s, u"b"_s})
+            items.push_back({id, u"Страница "_s + id, [id] { return new QLabel(id); }});
+        contents = new SectionContents({.groups = {{u"Документы"_s, items}}}, holder);
+        column->addWidget(contents, 1);
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    bool fieldsBeside() const {
+        return static_cast<QBoxLayout*>(fields->layout())->direction() == QBoxLayout::LeftToRight;
+    }
+};
 } // namespace
 
 class PageLifeTest : public QObject {
@@ -133,6 +184,57 @@ private Q_SLOTS:
         QCOMPARE(f.page->widthClass(), expected);
         QCOMPARE(f.page->layout(), layout);
         QCOMPARE(AppScreen::widthClassFor(f.page->pageBody()), expected);
+        // Outside a section's scope the padding takes the page's form too.
+        QCOMPARE(pagePadding(f.page->pageBody()) == QMargins(24, 8, 24, 24), expected == WidthClass::wide);
+    }
+
+    // A section's page beside the navigation is judged on its own width, not on the home screen
+    // that spans the window: its parts take the form its class names, and keep their widgets
+    // while the class stays.
+    void theSharedPartsFollowTheSectionPagesClass_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<WidthClass>("expected");
+        QTest::addColumn<SectionContents::Layout>("contents");
+        QTest::addColumn<bool>("fieldsBeside");
+        QTest::addColumn<int>("titleSize");
+        QTest::addRow("800x640: a narrow page") << QSize(800, 640) << WidthClass::narrow
+                                                << SectionContents::Layout::opened << false << 16;
+        QTest::addRow("1024x640: a medium page") << QSize(1024, 640) << WidthClass::medium
+                                                 << SectionContents::Layout::opened << true << 22;
+        QTest::addRow("1600x1000: a wide page") << QSize(1600, 1000) << WidthClass::wide
+                                                << SectionContents::Layout::sideBySide << true << 22;
+    }
+    void theSharedPartsFollowTheSectionPagesClass() {
+        QFETCH(QSize, window);
+        QFETCH(WidthClass, expected);
+        QFETCH(SectionContents::Layout, contents);
+        QFETCH(bool, fieldsBeside);
+        QFETCH(int, titleSize);
+        SectionPage f(window);
+        QTRY_COMPARE(f.holder->width(), window.width() - 264);
+        QCOMPARE(AppScreen::widthClassFor(f.contents), expected);
+        QTRY_COMPARE(f.contents->layout(), contents);
+        QCOMPARE(f.fieldsBeside(), fieldsBeside);
+        QCOMPARE(f.bar->title()->font().pixelSize(), titleSize);
+
+        // A resize within the class keeps the frame and the row as they were made.
+        const QList<QWidget*> frame = f.contents->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        f.window.resize(window.width() + 40, window.height());
+        QTRY_COMPARE(f.holder->width(), window.width() + 40 - 264);
+        QCOMPARE(f.contents->layout(), contents);
+        QCOMPARE(f.contents->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly), frame);
+        QCOMPARE(f.fieldsBeside(), fieldsBeside);
+    }
+
+    // At a larger text scale the same page is a class smaller.
+    void theSectionPagesClassCountsTheTextScale() {
+        SectionPage f({1600, 1000});
+        QTRY_COMPARE(f.contents->layout(), SectionContents::Layout::sideBySide);
+        tabroSetTextScale(&f.window, 1.5);
+        f.window.resize(1601, 1000);
+        QTRY_COMPARE(f.holder->width(), 1601 - 264);
+        QCOMPARE(AppScreen::widthClassFor(f.contents), WidthClass::medium);
+        QTRY_COMPARE(f.contents->layout(), SectionContents::Layout::opened);
     }
 
     void theWidthChangeIsToldOncePerClassAndTheFirstShowOnce() {

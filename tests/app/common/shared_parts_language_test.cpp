@@ -3,13 +3,20 @@
 #include "app_language.h"
 #include "test_main.h"
 #include "ui/common/card_parts.h"
+#include "ui/common/choice_row.h"
+#include "ui/common/contents.h"
+#include "ui/common/form_helpers.h"
 #include "ui/common/list_card_page.h"
 #include "ui/common/page.h"
+#include "ui/common/plain_table.h"
+#include "ui/common/section_tabs.h"
 #include "widgets/controls.h"
 #include "widgets/master_detail.h"
 #include "widgets/screen_parts.h"
+#include "widgets/states.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -87,6 +94,88 @@ private Q_SLOTS:
         }
         QCOMPARE(title->text(), ru.finance().acPickTitle());
         QCOMPARE(text->text(), ru.finance().acPickText());
+    }
+
+    // A field's caption, an intercom line, an empty table's text and a link to another section
+    // read anew where they were made, in the language switched to and back; the labels stay the same objects.
+    void theFieldPartsRewordInPlace() {
+        const Strings& ru = stringsFor(u"ru"_s);
+        const Strings& kk = stringsFor(u"kk"_s);
+        QVERIFY(ru.finance().pgAccounts() != kk.finance().pgAccounts());
+        QVERIFY(ru.delivery().intercomStatus(u"BROKEN"_s) != kk.delivery().intercomStatus(u"BROKEN"_s));
+        QVERIFY(ru.finance().emptyYet() != kk.finance().emptyYet());
+        QWidget owner;
+        auto* column = new QVBoxLayout(&owner);
+        auto* field = new LabeledField([](const Strings& s) { return s.finance().pgAccounts(); }, new QLineEdit);
+        auto* intercom = new IntercomStatusLine(u"BROKEN"_s);
+        auto* table = new PlainTable({.headings = {u"Счёт"_s}});
+        QWidget* link = linkTo(u"suppliers"_s, u"Поставщики"_s, u"purchase/suppliers"_s).page();
+        column->addWidget(field);
+        column->addWidget(intercom);
+        column->addWidget(table);
+        column->addWidget(link);
+        owner.show();
+        QLabel* linkTitle = link->findChild<TabroStateBlock*>()->titleLabel();
+        const auto linked = [](const Strings& s, const QString& label) {
+            return s.placeElsewhere(label, s.sectionName(u"purchase"_s));
+        };
+        QLabel* caption = field->findChild<QLabel*>();
+        QLabel* empty = table->findChild<QLabel*>(u"plainTableEmpty"_s);
+        QVERIFY(caption && empty);
+        const auto texts = [&] {
+            return QStringList{caption->text(), intercom->text()->text(), empty->text(), linkTitle->text()};
+        };
+        const QStringList russian{ru.finance().pgAccounts(), ru.delivery().intercomStatus(u"BROKEN"_s),
+                                  ru.finance().emptyYet(), linked(ru, u"Поставщики"_s)};
+        QCOMPARE(texts(), russian);
+        {
+            const auto kazakh = switchAppLanguage(u"kk"_s);
+            QCOMPARE(texts(), (QStringList{kk.finance().pgAccounts(), kk.delivery().intercomStatus(u"BROKEN"_s),
+                                           kk.finance().emptyYet(), linked(kk, u"Поставщики"_s)}));
+            QCOMPARE(field->findChild<QLabel*>(), caption);
+            QCOMPARE(table->findChild<QLabel*>(u"plainTableEmpty"_s), empty);
+            QCOMPARE(link->findChild<TabroStateBlock*>()->titleLabel(), linkTitle);
+            // A new label for the item is worded in the language shown.
+            qobject_cast<PlaceLink*>(link)->setLabel(u"Жеткізушілер"_s);
+            QCOMPARE(linkTitle->text(), linked(kk, u"Жеткізушілер"_s));
+        }
+        QCOMPARE(linkTitle->text(), linked(ru, u"Жеткізушілер"_s));
+        qobject_cast<PlaceLink*>(link)->setLabel(u"Поставщики"_s);
+        QCOMPARE(texts(), russian);
+        // The table's own empty text, given later, is what it shows from then on.
+        table->setWords({u"Счёт"_s}, u"Счетов нет"_s);
+        QCOMPARE(empty->text(), u"Счетов нет"_s);
+    }
+
+    // Tabs too long for a narrow page stand as contents: new names re-word the list where it
+    // stands, the contents and their rows stay, and so does the page opened.
+    void narrowSectionTabsRewordTheirContentsInPlace() {
+        const Strings& ru = stringsFor(u"ru"_s);
+        const Strings& kk = stringsFor(u"kk"_s);
+        const auto words = [](const Strings& s) {
+            return QStringList{s.finance().pgAccounts(), s.finance().pgPettyCash(), s.finance().acPickTitle()};
+        };
+        QWidget owner;
+        auto* tabs = new SectionTabs({.tabs = {{words(ru)[0], new QLabel(u"0"_s)},
+                                               {words(ru)[1], new QLabel(u"1"_s)},
+                                               {words(ru)[2], new QLabel(u"2"_s)}}});
+        (new QVBoxLayout(&owner))->addWidget(tabs);
+        owner.resize(360, 640);
+        owner.show();
+        QTRY_VERIFY(!tabs->strip() && owner.findChild<SectionContents*>());
+        auto* contents = owner.findChild<SectionContents*>();
+        QTRY_COMPARE(contents->layout(), SectionContents::Layout::list);
+        ChoiceRow* row = owner.findChild<ChoiceRow*>(u"contents:"_s + words(ru)[1]);
+        QVERIFY(row);
+        {
+            const auto kazakh = switchAppLanguage(u"kk"_s);
+            tabs->setLabels(words(kk));
+            QCOMPARE(owner.findChild<SectionContents*>(), contents);
+            QCOMPARE(owner.findChild<ChoiceRow*>(u"contents:"_s + words(kk)[1]), row);
+        }
+        tabs->setLabels(words(ru));
+        QCOMPARE(owner.findChild<SectionContents*>(), contents);
+        QCOMPARE(owner.findChild<ChoiceRow*>(u"contents:"_s + words(ru)[1]), row);
     }
 
     // The save button keeps the label it was made with only where that is no text of the

@@ -7,6 +7,7 @@
 #include "store/settings_store.h"
 #include "test_main.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/app_screen.h"
 #include "ui/common/announcers.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/card_parts.h"
@@ -316,9 +317,9 @@ private:
             (new QVBoxLayout(&window))->addWidget(contents);
             window.show();
         }
-        // The list beside its page from 1200, else the list alone, back from the page opened first.
+        // The list beside its page on a wide page, else the list alone, back from the page opened first.
         void showTheList() {
-            if (window.width() < 1200) {
+            if (window.width() < kWideWidthFrom) {
                 QTRY_COMPARE(contents->layout(), SectionContents::Layout::opened);
                 QTest::mouseClick(window.findChild<QToolButton*>("contentsBack"), Qt::LeftButton);
                 QTRY_COMPARE(contents->layout(), SectionContents::Layout::list);
@@ -329,22 +330,22 @@ private:
     };
 
 private Q_SLOTS:
-    void wideAt1199ShowsOnePageAt1200TheSideList() {
-        Section narrow(1199);
+    void wideAt899ShowsOnePageAt900TheSideList() {
+        Section narrow(899);
         QTRY_COMPARE(narrow.contents->layout(), SectionContents::Layout::opened);
         QVERIFY(narrow.window.findChild<QWidget*>("contentsBack"));
         QVERIFY(narrow.window.findChild<QWidget*>("contentsPage-p0"));
-        Section wide(1200);
+        Section wide(900);
         QTRY_COMPARE(wide.contents->layout(), SectionContents::Layout::sideBySide);
         QVERIFY(!wide.window.findChild<QWidget*>("contentsBack"));
         QVERIFY(wide.window.findChild<QWidget*>("contents:Страница 1"));
-        // The window narrows: the same page stays open, with its back row.
-        wide.window.resize(1100, 700);
+        // The page narrows: the same page stays open, with its back row.
+        wide.window.resize(800, 700);
         QTRY_COMPARE(wide.contents->layout(), SectionContents::Layout::opened);
     }
 
     void backShowsTheListAndTheSamePageAgainDoesNothing() {
-        Section s(1100);
+        Section s(800);
         QTRY_COMPARE(s.contents->layout(), SectionContents::Layout::opened);
         QTest::mouseClick(s.window.findChild<QToolButton*>("contentsBack"), Qt::LeftButton);
         QTRY_COMPARE(s.contents->layout(), SectionContents::Layout::list);
@@ -395,7 +396,7 @@ private Q_SLOTS:
     // New words re-label the list where it stands, beside its page and as a list alone: the
     // rows, the list and the focus stay.
     void newWordsKeepTheListAndItsFocus() {
-        for (const int width : {1300, 1100}) {
+        for (const int width : {1300, 800}) {
             Section s(width);
             s.showTheList();
             if (QTest::currentTestFailed())
@@ -547,7 +548,7 @@ private Q_SLOTS:
     void aNewThemeKeepsTheListAndItsFocus() {
         const TabroThemeData before = tabroThemeInForce();
         const auto back = qScopeGuard([&before] { tabroApplyTheme(*qApp, before); });
-        for (const int width : {1300, 1100}) {
+        for (const int width : {1300, 800}) {
             tabroApplyTheme(*qApp, tabroTheme(BrandPalette::tabro(), TabroBrightness::light, TabroDensity::mouse));
             Section s(width, true, 40);
             s.showTheList();

@@ -5,6 +5,8 @@
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/app_screen.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/choice_row.h"
 #include "ui/common/leave_guard.h"
 #include "ui/common/page.h"
@@ -130,20 +132,16 @@ QWidget* SectionContents::page(const ContentsItem& item) {
 }
 
 void SectionContents::showEvent(QShowEvent* event) {
-    if (window() != _window) {
-        if (_window)
-            _window->removeEventFilter(this);
-        _window = window();
-        _window->installEventFilter(this);
-    }
     apply();
     TabroControl::showEvent(event);
 }
 
-bool SectionContents::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == _window && event->type() == QEvent::Resize)
+// The contents span their page, so a new width class of the page comes with a resize; apply()
+// keeps the frame while the layout it names stays.
+void SectionContents::resizeEvent(QResizeEvent* event) {
+    TabroControl::resizeEvent(event);
+    if (isVisible())
         apply();
-    return TabroControl::eventFilter(watched, event);
 }
 
 void SectionContents::keyPressEvent(QKeyEvent* event) {
@@ -448,7 +446,6 @@ QWidget* SectionContents::tabRow(const ContentsItem& current) {
 void SectionContents::apply() {
     const std::vector<const ContentsItem*> items = allItems();
     const bool isWide = wide();
-    const int windowWidth = window()->width();
     const ContentsItem* current = item(_openId);
     Layout layout;
     const ContentsItem* shown = nullptr;
@@ -458,7 +455,7 @@ void SectionContents::apply() {
     } else if (_params.tabbed && !items.empty()) {
         layout = Layout::tabbed;
         shown = current ? current : items.front();
-    } else if (isWide && windowWidth - 200 >= 1000 && !items.empty()) {
+    } else if (isWide && AppScreen::widthClassFor(this) == WidthClass::wide && !items.empty()) {
         layout = Layout::sideBySide;
         shown = current ? current : items.front();
     } else {
@@ -589,35 +586,32 @@ void SectionContents::showInFrame(const ContentsItem& shown) {
 
 PlaceLink::PlaceLink(QString label, QString place, QWidget* parent)
     : TabroControl(parent), _label(std::move(label)), _place(std::move(place)) {
-    const QString section = Strings::of(this).sectionName(_place.section(u'/', 0, 0));
     auto* column = new QVBoxLayout(this);
-    _empty = new TabroEmpty(TabroEmptyParams{.title = QString(),
-                                             .text = QString(),
-                                             .actionLabel = QString(),
-                                             .onAction =
-                                                 [this] {
-                                                     const PageScope* scope = PageScope::maybeOf(this);
-                                                     if (scope && scope->data().open)
-                                                         scope->data().open(_place);
-                                                 },
-                                             .actionKey = QStringLiteral("placeOpen-") + _place});
-    column->addWidget(_empty);
-    retranslate();
+    auto* empty = new TabroEmpty(TabroEmptyParams{.title = QString(),
+                                                  .text = QString(),
+                                                  .actionLabel = QString(),
+                                                  .onAction =
+                                                      [this] {
+                                                          const PageScope* scope = PageScope::maybeOf(this);
+                                                          if (scope && scope->data().open)
+                                                              scope->data().open(_place);
+                                                      },
+                                                  .actionKey = QStringLiteral("placeOpen-") + _place});
+    column->addWidget(empty);
+    // The item's label is the link's own state: a new one (setLabel) is worded as a new language is.
+    boundTexts(this).bind(empty, [this, empty](const Strings& s) {
+        const QString section = s.sectionName(_place.section(u'/', 0, 0));
+        empty->titleLabel()->setText(s.placeElsewhere(_label, section));
+        if (empty->textLabel())
+            empty->textLabel()->setText(s.placeElsewhereText());
+        if (empty->action())
+            empty->action()->setLabel(s.placeOpen(section));
+    });
 }
 
 void PlaceLink::setLabel(const QString& label) {
     _label = label;
-    retranslate();
-}
-
-void PlaceLink::retranslate() {
-    const Strings& s = Strings::of(this);
-    const QString section = s.sectionName(_place.section(u'/', 0, 0));
-    _empty->titleLabel()->setText(s.placeElsewhere(_label, section));
-    if (_empty->textLabel())
-        _empty->textLabel()->setText(s.placeElsewhereText());
-    if (_empty->action())
-        _empty->action()->setLabel(s.placeOpen(section));
+    boundTexts(this).applyAll();
 }
 
 ContentsItem linkTo(const QString& id, const QString& label, const QString& place) {

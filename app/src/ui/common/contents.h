@@ -1,6 +1,6 @@
 #pragma once
 // A section's table of contents: its pages in headed groups, shown as a list with the chosen
-// page behind it, as a 200 px side list beside the page on very wide windows, or as a row of
+// page behind it, as a 200 px side list beside the page on a wide page, or as a row of
 // tabs above the page. Pages are built once, when first opened, and kept.
 
 #include "async/screen_calls.h"
@@ -60,9 +60,9 @@ public:
     void setTexts(const std::vector<ContentsGroup>& groups);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void retranslate() override;
     void restyle() override;
 
@@ -102,7 +102,6 @@ private:
         std::function<void(const TabroTheme&)> paint;
     };
     std::vector<Look> _looks;
-    QPointer<QWidget> _window;
     TabroScreenCalls _calls;
 };
 
@@ -114,13 +113,9 @@ public:
     // The item's label in a new language.
     void setLabel(const QString& label);
 
-protected:
-    void retranslate() override;
-
 private:
     QString _label;
     QString _place;
-    class TabroEmpty* _empty;
 };
 
 // A contents item whose page is a PlaceLink marked "placeLink-" + id.

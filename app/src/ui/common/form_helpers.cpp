@@ -5,9 +5,12 @@
 #include "state/menu/recipe_approval_records.h"
 #include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/app_screen.h"
 #include "ui/common/announcers.h"
 #include "ui/common/bound_texts.h"
+#include "ui/common/page.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
 #include "widgets/kit_widget.h"
@@ -30,33 +33,62 @@ double textWidth(const QWidget* context, const QString& text, const TabroTextSty
     return QFontMetricsF(font).horizontalAdvance(text);
 }
 
-bool actionsBelow(const QWidget* context) {
-    return context->window()->width() < 600;
-}
-
-double tileWidthFor(double windowWidth, double textScale, double width) {
-    if (windowWidth >= 600)
+double tileWidthFor(double pageWidth, double textScale, double width) {
+    if (pageWidth >= kMediumWidthFrom * textScale)
         return width;
-    const double room = windowWidth - 48;
+    const double room = pageWidth - 48;
     const double half = (room - 8) / 2;
     return half >= 150 * textScale ? half : room;
 }
 
+int pageWidthOf(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (qobject_cast<const AppScreen*>(w) || w->findChild<PageScope*>(QString(), Qt::FindDirectChildrenOnly))
+            return w->width();
+    return widget->width();
+}
+
+namespace {
+// Fields side by side on a page of medium width and wider, stacked on a narrow one: the row
+// spans its column, so the page's class reaches it with a resize.
+class FieldRow : public QWidget {
+public:
+    FieldRow(const QWidget* context, const std::vector<QWidget*>& fields) {
+        setObjectName(QStringLiteral("fieldRow"));
+        _box = new QBoxLayout(QBoxLayout::TopToBottom, this);
+        _box->setContentsMargins(0, 0, 0, 0);
+        _box->setSpacing(12);
+        for (QWidget* field : fields)
+            _box->addWidget(field, 1);
+        follow(AppScreen::widthClassFor(context));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        follow(AppScreen::widthClassFor(this));
+    }
+
+private:
+    void follow(WidthClass now) {
+        const bool beside = now != WidthClass::narrow;
+        if (beside == (_box->direction() == QBoxLayout::LeftToRight))
+            return;
+        _box->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+        for (int i = 0; i < _box->count(); ++i)
+            if (QWidget* field = _box->itemAt(i)->widget())
+                _box->setAlignment(field, beside ? Qt::AlignTop : Qt::Alignment());
+    }
+    QBoxLayout* _box;
+};
+} // namespace
+
 double tileWidth(const QWidget* context, double width) {
-    return tileWidthFor(context->window()->width(), tabroTextScale(context), width);
+    return tileWidthFor(pageWidthOf(context), tabroTextScale(context), width);
 }
 
 QWidget* fieldRow(const QWidget* context, const std::vector<QWidget*>& fields) {
-    auto* row = new QWidget;
-    row->setObjectName(QStringLiteral("fieldRow"));
-    QBoxLayout* layout = context->window()->width() >= 600 ? static_cast<QBoxLayout*>(new QHBoxLayout(row))
-                                                           : static_cast<QBoxLayout*>(new QVBoxLayout(row));
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
-    for (QWidget* field : fields)
-        layout->addWidget(field, 1,
-                          layout->direction() == QBoxLayout::LeftToRight ? Qt::AlignTop : Qt::Alignment());
-    return row;
+    return new FieldRow(context, fields);
 }
 
 // ---- FitSegmentedButton -------------------------------------------------------------------------
@@ -93,7 +125,8 @@ FitSegmentedButton::FitSegmentedButton(Params params, QWidget* parent)
         _buttons.push_back(button);
     }
     restyle();
-    arrange(parentWidget() ? parentWidget()->width() : window()->width() - 32);
+    // Its own width is not given yet: the parent's, or (a window of its own) its own less margins.
+    arrange(parentWidget() ? parentWidget()->width() : width() - 32);
 }
 
 void FitSegmentedButton::setLabels(const QStringList& labels) {
@@ -103,7 +136,7 @@ void FitSegmentedButton::setLabels(const QStringList& labels) {
     }
     // Longer names may no longer fit in one row.
     if (isVisible() || parentWidget())
-        arrange(width() > 0 ? width() : (parentWidget() ? parentWidget()->width() : window()->width() - 32));
+        arrange(width() > 0 ? width() : (parentWidget() ? parentWidget()->width() : width() - 32));
 }
 
 void FitSegmentedButton::retranslate() {
@@ -202,7 +235,7 @@ void FitSegmentedButton::restyle() {
     }
 }
 
-// ---- LabeledField, ActionTile ---------------------------------------------------------------------
+// ---- LabeledField --------------------------------------------------------------------------------
 
 LabeledField::LabeledField(QString label, QWidget* field, QWidget* parent)
     : TabroControl(parent), _label(tabroMakeLabel(this, label)) {
@@ -211,7 +244,7 @@ LabeledField::LabeledField(QString label, QWidget* field, QWidget* parent)
     column->setSpacing(4);
     column->addWidget(_label);
     column->addWidget(field);
-    restyle();
+    inkLabel(_label, 12, 400, LabelInk::muted);
 }
 
 void followPlaceholder(QLineEdit* field, CatalogueText text) {
@@ -220,73 +253,12 @@ void followPlaceholder(QLineEdit* field, CatalogueText text) {
 }
 
 LabeledField::LabeledField(CatalogueText label, QWidget* field, QWidget* parent)
-    : LabeledField(label(Strings::of(parent)), field, parent) {
-    _text = std::move(label);
-}
-
-void LabeledField::retranslate() {
-    if (_text)
-        _label->setText(_text(Strings::of(this)));
+    : LabeledField(QString(), field, parent) {
+    boundTexts(this).text(_label, std::move(label));
 }
 
 void LabeledField::setLabel(const QString& label) {
     _label->setText(label);
-}
-
-void LabeledField::restyle() {
-    tabroStyleLabel(_label, 12, 400, theme().neutrals.muted);
-}
-
-ActionTile::ActionTile(QIcon icon, QString title, QString subtitle, std::vector<QWidget*> actions,
-                       QWidget* parent)
-    : TabroControl(parent), _icon(new QLabel(this)), _title(tabroMakeLabel(this, title)),
-      _subtitle(tabroMakeLabel(this, subtitle)) {
-    _icon->setPixmap(icon.pixmap(24, 24));
-    if (!actions.empty()) {
-        _actions = new QWidget(this);
-        auto* row = new QHBoxLayout(_actions);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(8);
-        for (QWidget* a : actions)
-            row->addWidget(a);
-    }
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(16, 8, 16, 8);
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(4);
-    restyle();
-    place();
-}
-
-void ActionTile::resizeEvent(QResizeEvent* event) {
-    place();
-    TabroControl::resizeEvent(event);
-}
-
-void ActionTile::place() {
-    const bool under = _actions && actionsBelow(this);
-    auto* grid = static_cast<QGridLayout*>(layout());
-    if (grid->count() && under == _under)
-        return;
-    _under = under;
-    while (grid->count())
-        delete grid->takeAt(0); // the item only: its widget stays and is placed again
-    grid->addWidget(_icon, 0, 0, 2, 1, Qt::AlignTop);
-    grid->addWidget(_title, 0, 1);
-    grid->addWidget(_subtitle, 1, 1);
-    grid->setColumnStretch(1, 1);
-    if (_actions) {
-        if (under)
-            grid->addWidget(_actions, 2, 1, Qt::AlignLeft);
-        else
-            grid->addWidget(_actions, 0, 2, 2, 1, Qt::AlignVCenter);
-    }
-}
-
-void ActionTile::restyle() {
-    const TabroTheme& t = theme();
-    tabroStyleLabel(_title, 16, 500, t.neutrals.text);
-    tabroStyleLabel(_subtitle, 14, 400, t.neutrals.muted);
 }
 
 // ---- IntercomStatusLine -------------------------------------------------------------------------
@@ -300,12 +272,8 @@ IntercomStatusLine::IntercomStatusLine(QString code, QWidget* parent)
     row->setSpacing(4);
     row->addWidget(_icon);
     row->addWidget(_text, 1);
-    retranslate();
+    boundTexts(this).text(_text, [code = _code](const Strings& s) { return s.delivery().intercomStatus(code); });
     restyle();
-}
-
-void IntercomStatusLine::retranslate() {
-    _text->setText(Strings::of(this).delivery().intercomStatus(_code));
 }
 
 void IntercomStatusLine::restyle() {
@@ -351,9 +319,13 @@ TitledBar::TitledBar(QString title, std::vector<QWidget*> actions, QWidget* lead
 int TitledBar::barHeight() const {
     if (WindowScope::maybeOf(this))
         return _actions.empty() ? 0 : 44;
-    const int windowWidth = window()->width();
-    const int room = std::max(40, windowWidth - 56 - 32 - 48 * int(_actions.size()) - 8);
-    return std::max(56, _title->heightForWidth(room) + 16);
+    // The title wraps in what the bar leaves it beside the leading part and the actions.
+    int room = width() - 24;
+    if (_leading)
+        room -= _leading->sizeHint().width() + 8;
+    for (const QWidget* action : _actions)
+        room -= action->sizeHint().width() + 8;
+    return std::max(56, _title->heightForWidth(std::max(40, room)) + 16);
 }
 
 void TitledBar::resizeEvent(QResizeEvent* event) {
@@ -370,7 +342,7 @@ bool TitledBar::event(QEvent* event) {
 void TitledBar::apply() {
     const bool inWindow = WindowScope::maybeOf(this);
     _title->setVisible(!inWindow);
-    const bool narrow = window()->width() < 600;
+    const bool narrow = AppScreen::widthClassFor(this) == WidthClass::narrow;
     // Inter's figures are proportional by default (Qt 6.4 sets no font features).
     _title->setFont(tabroFont(narrow ? 16 : 22, narrow ? 500 : 400));
     tabroSetTextColor(_title, theme().neutrals.text);

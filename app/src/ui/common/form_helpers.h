@@ -1,8 +1,8 @@
 #pragma once
 // Small controls and measures that feature screens share: a segmented choice that stacks when
-// it does not fit, a caption above a field, fields side by side on wide windows, tiles whose
-// actions move under the text on narrow windows, an app bar whose title wraps, the intercom
-// status of an address, the notice after a bulk approval, and a menu at a point.
+// it does not fit, a caption above a field, fields side by side on pages not narrow, an app bar
+// whose title wraps, the intercom status of an address, the notice after a bulk approval, and a
+// menu at a point.
 
 #include "widgets/kit_control.h"
 #include "widgets/workspace.h"
@@ -25,13 +25,15 @@ using CatalogueText = std::function<QString(const Strings&)>;
 
 // The width of the text on one line in the style, at the context's text scale; not rounded.
 double textWidth(const QWidget* context, const QString& text, const TabroTextStyle& style = {});
-// Narrower than 600: actions go under a tile's text.
-bool actionsBelow(const QWidget* context);
-// A tile's width: the width given from a window of 600; else two a row when half of the window
-// less its margins is at least 150 x the text scale, one a row otherwise.
+// The width of the page holding the widget: the nearest screen or section page around it (a
+// section's page beside the navigation, never the window), else the widget's own.
+int pageWidthOf(const QWidget* widget);
+// A tile's width: the width given on a page that is not narrow; else two a row when half of the
+// page less its margins is at least 150 x the text scale, one a row otherwise.
 double tileWidth(const QWidget* context, double width);
-double tileWidthFor(double windowWidth, double textScale, double width);
-// The fields side by side with equal widths, 12 apart, from a window of 600; else stacked.
+double tileWidthFor(double pageWidth, double textScale, double width);
+// The fields side by side with equal widths, 12 apart, on a page that is not narrow; else
+// stacked. The row follows its page's width class.
 QWidget* fieldRow(const QWidget* context, const std::vector<QWidget*>& fields);
 // Takes a widget out of the tree at once, so that nothing finds it any more, and deletes it once
 // idle (it may be the sender of the event being handled); clears the pointer.
@@ -96,33 +98,8 @@ public:
     LabeledField(CatalogueText label, QWidget* field, QWidget* parent = nullptr);
     void setLabel(const QString& label);
 
-protected:
-    void restyle() override;
-    void retranslate() override;
-
 private:
     QLabel* _label;
-    CatalogueText _text;
-};
-
-class ActionTile : public TabroControl {
-    Q_OBJECT
-public:
-    ActionTile(QIcon icon, QString title, QString subtitle, std::vector<QWidget*> actions = {},
-               QWidget* parent = nullptr);
-    bool actionsUnder() const { return _under; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void restyle() override;
-
-private:
-    void place();
-    QLabel* _icon;
-    QLabel* _title;
-    QLabel* _subtitle;
-    QWidget* _actions = nullptr;
-    bool _under = false;
 };
 
 // The intercom line of a delivery address; "BROKEN" stands out with a warning mark.
@@ -134,7 +111,6 @@ public:
 
 protected:
     void restyle() override;
-    void retranslate() override;
 
 private:
     QString _code;

@@ -1,5 +1,6 @@
 #include "ui/common/page.h"
 
+#include "ui/app_screen.h"
 #include "widgets/workspace.h"
 
 #include <QEvent>
@@ -29,7 +30,8 @@ void PageScope::setData(PageScopeData data) {
 
 QMargins pagePadding(const QWidget* context) {
     const PageScope* scope = PageScope::maybeOf(context);
-    const bool wide = scope ? scope->data().wide : (context && context->window()->width() >= 900);
+    // Without a scope the page's own width class tells the form.
+    const bool wide = scope ? scope->data().wide : (context && AppScreen::widthClassFor(context) == WidthClass::wide);
     return wide ? QMargins(24, 8, 24, 24) : QMargins(16, 4, 16, 16);
 }
 

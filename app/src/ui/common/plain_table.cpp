@@ -3,6 +3,8 @@
 #include "i18n/common/strings.h"
 #include "theme/tabro_style.h"
 #include "ui/app_screen.h"
+#include "ui/common/bound_texts.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/kit_widget.h"
 
 #include <QGridLayout>
@@ -60,9 +62,11 @@ PlainTable::PlainTable(PlainTableParams params, QWidget* parent)
         grid->addWidget(heading, 0, c);
     }
     if (_params.rows.isEmpty()) {
-        _emptyLabel = tabroMakeLabel(_grid, QString(), false);
-        _emptyLabel->setObjectName(QStringLiteral("plainTableEmpty"));
-        grid->addWidget(_emptyLabel, 1, 0);
+        QLabel* empty = tabroMakeLabel(_grid, QString(), false);
+        empty->setObjectName(QStringLiteral("plainTableEmpty"));
+        inkLabel(empty, 14, 400, LabelInk::muted);
+        boundTexts(this).text(empty, [this](const Strings& s) { return _params.empty.value_or(s.finance().emptyYet()); });
+        grid->addWidget(empty, 1, 0);
         for (int c = 1; c < _params.headings.size(); ++c)
             grid->addWidget(new QWidget(_grid), 1, c);
     }
@@ -70,7 +74,6 @@ PlainTable::PlainTable(PlainTableParams params, QWidget* parent)
     _layout->addWidget(_scroll);
     arrange(false);
     restyle();
-    retranslate();
 }
 
 void PlainTable::setWords(const QStringList& headings, std::optional<QString> empty) {
@@ -85,20 +88,14 @@ void PlainTable::setWords(const QStringList& headings, std::optional<QString> em
                 heading->setText(headings[c] + QStringLiteral(": "));
         }
     }
-    retranslate();
-}
-
-void PlainTable::retranslate() {
-    if (_emptyLabel)
-        _emptyLabel->setText(_params.empty.value_or(Strings::of(this).finance().emptyYet()));
+    // The empty text reads the words just given.
+    boundTexts(this).applyAll();
 }
 
 void PlainTable::restyle() {
     const TabroTheme& t = theme();
     for (QLabel* heading : _headings)
         tabroStyleLabel(heading, 12, 600, t.neutrals.muted);
-    if (_emptyLabel)
-        tabroStyleLabel(_emptyLabel, 14, 400, t.neutrals.muted);
     boxed(_grid, t);
     if (_cardList)
         for (QWidget* c :

@@ -45,7 +45,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void restyle() override;
-    void retranslate() override;
 
 private:
     void arrange(bool cards);
@@ -58,7 +57,6 @@ private:
     QWidget* _grid;
     QWidget* _cardList = nullptr;
     QList<QLabel*> _headings;
-    QLabel* _emptyLabel = nullptr;
     bool _cards = false;
     QList<QWidget*> _restyled;
 };

@@ -76,6 +76,11 @@ void SectionTabs::retext() {
             bar->setLabels(labels());
             return;
         }
+    // Contents that stay contents re-word their list where it stands, the page open kept.
+    if (_built && !strip && !_strip && _contents) {
+        _contents->setTexts({contentsGroup()});
+        return;
+    }
     relayout(true);
 }
 
@@ -148,14 +153,19 @@ void SectionTabs::buildStrip() {
     _column->addWidget(view);
 }
 
-void SectionTabs::buildContents() {
-    _stack = nullptr;
+ContentsGroup SectionTabs::contentsGroup() const {
     ContentsGroup group{.heading = std::nullopt, .items = {}};
     for (qsizetype i = 0; i < _pages.size(); ++i) {
         const QPointer<QWidget> page = _pages[i];
         group.items.push_back({QStringLiteral("tab") + QString::number(i), _params.tabs[size_t(i)].label,
                                [page]() -> QWidget* { return page ? page.data() : new QWidget; }});
     }
+    return group;
+}
+
+void SectionTabs::buildContents() {
+    _stack = nullptr;
+    ContentsGroup group = contentsGroup();
     std::optional<QString> open;
     if (_chosen || _current > 0 || _params.openAtOnce)
         open = QStringLiteral("tab") + QString::number(_current);

@@ -17,6 +17,7 @@
 class QStackedWidget;
 class QVBoxLayout;
 class SectionContents;
+struct ContentsGroup;
 
 struct SectionTab {
     QString label;
@@ -60,6 +61,8 @@ private:
     void retext();
     void buildStrip();
     void buildContents();
+    // The pages as one group of the contents, under their labels now.
+    ContentsGroup contentsGroup() const;
     void reclaimPages();
     bool wide() const;
 

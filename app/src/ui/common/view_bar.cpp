@@ -7,6 +7,7 @@
 #include "ui/common/announcers.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/controller_texts.h"
+#include "ui/common/form_helpers.h"
 #include "ui/common/leave_guard.h"
 #include "ui/common/place_picker.h"
 #include "widgets/controls.h"
@@ -283,7 +284,7 @@ QCoro::Task<void> showPeriodPicker(QWidget* context, BusinessController& control
                                                       .first = QDate(today.date().year() - 2, 1, 1),
                                                       .last = today.date(),
                                                       .initial = qMakePair(from, to)},
-                                 page->window()->width() >= 600);
+                                 periodPickerFramed(page));
     const std::optional<QPair<QDate, QDate>> range = co_await page.step(rangeCall);
     if (range)
         c->setPeriod(ViewPeriod::matching(range->first, range->second, today));

@@ -901,7 +901,8 @@ void HomeScreen::editOnPhone() {
 // ---- Account sheet --------------------------------------------------------------------------
 
 void HomeScreen::account() {
-    const bool wide = window()->width() >= 900;
+    // The navigation is edited in place beside the page in the classic layout, else in its own sheet.
+    const bool wide = classic();
     const QPointer<HomeScreen> screen(this);
     BusinessController* c = &_controller;
     HomeAccountActions actions{
@@ -955,7 +956,7 @@ void HomeScreen::_search() {
         return;
     _searchOpen = true;
     calls().run(QStringLiteral("search"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const bool compact = window()->width() < 900;
+        const bool compact = !classic();
         // The palette lives on the window and may outlast the screen.
         SearchOpener opener = [screen = QPointer<HomeScreen>(this)](const QString& place) {
             if (screen)
