@@ -737,16 +737,7 @@ private Q_SLOTS:
     // Beside the navigation the page's own width decides, over the text scale: a 1024x640
     // window leaves the page some 760 pixels, the narrow form with the map above the panel; a
     // resize within the class keeps the page and its parts.
-    void theFormFollowsThePagesWidthClass_data() {
-        QTest::addColumn<QSize>("window");
-        QTest::addColumn<double>("scale");
-        QTest::addColumn<bool>("wide");
-        QTest::addColumn<int>("within");
-        QTest::newRow("1024x640") << QSize(1024, 640) << 1.0 << false << 1100;
-        QTest::newRow("1600x1000") << QSize(1600, 1000) << 1.0 << true << 1400;
-        // 1000 px of page are 800 of text.
-        QTest::newRow("1000 px at 1.25") << QSize(1264, 800) << 1.25 << false << 1330;
-    }
+    void theFormFollowsThePagesWidthClass_data() { widthClassRows(); }
     void theFormFollowsThePagesWidthClass() {
         QFETCH(QSize, window);
         QFETCH(double, scale);
