@@ -3,6 +3,7 @@
 // their upload and removal, the preview, and closing mid-call.
 #include "../crm/crm_fixture.h"
 #include "await_task.h"
+#include "beside_navigation.h"
 #include "i18n/common/strings.h"
 #include "i18n/sites/sites_texts.h"
 #include "kit_test_theme.h"
@@ -114,8 +115,12 @@ struct EditorWindow : ScreenHarness {
     }
     ~EditorWindow() { delete screen; }
     void open(std::optional<QJsonObject> banner = std::nullopt, std::optional<QString> promotionId = std::nullopt) {
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
+        // Beside the navigation when a test put it there.
+        auto* layout = qobject_cast<QBoxLayout*>(window.layout());
+        if (!layout) {
+            layout = new QVBoxLayout(&window);
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
         screen = new BannerEditorScreen(*f->controller, banner ? std::optional(Banner::fromJson(*banner)) : std::nullopt,
                                         promotionId, &window);
         layout->addWidget(screen);
@@ -260,6 +265,41 @@ private Q_SLOTS:
 class BannerEditorTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The actions' icons come with a medium page, judged on the page beside the navigation over
+    // the text scale, never on the window; a resize within the class keeps the buttons.
+    void theActionsFollowThePagesWidthClass_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("icons");
+        QTest::addColumn<int>("within");
+        QTest::newRow("1024x640") << QSize(1024, 640) << 1.0 << true << 1100;
+        QTest::newRow("1600x1000") << QSize(1600, 1000) << 1.0 << true << 1400;
+        QTest::newRow("500 px page") << QSize(764, 700) << 1.0 << false << 820;
+        // 700 px of page are 560 of text.
+        QTest::newRow("700 px at 1.25") << QSize(964, 700) << 1.25 << false << 900;
+    }
+    void theActionsFollowThePagesWidthClass() {
+        QFETCH(QSize, window);
+        QFETCH(double, scale);
+        QFETCH(bool, icons);
+        QFETCH(int, within);
+        EditorWindow w;
+        besideNavigation(&w.window, window, scale);
+        w.open(record(u"DRAFT"_s));
+        QVERIFY(w.loaded());
+        QVERIFY(besideAt(w.screen, window.width()));
+        const QList<QPointer<TabroButton>> actions{w.need<TabroButton>(u"bannerPreview"_s),
+                                                   w.need<TabroButton>(u"bannerSave"_s)};
+        for (const QPointer<TabroButton>& button : actions)
+            QCOMPARE(!button->params().glyph.isNull(), icons);
+        w.window.resize(within, window.height());
+        QVERIFY(besideAt(w.screen, within));
+        QCOMPARE(w.find<TabroButton>(u"bannerPreview"_s), actions[0].data());
+        QCOMPARE(w.find<TabroButton>(u"bannerSave"_s), actions[1].data());
+        for (const QPointer<TabroButton>& button : actions)
+            QCOMPARE(!button->params().glyph.isNull(), icons);
+    }
+
     void opening() {
         struct Case {
             const char* name;

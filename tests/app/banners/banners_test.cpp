@@ -5,6 +5,7 @@
 #include "i18n/common/strings.h"
 #include "i18n/sites/sites_texts.h"
 #include "i18n/sites/sites_texts_kk.h"
+#include "kit_test_theme.h"
 #include "picture_wait.h"
 #include "screen_harness.h"
 #include "test_main.h"
@@ -238,7 +239,7 @@ private Q_SLOTS:
     }
 
     // A language change re-words the cards where they stand: the status badge and the arrows
-    // stay, the focus too, and nothing is read again.
+    // stay, the focus too, and nothing is read again. A theme change re-colours them in place.
     void aLanguageSwitchKeepsTheCards() {
         BannersWindow w({banner(u"a"_s), banner(u"b"_s)});
         QVERIFY(w.loaded());
@@ -257,6 +258,19 @@ private Q_SLOTS:
         QCOMPARE(badge->label()->text(), SitesTextsKk().bannerLive());
         QVERIFY(down->hasFocus());
         QCOMPARE(w.f->server.requests().size(), sent);
+
+        const QList<QPointer<QLabel>> labels{w.need<QLabel>(u"bannerTitle-a"_s), w.need<QLabel>(u"bannerPeriod-a"_s),
+                                             w.need<QLabel>(u"bannersNote"_s)};
+        kitTestTheme(TabroBrightness::dark);
+        const auto lightAgain = qScopeGuard([] { kitTestTheme(); });
+        QVERIFY(queuedWorkDone());
+        const TabroTheme& dark = TabroTheme::of();
+        const QList<QColor> inks{dark.neutrals.text, dark.neutrals.muted, dark.neutrals.muted};
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            QVERIFY2(labels[i], qPrintable(QString::number(i)));
+            QCOMPARE(labels[i]->palette().color(QPalette::WindowText), inks[i]);
+        }
+        QCOMPARE(w.find(u"bannerStatus-a"_s), badge.data());
     }
 
     void oneEditableBannerAndAFailedMove() {

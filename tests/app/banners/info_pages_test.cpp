@@ -2,6 +2,7 @@
 // page body, the status badge, and the page list with its cards, widths, reloads and their order.
 #include "../crm/crm_fixture.h"
 #include "await_task.h"
+#include "beside_navigation.h"
 #include "i18n/common/strings.h"
 #include "i18n/sites/sites_texts.h"
 #include "picture_bytes.h"
@@ -123,8 +124,12 @@ struct EditorWindow : ScreenHarness {
     }
     ~EditorWindow() { delete screen; }
     void open(std::optional<QJsonObject> record = std::nullopt) {
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
+        // Beside the navigation when a test put it there.
+        auto* layout = qobject_cast<QBoxLayout*>(window.layout());
+        if (!layout) {
+            layout = new QVBoxLayout(&window);
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
         screen = new InfoPageEditorScreen(*f->controller, record ? std::optional(InfoPage::fromJson(*record)) : std::nullopt,
                                           &window);
         layout->addWidget(screen);
@@ -414,6 +419,28 @@ private Q_SLOTS:
 class InfoPageEditorTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The actions' icons come with a medium page beside the navigation, over the text scale:
+    // the window's width does not decide.
+    void theActionsFollowThePagesWidthClass_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("icons");
+        QTest::newRow("1024x640") << QSize(1024, 640) << 1.0 << true;
+        // 700 px of page are 560 of text.
+        QTest::newRow("700 px at 1.25") << QSize(964, 700) << 1.25 << false;
+    }
+    void theActionsFollowThePagesWidthClass() {
+        QFETCH(QSize, window);
+        QFETCH(double, scale);
+        QFETCH(bool, icons);
+        EditorWindow w;
+        besideNavigation(&w.window, window, scale);
+        w.open(page(u"p1"_s));
+        QVERIFY(besideAt(w.screen, window.width()));
+        for (const QString& key : {u"infoPagePreview"_s, u"infoPageSave"_s, u"infoPagePublish"_s})
+            QVERIFY2(!w.need<TabroButton>(key)->params().glyph.isNull() == icons, qPrintable(key));
+    }
+
     void formCheck() {
         struct Case {
             const char* name;

@@ -2,7 +2,10 @@
 // the no-photo tile, the table on a medium page and the cards on a narrow one, the cells of each kind of
 // payment, a malformed sum failing the load, photos that are no pictures, the order card's
 // door-payment line with its download, and closing the page with its load in flight.
+#include "app_language.h"
 #include "couriers_fixture.h"
+#include "i18n/delivery/delivery_texts.h"
+#include "kept_widgets.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
 #include "widgets/controls.h"
@@ -346,6 +349,28 @@ private Q_SLOTS:
         QVERIFY(p.settled());
         QVERIFY(!p.message());
         p.f->controller->setFileDialogs(nullptr);
+
+        // Kazakh and back: the same lines, in the other words.
+        const KeptWidgets kept(p.window.get());
+        const auto words = [&] {
+            return QStringList{kaspi->findChild<QLabel*>(u"doorPaymentBy"_s)->text(),
+                               kaspi->findChild<QLabel*>(u"doorPaymentSlip"_s)->text(),
+                               kaspi->findChild<QLabel*>(u"doorPaymentNoPhoto"_s)->text(),
+                               photo->findChild<QLabel*>(u"doorPaymentPhoto"_s)->text(),
+                               photo->findChild<TabroButton*>(u"doorPaymentOpen"_s)->params().label,
+                               photo->findChild<TabroButton*>(u"doorPaymentDownload"_s)->params().label};
+        };
+        const QStringList russian = words();
+        {
+            const auto russianAgain = switchAppLanguage(u"kk"_s);
+            const DeliveryTexts& kk = appStrings().delivery();
+            QCOMPARE(words(), (QStringList{kk.atDoorBy(u"Ерлан"_s, u"05.03.2025 11:05"_s),
+                                           kk.slipNumber(u"QR 554187"_s), kk.noSlipPhoto(), kk.slipPhoto(),
+                                           kk.openPhoto(), kk.downloadPhoto()}));
+            QVERIFY(words() != russian);
+        }
+        QCOMPARE(words(), russian);
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", ")));
     }
 
     // Closed while its load is in flight, the page is gone and nothing touches it.

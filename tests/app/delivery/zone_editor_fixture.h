@@ -6,6 +6,7 @@
 #include "../state/controller_fixture.h"
 #include "async/shared_task.h"
 #include "await_task.h"
+#include "beside_navigation.h"
 #include "i18n/common/strings.h"
 #include "screen_harness.h"
 #include "ui/common/message_area.h"

@@ -734,6 +734,37 @@ private Q_SLOTS:
         QVERIFY(p.shows(u"zoneEditorNarrow"_s));
     }
 
+    // Beside the navigation the page's own width decides, over the text scale: a 1024x640
+    // window leaves the page some 760 pixels, the narrow form with the map above the panel; a
+    // resize within the class keeps the page and its parts.
+    void theFormFollowsThePagesWidthClass_data() { widthClassRows(); }
+    void theFormFollowsThePagesWidthClass() {
+        QFETCH(QSize, window);
+        QFETCH(double, scale);
+        QFETCH(bool, wide);
+        QFETCH(int, within);
+        EditorPage p;
+        besideNavigation(p.window.get(), window, scale);
+        p.open();
+        QVERIFY(besideAt(p.screen, window.width()));
+        QCOMPARE(p.shows(u"zoneEditorWide"_s), wide);
+        QCOMPARE(p.shows(u"zoneEditorNarrow"_s), !wide);
+        QCOMPARE(p.shows(u"zonePanelEdge"_s), !wide);
+        // The long borders hint from a medium page.
+        p.press(u"editBorders"_s);
+        QVERIFY(p.text(u"modeHint"_s).startsWith(u"Тяните вершину или точку филиала"_s));
+        const QList<QPointer<QWidget>> kept{p.find(wide ? u"zoneEditorWide"_s : u"zoneEditorNarrow"_s),
+                                            p.find(u"zonePanel"_s), p.find(u"zoneMapBox"_s),
+                                            p.find(u"saveMap"_s), p.find(u"modeHint"_s)};
+        p.window->resize(within, window.height());
+        QVERIFY(besideAt(p.screen, within));
+        QCOMPARE(p.shows(u"zoneEditorWide"_s), wide);
+        for (qsizetype i = 0; i < kept.size(); ++i)
+            QVERIFY2(kept[i] && kept[i]->isVisible(), qPrintable(QString::number(i)));
+        QCOMPARE(p.find(u"zonePanel"_s), kept[1].data());
+        QCOMPARE(p.find(u"modeHint"_s), kept[4].data());
+    }
+
     // A change of language or theme keeps the page, its panel and its cards: only their words
     // and colours change.
     void aSwitchKeepsThePage_data() {

@@ -1,5 +1,8 @@
 // The dispatch settings sheet on its own: what it hands back after the user's presses, what it
 // shows for the settings it was given, and how its steppers keep to their ranges.
+#include "app_language.h"
+#include "i18n/delivery/delivery_texts.h"
+#include "kept_widgets.h"
 #include "test_main.h"
 #include "toolbar_fixture.h"
 #include "widgets/controls.h"
@@ -177,6 +180,30 @@ private Q_SLOTS:
         QCOMPARE(p.text(u"settingsIntro"_s),
                  u"Новое включается здесь. Пока всё выключено, распределение работает как раньше."_s);
         QCOMPARE(p.need<TabroButton>(u"dispatchSettingsSave"_s)->params().label, u"Сохранить"_s);
+    }
+
+    // Kazakh and back: the same sheet, the fixed words and those worded from the settings in
+    // the other language, the edits kept.
+    void aLanguageSwitchKeepsTheSheet() {
+        SheetPage p(QJsonObject{{"returningCouriers", true}});
+        p.press(u"choice-FASTEST"_s);
+        const KeptWidgets kept(p.window.get());
+        const auto words = [&] {
+            return QStringList{p.text(u"settingsIntro"_s), p.text(u"transferNote"_s)} +
+                   labelsUnder(p.need(u"returningSteppers"_s)) + labelsUnder(p.need(u"transferGain"_s)->parentWidget());
+        };
+        const QStringList russian = words();
+        {
+            const auto russianAgain = switchAppLanguage(u"kk"_s);
+            const DeliveryTexts& kk = appStrings().delivery();
+            const QStringList kazakh = words();
+            QCOMPARE(kazakh.mid(0, 2), (QStringList{kk.settingsIntro(), kk.transferAuto()}));
+            for (const QString& word : {kk.returningMinutes(), kk.toleranceMinutes(), kk.transferGain()})
+                QVERIFY2(kazakh.contains(word), qPrintable(word));
+        }
+        QCOMPARE(words(), russian);
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", ")));
+        QVERIFY(p.changes().contains(u"courierChoice=FASTEST"_s));
     }
 };
 

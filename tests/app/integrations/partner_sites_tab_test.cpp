@@ -17,6 +17,7 @@
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -211,6 +212,9 @@ private Q_SLOTS:
             QCOMPARE(goneOver(w.tab, [&kit] { kit.apply({.theme = kitTheme(TabroBrightness::dark)}); }), QStringList());
             QCOMPARE(w.window->focusWidget(), field);
             QCOMPARE(field->text(), typed);
+            // The card's own words take the new theme's ink.
+            QCOMPARE(w.h.template find<QLabel>(u"partnerSiteName-pc1"_s)->palette().color(QPalette::WindowText),
+                     TabroTheme::of(w.tab).neutrals.text);
         };
         if (hub) {
             TabWindow<HubTab> w(kAllIntegrationRights);

@@ -7,6 +7,7 @@
 #include "../state/controller_fixture.h"
 #include "async/awaiters.h"
 #include "await_task.h"
+#include "beside_navigation.h"
 #include "i18n/common/strings.h"
 #include "page_message.h"
 #include "screen_harness.h"
@@ -95,19 +96,6 @@ struct Signed {
     }
     std::optional<PageMessage> message() { return messageOn(window.get()); }
 };
-
-// The windows a page's width class is checked in, beside the navigation: the form the class
-// gives (wide or not), and a window width that keeps the page in the same class.
-inline void widthClassRows() {
-    QTest::addColumn<QSize>("window");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<bool>("wide");
-    QTest::addColumn<int>("within");
-    QTest::newRow("1024x640") << QSize(1024, 640) << 1.0 << false << 1100;
-    QTest::newRow("1600x1000") << QSize(1600, 1000) << 1.0 << true << 1400;
-    // 1000 px of page are 800 of text.
-    QTest::newRow("1000 px at 1.25") << QSize(1264, 800) << 1.25 << false << 1330;
-}
 
 inline QJsonObject list(const QJsonArray& items) {
     return QJsonObject{{"items", items}};

@@ -162,8 +162,8 @@ private Q_SLOTS:
         p.screen->_mode = ZoneEditMode::importPreview;
         p.screen->_preview = {ZonePreviewItem::of(
             ParsedPolygon{.name = u"Север"_s, .polygon = {{43.2, 76.9}, {43.3, 76.9}, {43.3, 77.0}}})};
-        // A new size builds the page again, in the mode set.
-        p.window->resize(1210, 800);
+        // A new width class builds the page again, in the mode set.
+        p.window->resize(kWideWidthFrom - 1, 800);
         QTRY_VERIFY(!p.shows(u"zone-NEAR"_s));
         for (const QString& key : {u"streetRenames"_s, u"addressCheck"_s, u"zoneRules"_s, u"newZone"_s})
             QVERIFY2(!p.shows(key), qPrintable(key));

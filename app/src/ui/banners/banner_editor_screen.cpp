@@ -1037,7 +1037,7 @@ void BannerEditorScreen::_applyActions() {
     if (!_preview)
         return;
     const SitesTexts& t = sitesOf(this);
-    const bool icons = window() && window()->width() >= 600;
+    const bool icons = actionIcons();
     const bool idle = !busy();
     _preview->setParams({.label = t.preview(),
                          .action = _banner ? std::function<void()>([this] { openPreview(); }) : std::function<void()>(),
@@ -1085,11 +1085,6 @@ void BannerEditorScreen::apply() {
 
 void BannerEditorScreen::retranslate() {
     // The sections' words are bound where they are made; the actions' words follow the state.
-    _applyActions();
-}
-
-void BannerEditorScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
     _applyActions();
 }
 

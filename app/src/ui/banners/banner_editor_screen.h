@@ -94,7 +94,6 @@ Q_SIGNALS:
 protected:
     void retranslate() override;
     void apply() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QCoro::Task<bool> _save(const TabroCallTicket& ticket, bool quiet) override;

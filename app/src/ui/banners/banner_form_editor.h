@@ -31,4 +31,8 @@ protected:
     virtual QCoro::Task<bool> _save(const TabroCallTicket& ticket, bool quiet) = 0;
     // Shows the problem, if there is one, as the page's error; true when there was one.
     bool refuse(const std::optional<QString>& problem);
+    // Icons on the action buttons from a medium page: a narrow bar has room for the words only.
+    bool actionIcons() const { return widthClass() != WidthClass::narrow; }
+    // The actions take the new class.
+    void widthChanged(WidthClass) override { apply(); }
 };

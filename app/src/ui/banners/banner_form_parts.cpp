@@ -7,6 +7,7 @@
 #include "ui/app_screen.h"
 #include "ui/common/menu_pictures.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
@@ -208,11 +209,11 @@ BannerSection::BannerSection(QString title, std::optional<QString> note, QWidget
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    _title = tabroMakeLabel(inner, title);
+    _title = inkedLabel(inner, title, 17, 600, LabelInk::text);
     column->addWidget(_title);
     if (note) {
         column->addSpacing(6);
-        _note = tabroMakeLabel(inner, *note);
+        _note = inkedLabel(inner, *note, 14, 400, LabelInk::muted);
         tabroSetLineHeight(_note, 1.4);
         column->addWidget(_note);
     }
@@ -222,21 +223,12 @@ BannerSection::BannerSection(QString title, std::optional<QString> note, QWidget
         column->addWidget(body);
     }
     outer->addWidget(new TabroCard({.child = inner}, this));
-    restyle();
 }
 
 void BannerSection::setTexts(const QString& title, const std::optional<QString>& note) {
     _title->setText(title);
     if (_note && note)
         _note->setText(*note);
-}
-
-void BannerSection::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_title, 17, 600, th.neutrals.text);
-    if (_note)
-        tabroStyleLabel(_note, 14, 400, th.neutrals.muted);
-    TabroControl::restyle();
 }
 
 BannerField::BannerField(QWidget* field, int maxWidth, QWidget* parent) : QWidget(parent) {
@@ -487,10 +479,10 @@ BannerCheckTile::BannerCheckTile(BannerCheckTileParams params, QWidget* parent)
     row->addSpacing(20);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    _title = tabroMakeLabel(this, _params.title);
+    _title = inkedLabel(this, _params.title, 16, _params.emphasis ? 600 : 500, LabelInk::text);
     texts->addWidget(_title);
     if (_params.subtitle) {
-        _subtitle = tabroMakeLabel(this, *_params.subtitle);
+        _subtitle = inkedLabel(this, *_params.subtitle, 14, 400, LabelInk::muted);
         texts->addWidget(_subtitle);
     }
     row->addLayout(texts, 1);
@@ -500,7 +492,6 @@ BannerCheckTile::BannerCheckTile(BannerCheckTileParams params, QWidget* parent)
     else
         setProperty("mixed", true);
     setOnTap(_params.onTap);
-    restyle();
 }
 
 void BannerCheckTile::paintSurface(QPainter& p) {
@@ -524,14 +515,6 @@ void BannerCheckTile::paintSurface(QPainter& p) {
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(inner, 5, 5);
     }
-}
-
-void BannerCheckTile::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_title, 16, _params.emphasis ? 600 : 500, th.neutrals.text);
-    if (_subtitle)
-        tabroStyleLabel(_subtitle, 14, 400, th.neutrals.muted);
-    TabroPressable::restyle();
 }
 
 // ---- text fields

@@ -88,9 +88,6 @@ public:
     // New words for a section that outlives a change of language; a note it was made without stays away.
     void setTexts(const QString& title, const std::optional<QString>& note);
 
-protected:
-    void restyle() override;
-
 private:
     QLabel* _title;
     QLabel* _note = nullptr;
@@ -200,7 +197,6 @@ public:
 
 protected:
     void paintSurface(QPainter& painter) override;
-    void restyle() override;
 
 private:
     BannerCheckTileParams _params;

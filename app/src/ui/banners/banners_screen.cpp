@@ -11,6 +11,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/list_card_page.h"
 #include "ui/common/menu_pictures.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
@@ -124,10 +125,10 @@ BannerCard::BannerCard(Banner banner, std::function<void()> onOpen, std::functio
     auto* column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    _title = tabroMakeLabel(inner, QString());
-    _title->setObjectName(u"bannerTitle-"_s + _banner.id);
-    _opens = tabroMakeLabel(inner, QString());
-    _opens->setObjectName(u"bannerOpens-"_s + _banner.id);
+    // What the server wrote stays as it is; the card's own words follow the language.
+    const QString& id = _banner.id;
+    QLabel* title = inkedLabel(inner, _banner.altRu, 16, 600, LabelInk::text, u"bannerTitle-"_s + id);
+    QLabel* opens = inkedLabel(inner, QString(), 14, 400, LabelInk::text, u"bannerOpens-"_s + id);
     auto* badgeHolder = new QWidget(inner);
     auto* badgeRow = new QHBoxLayout(badgeHolder);
     badgeRow->setContentsMargins(0, 2, 0, 2);
@@ -136,15 +137,17 @@ BannerCard::BannerCard(Banner banner, std::function<void()> onOpen, std::functio
     badge->setObjectName(u"bannerStatus-"_s + _banner.id);
     badgeRow->addWidget(badge);
     badgeRow->addStretch(1);
-    _problem = tabroMakeLabel(inner, QString());
-    _problem->setObjectName(u"bannerProblem-"_s + _banner.id);
-    _period = tabroMakeLabel(inner, QString());
-    _period->setObjectName(u"bannerPeriod-"_s + _banner.id);
-    _where = tabroMakeLabel(inner, QString());
-    _where->setObjectName(u"bannerWhere-"_s + _banner.id);
-    _readOnly = tabroMakeLabel(inner, QString());
-    _readOnly->setObjectName(u"bannerReadOnly"_s);
-    for (QWidget* w : std::initializer_list<QWidget*>{_title, _opens, badgeHolder, _problem, _period, _where, _readOnly})
+    QLabel* problem = inkedLabel(inner, _banner.linkProblem.value_or(QString()), 13, 400, LabelInk::attention,
+                                 u"bannerProblem-"_s + id);
+    problem->setVisible(_banner.linkProblem.has_value());
+    QLabel* period = inkedLabel(inner, QString(), 13, 400, LabelInk::muted, u"bannerPeriod-"_s + id);
+    QLabel* where =
+        inkedLabel(inner, _banner.where.join(u", "_s), 13, 400, LabelInk::muted, u"bannerWhere-"_s + id);
+    where->setVisible(!_banner.where.isEmpty());
+    QLabel* readOnly = inkedLabel(inner, QString(), 12, 400, LabelInk::muted, u"bannerReadOnly"_s);
+    readOnly->setVisible(!_banner.canEdit);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{title, opens, badgeHolder, problem, period, where, readOnly})
         column->addWidget(w);
     column->addStretch(1);
     row->addLayout(column, 1);
@@ -166,29 +169,21 @@ BannerCard::BannerCard(Banner banner, std::function<void()> onOpen, std::functio
     _body->addLayout(row, 1);
     _arrange(false);
 
-    // What the server wrote stays as it is; the card's own words follow the language.
-    _title->setText(_banner.altRu);
-    _problem->setText(_banner.linkProblem.value_or(QString()));
-    _problem->setVisible(_banner.linkProblem.has_value());
-    _where->setText(_banner.where.join(u", "_s));
-    _where->setVisible(!_banner.where.isEmpty());
-    _readOnly->setVisible(!_banner.canEdit);
     BoundTexts& texts = boundTexts(this);
     texts.bind(_picture, [this](const Strings& s) {
         _picture->setPicture(bannerThumb(bannerPicture(_banner, u"DESKTOP"_s, u"ru"_s)), _banner.altRu,
                              s.sites().noPicture());
     });
-    texts.text(_opens, [this](const Strings& s) { return bannerLinkWords(_banner, s.sites()); });
+    texts.text(opens, [this](const Strings& s) { return bannerLinkWords(_banner, s.sites()); });
     texts.text(badge->label(), [this](const Strings& s) { return bannerStatus(_banner, s.sites()).second; });
-    texts.text(_period, [this](const Strings& s) { return bannerPeriod(_banner, s.sites()); });
-    texts.text(_readOnly, [network = _banner.target == u"NETWORK"](const Strings& s) {
+    texts.text(period, [this](const Strings& s) { return bannerPeriod(_banner, s.sites()); });
+    texts.text(readOnly, [network = _banner.target == u"NETWORK"](const Strings& s) {
         return network ? s.sites().networkBannerReadOnly() : s.sites().viewOnly();
     });
     if (_up) {
         texts.tip(_up, &SitesTexts::moveUp);
         texts.tip(_down, &SitesTexts::moveDown);
     }
-    restyle();
 }
 
 void BannerCard::setArrows(bool up, bool down) {
@@ -196,17 +191,6 @@ void BannerCard::setArrows(bool up, bool down) {
         _up->setEnabled(up);
     if (_down)
         _down->setEnabled(down);
-}
-
-void BannerCard::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_title, 16, 600, th.neutrals.text);
-    tabroStyleLabel(_opens, 14, 400, th.neutrals.text);
-    tabroStyleLabel(_problem, 13, 400, th.status(TabroStatus::attention).foreground);
-    tabroStyleLabel(_period, 13, 400, th.neutrals.muted);
-    tabroStyleLabel(_where, 13, 400, th.neutrals.muted);
-    tabroStyleLabel(_readOnly, 12, 400, th.neutrals.muted);
-    TabroCard::restyle();
 }
 
 void BannerCard::resizeEvent(QResizeEvent* event) {
@@ -248,16 +232,14 @@ BannersScreen::BannersScreen(BusinessController& c, std::optional<QString> promo
         page->addWidget(bar);
     }
     _list = makeBannerCardsPage(this, page, u"banners"_s, [this, &texts](QWidget* content, QVBoxLayout* column) {
-        _heading = tabroMakeLabel(content, QString());
-        _heading->setObjectName(u"bannersHeading"_s);
-        _heading->setVisible(_promotionName.has_value());
-        texts.text(_heading, [name = _promotionName.value_or(QString())](const Strings& s) {
+        QLabel* heading = inkedLabel(content, QString(), 20, 600, LabelInk::text, u"bannersHeading"_s);
+        heading->setVisible(_promotionName.has_value());
+        texts.text(heading, [name = _promotionName.value_or(QString())](const Strings& s) {
             return s.sites().promotionBanners(name);
         });
-        column->addWidget(_heading);
-        _note = texts.text(tabroMakeLabel(content, QString()), &SitesTexts::bannersNote);
-        _note->setObjectName(u"bannersNote"_s);
-        column->addWidget(_note);
+        column->addWidget(heading);
+        column->addWidget(texts.text(inkedLabel(content, QString(), 14, 400, LabelInk::muted, u"bannersNote"_s),
+                                     &SitesTexts::bannersNote));
         auto* buttons = new QHBoxLayout;
         buttons->setContentsMargins(0, 0, 0, 0);
         buttons->setSpacing(10);
@@ -282,8 +264,7 @@ BannersScreen::BannersScreen(BusinessController& c, std::optional<QString> promo
     // The desktop's pull to refresh.
     addRefreshKey(this, [this] { reload(); });
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
-    texts.text(_list.emptyText, &SitesTexts::noBanners);
-    restyle();
+    inkLabel(texts.text(_list.emptyText, &SitesTexts::noBanners), 14, 400, LabelInk::text);
     reload();
     apply();
 }
@@ -372,14 +353,6 @@ void BannersScreen::apply() {
         const bool can = !moving && card->banner().canEdit && !editable.isEmpty();
         card->setArrows(can && editable.first() != id, can && editable.last() != id);
     }
-}
-
-void BannersScreen::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_heading, 20, 600, th.neutrals.text);
-    tabroStyleLabel(_note, 14, 400, th.neutrals.muted);
-    tabroStyleLabel(_list.emptyText, 14, 400, th.neutrals.text);
-    AppScreen::restyle();
 }
 
 void BannersScreen::_openEditor(std::optional<Banner> banner) {

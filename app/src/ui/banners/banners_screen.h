@@ -16,7 +16,6 @@
 
 class PageLoading;
 class QBoxLayout;
-class QLabel;
 class QScrollArea;
 class QVBoxLayout;
 class StatusBadge;
@@ -59,7 +58,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void restyle() override;
 
 private:
     void _arrange(bool narrow);
@@ -68,12 +66,6 @@ private:
     bool _narrow = false;
     QBoxLayout* _body = nullptr;
     BannerPictureFrame* _picture = nullptr;
-    QLabel* _title = nullptr;
-    QLabel* _opens = nullptr;
-    QLabel* _problem = nullptr;
-    QLabel* _period = nullptr;
-    QLabel* _where = nullptr;
-    QLabel* _readOnly = nullptr;
     TabroRoundButton* _up = nullptr;
     TabroRoundButton* _down = nullptr;
 };
@@ -100,7 +92,6 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void restyle() override;
     void apply() override;
 
 private:
@@ -113,7 +104,5 @@ private:
     std::optional<QList<Banner>> _banners;
 
     BannerCardsPage _list;
-    QLabel* _heading = nullptr;
-    QLabel* _note = nullptr;
     QList<BannerCard*> _cards;
 };

@@ -455,7 +455,7 @@ void InfoPageEditorScreen::_drawPicture() {
 
 void InfoPageEditorScreen::apply() {
     const SitesTexts& t = sitesOf(this);
-    const bool wide = window() && window()->width() >= 600;
+    const bool wide = actionIcons();
     TabroButtonParams preview = _preview->params();
     preview.label = t.preview();
     preview.glyph = wide ? TabroIcon::named(u"visibility") : TabroIcon();

@@ -11,6 +11,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/list_card_page.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/windows/floating_windows.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
@@ -45,8 +46,7 @@ InfoPageCard::InfoPageCard(InfoPage page, std::function<void()> onOpen, QWidget*
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    _title = tabroMakeLabel(inner, QString());
-    _title->setObjectName(u"infoPageTitle-"_s + _page.id);
+    QLabel* title = inkedLabel(inner, _page.titleRu, 16, 600, LabelInk::text, u"infoPageTitle-"_s + _page.id);
     auto* badgeHolder = new QWidget(inner);
     auto* badgeRow = new QHBoxLayout(badgeHolder);
     badgeRow->setContentsMargins(0, 2, 0, 2);
@@ -55,30 +55,18 @@ InfoPageCard::InfoPageCard(InfoPage page, std::function<void()> onOpen, QWidget*
     badge->setObjectName(u"infoPageStatus-"_s + _page.id);
     badgeRow->addWidget(badge);
     badgeRow->addStretch(1);
-    _whose = tabroMakeLabel(inner, QString());
-    _whose->setObjectName(u"infoPageWhose-"_s + _page.id);
-    _banners = tabroMakeLabel(inner, QString());
-    _banners->setObjectName(u"infoPageBanners-"_s + _page.id);
-    for (QWidget* w : std::initializer_list<QWidget*>{_title, badgeHolder, _whose, _banners})
+    QLabel* whose = inkedLabel(inner, QString(), 13, 400, LabelInk::muted, u"infoPageWhose-"_s + _page.id);
+    QLabel* banners = inkedLabel(inner, QString(), 13, 400, LabelInk::muted, u"infoPageBanners-"_s + _page.id);
+    for (QWidget* w : std::initializer_list<QWidget*>{title, badgeHolder, whose, banners})
         column->addWidget(w);
-    _title->setText(_page.titleRu);
-    _banners->setVisible(!_page.banners.isEmpty());
+    banners->setVisible(!_page.banners.isEmpty());
     BoundTexts& texts = boundTexts(this);
     texts.text(badge->label(), [this](const Strings& s) { return infoPageStatus(_page, s.sites()).second; });
-    texts.text(_whose, [this](const Strings& s) -> QString {
+    texts.text(whose, [this](const Strings& s) -> QString {
         const SitesTexts& t = s.sites();
         return _page.titleKk ? t.pageOf(_page.cityName) + u", "_s + t.hasKazakh() : t.pageOf(_page.cityName);
     });
-    texts.text(_banners, [n = int(_page.banners.size())](const Strings& s) { return s.sites().openedByBanners(n); });
-    restyle();
-}
-
-void InfoPageCard::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_title, 16, 600, th.neutrals.text);
-    tabroStyleLabel(_whose, 13, 400, th.neutrals.muted);
-    tabroStyleLabel(_banners, 13, 400, th.neutrals.muted);
-    TabroCard::restyle();
+    texts.text(banners, [n = int(_page.banners.size())](const Strings& s) { return s.sites().openedByBanners(n); });
 }
 
 // ---- the screen
@@ -96,10 +84,10 @@ InfoPagesScreen::InfoPagesScreen(BusinessController& c, QWidget* parent) : AppSc
     texts.text(bar->title(), &SitesTexts::infoPages);
     page->addWidget(bar);
     _list = makeBannerCardsPage(this, page, u"infoPages"_s, [this, &texts](QWidget* content, QVBoxLayout* column) {
-        _note = texts.text(tabroMakeLabel(content, QString()), &SitesTexts::infoPagesNote);
-        _note->setObjectName(u"infoPagesNote"_s);
-        tabroSetLineHeight(_note, 1.4);
-        column->addWidget(_note);
+        QLabel* note = texts.text(inkedLabel(content, QString(), 14, 400, LabelInk::muted, u"infoPagesNote"_s),
+                                  &SitesTexts::infoPagesNote);
+        tabroSetLineHeight(note, 1.4);
+        column->addWidget(note);
         column->addWidget(texts.text(new TabroButton({.label = QString(),
                                                       .action = [this] { _openEditor(std::nullopt); },
                                                       .glyph = TabroIcon::named(u"add"),
@@ -112,8 +100,7 @@ InfoPagesScreen::InfoPagesScreen(BusinessController& c, QWidget* parent) : AppSc
 
     // The desktop's pull to refresh.
     addRefreshKey(this, [this] { reload(); });
-    texts.text(_list.emptyText, &SitesTexts::noPages);
-    restyle();
+    inkLabel(texts.text(_list.emptyText, &SitesTexts::noPages), 14, 400, LabelInk::text);
     reload();
 }
 
@@ -156,13 +143,6 @@ void InfoPagesScreen::_draw() {
                     page, [this, page] { _openEditor(page); }, content));
         },
         [this] { _fitWidth(); });
-}
-
-void InfoPagesScreen::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_note, 14, 400, th.neutrals.muted);
-    tabroStyleLabel(_list.emptyText, 14, 400, th.neutrals.text);
-    AppScreen::restyle();
 }
 
 void InfoPagesScreen::_openEditor(std::optional<InfoPage> page) {

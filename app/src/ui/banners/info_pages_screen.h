@@ -13,7 +13,6 @@
 #include <optional>
 
 class PageLoading;
-class QLabel;
 class QScrollArea;
 class QVBoxLayout;
 class StatusBadge;
@@ -26,14 +25,8 @@ public:
     InfoPageCard(InfoPage page, std::function<void()> onOpen, QWidget* parent = nullptr);
     const InfoPage& page() const { return _page; }
 
-protected:
-    void restyle() override;
-
 private:
     InfoPage _page;
-    QLabel* _title = nullptr;
-    QLabel* _whose = nullptr;
-    QLabel* _banners = nullptr;
 };
 
 class InfoPagesScreen : public AppScreen {
@@ -51,7 +44,6 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void restyle() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -61,6 +53,5 @@ private:
 
     std::optional<QList<InfoPage>> _pages;
     BannerCardsPage _list;
-    QLabel* _note = nullptr;
     QList<InfoPageCard*> _cards;
 };

@@ -15,6 +15,7 @@
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/orders/order_card_dialog.h"
 #include "widgets/controls.h"
@@ -510,15 +511,6 @@ void CourierReconciliation::retranslate() {
     _fillRows();
 }
 
-void CourierReconciliation::restyle() {
-    const TabroTheme& t = theme();
-    if (_heading)
-        tabroStyleLabel(_heading, 16, QFont::DemiBold, t.neutrals.text);
-    if (_empty)
-        tabroStyleLabel(_empty, 14, QFont::Normal, t.neutrals.muted);
-    AppScreen::restyle();
-}
-
 void CourierReconciliation::setFilter(Filter filter) {
     _filter = filter;
     if (!_answer)
@@ -552,7 +544,6 @@ void CourierReconciliation::_show() {
         _shown = nullptr;
         _content = nullptr;
         _tiles = nullptr;
-        _heading = nullptr;
         _segments = nullptr;
         _empty = nullptr;
         _rows = nullptr;
@@ -583,7 +574,6 @@ void CourierReconciliation::_show() {
 
 QWidget* CourierReconciliation::_page() {
     const DeliveryTexts& d = Strings::of(this).delivery();
-    const TabroTheme& t = theme();
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(u"reconciliationScroll"_s);
     scroll->setWidgetResizable(true);
@@ -604,9 +594,8 @@ QWidget* CourierReconciliation::_page() {
     _fillTotals();
 
     BoundTexts& texts = boundTexts(this);
-    _heading = texts.text(tabroPlainLabel(QString(), 16, QFont::DemiBold, t.neutrals.text, u"doorPaymentsDay"_s),
-                          &DeliveryTexts::doorPaymentsDay);
-    column->addWidget(_heading);
+    column->addWidget(texts.text(themedLabel({}, 16, QFont::DemiBold, textInk, u"doorPaymentsDay"_s),
+                                 &DeliveryTexts::doorPaymentsDay));
     _segments = new TabroSegmented(
         {.segments = {{.value = int(Filter::all), .label = d.filterAll(), .key = u"filter-all"_s},
                       {.value = int(Filter::kaspi), .label = d.filterKaspi(), .key = u"filter-kaspi"_s},
@@ -632,7 +621,7 @@ QWidget* CourierReconciliation::_page() {
         segments->setParams(std::move(params));
     });
     column->addWidget(_segments, 0, Qt::AlignLeft);
-    _empty = tabroPlainLabel(QString(), 14, QFont::Normal, t.neutrals.muted, u"doorPaymentsEmpty"_s);
+    _empty = themedLabel({}, 14, QFont::Normal, mutedInk, u"doorPaymentsEmpty"_s);
     column->addWidget(_empty);
     _rows = new DoorPaymentRows({}, _content);
     column->addWidget(_rows);
@@ -701,75 +690,51 @@ DoorPaymentLine::DoorPaymentLine(BusinessController& controller, CollectedPaymen
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    const TabroTheme& t = theme();
-    _by = tabroPlainLabel(QString(), 13, QFont::Normal, t.neutrals.muted, u"doorPaymentBy"_s);
-    column->addWidget(_by);
-    if (!_payment.externalRef.isEmpty()) {
-        _slip = tabroPlainLabel(QString(), 13, QFont::Normal, t.neutrals.text, u"doorPaymentSlip"_s);
-        column->addWidget(_slip);
-    }
+    BoundTexts& texts = boundTexts(this);
+    column->addWidget(texts.text(themedLabel({}, 13, QFont::Normal, mutedInk, u"doorPaymentBy"_s),
+                                 [by = _payment.collectedByName, at = _collectedAt](const Strings& s) {
+                                     return s.delivery().atDoorBy(by, at);
+                                 }));
+    if (!_payment.externalRef.isEmpty())
+        column->addWidget(texts.text(themedLabel({}, 13, QFont::Normal, textInk, u"doorPaymentSlip"_s),
+                                     [ref = _payment.externalRef](const Strings& s) {
+                                         return s.delivery().slipNumber(ref);
+                                     }));
     const QString photoId = _payment.slipPhotoId;
     if (photoId.isEmpty()) {
-        if (_payment.method == u"KASPI") {
-            _noPhoto = tabroPlainLabel(QString(), 13, QFont::DemiBold, t.problem.foreground, u"doorPaymentNoPhoto"_s);
-            column->addWidget(_noPhoto);
-        }
+        if (_payment.method == u"KASPI")
+            column->addWidget(texts.text(
+                themedLabel({}, 13, QFont::DemiBold, inkOf(LabelInk::problem), u"doorPaymentNoPhoto"_s),
+                &DeliveryTexts::noSlipPhoto));
     } else {
         auto* row = new QWidget(this);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(12);
         line->addWidget(new SlipPhotoThumb(controller, photoId, 48, 64, row));
-        _photoCaption = tabroPlainLabel(QString(), 13, QFont::DemiBold, t.neutrals.text, u"doorPaymentPhoto"_s);
-        line->addWidget(_photoCaption);
+        line->addWidget(texts.text(themedLabel({}, 13, QFont::DemiBold, textInk, u"doorPaymentPhoto"_s),
+                                   &DeliveryTexts::slipPhoto));
         BusinessController* c = &controller;
-        _open = new TabroButton({.action = [this, c, photoId] { openSlipPhoto(this, *c, photoId); },
-                                 .kind = TabroButtonKind::secondary,
-                                 .compact = true,
-                                 .key = u"doorPaymentOpen"_s},
-                                row);
-        _download = new TabroButton({.action =
-                                         [this, c, photoId] {
-                                             downloadSlipPhoto(this, *c, photoId,
-                                                               u"kaspi-order-"_s + _orderNumber + u".jpg"_s);
-                                         },
-                                     .kind = TabroButtonKind::secondary,
-                                     .compact = true,
-                                     .key = u"doorPaymentDownload"_s},
-                                    row);
-        line->addWidget(_open);
-        line->addWidget(_download);
+        line->addWidget(texts.text(new TabroButton({.action = [this, c, photoId] { openSlipPhoto(this, *c, photoId); },
+                                                    .kind = TabroButtonKind::secondary,
+                                                    .compact = true,
+                                                    .key = u"doorPaymentOpen"_s},
+                                                   row),
+                                   &DeliveryTexts::openPhoto));
+        line->addWidget(texts.text(new TabroButton({.action =
+                                                        [this, c, photoId] {
+                                                            downloadSlipPhoto(this, *c, photoId,
+                                                                              u"kaspi-order-"_s + _orderNumber +
+                                                                                  u".jpg"_s);
+                                                        },
+                                                    .kind = TabroButtonKind::secondary,
+                                                    .compact = true,
+                                                    .key = u"doorPaymentDownload"_s},
+                                                   row),
+                                   &DeliveryTexts::downloadPhoto));
         line->addStretch(1);
         column->addWidget(row);
     }
-    retranslate();
-}
-
-void DoorPaymentLine::retranslate() {
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    _by->setText(d.atDoorBy(_payment.collectedByName, _collectedAt));
-    if (_slip)
-        _slip->setText(d.slipNumber(_payment.externalRef));
-    if (_noPhoto)
-        _noPhoto->setText(d.noSlipPhoto());
-    if (_photoCaption)
-        _photoCaption->setText(d.slipPhoto());
-    if (_open)
-        _open->setLabel(d.openPhoto());
-    if (_download)
-        _download->setLabel(d.downloadPhoto());
-}
-
-void DoorPaymentLine::restyle() {
-    const TabroTheme& t = theme();
-    tabroStyleLabel(_by, 13, QFont::Normal, t.neutrals.muted);
-    if (_slip)
-        tabroStyleLabel(_slip, 13, QFont::Normal, t.neutrals.text);
-    if (_noPhoto)
-        tabroStyleLabel(_noPhoto, 13, QFont::DemiBold, t.problem.foreground);
-    if (_photoCaption)
-        tabroStyleLabel(_photoCaption, 13, QFont::DemiBold, t.neutrals.text);
-    AppScreen::restyle();
 }
 
 #include "moc_courier_reconciliation.cpp"

@@ -117,7 +117,6 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void widthChanged(WidthClass now) override;
 
 private:
@@ -139,7 +138,6 @@ private:
     QWidget* _shown = nullptr;
     QWidget* _content = nullptr;
     QWidget* _tiles = nullptr;
-    QLabel* _heading = nullptr;
     TabroSegmented* _segments = nullptr;
     QLabel* _empty = nullptr;
     DoorPaymentRows* _rows = nullptr;
@@ -155,18 +153,8 @@ public:
     DoorPaymentLine(BusinessController& controller, CollectedPayment payment, QString collectedAt,
                     QString orderNumber, QWidget* parent = nullptr);
 
-protected:
-    void retranslate() override;
-    void restyle() override;
-
 private:
     CollectedPayment _payment;
     QString _collectedAt;
     QString _orderNumber;
-    QLabel* _by = nullptr;
-    QLabel* _slip = nullptr;
-    QLabel* _noPhoto = nullptr;
-    QLabel* _photoCaption = nullptr;
-    class TabroButton* _open = nullptr;
-    class TabroButton* _download = nullptr;
 };

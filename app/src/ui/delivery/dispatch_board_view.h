@@ -44,6 +44,8 @@ public:
     void show(const Board& board, const QList<ReturnedOrder>& returned, const BoardRights& rights,
               const QString& tab, const QString& subtitle);
     using QWidget::show;
+    // The form it was made in.
+    bool wide() const { return _wide; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,6 +9,7 @@
 #include "ui/common/branch_time.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -102,7 +103,6 @@ DispatchMetricsScreen::DispatchMetricsScreen(BusinessController& controller, Dis
                                              QWidget* parent)
     : AppScreen(controller, parent), _params(std::move(params)) {
     setObjectName(u"metricsView"_s);
-    using Tone = TabroLabelStyles::Tone;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
 
@@ -118,9 +118,9 @@ DispatchMetricsScreen::DispatchMetricsScreen(BusinessController& controller, Dis
                                       });
     back->setObjectName(u"metricsBack"_s);
     headerRow->addWidget(texts.tip(back, &DeliveryTexts::backToBoard));
-    headerRow->addWidget(texts.text(_styles.make(header, 22, 700, Tone::text, u"metricsTitle"_s), &DeliveryTexts::compareModes),
+    headerRow->addWidget(texts.text(inkedLabel(header, {}, 22, 700, LabelInk::text, u"metricsTitle"_s), &DeliveryTexts::compareModes),
                          1);
-    QLabel* intro = texts.text(_styles.make(nullptr, 13, 400, Tone::muted, u"metricsIntro"_s), &DeliveryTexts::metricsIntro);
+    QLabel* intro = texts.text(inkedLabel(nullptr, {}, 13, 400, LabelInk::muted, u"metricsIntro"_s), &DeliveryTexts::metricsIntro);
     _periods = new TabroSegmented({.selected = _period, .onChanged = [this](const QVariant& value) {
                                        choosePeriod(value.toString());
                                    }});
@@ -130,7 +130,7 @@ DispatchMetricsScreen::DispatchMetricsScreen(BusinessController& controller, Dis
     auto* bodyColumn = new QVBoxLayout(body);
     bodyColumn->setContentsMargins(0, 0, 0, 0);
     bodyColumn->setSpacing(12);
-    _error = _styles.make(body, 14, 400, Tone::problem, u"metricsError"_s);
+    _error = inkedLabel(body, {}, 14, 400, LabelInk::problem, u"metricsError"_s);
     bodyColumn->addWidget(_error);
     _spinner = new TabroSpinner(36, body);
     _spinner->setObjectName(u"metricsLoading"_s);
@@ -161,7 +161,6 @@ DispatchMetricsScreen::DispatchMetricsScreen(BusinessController& controller, Dis
     page->column()->setAlignment(_periods, Qt::AlignLeft);
     outer->addWidget(page);
     retranslate();
-    restyle();
     spawn(_load(), u"dispatch metrics load"_s);
 }
 
@@ -365,11 +364,6 @@ void DispatchMetricsScreen::retranslate() {
     params.selected = _period;
     _periods->setParams(std::move(params));
     _show();
-}
-
-void DispatchMetricsScreen::restyle() {
-    _styles.restyle(theme());
-    AppScreen::restyle();
 }
 
 #include "moc_dispatch_metrics.cpp"

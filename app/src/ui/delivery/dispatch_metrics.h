@@ -68,7 +68,6 @@ public:
 protected:
     // The periods and the tables are worded with the answer.
     void retranslate() override;
-    void restyle() override;
 
 private:
     void _show();
@@ -79,7 +78,6 @@ private:
     std::optional<DispatchMetrics> _metrics;
     std::exception_ptr _failure;
 
-    TabroLabelStyles _styles;
     TabroSegmented* _periods = nullptr;
     QLabel* _error = nullptr;
     QWidget* _spinner = nullptr;

@@ -523,8 +523,12 @@ void DispatchScreen::showEvent(QShowEvent* event) {
     AppScreen::showEvent(event);
 }
 
+bool DispatchScreen::wide() const {
+    return _boardView && _boardView->wide();
+}
+
 void DispatchScreen::widthChanged(WidthClass) {
-    if (_boardView && _wantsWide() != _shownWide)
+    if (_boardView && _wantsWide() != _boardView->wide())
         _show();
 }
 
@@ -651,7 +655,7 @@ void DispatchScreen::_show() {
     retire(_shown);
     _shown = nullptr;
     _card = nullptr;
-    if (!_boardView || _wantsWide() != _shownWide)
+    if (!_boardView || _wantsWide() != _boardView->wide())
         _makeBoardView();
     _updateBoardView();
     _boardView->show();
@@ -698,9 +702,8 @@ DispatchToolbar* DispatchScreen::_toolbar(QWidget* parent) {
 void DispatchScreen::_makeBoardView() {
     if (_boardView)
         retire(_boardView);
-    _shownWide = _wantsWide();
     _boardView = new DispatchBoardView(
-        *this, _toolbar(nullptr), _shownWide, _tab,
+        *this, _toolbar(nullptr), _wantsWide(), _tab,
         {.onAction = _onCardAction(),
          .onReport = whileOwnerLives(
              this, [this](const Courier& courier) { spawn(_problem(courier), u"courier breakdown"_s); }),

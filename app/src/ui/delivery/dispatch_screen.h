@@ -53,7 +53,8 @@ public:
     DeliveryCard* card() const { return _card; }
     bool metricsOpen() const { return _metricsOpen; }
     const QString& tab() const { return _tab; }
-    bool wide() const { return _shownWide; }
+    // The form of the board made last (none yet: not wide).
+    bool wide() const;
 
     // The cards of an ordinary screen column, in board order; problem cards stand in none.
     QList<BoardCard> inColumn(const QString& code) const;
@@ -147,5 +148,4 @@ private:
 
     // The board view, kept while other views stand in front of it and updated in place.
     QPointer<DispatchBoardView> _boardView;
-    bool _shownWide = false;
 };

@@ -3,6 +3,7 @@
 #include "i18n/common/strings.h"
 #include "state/common/record_edits.h"
 #include "ui/common/bound_texts.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
@@ -43,15 +44,14 @@ DispatchSettingsSheet::DispatchSettingsSheet(DispatchSettings settings, TabroRou
     const DeliveryTexts& d = Strings::of(this).delivery();
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-
-    using Tone = TabroLabelStyles::Tone;
-    _intro = _styles.make(nullptr, 13, 400, Tone::muted, u"settingsIntro"_s);
+    BoundTexts& texts = boundTexts(this);
+    QLabel* intro = texts.text(inkedLabel(nullptr, {}, 13, 400, LabelInk::muted, u"settingsIntro"_s), &DeliveryTexts::settingsIntro);
     _segments = new TabroSegmented({.onChanged = [this](const QVariant& value) {
         _edited.courierChoice = value.toString();
         apply();
     }});
     _segments->setObjectName(u"courierChoice"_s);
-    _choiceNote = _styles.make(nullptr, 13, 400, Tone::muted, u"choiceNote"_s);
+    _choiceNote = inkedLabel(nullptr, {}, 13, 400, LabelInk::muted, u"choiceNote"_s);
     _roadsRow = new TabroSwitchRow({});
     _roadsRow->setObjectName(u"roadRoutes"_s);
     _speedRow = new TabroSwitchRow({});
@@ -64,21 +64,22 @@ DispatchSettingsSheet::DispatchSettingsSheet(DispatchSettings settings, TabroRou
     auto* steppers = new QVBoxLayout(_returningSteppers);
     steppers->setContentsMargins(0, 0, 0, 0);
     steppers->setSpacing(14);
-    _returningLabel = _styles.make(nullptr, 14, 400, Tone::text);
     _returningStepper = new TabroQuantityStepper({});
     _returningStepper->setObjectName(u"returningMinutes"_s);
-    _toleranceLabel = _styles.make(nullptr, 14, 400, Tone::text);
     _toleranceStepper = new TabroQuantityStepper({});
     _toleranceStepper->setObjectName(u"tolerance"_s);
-    steppers->addWidget(stepperRow(_returningLabel, _returningStepper, _returningSteppers));
-    steppers->addWidget(stepperRow(_toleranceLabel, _toleranceStepper, _returningSteppers));
+    const auto stepperLabel = [&texts](QString (DeliveryTexts::*text)() const) {
+        return texts.text(inkedLabel(nullptr, {}, 14, 400, LabelInk::text), text);
+    };
+    steppers->addWidget(
+        stepperRow(stepperLabel(&DeliveryTexts::returningMinutes), _returningStepper, _returningSteppers));
+    steppers->addWidget(
+        stepperRow(stepperLabel(&DeliveryTexts::toleranceMinutes), _toleranceStepper, _returningSteppers));
 
-    _gainLabel = _styles.make(nullptr, 14, 400, Tone::text);
     _gainStepper = new TabroQuantityStepper({});
     _gainStepper->setObjectName(u"transferGain"_s);
-    _transferNote = _styles.make(nullptr, 13, 400, Tone::muted, u"transferNote"_s);
+    _transferNote = inkedLabel(nullptr, {}, 13, 400, LabelInk::muted, u"transferNote"_s);
 
-    BoundTexts& texts = boundTexts(this);
     auto* save = new TabroButton({.action =
                                  [this, route] {
                                      if (route)
@@ -89,10 +90,10 @@ DispatchSettingsSheet::DispatchSettingsSheet(DispatchSettings settings, TabroRou
     texts.text(save, [](const Strings& s) { return s.common().save(); });
 
     auto* sheet = new TabroSheet({.title = d.dispatchSettings(),
-                                  .children = {_intro, texts.text(new TabroSectionLabel(d.whoGetsOrder()), &DeliveryTexts::whoGetsOrder), _segments,
+                                  .children = {intro, texts.text(new TabroSectionLabel(d.whoGetsOrder()), &DeliveryTexts::whoGetsOrder), _segments,
                                                _choiceNote, _roadsRow, _speedRow, _returningRow,
                                                _returningSteppers, texts.text(new TabroSectionLabel(d.transferSection()), &DeliveryTexts::transferSection),
-                                               stepperRow(_gainLabel, _gainStepper, nullptr), _transferNote},
+                                               stepperRow(stepperLabel(&DeliveryTexts::transferGain), _gainStepper, nullptr), _transferNote},
                                   .footer = save,
                                   .closeKey = u"dispatchSettingsClose"_s,
                                   .onClose =
@@ -103,7 +104,6 @@ DispatchSettingsSheet::DispatchSettingsSheet(DispatchSettings settings, TabroRou
                                  this);
     outer->addWidget(sheet);
     apply();
-    restyle();
 }
 
 QCoro::Task<std::optional<DispatchSettings>> DispatchSettingsSheet::ask(QWidget* context,
@@ -126,7 +126,6 @@ DispatchChanges DispatchSettingsSheet::_changes() const {
 
 void DispatchSettingsSheet::apply() {
     const DeliveryTexts& d = Strings::of(this).delivery();
-    _intro->setText(d.settingsIntro());
     std::vector<TabroSegment> segments;
     for (const QString& code : kChoices)
         segments.push_back({.value = code, .label = d.dispatchMode(code), .key = u"choice-"_s + code});
@@ -163,17 +162,10 @@ void DispatchSettingsSheet::apply() {
                             .lessKey = name + u"-less"_s,
                             .moreKey = name + u"-more"_s});
     };
-    _returningLabel->setText(d.returningMinutes());
     stepper(_returningStepper, &_edited.returningMinutes, 1, 30, u"returningMinutes"_s);
-    _toleranceLabel->setText(d.toleranceMinutes());
     stepper(_toleranceStepper, &_edited.returningToleranceMinutes, 0, 15, u"tolerance"_s);
-    _gainLabel->setText(d.transferGain());
     stepper(_gainStepper, &_edited.transferGainMinutes, 1, 30, u"transferGain"_s);
     _transferNote->setText(_edited.courierChoice == u"FASTEST" ? d.transferAuto() : d.transferHintOnly());
-}
-
-void DispatchSettingsSheet::restyle() {
-    _styles.restyle(theme());
 }
 
 #include "moc_dispatch_settings_sheet.cpp"

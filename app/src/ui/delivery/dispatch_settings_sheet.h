@@ -38,7 +38,6 @@ public:
 protected:
     // The choices and their notes are worded with the settings.
     void retranslate() override { apply(); }
-    void restyle() override;
 
 private:
     void apply();
@@ -46,19 +45,14 @@ private:
     DispatchSettings _given;
     DispatchSettings _edited;
 
-    TabroLabelStyles _styles;
-    QLabel* _intro = nullptr;
     TabroSegmented* _segments = nullptr;
     QLabel* _choiceNote = nullptr;
     TabroSwitchRow* _roadsRow = nullptr;
     TabroSwitchRow* _speedRow = nullptr;
     TabroSwitchRow* _returningRow = nullptr;
     QWidget* _returningSteppers = nullptr;
-    QLabel* _returningLabel = nullptr;
     TabroQuantityStepper* _returningStepper = nullptr;
-    QLabel* _toleranceLabel = nullptr;
     TabroQuantityStepper* _toleranceStepper = nullptr;
-    QLabel* _gainLabel = nullptr;
     TabroQuantityStepper* _gainStepper = nullptr;
     QLabel* _transferNote = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/offered_action.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/delivery/delivery_card.h"
 #include "ui/delivery/dispatch_screen.h"
@@ -78,7 +79,7 @@ DispatchToolbar::DispatchToolbar(DispatchToolbarActions actions, QWidget* parent
     _peakSwitch->setObjectName(u"peakMode"_s);
     _peakSwitch->titleLabel()->setWordWrap(false);
     peakRow->addWidget(_peakSwitch);
-    _batchLimit = tabroPlainLabel(QString(), 13, QFont::Normal, theme().neutrals.muted, u"batchLimit"_s);
+    _batchLimit = themedLabel({}, 13, QFont::Normal, mutedInk, u"batchLimit"_s);
     _batchLimit->setWordWrap(false);
     peakRow->addWidget(_batchLimit);
     _row->addWidget(_peak);
@@ -182,10 +183,6 @@ void DispatchToolbar::apply() {
         _batchLimit->setText(d.batchUpTo(batchLimit(*_board)));
     }
     updateGeometry();
-}
-
-void DispatchToolbar::restyle() {
-    tabroStyleLabel(_batchLimit, 13, 400, theme().neutrals.muted);
 }
 
 // ---- the distribution ------------------------------------------------------------------------

@@ -42,7 +42,6 @@ public:
 protected:
     // The switches are worded from the board.
     void retranslate() override { apply(); }
-    void restyle() override;
 
 private:
     void apply();

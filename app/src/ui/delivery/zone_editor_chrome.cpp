@@ -6,6 +6,7 @@
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
+#include "ui/app_screen.h"
 #include "ui/common/bound_texts.h"
 #include "ui/common/page.h"
 #include "ui/common/theme_inks.h"
@@ -47,7 +48,7 @@ QString ZoneEditorChrome::hintText(const Strings& strings) const {
     case ZoneEditMode::branchPoint:
         return t.branchPointHint();
     case ZoneEditMode::borders:
-        return _editor->window()->width() >= 600 ? t.bordersHint() : t.bordersHintShort();
+        return AppScreen::widthClassFor(_editor) != WidthClass::narrow ? t.bordersHint() : t.bordersHintShort();
     default:
         return {};
     }

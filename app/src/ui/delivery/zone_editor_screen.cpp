@@ -29,7 +29,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -242,14 +241,8 @@ void ZoneEditorScreen::_complain(const QString& text) {
 
 // ---- The page -----------------------------------------------------------------------------------
 
-bool ZoneEditorScreen::_wide() const {
-    if (const PageScope* scope = PageScope::maybeOf(this))
-        return scope->data().wide;
-    return window()->width() >= 900;
-}
-
 void ZoneEditorScreen::_buildPage() {
-    const bool wide = _wide();
+    const bool wide = wideWidth();
     // The map and the mode card go on into the new page.
     _mapBox->setParent(this);
     QWidget* card = _chrome.modeCard();
@@ -353,7 +346,7 @@ void ZoneEditorScreen::_rebuild() {
     _restDirty.reset();
     if (!_map)
         return;
-    if (!_builtWide || *_builtWide != _wide())
+    if (!_builtWide || *_builtWide != wideWidth())
         _buildPage();
     _refreshChrome();
     _refreshPanel();
@@ -384,8 +377,8 @@ void ZoneEditorScreen::apply() {
         _refreshPreview();
 }
 
-void ZoneEditorScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void ZoneEditorScreen::widthChanged(WidthClass) {
+    // The page's form and the borders hint follow the class.
     if (_map)
         _rebuild();
 }
@@ -396,12 +389,6 @@ void ZoneEditorScreen::showEvent(QShowEvent* event) {
         _scope = scope;
         connect(scope, &PageScope::changed, this, [this] { _rebuild(); });
     }
-    if (_watchedWindow != window()) {
-        if (_watchedWindow)
-            _watchedWindow->removeEventFilter(this);
-        _watchedWindow = window();
-        _watchedWindow->installEventFilter(this);
-    }
     if (_map)
         _rebuild();
 }
@@ -409,10 +396,6 @@ void ZoneEditorScreen::showEvent(QShowEvent* event) {
 bool ZoneEditorScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == _mapBox && event->type() == QEvent::Resize)
         _placeOverMap();
-    else if (watched == _watchedWindow && event->type() == QEvent::Resize && _map)
-        // After the window's own layout ran: the page goes on from there.
-        QMetaObject::invokeMethod(
-            this, [this] { _rebuild(); }, Qt::QueuedConnection);
     return AppScreen::eventFilter(watched, event);
 }
 

@@ -64,7 +64,6 @@ public:
     QWidget* _say();
 
     // The page.
-    bool _wide() const;
     void _fitTo(const QList<GeoPoint>& points);
     TabroMapView* mapView() const { return _mapView; }
 
@@ -99,7 +98,7 @@ protected:
     void _rebuild() override;
     void _dragged() override;
     void apply() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -141,7 +140,6 @@ private:
     // it was worked out for (the rest does not change while the drag lives).
     std::optional<std::pair<ZoneHold, bool>> _restDirty;
     QPointer<QObject> _scope;
-    QPointer<QWidget> _watchedWindow;
     // A new file preview: the panel makes the preview again.
     int _previewGeneration = 0;
     void _refreshPreview();

@@ -8,6 +8,7 @@
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "ui/delivery/zone_dialog_frame.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -89,11 +90,11 @@ ImportDialog::ImportDialog(TabroRoute* route, BusinessController& controller)
     _fileLabel = tabroMakeLabel(content, QString(), false);
     _fileLabel->setObjectName(u"pickedFile"_s);
     _fileLabel->setTextFormat(Qt::PlainText);
+    inkLabel(_fileLabel, 13, 500, LabelInk::text);
     pickRow->addWidget(_fileLabel, 1);
     column->addLayout(pickRow);
 
-    _orPaste = tabroMakeLabel(content, t.orPaste());
-    column->addWidget(_orPaste);
+    column->addWidget(inkedLabel(content, t.orPaste(), 13, 500, LabelInk::muted));
     _text = new QPlainTextEdit(content);
     _text->setObjectName(u"importContent"_s);
     _text->setPlaceholderText(t.fileText());
@@ -103,22 +104,13 @@ ImportDialog::ImportDialog(TabroRoute* route, BusinessController& controller)
     _text->setMaximumHeight(8 * line + 16);
     column->addWidget(_text);
     connect(_text, &QPlainTextEdit::textChanged, this, [this] { _refresh(); });
-    _note = tabroMakeLabel(content, t.fileMatching());
-    column->addWidget(_note);
+    column->addWidget(inkedLabel(content, t.fileMatching(), 12, 400, LabelInk::muted));
 
     _parse = frameZoneDialog(
         this, route,
         [](const Strings& s) { return std::pair(s.delivery().importTitle(), s.delivery().parseButton()); },
         content, u"cancelParse"_s, {.key = u"parseFile"_s});
-    restyle();
     _refresh();
-}
-
-void ImportDialog::restyle() {
-    const TabroTheme& look = theme();
-    tabroStyleLabel(_fileLabel, 13, 500, look.neutrals.text);
-    tabroStyleLabel(_orPaste, 13, 500, look.neutrals.muted);
-    tabroStyleLabel(_note, 12, 400, look.neutrals.muted);
 }
 
 void ImportDialog::_refresh() {

@@ -38,16 +38,11 @@ public:
     QPlainTextEdit* _text = nullptr;
     QString _fileName;
 
-protected:
-    void restyle() override;
-
 private:
     void _refresh();
     QPointer<TabroRoute> _route;
     BusinessController& _controller;
     QLabel* _fileLabel = nullptr;
-    QLabel* _orPaste = nullptr;
-    QLabel* _note = nullptr;
     TabroButton* _parse = nullptr;
     TabroScreenCalls _calls;
 };

@@ -13,6 +13,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "ui/delivery/zone_colors.h"
 #include "ui/delivery/zone_dialog_frame.h"
 #include "widgets/controls.h"
@@ -138,7 +139,7 @@ ZoneTermsDialog::ZoneTermsDialog(TabroRoute* route, BusinessController& controll
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    const auto add = [this, column](const QString& caption, QWidget* control, const QString& note = {}) {
+    const auto add = [column](const QString& caption, QWidget* control, const QString& note = {}) {
         QWidget* shown = control;
         if (!note.isEmpty()) {
             shown = new QWidget;
@@ -146,10 +147,7 @@ ZoneTermsDialog::ZoneTermsDialog(TabroRoute* route, BusinessController& controll
             stack->setContentsMargins(0, 0, 0, 0);
             stack->setSpacing(4);
             stack->addWidget(control);
-            QLabel* line = tabroMakeLabel(shown, note);
-            line->setTextFormat(Qt::PlainText);
-            _notes.append(line);
-            stack->addWidget(line);
+            stack->addWidget(inkedLabel(shown, note, 12, 400, LabelInk::muted));
         }
         column->addWidget(new LabeledField(caption, shown));
     };
@@ -195,13 +193,7 @@ ZoneTermsDialog::ZoneTermsDialog(TabroRoute* route, BusinessController& controll
                         content, u"cancelZone"_s, {.key = u"saveZone"_s});
     if (_creating())
         QTimer::singleShot(0, _name, [name = _name] { name->setFocus(); });
-    restyle();
     _refresh();
-}
-
-void ZoneTermsDialog::restyle() {
-    for (QLabel* note : std::as_const(_notes))
-        tabroStyleLabel(note, 12, 400, theme().neutrals.muted);
 }
 
 void ZoneTermsDialog::_refresh() {

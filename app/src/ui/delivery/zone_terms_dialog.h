@@ -66,9 +66,6 @@ public:
     QString _color;
     bool _saving = false;
 
-protected:
-    void restyle() override;
-
 private:
     void _refresh();
     QPointer<TabroRoute> _route;
@@ -77,6 +74,5 @@ private:
     std::shared_ptr<std::optional<Zone>> _result;
     QList<ZoneSwatch*> _swatches;
     TabroButton* _saveButton = nullptr;
-    QList<QLabel*> _notes;
     TabroScreenCalls _calls;
 };

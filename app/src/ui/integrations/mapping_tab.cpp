@@ -43,12 +43,11 @@ MappingTab::MappingTab(BusinessController& controller, QWidget* parent) : AppScr
     auto* page = new QWidget;
     auto* column = columnOf(page);
     BoundTexts& texts = boundTexts(this);
-    using Tone = TabroLabelStyles::Tone;
-    column->addWidget(texts.text(_styles.make(page, 16, 700, Tone::text), &SitesTexts::unmappedTitle));
-    column->addWidget(texts.text(_styles.make(page, 13, 400, Tone::muted), &SitesTexts::unmappedNote));
+    column->addWidget(texts.text(inkedLabel(page, {}, 16, 700, LabelInk::text), &SitesTexts::unmappedTitle));
+    column->addWidget(texts.text(inkedLabel(page, {}, 13, 400, LabelInk::muted), &SitesTexts::unmappedNote));
     _progress = loadingLine(u"exceptionsProgress"_s);
     column->addWidget(_progress);
-    _empty = texts.text(_styles.make(page, 14, 400, Tone::muted, u"noExceptions"_s), &SitesTexts::queueEmpty);
+    _empty = texts.text(inkedLabel(page, {}, 14, 400, LabelInk::muted, u"noExceptions"_s), &SitesTexts::queueEmpty);
     column->addWidget(_empty);
     _cards = new IntegrationCardList(page);
     _cards->setObjectName(u"exceptionsList"_s);
@@ -61,7 +60,7 @@ MappingTab::MappingTab(BusinessController& controller, QWidget* parent) : AppScr
     auto* head = new QWidget;
     auto* headRow = new QHBoxLayout(head);
     headRow->setContentsMargins(0, 0, 0, 0);
-    QLabel* heading = texts.text(_styles.make(head, 16, 700, Tone::text), &SitesTexts::mappingTitle);
+    QLabel* heading = texts.text(inkedLabel(head, {}, 16, 700, LabelInk::text), &SitesTexts::mappingTitle);
     heading->setWordWrap(false);
     headRow->addWidget(heading, 1);
     _chooser = new TabroSelect({});
@@ -69,7 +68,7 @@ MappingTab::MappingTab(BusinessController& controller, QWidget* parent) : AppScr
     _chooser->setMinimumWidth(240);
     headRow->addWidget(_chooser);
     column->addWidget(head);
-    _noMappings = texts.text(_styles.make(page, 14, 400, Tone::muted, u"noMappings"_s), &SitesTexts::noMappings);
+    _noMappings = texts.text(inkedLabel(page, {}, 14, 400, LabelInk::muted, u"noMappings"_s), &SitesTexts::noMappings);
     column->addWidget(_noMappings);
     _table = new TabroTable({.fitRows = true}, page);
     _table->setObjectName(u"mappingTable"_s);
@@ -88,11 +87,6 @@ void MappingTab::firstShow() {
 // The queue's cards and the table are painted from words taken when they were set: set again.
 void MappingTab::retranslate() {
     apply();
-}
-
-void MappingTab::restyle() {
-    _styles.restyle(theme());
-    AppScreen::restyle();
 }
 
 void MappingTab::apply() {

@@ -42,7 +42,6 @@ public:
 protected:
     void apply() override;
     void retranslate() override;
-    void restyle() override;
     void firstShow() override;
 
 private:
@@ -54,7 +53,6 @@ private:
     std::optional<QString> _chosen;
     std::optional<QList<IntegrationMapping>> _mappings;
 
-    TabroLabelStyles _styles;
     QProgressBar* _progress;
     QLabel* _empty;
     IntegrationCardList* _cards;

@@ -7,6 +7,7 @@
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "ui/integrations/integration_words.h"
 #include "ui/integrations/partner_sites_tab.h"
 #include "ui/integrations/tab_page.h"
@@ -143,15 +144,15 @@ PartnerSiteActivity::PartnerSiteActivity(BusinessController& controller, bool hu
         return [hub, text](const Strings& s) { return (ConnectionTexts(s.sites(), hub).*text)(); };
     };
     auto* column = integrations::columnOf(this, 8);
-    QLabel* title = _styles.make(this, 15, QFont::DemiBold, TabroLabelStyles::Tone::text);
+    QLabel* title = inkedLabel(this, {}, 15, QFont::DemiBold, LabelInk::text);
     texts.text(title, words(&ConnectionTexts::notificationsTitle));
     column->addWidget(title);
-    QLabel* text = _styles.make(this, 12, QFont::Normal, TabroLabelStyles::Tone::muted);
+    QLabel* text = inkedLabel(this, {}, 12, QFont::Normal, LabelInk::muted);
     text->setWordWrap(true);
     texts.text(text, words(&ConnectionTexts::notificationsText));
     column->addWidget(text);
     if (_manage) {
-        QLabel* urlLabel = _styles.make(this, 13, QFont::Medium, TabroLabelStyles::Tone::muted);
+        QLabel* urlLabel = inkedLabel(this, {}, 13, QFont::Medium, LabelInk::muted);
         texts.text(urlLabel, words(&ConnectionTexts::urlLabel));
         column->addWidget(urlLabel);
         _url = new QLineEdit(_record.webhookUrl.value_or(QString()), this);
@@ -167,7 +168,7 @@ PartnerSiteActivity::PartnerSiteActivity(BusinessController& controller, bool hu
             _apply();
         });
         column->addWidget(_url);
-        _urlError = _styles.make(this, 12, QFont::Normal, TabroLabelStyles::Tone::problem, u"webhookUrlError-"_s + id);
+        _urlError = inkedLabel(this, {}, 12, QFont::Normal, LabelInk::problem, u"webhookUrlError-"_s + id);
         texts.text(_urlError, &SitesTexts::webhookHttpsOnly);
         _urlError->hide();
         column->addWidget(_urlError);
@@ -187,7 +188,7 @@ PartnerSiteActivity::PartnerSiteActivity(BusinessController& controller, bool hu
         buttons->addStretch(1);
         column->addLayout(buttons);
     } else {
-        _urlText = _styles.make(this, 14, QFont::Normal, TabroLabelStyles::Tone::text, u"webhookUrlText-"_s + id);
+        _urlText = inkedLabel(this, {}, 14, QFont::Normal, LabelInk::text, u"webhookUrlText-"_s + id);
         _urlText->setWordWrap(true);
         column->addWidget(_urlText);
     }
@@ -196,7 +197,7 @@ PartnerSiteActivity::PartnerSiteActivity(BusinessController& controller, bool hu
     column->addWidget(new TabroDivider(Qt::Horizontal, this));
     auto* head = new QHBoxLayout;
     head->setSpacing(8);
-    QLabel* requestsTitle = _styles.make(this, 15, QFont::DemiBold, TabroLabelStyles::Tone::text);
+    QLabel* requestsTitle = inkedLabel(this, {}, 15, QFont::DemiBold, LabelInk::text);
     texts.text(requestsTitle, words(&ConnectionTexts::requestsTitle));
     head->addWidget(requestsTitle, 1);
     _all = new TabroFilterChip({.key = u"requests-all-"_s + id}, this);
@@ -206,13 +207,12 @@ PartnerSiteActivity::PartnerSiteActivity(BusinessController& controller, bool hu
     column->addLayout(head);
     _progress = integrations::loadingLine(u"requestsLoading-"_s + id);
     column->addWidget(_progress);
-    _none = _styles.make(this, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"requestsNone-"_s + id);
+    _none = inkedLabel(this, {}, 13, QFont::Normal, LabelInk::muted, u"requestsNone-"_s + id);
     column->addWidget(_none);
     _rows = new PartnerRequestRows(this);
     _rows->setObjectName(u"requests-"_s + id);
     column->addWidget(_rows);
     _apply();
-    restyle();
     _loadRequests();
 }
 
@@ -409,10 +409,6 @@ void PartnerSiteActivity::_apply() {
 void PartnerSiteActivity::retranslate() {
     _fillRows();
     _apply();
-}
-
-void PartnerSiteActivity::restyle() {
-    _styles.restyle(theme());
 }
 
 #include "moc_partner_site_activity.cpp"

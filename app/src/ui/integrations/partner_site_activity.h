@@ -76,7 +76,6 @@ public:
 
 protected:
     void retranslate() override;
-    void restyle() override;
 
 private:
     QString _base() const;
@@ -101,7 +100,6 @@ private:
     // The outcome the notice was made for.
     std::optional<WebhookTest> _noticeOf;
 
-    TabroLabelStyles _styles;
     QLineEdit* _url = nullptr;
     QLabel* _urlError = nullptr;
     QLabel* _urlText = nullptr;

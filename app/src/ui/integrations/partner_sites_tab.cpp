@@ -207,7 +207,7 @@ QVBoxLayout* column(QWidget* w, int spacing) {
 // A key's text beside its revoke button from 520 wide, under it on a narrower row.
 class KeyRow : public QWidget {
 public:
-    KeyRow(const PartnerKey& key, BoundTexts& texts, TabroLabelStyles& styles, std::function<void()> revoke) {
+    KeyRow(const PartnerKey& key, BoundTexts& texts, std::function<void()> revoke) {
         setObjectName(u"partnerKey-"_s + key.id);
         _layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
         _layout->setContentsMargins(0, 4, 0, 4);
@@ -216,15 +216,15 @@ public:
         auto* lines = column(text, 2);
         auto* head = new QHBoxLayout;
         head->setSpacing(8);
-        QLabel* mode = styles.make(text, 14, QFont::DemiBold, TabroLabelStyles::Tone::text);
+        QLabel* mode = inkedLabel(text, {}, 14, QFont::DemiBold, LabelInk::text);
         head->addWidget(mode);
         auto* chip = new TabroChip({}, partnerKeyLine(key, Strings::of(this).sites()).tone, text);
         head->addWidget(chip);
         head->addStretch(1);
         lines->addLayout(head);
-        QLabel* starts = styles.make(text, 12, QFont::Normal, TabroLabelStyles::Tone::muted);
+        QLabel* starts = inkedLabel(text, {}, 12, QFont::Normal, LabelInk::muted);
         lines->addWidget(starts);
-        QLabel* status = styles.make(text, 12, QFont::Normal, TabroLabelStyles::Tone::muted, u"partnerKeyStatus-"_s + key.id);
+        QLabel* status = inkedLabel(text, {}, 12, QFont::Normal, LabelInk::muted, u"partnerKeyStatus-"_s + key.id);
         status->setWordWrap(true);
         lines->addWidget(status);
         _layout->addWidget(text, 1);
@@ -411,7 +411,6 @@ private:
         BoundTexts& texts = boundTexts(this);
         const bool hubWords = _hub;
         const QString id = _record.id;
-        _styles = TabroLabelStyles();
         for (QWidget* old : _head->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             delete old;
         for (QWidget* old : _keys->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -421,7 +420,7 @@ private:
         auto* line = new QHBoxLayout(top);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(10);
-        QLabel* name = _styles.make(top, 18, QFont::Bold, TabroLabelStyles::Tone::text, u"partnerSiteName-"_s + id);
+        QLabel* name = inkedLabel(top, {}, 18, QFont::Bold, LabelInk::text, u"partnerSiteName-"_s + id);
         name->setText(_record.name);
         line->addWidget(name);
         auto* chip = new TabroChip({}, _record.accepting() ? TabroStatus::success : TabroStatus::neutral, top);
@@ -432,7 +431,7 @@ private:
         line->addWidget(chip);
         line->addStretch(1);
         head->addWidget(top);
-        QLabel* sandbox = _styles.make(_head, 12, QFont::Normal, TabroLabelStyles::Tone::muted, u"partnerSandbox-"_s + id);
+        QLabel* sandbox = inkedLabel(_head, {}, 12, QFont::Normal, LabelInk::muted, u"partnerSandbox-"_s + id);
         texts.text(sandbox, [name = _record.sandboxRestaurantName.value_or(QString())](const Strings& s) {
             return s.sites().sandbox(name);
         });
@@ -457,11 +456,11 @@ private:
         head->addWidget(new TabroDivider(Qt::Horizontal, _head));
 
         QLayout* keys = _keys->layout();
-        QLabel* heading = _styles.make(_keys, 15, QFont::DemiBold, TabroLabelStyles::Tone::text);
+        QLabel* heading = inkedLabel(_keys, {}, 15, QFont::DemiBold, LabelInk::text);
         texts.text(heading, [](const Strings& s) { return s.sites().keys(); });
         keys->addWidget(heading);
         if (_record.keys.isEmpty()) {
-            QLabel* none = _styles.make(_keys, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"partnerNoKeys-"_s + id);
+            QLabel* none = inkedLabel(_keys, {}, 13, QFont::Normal, LabelInk::muted, u"partnerNoKeys-"_s + id);
             texts.text(none, [hubWords](const Strings& s) { return ConnectionTexts(s.sites(), hubWords).noKeys(); });
             none->setWordWrap(true);
             keys->addWidget(none);
@@ -476,7 +475,7 @@ private:
                         tab->revoke(id, keyId);
                 };
             }
-            keys->addWidget(new KeyRow(key, texts, _styles, std::move(revoke)));
+            keys->addWidget(new KeyRow(key, texts, std::move(revoke)));
         }
         if (_manage) {
             auto* buttons = new QWidget(_keys);
@@ -502,14 +501,12 @@ private:
             row->addStretch(1);
             keys->addWidget(buttons);
         }
-        _styles.restyle(TabroTheme::of(this));
     }
 
     PartnerSitesTab* _tab;
     bool _hub;
     bool _manage;
     PartnerConnection _record;
-    TabroLabelStyles _styles;
     QWidget* _head;
     QWidget* _keys;
     HubConnectionSettings* _hubBlock = nullptr;
@@ -535,7 +532,7 @@ PartnerSitesTab::PartnerSitesTab(BusinessController& controller, bool hub, QWidg
     outer->addLayout(row);
     auto* body = column(content, 12);
     BoundTexts& texts = boundTexts(this);
-    QLabel* note = _styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::text, u"partnerSitesNote"_s);
+    QLabel* note = inkedLabel(content, {}, 14, QFont::Normal, LabelInk::text, u"partnerSitesNote"_s);
     note->setWordWrap(true);
     texts.text(note, [hub](const Strings& s) { return ConnectionTexts(s.sites(), hub).note(); });
     body->addWidget(note);
@@ -550,7 +547,7 @@ PartnerSitesTab::PartnerSitesTab(BusinessController& controller, bool hub, QWidg
     }
     _progress = integrations::loadingLine(u"partnerSitesLoading"_s);
     body->addWidget(_progress);
-    _empty = _styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"noPartnerSites"_s);
+    _empty = inkedLabel(content, {}, 14, QFont::Normal, LabelInk::muted, u"noPartnerSites"_s);
     texts.text(_empty, [hub](const Strings& s) { return ConnectionTexts(s.sites(), hub).empty(); });
     body->addWidget(_empty);
     auto* cards = new QWidget(content);
@@ -560,7 +557,6 @@ PartnerSitesTab::PartnerSitesTab(BusinessController& controller, bool hub, QWidg
     integrations::scrollingTab(this, page, u"partnerSitesList"_s, [this] { _load(); });
     new ReloadOnLanguage(this, controller.language(), [this] { _load(); });
     _build();
-    restyle();
     _load();
 }
 
@@ -746,10 +742,6 @@ void PartnerSitesTab::setAccepting(const QString& connectionId, bool on) {
         auto reloadCall = reload();
         co_await ticket.step(reloadCall);
     });
-}
-
-void PartnerSitesTab::restyle() {
-    _styles.restyle(theme());
 }
 
 #include "moc_partner_sites_tab.cpp"

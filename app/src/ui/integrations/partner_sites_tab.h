@@ -97,9 +97,6 @@ public:
     void revoke(const QString& connectionId, const QString& keyId);
     void setAccepting(const QString& connectionId, bool on);
 
-protected:
-    void restyle() override;
-
 private:
     QString _base() const;
     void _load();
@@ -114,7 +111,6 @@ private:
     std::optional<QList<PartnerConnection>> _list;
     QHash<QString, PartnerSiteCard*> _cards;
 
-    TabroLabelStyles _styles;
     QProgressBar* _progress = nullptr;
     QLabel* _empty = nullptr;
     QVBoxLayout* _cardsColumn = nullptr;

@@ -11,6 +11,7 @@
 #include "state/settings/branch_status_api.h"
 #include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 
@@ -87,7 +88,7 @@ BranchStatusDialog::BranchStatusDialog(BusinessController& controller, Given giv
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     const auto muted = [this, content](const QString& name = {}) {
-        QLabel* label = _styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::muted, name);
+        QLabel* label = inkedLabel(content, {}, 14, QFont::Normal, LabelInk::muted, name);
         label->setWordWrap(true);
         return label;
     };
@@ -109,7 +110,7 @@ BranchStatusDialog::BranchStatusDialog(BusinessController& controller, Given giv
     }
     if (_given.kind != BranchStatusKind::reopen) {
         column->addSpacing(16);
-        column->addWidget(texts.text(_styles.make(content, 13, QFont::Medium, TabroLabelStyles::Tone::muted),
+        column->addWidget(texts.text(inkedLabel(content, {}, 13, QFont::Medium, LabelInk::muted),
                                      byKind(&BranchesTexts::closeReason, nullptr, &BranchesTexts::renameField)));
         column->addSpacing(4);
         _field = new QLineEdit(content);
@@ -123,7 +124,7 @@ BranchStatusDialog::BranchStatusDialog(BusinessController& controller, Given giv
     }
     // The refusal line sits 12 under the content.
     _refusal =
-        _styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::problem, u"branchStatusError"_s);
+        inkedLabel(content, {}, 14, QFont::Normal, LabelInk::problem, u"branchStatusError"_s);
     _refusal->setWordWrap(true);
     _refusal->setContentsMargins(0, 12, 0, 0);
     column->addWidget(_refusal);
@@ -199,11 +200,6 @@ std::optional<QString> BranchStatusDialog::missing() const {
             return b.renameSame();
     }
     return std::nullopt;
-}
-
-void BranchStatusDialog::restyle() {
-    _styles.restyle(theme());
-    AppScreen::restyle();
 }
 
 void BranchStatusDialog::apply() {

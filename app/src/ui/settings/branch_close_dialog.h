@@ -78,7 +78,6 @@ public:
 protected:
     // The words apply() sets follow the state: the closing date, the buttons.
     void retranslate() override { apply(); }
-    void restyle() override;
     void apply() override;
 
 private:
@@ -92,7 +91,6 @@ private:
     bool _busy = false;
     std::optional<QString> _errorText;
 
-    TabroLabelStyles _styles;
     TabroDialogFrame* _frame = nullptr;
     QLabel* _since = nullptr;
     QLineEdit* _field = nullptr;

@@ -10,6 +10,7 @@
 #include "state/settings/branch_status_api.h"
 #include "ui/common/bound_texts.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/orders/order_rows.h"
 #include "ui/settings/branch_close_dialog.h"
 #include "widgets/controls.h"
@@ -63,9 +64,9 @@ TimezoneDialog::TimezoneDialog(BusinessController& controller, Given given, Tabr
     column->setSpacing(12);
     BoundTexts& texts = boundTexts(this);
     column->addWidget(texts.text(
-        _styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"branchTimezoneNow"_s),
+        inkedLabel(content, {}, 14, QFont::Normal, LabelInk::muted, u"branchTimezoneNow"_s),
         [zone = _given.zone](const Strings& s) { return s.branches().timezoneNow(s.branches().zoneName(zone)); }));
-    column->addWidget(texts.text(_styles.make(content, 13, QFont::Medium, TabroLabelStyles::Tone::muted),
+    column->addWidget(texts.text(inkedLabel(content, {}, 13, QFont::Medium, LabelInk::muted),
                                  &BranchesTexts::timezoneNew));
     _zones = new TabroSelect({}, content);
     _zones->setObjectName(u"branchTimezoneZone"_s);
@@ -82,7 +83,7 @@ TimezoneDialog::TimezoneDialog(BusinessController& controller, Given given, Tabr
     auto* reasonColumn = new QVBoxLayout(_reasonGroup);
     reasonColumn->setContentsMargins(0, 0, 0, 0);
     reasonColumn->setSpacing(4);
-    reasonColumn->addWidget(texts.text(_styles.make(_reasonGroup, 13, QFont::Medium, TabroLabelStyles::Tone::muted),
+    reasonColumn->addWidget(texts.text(inkedLabel(_reasonGroup, {}, 13, QFont::Medium, LabelInk::muted),
                                        &BranchesTexts::timezoneReason));
     _reason = new QLineEdit(_reasonGroup);
     _reason->setObjectName(u"branchTimezoneReason"_s);
@@ -91,7 +92,7 @@ TimezoneDialog::TimezoneDialog(BusinessController& controller, Given given, Tabr
     reasonColumn->addWidget(_reason);
     column->addWidget(_reasonGroup);
     _errorLine =
-        _styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::problem, u"branchTimezoneError"_s);
+        inkedLabel(content, {}, 14, QFont::Normal, LabelInk::problem, u"branchTimezoneError"_s);
     _errorLine->setWordWrap(true);
     column->addWidget(_errorLine);
 
@@ -219,11 +220,6 @@ void TimezoneDialog::retranslate() {
     if (_shownBlockers)
         _shownBlockers = _blockers();
     apply();
-}
-
-void TimezoneDialog::restyle() {
-    _styles.restyle(theme());
-    AppScreen::restyle();
 }
 
 void TimezoneDialog::apply() {

@@ -59,7 +59,6 @@ public:
 protected:
     // The texts the state words: the zones, the buttons, a refusal's lines.
     void retranslate() override;
-    void restyle() override;
     void apply() override;
 
 private:
@@ -83,7 +82,6 @@ private:
     std::optional<QStringList> _shownBlockers;
     std::optional<TimezoneCheck> _shownAnswer;
 
-    TabroLabelStyles _styles;
     TabroDialogFrame* _frame = nullptr;
     TabroSelect* _zones = nullptr;
     TabroSpinner* _spinner = nullptr;
