@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <memory>
+
 inline constexpr int kNavigationWidth = 264;
 
 // Lays the window out so, at that size; the page goes in with the returned layout's addWidget.
@@ -27,6 +29,15 @@ inline QHBoxLayout* besideNavigation(QWidget* window, QSize size, double textSca
     nav->setFixedWidth(kNavigationWidth);
     row->addWidget(nav);
     return row;
+}
+
+// A window of that size holding the page beside the navigation, shown.
+inline std::unique_ptr<QWidget> windowBeside(QWidget* page, QSize size, double textScale = 1.0) {
+    auto window = std::make_unique<QWidget>();
+    besideNavigation(window.get(), size, textScale)->addWidget(page, 1);
+    window->show();
+    (void)QTest::qWaitForWindowExposed(window.get());
+    return window;
 }
 
 // Whether the page came to the width a window that wide leaves it, and settled there.

@@ -9,7 +9,7 @@
 #include "i18n/stock/stock_texts.h"
 #include "kit_test_theme.h"
 #include "page_message.h"
-#include "page_width.h"
+#include "beside_navigation.h"
 #include "screen_harness.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
@@ -484,7 +484,7 @@ private Q_SLOTS:
     // The form follows the tab's width class, never the window's: beside the navigation a 1024
     // window leaves a medium page, which shows the table without the item's panel; a wide page
     // sets the panel beside it. A resize within the class keeps the table and the bars.
-    void theFormFollowsThePagesWidthClass_data() { pageWidthRows(); }
+    void theFormFollowsThePagesWidthClass_data() { widthClassRows(); }
     void theFormFollowsThePagesWidthClass() {
         QFETCH(QSize, window);
         QFETCH(double, scale);

@@ -4,7 +4,7 @@
 
 #include "../stock_api/stock_fixture.h"
 #include "i18n/common/strings.h"
-#include "page_width.h"
+#include "beside_navigation.h"
 #include "screen_harness.h"
 #include "ui/common/message_area.h"
 #include "ui/stock/doc_frame.h"

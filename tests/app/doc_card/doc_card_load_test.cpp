@@ -409,7 +409,7 @@ private Q_SLOTS:
     // navigation a 1024 window leaves a medium page, which lists the lines one by one, with the
     // narrow insets; the column is at most 1120 wide and centred in the page. A resize within the
     // class keeps the card's parts.
-    void theFormFollowsThePagesWidthClass_data() { pageWidthRows(); }
+    void theFormFollowsThePagesWidthClass_data() { widthClassRows(); }
     void theFormFollowsThePagesWidthClass() {
         QFETCH(QSize, window);
         QFETCH(double, scale);

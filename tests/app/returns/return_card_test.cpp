@@ -106,7 +106,7 @@ private Q_SLOTS:
     // The card's form follows its page's width class, never the window's: beside the navigation
     // a 1024 window leaves a medium page, which lists the positions one by one. A resize within
     // the class keeps the card's parts.
-    void theFormFollowsThePagesWidthClass_data() { pageWidthRows(); }
+    void theFormFollowsThePagesWidthClass_data() { widthClassRows(); }
     void theFormFollowsThePagesWidthClass() {
         QFETCH(QSize, window);
         QFETCH(double, scale);

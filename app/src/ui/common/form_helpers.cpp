@@ -41,11 +41,16 @@ double tileWidthFor(double pageWidth, double textScale, double width) {
     return half >= 150 * textScale ? half : room;
 }
 
-int pageWidthOf(const QWidget* widget) {
+const QWidget* pageOf(const QWidget* widget) {
     for (const QWidget* w = widget; w; w = w->parentWidget())
         if (qobject_cast<const AppScreen*>(w) || w->findChild<PageScope*>(QString(), Qt::FindDirectChildrenOnly))
-            return w->width();
-    return widget->width();
+            return w;
+    return nullptr;
+}
+
+int pageWidthOf(const QWidget* widget) {
+    const QWidget* page = pageOf(widget);
+    return (page ? page : widget)->width();
 }
 
 namespace {
@@ -84,7 +89,10 @@ private:
 } // namespace
 
 double tileWidth(const QWidget* context, double width) {
-    return tileWidthFor(pageWidthOf(context), tabroTextScale(context), width);
+    // Outside a page (a window of its own) the window is the room: a tile's own width would
+    // decide the width it is given.
+    const QWidget* page = pageOf(context);
+    return tileWidthFor((page ? page : context->window())->width(), tabroTextScale(context), width);
 }
 
 QWidget* fieldRow(const QWidget* context, const std::vector<QWidget*>& fields) {

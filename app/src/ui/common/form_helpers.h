@@ -25,8 +25,10 @@ using CatalogueText = std::function<QString(const Strings&)>;
 
 // The width of the text on one line in the style, at the context's text scale; not rounded.
 double textWidth(const QWidget* context, const QString& text, const TabroTextStyle& style = {});
-// The width of the page holding the widget: the nearest screen or section page around it (a
-// section's page beside the navigation, never the window), else the widget's own.
+// The page holding the widget: the nearest screen or section page around it (a section's page
+// beside the navigation, never the window), or none.
+const QWidget* pageOf(const QWidget* widget);
+// The width of that page, else the widget's own.
 int pageWidthOf(const QWidget* widget);
 // A tile's width: the width given on a page that is not narrow; else two a row when half of the
 // page less its margins is at least 150 x the text scale, one a row otherwise.

@@ -173,14 +173,6 @@ TabroPanel* wordedPanel(QWidget* owner, TextOf title, QWidget* child, const QStr
 
 namespace {
 
-// The page a part stands in: its nearest screen, else the part itself.
-const QWidget* pageOf(const QWidget* part) {
-    for (const QWidget* w = part; w; w = w->parentWidget())
-        if (qobject_cast<const AppScreen*>(w))
-            return w;
-    return part;
-}
-
 class PaddingFollower : public QObject {
 public:
     PaddingFollower(QLayout* layout, QWidget* page, int maxWidth, int top)
@@ -220,7 +212,7 @@ QMargins stockPagePaddingFor(int pageWidth, int maxWidth, int top) {
 }
 
 QMargins stockPagePadding(const QWidget* context, int maxWidth, int top) {
-    return stockPagePaddingFor(pageOf(context)->width(), AppScreen::widthClassFor(context), maxWidth, top);
+    return stockPagePaddingFor(pageWidthOf(context), AppScreen::widthClassFor(context), maxWidth, top);
 }
 
 void followStockPagePadding(QLayout* layout, QWidget* page, int maxWidth, int top) {
