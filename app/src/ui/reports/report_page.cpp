@@ -291,7 +291,7 @@ void ReportRowList::paintRow(QPainter& p, int i, const QRect& row, const TabroRo
     const QFont tonedSub = tabroKitFont(13 * s, 600);
     const QFont valueFont = tabroKitFont(15 * s, 700);
     const QFontMetricsF titleM(titleFont), plainM(plainSub), tonedM(tonedSub), valueM(valueFont);
-    const double rightMax = window()->width() * 0.4;
+    const double rightMax = row.width() * 0.4;
     const Line l = line(i);
     const QRect box = row.adjusted(l.indent, 0, 0, 0);
     if (state.hovered && l.onTap) {
@@ -405,8 +405,8 @@ void ReportTable::setParams(ReportTableParams params) {
         build(true);
 }
 
-bool ReportTable::roomy(double textScale, int screenWidth) {
-    return textScale <= 1.15 || screenWidth >= 420;
+bool ReportTable::roomy(double textScale, int width) {
+    return textScale <= 1.15 || width >= 420;
 }
 
 ReportRowList::Line ReportRowList::lineOf(const ReportRow& r, bool roomy, bool last) {
@@ -481,7 +481,7 @@ void ReportTable::build(bool force) {
     const int count = _params.makeRow ? _params.rowCount : int(_params.rows.size());
     if (count > 0)
         form = reportWide(this) ? Form::wide : Form::narrow;
-    const bool isRoomy = roomy(tabroTextScale(this), window()->width());
+    const bool isRoomy = roomy(tabroTextScale(this), width());
     if (!force && form == _form && (form != Form::narrow || isRoomy == _builtRoomy))
         return;
     if (form == _form) {
