@@ -6,6 +6,7 @@
 #include "ui/common/bound_texts.h"
 #include "ui/common/page.h"
 #include "ui/common/sideways_scroll.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/components.h"
 #include "widgets/painted_text.h"
 #include "widgets/kit_widget.h"
@@ -583,25 +584,20 @@ ReportHeading::ReportHeading(const QString& title, const std::optional<QString>&
     column->setContentsMargins(0, 20, 0, 10);
     column->setSpacing(4);
     _title = tabroMakeLabel(this, title);
+    inkLabel(_title, 16, 700, LabelInk::text);
     column->addWidget(_title);
     if (subtitle) {
         _subtitle = tabroMakeLabel(this, *subtitle);
         tabroSetLineHeight(_subtitle, 1.35);
+        inkLabel(_subtitle, 13, 400, LabelInk::muted);
         column->addWidget(_subtitle);
     }
-    restyle();
 }
 
 void ReportHeading::setTexts(const QString& title, const QString& subtitle) {
     _title->setText(title);
     if (_subtitle)
         _subtitle->setText(subtitle);
-}
-
-void ReportHeading::restyle() {
-    tabroStyleLabel(_title, 16, 700, theme().neutrals.text);
-    if (_subtitle)
-        tabroStyleLabel(_subtitle, 13, 400, theme().neutrals.muted);
 }
 
 // ---- Tiles -----------------------------------------------------------------------------------

@@ -205,9 +205,6 @@ public:
     // The words in a new language; a heading made without a subtitle keeps none.
     void setTexts(const QString& title, const QString& subtitle = {});
 
-protected:
-    void restyle() override;
-
 private:
     QLabel* _title;
     QLabel* _subtitle = nullptr;
