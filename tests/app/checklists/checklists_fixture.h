@@ -13,7 +13,7 @@
 
 #include <QJsonArray>
 #include <QTimeZone>
-#include <QVBoxLayout>
+#include <QHBoxLayout>
 
 #include <memory>
 
@@ -75,8 +75,9 @@ struct ChecklistsWindow : ScreenHarness {
 
     explicit ChecklistsWindow(bool signIn = true) : f(checklistsFixture(signIn)) {
         setRoot(window.get());
-        auto* layout = new QVBoxLayout(window.get());
+        auto* layout = new QHBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
         fixChecklistToday();
     }
     ~ChecklistsWindow() {
@@ -85,10 +86,16 @@ struct ChecklistsWindow : ScreenHarness {
     }
     FakeServer& server() { return f->server; }
     BusinessController& c() { return *f->controller; }
-    void place(QWidget* screen, int width, int height = 900) {
+    // The screen fills the window, or stands beside a navigation column that wide.
+    void place(QWidget* screen, int width, int height = 900, int navigation = 0) {
         window->resize(width, height);
         new PageScope(window.get(), PageScopeData{.title = QStringLiteral("Сотрудники"), .wide = width >= 900});
-        window->layout()->addWidget(screen);
+        if (navigation > 0) {
+            auto* nav = new QWidget;
+            nav->setFixedWidth(navigation);
+            window->layout()->addWidget(nav);
+        }
+        static_cast<QBoxLayout*>(window->layout())->addWidget(screen, 1);
         window->show();
     }
     QString message() const { return messageText(window.get()); }

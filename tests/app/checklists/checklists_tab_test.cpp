@@ -237,6 +237,34 @@ private Q_SLOTS:
         QVERIFY(!first->highlighted && !second->highlighted);
     }
 
+    // The pill's place follows the page's width class beside the navigation, not the window's.
+    void thePillFollowsThePagesWidthClass_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("within");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("a page of 599 in a window of 863") << 863 << 700 << false;
+        QTest::newRow("a page of 600") << 864 << 1163 << true;
+        QTest::newRow("1024x640") << 1024 << 1100 << true;
+        QTest::newRow("1600x1000") << 1600 << 1400 << true;
+    }
+    void thePillFollowsThePagesWidthClass() {
+        QFETCH(int, window);
+        QFETCH(int, within);
+        QFETCH(bool, beside);
+        Tab x;
+        x.tab = new ChecklistsTab(x.c());
+        x.place(x.tab, window, 640, 264);
+        QTRY_VERIFY(x.tab->runs() && x.tab->templates());
+        const QPointer<RunList> rows = x.list();
+        QVERIFY(rows);
+        QCOMPARE(rows->pillBeside(), beside);
+        x.window->resize(within, 640);
+        QTRY_COMPARE(x.tab->width(), within - 264);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(x.list(), rows.data());
+        QCOMPARE(rows->pillBeside(), beside);
+    }
+
     void narrowRunsOpenAsAPage() {
         Tab x;
         x.open(560);

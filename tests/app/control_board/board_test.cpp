@@ -181,7 +181,7 @@ private Q_SLOTS:
         QVERIFY(w.f->server.waitForRequest("GET", kBoard, asked + 1));
         QVERIFY(w.settled());
         QVERIFY(body && revenue);
-        QCOMPARE(bool(city), width < 1000);
+        QCOMPARE(bool(city), width < kWideWidthFrom);
         if (worded) {
             QVERIFY2(labelsOf(revenue).contains(u"Таза түсім"_s), qPrintable(labelsOf(revenue).join(u'|')));
             QCOMPARE(w.need(u"kpiValue-NET_REVENUE"_s)->accessibleName(),
@@ -466,6 +466,25 @@ private Q_SLOTS:
             QCOMPARE(shown->first, text);
             QCOMPARE(int(shown->second), tone);
         }
+    }
+
+    // The layout is the page's width class: wide from the wide breakpoint, whatever the window.
+    void theLayoutFollowsThePagesWidthClass_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("899") << kWideWidthFrom - 1 << false;
+        QTest::newRow("900") << kWideWidthFrom << true;
+    }
+    void theLayoutFollowsThePagesWidthClass() {
+        QFETCH(int, width);
+        QFETCH(bool, wide);
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        BoardWindow w(kMoney, {}, width);
+        w.open();
+        QVERIFY(w.settled());
+        QTRY_COMPARE(w.board->width(), width);
+        QCOMPARE(w.board->wide(), wide);
+        QCOMPARE(bool(w.find(u"problemBanner"_s)), !wide);
     }
 
     // The banner stands only in the narrow layout and opens the problems section.

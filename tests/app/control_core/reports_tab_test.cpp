@@ -95,8 +95,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("two");
         QTest::newRow("wide, three") << 1100.0 << 1.0 << 3 << true;
         QTest::newRow("wide, one") << 1600.0 << 1.0 << 1 << false;
-        QTest::newRow("narrow") << 1099.0 << 1.0 << 2 << false;
-        QTest::newRow("wide, larger text") << 1300.0 << 1.25 << 2 << false;
+        QTest::newRow("wide from the breakpoint") << 900.0 << 1.0 << 2 << true;
+        QTest::newRow("narrow") << 899.0 << 1.0 << 2 << false;
+        QTest::newRow("wide, larger text") << 1124.0 << 1.25 << 2 << false;
     }
     void columns() {
         QFETCH(double, width);
@@ -138,6 +139,39 @@ private Q_SLOTS:
         QTRY_VERIFY(!tab.shownInTwoColumns());
         QVERIFY(tab.findChild<QWidget*>(u"reportsColumn"_s));
         QVERIFY(tab.findChild<QWidget*>(u"reportsColumn"_s)->width() <= 880);
+    }
+
+    // The form follows the page's width class beside the navigation, not the window's width; a
+    // resize within the class keeps the page that was made.
+    void theFormFollowsThePagesWidthClass_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("within");
+        QTest::addColumn<bool>("two");
+        QTest::addColumn<int>("margin");
+        QTest::newRow("1024x640") << QSize(1024, 640) << 1100 << false << 12;
+        QTest::newRow("a page of 900") << QSize(1164, 800) << 1400 << true << 24;
+        QTest::newRow("1600x1000") << QSize(1600, 1000) << 1400 << true << 24;
+    }
+    void theFormFollowsThePagesWidthClass() {
+        QFETCH(QSize, window);
+        QFETCH(int, within);
+        QFETCH(bool, two);
+        QFETCH(int, margin);
+        KitScope kit({.theme = kitTheme()});
+        auto f = controlFixture();
+        f->server.on("GET", "/api/v1/control/reports", FakeResponse::json(catalogue()));
+        auto* tab = new ReportsTab(*f->controller);
+        const auto shown = windowBeside(tab, window);
+        QTRY_VERIFY(tab->list());
+        QCOMPARE(tab->shownInTwoColumns(), two);
+        const QPointer<QWidget> content = tab->findChild<QWidget*>(u"reportsContent"_s);
+        QVERIFY(content);
+        QCOMPARE(content->layout()->contentsMargins().left(), margin);
+        shown->resize(within, window.height());
+        QTRY_COMPARE(tab->width(), within - 264);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(tab->shownInTwoColumns(), two);
+        QCOMPARE(tab->findChild<QWidget*>(u"reportsContent"_s), content.data());
     }
 
     // A language switch that reads the same list again, then a new theme, keep the rows of the

@@ -196,13 +196,16 @@ private Q_SLOTS:
                  u"Ещё изменено полей без названия: 3"_qs);
     }
 
-    void changesFollowTheWindowWidth_data() {
+    // The changes follow the card's own width class (the dialog's, beside nothing), never the
+    // window's: a window of 600 leaves the card under 600.
+    void changesFollowTheCardsWidthClass_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("table");
         QTest::newRow("599") << 599 << false;
-        QTest::newRow("600") << 600 << true;
+        QTest::newRow("600") << 600 << false;
+        QTest::newRow("1024") << 1024 << true;
     }
-    void changesFollowTheWindowWidth() {
+    void changesFollowTheCardsWidthClass() {
         QFETCH(int, width);
         QFETCH(bool, table);
         Signed s({"journal.finance.view"});
@@ -213,6 +216,11 @@ private Q_SLOTS:
         s.server().on("GET", kEntry, FakeResponse::json(e));
         showJournalEntry(s.host({width, 800}), s.c(), read(entry()));
         QTRY_VERIFY(s.ui.find(u"journalChanges"_s));
+        QPointer<QWidget> card = s.ui.find(u"journalCard"_s);
+        QVERIFY(card);
+        QTRY_VERIFY(card->isVisible());
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(card->width() >= kMediumWidthFrom, table);
         QCOMPARE(bool(qobject_cast<TabroTable*>(s.ui.find(u"journalChanges"_s))), table);
         if (!table) {
             QWidget* second = s.ui.need(u"journalChange-1"_s);
@@ -220,9 +228,8 @@ private Q_SLOTS:
             QCOMPARE(labelText(second, u"journalChangeBefore"_s), u"Было: пусто"_qs);
             QCOMPARE(labelText(second, u"journalChangeAfter"_s), u"Стало: 5"_qs);
         }
-        // The window crosses the width: the changes change form, the card stays.
-        QPointer<QWidget> card = s.ui.find(u"journalCard"_s);
-        s.window->resize(table ? 599 : 600, 800);
+        // The card crosses its breakpoint: the changes change form, the card stays.
+        card->setFixedWidth(table ? kMediumWidthFrom - 1 : kMediumWidthFrom);
         QTRY_COMPARE(bool(qobject_cast<TabroTable*>(s.ui.find(u"journalChanges"_s))), !table);
         QCOMPARE(s.ui.find(u"journalCard"_s), card.data());
     }

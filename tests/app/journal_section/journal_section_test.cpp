@@ -3,6 +3,7 @@
 // templates, the export's name, a change of language in place and the section's refusal.
 #include "../journal/journal_fixture.h"
 #include "app_language.h"
+#include "i18n/control/journal_texts.h"
 #include "i18n/tabro_language.h"
 #include "kept_widgets.h"
 #include "kit_test_theme.h"
@@ -770,6 +771,29 @@ private Q_SLOTS:
         QCOMPARE(opened->feed()->filters().userId, std::optional<QString>(u"u7"_s));
         QVERIFY(t.s.server().waitForRequest("GET", b + "/journal", 2));
         QCOMPARE(param(t.lastPage(), "metric"), u"cancels"_s);
+    }
+
+    // A change of language words the tabs again in place: the strip and its pages stay.
+    void theTabsTakeTheNewLanguageInPlace() {
+        Feed t(false);
+        t.s.server().on("GET", b + "/journal/dictionary", FakeResponse::json(words()));
+        auto* opened = t.s.show(new JournalSection(t.s.c()));
+        QTRY_VERIFY(opened->tabs());
+        const QPointer<SectionTabs> tabs = opened->tabs();
+        const QPointer<JournalFeed> feed = opened->feed();
+        const auto firstTwo = [&tabs] { return tabs->labels().mid(0, 2); };
+        const JournalTexts& ru = stringsFor(u"ru"_s).journal();
+        QCOMPARE(firstTwo(), (QStringList{ru.tabEvents(), ru.tabActivity()}));
+        {
+            const auto russianAgain = switchAppLanguage(u"kk"_s);
+            QVERIFY(queuedWorkDone());
+            const JournalTexts& kk = stringsFor(u"kk"_s).journal();
+            QVERIFY(tabs && opened->tabs() == tabs.data() && opened->feed() == feed.data());
+            QCOMPARE(firstTwo(), (QStringList{kk.tabEvents(), kk.tabActivity()}));
+        }
+        QVERIFY(queuedWorkDone());
+        QVERIFY(tabs && opened->tabs() == tabs.data());
+        QCOMPARE(firstTwo(), (QStringList{ru.tabEvents(), ru.tabActivity()}));
     }
 
     void closedMidPage() {

@@ -3,6 +3,7 @@
 // wide threshold and the receipt, the narrow pages, discounts, the spreadsheet, and a change of
 // language that sets the words again on the parts shown.
 #include "app_language.h"
+#include "ui/app_screen.h"
 #include "kit_test_theme.h"
 #include "sales_report_fixture.h"
 #include "test_main.h"
@@ -329,21 +330,21 @@ private Q_SLOTS:
         QTest::newRow("scale 1") << 1.0;
         QTest::newRow("scale 1.5") << 1.5;
     }
-    // Wide from 1100 times the text scale: the tree beside the hint, then the chosen receipt,
-    // which a reload clears.
+    // Wide from the wide breakpoint times the text scale: the tree beside the hint, then the
+    // chosen receipt, which a reload clears.
     void threshold() {
         QFETCH(double, scale);
-        Report r(int(1099 * scale));
+        Report r(int((kWideWidthFrom - 1) * scale));
         tabroSetTextScale(r.window.get(), scale);
         r.open();
         QVERIFY(r.loaded());
         QTRY_VERIFY(r.screen->width() > 0);
-        r.window->resize(int(std::ceil(1100 * scale)) - 1, 900);
-        QTRY_COMPARE(r.screen->width(), int(std::ceil(1100 * scale)) - 1);
+        r.window->resize(int(std::ceil(kWideWidthFrom * scale)) - 1, 900);
+        QTRY_COMPARE(r.screen->width(), int(std::ceil(kWideWidthFrom * scale)) - 1);
         QVERIFY(!r.screen->wide());
         QTRY_VERIFY(visibleNamed(u"salesCrumb-0"_s));
         QVERIFY(!visibleNamed(u"salesTree"_s));
-        r.window->resize(int(std::ceil(1100 * scale)), 900);
+        r.window->resize(int(std::ceil(kWideWidthFrom * scale)), 900);
         QTRY_VERIFY(r.screen->wide());
         QTRY_VERIFY(visibleNamed(u"salesTree"_s));
         QVERIFY(visibleNamed(u"salesHint"_s));

@@ -385,10 +385,10 @@ private Q_SLOTS:
         QTest::addColumn<double>("scale");
         QTest::addColumn<int>("arrangement");
         using A = ShiftCorrectionForm::Arrangement;
-        QTest::newRow("in place at 880: one row") << true << 880 << 1.0 << int(A::row);
-        QTest::newRow("in place at 879: halves") << true << 879 << 1.0 << int(A::halves);
-        QTest::newRow("in place at 880 with a larger text: halves") << true << 880 << 1.25 << int(A::halves);
-        QTest::newRow("in place at 1100 with a larger text: one row") << true << 1100 << 1.25 << int(A::row);
+        QTest::newRow("in place at 900: one row") << true << 900 << 1.0 << int(A::row);
+        QTest::newRow("in place at 899: halves") << true << 899 << 1.0 << int(A::halves);
+        QTest::newRow("in place at 900 with a larger text: halves") << true << 900 << 1.25 << int(A::halves);
+        QTest::newRow("in place at 1125 with a larger text: one row") << true << 1125 << 1.25 << int(A::row);
         QTest::newRow("the sheet at 1000: halves") << false << 1000 << 1.0 << int(A::halves);
         QTest::newRow("at 360: halves") << true << 360 << 1.0 << int(A::halves);
         QTest::newRow("at 359: one under another") << false << 359 << 1.0 << int(A::column);

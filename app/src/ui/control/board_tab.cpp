@@ -343,7 +343,7 @@ bool BoardTab::loading() const {
 }
 
 bool BoardTab::wide() const {
-    return width() >= 1000 * TabroTextScale::factor();
+    return wideWidth();
 }
 
 void BoardTab::chooseBoard(const QString& board) {

@@ -71,7 +71,7 @@ ProblemOneLine ProblemActionLayout::oneLine(const QList<ProblemButton>& buttons,
 
 std::optional<ProblemBar> ProblemActionLayout::bottomBar(const QList<ProblemButton>& buttons,
                                                          const std::optional<QString>& main,
-                                                         const QString& status, int windowWidth, double scale,
+                                                         const QString& status, int pageWidth, double scale,
                                                          const ProblemTextMeasure& measure) {
     if (status == u"RESOLVED" || buttons.isEmpty())
         return std::nullopt;
@@ -95,7 +95,7 @@ std::optional<ProblemBar> ProblemActionLayout::bottomBar(const QList<ProblemButt
         secondary = others.first();
     }
     if (mainButton && secondary) {
-        const double room = windowWidth - 24 - 16 - 56 * scale;
+        const double room = pageWidth - 24 - 16 - 56 * scale;
         const double need = measure(mainButton->label) + 48 * scale + measure(secondary->label) + 48 * scale;
         if (room < need)
             secondary = nullptr;
@@ -133,7 +133,7 @@ QString ProblemActionLayout::plan(const ProblemActionsShown& shown, const QStrin
     const double scale = tabroTextScale(_card);
     if (shown.page) {
         const std::optional<ProblemBar> bar =
-            bottomBar(shown.buttons, shown.main, status, _card->window()->width(), scale, _measure);
+            bottomBar(shown.buttons, shown.main, status, _card->width(), scale, _measure);
         if (!bar)
             return {};
         return QStringList{bar->main.value_or(QString()), bar->secondary.value_or(QString()), bar->menu.join(u',')}
@@ -318,7 +318,7 @@ QWidget* ProblemActionLayout::box(const Problem& p, const ProblemActionsShown& s
 QWidget* ProblemActionLayout::bar(const ProblemActionsShown& shown, const QString& status) const {
     const QList<ProblemButton>& buttons = shown.buttons;
     const std::optional<ProblemBar> plan =
-        bottomBar(buttons, shown.main, status, _card->window()->width(), tabroTextScale(_card), _measure);
+        bottomBar(buttons, shown.main, status, _card->width(), tabroTextScale(_card), _measure);
     if (!plan)
         return nullptr;
     auto* bar = new QFrame;

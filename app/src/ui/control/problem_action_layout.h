@@ -63,7 +63,7 @@ public:
                                   double scale, const ProblemTextMeasure& measure);
     static std::optional<ProblemBar> bottomBar(const QList<ProblemButton>& buttons,
                                                const std::optional<QString>& main, const QString& status,
-                                               int windowWidth, double scale,
+                                               int pageWidth, double scale,
                                                const ProblemTextMeasure& measure);
     // Who may resolve, as the action box reads it.
     static QString resolvers(const QWidget* context, const ProblemResolvers& resolveBy);

@@ -417,7 +417,7 @@ QString ProblemDetail::_layoutKey() const {
     return u"%1/%2/%3/%4"_s.arg(two)
         .arg(main - 32 >= 360 * scale + 8)
         .arg(main - 32 >= 480 * scale)
-        .arg(_params.page ? window()->width() / 8 : main / 16);
+        .arg(_params.page ? width() / 8 : main / 16);
 }
 
 void ProblemDetail::resizeEvent(QResizeEvent* event) {

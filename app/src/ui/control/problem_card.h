@@ -71,9 +71,9 @@ public:
     }
     static std::optional<ProblemBar> _bottomBar(const QList<ProblemButton>& buttons,
                                                 const std::optional<QString>& main, const QString& status,
-                                                int windowWidth, double scale,
+                                                int pageWidth, double scale,
                                                 const ProblemTextMeasure& measure) {
-        return ProblemActionLayout::bottomBar(buttons, main, status, windowWidth, scale, measure);
+        return ProblemActionLayout::bottomBar(buttons, main, status, pageWidth, scale, measure);
     }
     static QString _resolvers(const QWidget* context, const ProblemResolvers& resolveBy) {
         return ProblemActionLayout::resolvers(context, resolveBy);

@@ -158,8 +158,8 @@ QVBoxLayout* column(const QList<QWidget*>& blocks) {
     return stack;
 }
 
-int outerMargin(const QWidget* page) {
-    return page->window()->width() >= 900 ? 24 : 12;
+int outerMargin(const AppScreen* page) {
+    return page->wideWidth() ? 24 : 12;
 }
 } // namespace
 
@@ -204,7 +204,7 @@ QString ReportsTab::where(const ControlTexts& t, const QString& screen) {
 }
 
 bool ReportsTab::twoColumns(double width, double textScale, int panels) {
-    return panels >= 2 && width >= 1100 * textScale;
+    return panels >= 2 && widthClassOf(width / textScale) == WidthClass::wide;
 }
 
 void ReportsTab::load() {
@@ -212,9 +212,8 @@ void ReportsTab::load() {
              [this] { rebuild(); });
 }
 
-void ReportsTab::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (_list && twoColumns(width(), tabroTextScale(this), int(sectionsOf(*_list).size())) != _two)
+void ReportsTab::widthChanged(WidthClass) {
+    if (_list)
         rebuild();
 }
 
@@ -225,9 +224,12 @@ void ReportsTab::rebuild() {
         return;
     const QList<Section> sections = sectionsOf(*_list);
     const bool two = twoColumns(width(), tabroTextScale(this), int(sections.size()));
+    const int margin = outerMargin(this);
     // The same list again (a reload in a new language) keeps the page: its words follow by themselves.
-    if (_content && _madeFrom == _list && two == _two)
+    if (_content && _madeFrom == _list && two == _two) {
+        _content->layout()->setContentsMargins(margin, 16, margin, 24);
         return;
+    }
     _madeFrom = _list;
     _two = two;
     QList<QWidget*> panels;
@@ -236,7 +238,6 @@ void ReportsTab::rebuild() {
     auto* content = new QWidget;
     content->setObjectName(u"reportsContent"_s);
     auto* outer = new QHBoxLayout(content);
-    const int margin = outerMargin(this);
     outer->setContentsMargins(margin, 16, margin, 24);
     if (_two) {
         QList<QWidget*> left;

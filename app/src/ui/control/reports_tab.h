@@ -35,14 +35,14 @@ public:
     static QList<Section> sectionsOf(const QList<CatalogueSection>& catalogue);
     // The line that tells where a report lives, from its screen path "Section › Tab".
     static QString where(const ControlTexts& t, const QString& screen);
-    // Two columns from 1100 px times the text scale, with at least two panels.
+    // Two columns on a wide page (its width over the text scale), with at least two panels.
     static bool twoColumns(double width, double textScale, int panels);
 
     bool shownInTwoColumns() const { return _two; }
     const std::optional<QList<CatalogueSection>>& list() const { return _list; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void load();

@@ -79,27 +79,13 @@ void JournalEntryCard::_close() {
         route->dismiss();
 }
 
-void JournalEntryCard::showEvent(QShowEvent* event) {
-    AppScreen::showEvent(event);
-    // The changes follow the window's width, not the dialog's.
-    if (QWidget* w = window(); w && w != _watchedWindow) {
-        if (_watchedWindow)
-            _watchedWindow->removeEventFilter(this);
-        _watchedWindow = w;
-        w->installEventFilter(this);
-        if (_entry && _wide() != _shownWide)
-            _show();
-    }
-}
-
-bool JournalEntryCard::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == _watchedWindow && event->type() == QEvent::Resize && _entry && _wide() != _shownWide)
+void JournalEntryCard::widthChanged(WidthClass) {
+    if (_entry && _wide() != _shownWide)
         _show();
-    return AppScreen::eventFilter(watched, event);
 }
 
 bool JournalEntryCard::_wide() const {
-    return window()->width() >= kTableWidth;
+    return widthClass() != WidthClass::narrow;
 }
 
 // The card stays: its texts are bound, its labels take the new colours in place.

@@ -27,13 +27,10 @@ public:
                      std::function<void(const QString& correlationId)> onRelated = {},
                      QWidget* parent = nullptr);
 
-    // Whether the changes are a table (a window at least this wide) or blocks.
-    static constexpr int kTableWidth = 600;
-
 protected:
     void restyle() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    // The changes are a table from a medium card, else blocks.
+    void widthChanged(WidthClass now) override;
 
 private:
     void _load();
@@ -57,7 +54,6 @@ private:
     std::exception_ptr _error;
     QLabel* _title;
     QVBoxLayout* _box;
-    QObject* _watchedWindow = nullptr;
     bool _shownWide = false;
     TabroLabelStyles _styles;
 };

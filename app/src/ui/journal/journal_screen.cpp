@@ -21,6 +21,7 @@
 #include "ui/common/retext.h"
 #include "ui/common/role_label.h"
 #include "ui/common/section_tabs.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/journal/journal_activity.h"
@@ -219,8 +220,8 @@ Pick::Pick(BusinessController& controller, Params params, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 10, 16, 10);
     column->setSpacing(2);
-    _title = tabroPlainLabel(_params.label, 12, 500, theme().neutrals.muted);
-    _value = tabroPlainLabel(shown(), 15, 500, theme().neutrals.text);
+    _title = inkedLabel(nullptr, _params.label, 12, 500, LabelInk::muted);
+    _value = inkedLabel(nullptr, shown(), 15, 500, LabelInk::text);
     _value->setObjectName(_params.key + u"Value"_s);
     column->addWidget(_title);
     column->addWidget(_value);
@@ -302,8 +303,6 @@ void Pick::keyPressEvent(QKeyEvent* event) {
 }
 
 void Pick::restyle() {
-    tabroStyleLabel(_title, 12, 500, theme().neutrals.muted);
-    tabroStyleLabel(_value, 15, 500, theme().neutrals.text);
     update();
 }
 
@@ -1284,22 +1283,6 @@ JournalSection::JournalSection(BusinessController& controller, QWidget* parent)
     _load();
 }
 
-void JournalSection::retranslate() {
-    if (_error) {
-        _show();
-        return;
-    }
-    if (!_tabs || !_dictionary)
-        return;
-    const JournalTexts& t = Strings::of(this).journal();
-    QStringList labels{t.tabEvents(), t.tabActivity()};
-    if (_dictionary->canVerify)
-        labels << t.tabIntegrity();
-    if (_dictionary->canSetImportance)
-        labels << t.tabImportance();
-    _tabs->setLabels(labels);
-}
-
 void JournalSection::_load() {
     _error = nullptr;
     if (!_dictionary)
@@ -1340,12 +1323,17 @@ void JournalSection::_show() {
         column->setContentsMargins(pagePadding(this));
         column->addWidget(new PageTitle);
         const bool forbidden = journalForbidden(_error);
-        column->addWidget(new TabroNotice(
-            {.tone = TabroStatus::problem,
-             .title = forbidden ? t.forbidden() : t.failed(),
-             .text = forbidden ? std::nullopt : std::optional<QString>(errorMessage(_error, s)),
-             .icon = TabroIcon::named(u"lock_outline"),
-             .key = u"journalFailed"_s}));
+        auto* notice = new TabroNotice({.tone = TabroStatus::problem,
+                                        .title = QString(),
+                                        .text = forbidden ? std::nullopt : std::optional<QString>(QString()),
+                                        .icon = TabroIcon::named(u"lock_outline"),
+                                        .key = u"journalFailed"_s});
+        boundTexts(this).bind(notice, [notice, forbidden, error = _error](const Strings& words) {
+            const JournalTexts& t = words.journal();
+            notice->setTexts(forbidden ? t.forbidden() : t.failed(),
+                             forbidden ? std::nullopt : std::optional<QString>(errorMessage(error, words)));
+        });
+        column->addWidget(notice);
         column->addStretch(1);
         _shown = box;
     } else if (!_dictionary) {
@@ -1368,6 +1356,16 @@ void JournalSection::_show() {
                 {t.tabImportance(), new TabPage([c]() -> QWidget* { return new Importance(*c); })});
         _tabs = new SectionTabs({.tabs = std::move(tabs), .key = u"journalTabs"_s});
         _tabs->setObjectName(u"journalTabs"_s);
+        boundTexts(this).bind(_tabs, [tabs = _tabs, canVerify = _dictionary->canVerify,
+                                      canSetImportance = _dictionary->canSetImportance](const Strings& words) {
+            const JournalTexts& t = words.journal();
+            QStringList labels{t.tabEvents(), t.tabActivity()};
+            if (canVerify)
+                labels << t.tabIntegrity();
+            if (canSetImportance)
+                labels << t.tabImportance();
+            tabs->setLabels(labels);
+        });
         _shown = _tabs;
     }
     _layout->addWidget(_shown);

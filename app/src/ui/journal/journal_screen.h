@@ -318,9 +318,6 @@ public:
     // The activity tab's drill-down: the default value narrowed to the metric and the person.
     void _openMetric(const QString& metric, const QString& metricName, const JournalActor& actor);
 
-protected:
-    void retranslate() override;
-
 private:
     void _load();
     void _show();

@@ -11,6 +11,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/charts.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
@@ -182,6 +183,7 @@ void ReviewInviteTab::_fillFrom(const ReviewInviteSettings& settings) {
             // Not in the kept styles: a branch's block goes when an answer no longer lists it.
             pair.heading = tabroMakeLabel(pair.block, QString());
             pair.heading->setTextFormat(Qt::PlainText);
+            inkLabel(pair.heading, 15, QFont::DemiBold, LabelInk::text);
             lines->addWidget(pair.heading);
             lines->addSpacing(8);
             pair.gis = _linkField(u"inviteGis-"_s + branch.restaurantId);
@@ -209,7 +211,6 @@ void ReviewInviteTab::_fillFrom(const ReviewInviteSettings& settings) {
         }
         _branchColumn->addWidget(_branches[i].block);
     }
-    restyle();
     _stack->setCurrentIndex(1);
     apply();
 }
@@ -261,8 +262,6 @@ void ReviewInviteTab::retranslate() {
 
 void ReviewInviteTab::restyle() {
     _styles.restyle(theme());
-    for (const Pair& pair : _branches)
-        tabroStyleLabel(pair.heading, 15, QFont::DemiBold, theme().neutrals.text);
 }
 
 void ReviewInviteTab::apply() {

@@ -4,6 +4,7 @@
 #include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/theme_inks.h"
 #include "ui/reports/pivot_setup_parts.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -35,7 +36,7 @@ SaveViewDialog::SaveViewDialog(TabroRoute* route, bool canShare, std::optional<Q
     connect(_name, &QLineEdit::textChanged, this, [this] { _count(); });
     connect(_name, &QLineEdit::returnPressed, this, [this] { _save(); });
     column->addWidget(new TabroFieldGroup({.label = t.viewName(), .child = _name}));
-    _counter = tabroPlainLabel({}, 12, 400, theme().neutrals.muted, u"viewNameCount"_s);
+    _counter = inkedLabel(nullptr, {}, 12, 400, LabelInk::muted, u"viewNameCount"_s);
     _counter->setAlignment(Qt::AlignRight);
     column->addWidget(_counter);
     if (canShare) {
@@ -70,10 +71,6 @@ void SaveViewDialog::_setShared(bool on) {
 
 void SaveViewDialog::_count() {
     _counter->setText(QString::number(_name->text().size()) + u'/' + QString::number(kMaxName));
-}
-
-void SaveViewDialog::restyle() {
-    tabroStyleLabel(_counter, 12, 400, theme().neutrals.muted);
 }
 
 QCoro::Task<std::optional<SavedViewName>> _askViewName(QWidget* context, bool canShare,

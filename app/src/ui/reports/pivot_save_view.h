@@ -29,9 +29,6 @@ public:
     static constexpr int kMaxName = 80;
     SaveViewDialog(TabroRoute* route, bool canShare, std::optional<QString> name, QWidget* parent = nullptr);
 
-protected:
-    void restyle() override;
-
 private:
     void _save();
     void _count();

@@ -5,6 +5,7 @@
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/reports/pivot_field_picker.h"
 #include "ui/reports/pivot_filter_sheet.h"
@@ -339,9 +340,8 @@ FieldTile::FieldTile(Params params, QWidget* parent) : TabroControl(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 4, 4, 4);
     row->setSpacing(0);
-    _label = tabroPlainLabel(QString(), 16, 500, theme().neutrals.text, u"fieldLabel"_s);
-    boundTexts(this).text(_label, std::move(params.label));
-    row->addWidget(_label, 1);
+    QLabel* label = inkedLabel(nullptr, QString(), 16, 500, LabelInk::text, u"fieldLabel"_s);
+    row->addWidget(boundTexts(this).text(label, std::move(params.label)), 1);
     const auto button = [row](TabroIcon icon, TextOf tip, const QString& key,
                               const std::function<void()>& action) {
         auto* b = new IconButton(icon, std::move(tip), key, 40);
@@ -370,7 +370,6 @@ void FieldTile::paintEvent(QPaintEvent*) {
 }
 
 void FieldTile::restyle() {
-    tabroStyleLabel(_label, 16, 500, theme().neutrals.text);
     update();
 }
 
@@ -382,12 +381,10 @@ FilterTile::FilterTile(Params params, QWidget* parent) : TabroPressable(parent, 
     row->setSpacing(0);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    _label = tabroPlainLabel(QString(), 16, 500, theme().neutrals.text, u"filterLabel"_s);
-    _text = tabroPlainLabel(QString(), 14, 400, theme().neutrals.muted, u"filterText"_s);
-    boundTexts(this).text(_label, std::move(params.label));
-    boundTexts(this).text(_text, std::move(params.text));
-    texts->addWidget(_label);
-    texts->addWidget(_text);
+    QLabel* label = inkedLabel(nullptr, QString(), 16, 500, LabelInk::text, u"filterLabel"_s);
+    QLabel* text = inkedLabel(nullptr, QString(), 14, 400, LabelInk::muted, u"filterText"_s);
+    texts->addWidget(boundTexts(this).text(label, std::move(params.label)));
+    texts->addWidget(boundTexts(this).text(text, std::move(params.text)));
     row->addLayout(texts, 1);
     auto* remove = new IconButton(TabroIcon::named(u"close"), std::move(params.removeLabel), u"filterRemove"_s, 40);
     if (params.onRemove)
@@ -404,8 +401,6 @@ void FilterTile::paintSurface(QPainter& p) {
 }
 
 void FilterTile::restyle() {
-    tabroStyleLabel(_label, 16, 500, theme().neutrals.text);
-    tabroStyleLabel(_text, 14, 400, theme().neutrals.muted);
     update();
 }
 

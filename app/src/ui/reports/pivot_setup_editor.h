@@ -61,9 +61,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void restyle() override;
-
-private:
-    QLabel* _label;
 };
 
 // One value filter in the stacked form: pressing it edits the filter.
@@ -83,10 +80,6 @@ public:
 protected:
     void paintSurface(QPainter& painter) override;
     void restyle() override;
-
-private:
-    QLabel* _label;
-    QLabel* _text;
 };
 
 class SetupEditor : public TabroControl {

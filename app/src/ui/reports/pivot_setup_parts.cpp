@@ -4,6 +4,7 @@
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/bound_texts.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/context_menu.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -54,7 +55,7 @@ PinnedSheet::PinnedSheet(Params params, QWidget* parent) : TabroControl(parent) 
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(20, 0, 20, 4);
     headerRow->setSpacing(12);
-    _title = tabroPlainLabel(params.title, 22, 700, theme().neutrals.text, u"sheetTitle"_s);
+    _title = inkedLabel(nullptr, params.title, 22, 700, LabelInk::text, u"sheetTitle"_s);
     headerRow->addWidget(_title, 1);
     auto* close = new TabroRoundButton(TabroRoundButton::Glyph::close, QString(), [this] {
         if (TabroRoute* route = TabroRoute::of(this); route && !route->isClosed())
@@ -96,8 +97,7 @@ PinnedSheet::PinnedSheet(Params params, QWidget* parent) : TabroControl(parent) 
     _body->installEventFilter(this);
     layout->addWidget(_scroll, 1);
 
-    _divider = new TabroDivider(Qt::Horizontal, this);
-    layout->addWidget(_divider);
+    layout->addWidget(new TabroDivider(Qt::Horizontal, this));
     auto* footer = _footer = new QWidget(this);
     auto* footerRow = new QVBoxLayout(footer);
     footerRow->setContentsMargins(20, 12, 20, 16);
@@ -106,7 +106,6 @@ PinnedSheet::PinnedSheet(Params params, QWidget* parent) : TabroControl(parent) 
     layout->addWidget(footer);
 
     setChildren(std::move(params.children));
-    restyle();
 }
 
 void PinnedSheet::setTitle(const QString& title) {
@@ -125,8 +124,6 @@ void PinnedSheet::setChildren(std::vector<QWidget*> children) {
 }
 
 void PinnedSheet::restyle() {
-    const TabroTheme& t = theme();
-    tabroStyleLabel(_title, 22, 700, t.neutrals.text);
     update();
 }
 

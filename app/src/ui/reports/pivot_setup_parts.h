@@ -51,7 +51,6 @@ private:
     QScrollArea* _scroll;
     QWidget* _body;
     QVBoxLayout* _column;
-    QWidget* _divider;
     std::vector<QWidget*> _children;
     bool _relayoutDue = false;
 };

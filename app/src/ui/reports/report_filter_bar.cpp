@@ -4,6 +4,7 @@
 #include "state/common/business_controller.h"
 #include "state/reports/report_filter.h"
 #include "ui/common/bound_texts.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/reports/report_page.h"
@@ -55,11 +56,11 @@ ReportFilterBar::ReportFilterBar(ReportFilterBarParams params, QWidget* parent)
     column->addWidget(rowHolder);
     _period = tabroMakeLabel(this, QString());
     _period->setObjectName(QStringLiteral("reportPeriodText"));
+    inkLabel(_period, 13, 400, LabelInk::muted);
     column->addWidget(_period);
     connect(&reportFilterOf(*_params.controller), &ReportFilterNotifier::changed, this,
             &ReportFilterBar::refresh);
     refresh();
-    restyle();
 }
 
 void ReportFilterBar::refresh() {
@@ -83,11 +84,6 @@ void ReportFilterBar::setNote(std::optional<QString> note) {
     refresh();
 }
 
-
-
-void ReportFilterBar::restyle() {
-    tabroStyleLabel(_period, 13, 400, theme().neutrals.muted);
-}
 
 void ReportFilterBar::pickChannel() {
     const ReportsTexts& texts = Strings::of(this).reports();

@@ -38,7 +38,6 @@ public:
 protected:
     // The channel and the period are worded from the filter.
     void retranslate() override { refresh(); }
-    void restyle() override;
 
 private:
     void refresh();

@@ -6,6 +6,7 @@
 #include "ui/common/bound_texts.h"
 #include "ui/common/page.h"
 #include "ui/common/sideways_scroll.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/components.h"
 #include "widgets/painted_text.h"
 #include "widgets/kit_widget.h"
@@ -291,7 +292,7 @@ void ReportRowList::paintRow(QPainter& p, int i, const QRect& row, const TabroRo
     const QFont tonedSub = tabroKitFont(13 * s, 600);
     const QFont valueFont = tabroKitFont(15 * s, 700);
     const QFontMetricsF titleM(titleFont), plainM(plainSub), tonedM(tonedSub), valueM(valueFont);
-    const double rightMax = window()->width() * 0.4;
+    const double rightMax = row.width() * 0.4;
     const Line l = line(i);
     const QRect box = row.adjusted(l.indent, 0, 0, 0);
     if (state.hovered && l.onTap) {
@@ -405,8 +406,8 @@ void ReportTable::setParams(ReportTableParams params) {
         build(true);
 }
 
-bool ReportTable::roomy(double textScale, int screenWidth) {
-    return textScale <= 1.15 || screenWidth >= 420;
+bool ReportTable::roomy(double textScale, int width) {
+    return textScale <= 1.15 || width >= 420;
 }
 
 ReportRowList::Line ReportRowList::lineOf(const ReportRow& r, bool roomy, bool last) {
@@ -481,7 +482,7 @@ void ReportTable::build(bool force) {
     const int count = _params.makeRow ? _params.rowCount : int(_params.rows.size());
     if (count > 0)
         form = reportWide(this) ? Form::wide : Form::narrow;
-    const bool isRoomy = roomy(tabroTextScale(this), window()->width());
+    const bool isRoomy = roomy(tabroTextScale(this), width());
     if (!force && form == _form && (form != Form::narrow || isRoomy == _builtRoomy))
         return;
     if (form == _form) {
@@ -583,25 +584,20 @@ ReportHeading::ReportHeading(const QString& title, const std::optional<QString>&
     column->setContentsMargins(0, 20, 0, 10);
     column->setSpacing(4);
     _title = tabroMakeLabel(this, title);
+    inkLabel(_title, 16, 700, LabelInk::text);
     column->addWidget(_title);
     if (subtitle) {
         _subtitle = tabroMakeLabel(this, *subtitle);
         tabroSetLineHeight(_subtitle, 1.35);
+        inkLabel(_subtitle, 13, 400, LabelInk::muted);
         column->addWidget(_subtitle);
     }
-    restyle();
 }
 
 void ReportHeading::setTexts(const QString& title, const QString& subtitle) {
     _title->setText(title);
     if (_subtitle)
         _subtitle->setText(subtitle);
-}
-
-void ReportHeading::restyle() {
-    tabroStyleLabel(_title, 16, 700, theme().neutrals.text);
-    if (_subtitle)
-        tabroStyleLabel(_subtitle, 13, 400, theme().neutrals.muted);
 }
 
 // ---- Tiles -----------------------------------------------------------------------------------

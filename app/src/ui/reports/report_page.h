@@ -175,7 +175,7 @@ public:
     ReportRowList* list() const { return _list; }
     QLabel* emptyLabel() const { return _empty; }
     // Roomy narrow rows keep their trailing parts; cramped ones fold them into the subtitle.
-    static bool roomy(double textScale, int screenWidth);
+    static bool roomy(double textScale, int width);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -204,9 +204,6 @@ public:
                            QWidget* parent = nullptr);
     // The words in a new language; a heading made without a subtitle keeps none.
     void setTexts(const QString& title, const QString& subtitle = {});
-
-protected:
-    void restyle() override;
 
 private:
     QLabel* _title;

@@ -9,6 +9,7 @@
 #include "state/reports/analytics_api.h"
 #include "state/reports/report_filter.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
@@ -560,8 +561,8 @@ void SalesBreakdown::_make() {
     row->addWidget(_printButton);
     column->addWidget(bar);
     column->addSpacing(8);
-    _note = textLabel(this, QString(), 13, 400, theme().neutrals.muted, u"salesNote"_s);
-    column->addWidget(_note);
+    column->addWidget(boundTexts(this).text(inkedLabel(this, QString(), 13, 400, LabelInk::muted, u"salesNote"_s),
+                                            &ReportsTexts::salesBreakdownNote));
     // Each switch in a holder that takes its gap along when the mode hides it.
     auto segmented = [&](const QString& key, std::function<void(const QString&)> onChanged) {
         auto* holder = new QWidget(this);
@@ -590,14 +591,12 @@ void SalesBreakdown::_make() {
 
 void SalesBreakdown::redraw() {
     _filters();
-    _note->setText(texts().salesBreakdownNote());
     switches();
     body();
     Q_EMIT redrawn();
 }
 
 void SalesBreakdown::restyle() {
-    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
     if (_chartEmpty)
         tabroStyleLabel(_chartEmpty, 14, 400, theme().neutrals.muted);
     redraw();

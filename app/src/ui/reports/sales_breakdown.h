@@ -219,7 +219,6 @@ private:
     TabroSelectButton* _rowsButton = nullptr;
     ReportBarButton* _excelButton = nullptr;
     ReportBarButton* _printButton = nullptr;
-    QLabel* _note = nullptr;
     TabroSegmented* _viewSwitch = nullptr;
     TabroSegmented* _sortSwitch = nullptr;
     TabroSegmented* _showSwitch = nullptr;

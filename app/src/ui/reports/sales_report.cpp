@@ -567,7 +567,7 @@ void SalesReport::_treeExcel() {
 // ---- Views -------------------------------------------------------------------------------------
 
 bool SalesReport::wide() const {
-    return width() >= 1100 * tabroTextScale(this);
+    return reportWide(this);
 }
 
 SalesReport::Form SalesReport::form() const {

@@ -620,8 +620,8 @@ ItemsSheet::ItemsSheet(ItemsSheetParams params, QWidget* parent)
     // A sheet of its own make: the title stays while the list scrolls under it.
     auto* head = new QHBoxLayout;
     head->setContentsMargins(20, 12, 20, 8);
-    _title = tabroPlainLabel(_params.title, 22, 700, theme().neutrals.text, u"itemsTitle"_s);
-    head->addWidget(_title, 1);
+    QLabel* title = inkedLabel(nullptr, _params.title, 22, 700, LabelInk::text, u"itemsTitle"_s);
+    head->addWidget(title, 1);
     auto* close =
         new TabroRoundButton(TabroRoundButton::Glyph::close, TabroStrings::of(this).close(), [this] {
             if (TabroRoute* route = TabroRoute::of(this))
@@ -635,10 +635,10 @@ ItemsSheet::ItemsSheet(ItemsSheetParams params, QWidget* parent)
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _holder = new QWidget;
-    _holderColumn = new QVBoxLayout(_holder);
+    auto* holder = new QWidget;
+    _holderColumn = new QVBoxLayout(holder);
     _holderColumn->setContentsMargins(20, 0, 20, 0);
-    _scroll->setWidget(_holder);
+    _scroll->setWidget(holder);
     outer->addWidget(_scroll, 1);
     _load();
     rebuild();
@@ -729,7 +729,6 @@ ReportRow ItemsSheet::_row(const CourierStatsItem& item, const DeliveryTexts& t,
 
 void ItemsSheet::restyle() {
     _styles.restyle(theme());
-    tabroStyleLabel(_title, 22, 700, theme().neutrals.text);
     update();
 }
 

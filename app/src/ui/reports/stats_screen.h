@@ -181,9 +181,7 @@ private:
     std::optional<QString> _error;
     std::optional<QString> _orderId;
     std::vector<ReportRow> _rows;
-    QLabel* _title;
     QScrollArea* _scroll = nullptr;
-    QWidget* _holder;
     QVBoxLayout* _holderColumn;
     QWidget* _content = nullptr;
     ReportRowList* _list = nullptr;

@@ -144,9 +144,8 @@ void ChecklistEditorPage::widthChanged(WidthClass) {
 }
 
 void ChecklistEditorPage::_fitMargins() {
-    // The content is 760 wide on windows wider than 840, else 16 from each side.
-    const int windowWidth = window()->width();
-    const int side = windowWidth > 840 ? (windowWidth - 760) / 2 : 16;
+    // The content is 760 wide on pages wider than 840, else 16 from each side.
+    const int side = width() > 840 ? (width() - 760) / 2 : 16;
     _column->setContentsMargins(side, 16, side, 24);
 }
 

@@ -130,7 +130,7 @@ std::vector<ChecklistRunRow> RunList::rowsOf(const QList<ChecklistRun>& runs, co
 }
 
 bool RunList::pillBeside() const {
-    return window()->width() >= 600;
+    return AppScreen::widthClassFor(this) != WidthClass::narrow;
 }
 
 QString RunList::measureKey(int index) const {

@@ -36,7 +36,7 @@ struct ChecklistRunRow {
     bool highlighted = false;
 };
 
-// The day's runs inside one card, a thin divider between them; from a window of 600 the pill
+// The day's runs inside one card, a thin divider between them; from a page of 600 the pill
 // stands beside the texts, narrower under them.
 class RunList : public TabroKeyedRows<ChecklistRunRow, std::vector<ChecklistRunRow>> {
     Q_OBJECT

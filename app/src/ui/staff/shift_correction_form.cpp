@@ -254,7 +254,8 @@ void ShiftCorrectionForm::_arrange() {
     _scale = TabroTextScale::factor();
     const int w = width();
     Arrangement wanted = Arrangement::column;
-    if (_inPlace() && w >= 880 * _scale)
+    // One row on a wide form in place; halves down to a small form of its own, as in a sheet.
+    if (_inPlace() && widthClass() == WidthClass::wide)
         wanted = Arrangement::row;
     else if (w >= 360 * _scale)
         wanted = Arrangement::halves;
