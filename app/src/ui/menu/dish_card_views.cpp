@@ -24,9 +24,23 @@ void DishCard::retranslate() {
     _fields->retranslate();
 }
 
-void DishCard::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    _sizes->setWide(_sizes->width() >= 560 || (width() - 48 >= 560 && _sizes->width() == 0));
+void DishCard::widthChanged(WidthClass now) {
+    MenuRecordCard<Dish>::widthChanged(now);
+    // The sizes span the card's column: cost and margin in columns from its medium width on.
+    _sizes->setWide(now != WidthClass::narrow);
+    _drawFigures();
+}
+
+// The price, cost and margin tiles span the column too: in a row from its medium width on.
+bool DishCard::_drawFigures() {
+    bool savedSizes = false;
+    for (const DishSizeRow& row : _draft.rows)
+        savedSizes = savedSizes || row.variant.has_value();
+    const DishFigures figures(_draft.rows, _costs, this);
+    dish_block::replaceContent(_figuresHolder, _record.has_value() && savedSizes
+                                                   ? figures.tiles(widthClass() != WidthClass::narrow)
+                                                   : nullptr);
+    return savedSizes;
 }
 
 void DishCard::redraw() {
@@ -34,13 +48,8 @@ void DishCard::redraw() {
     const bool existing = _record.has_value();
     _fields->redraw(canEdit);
     _header->redraw(_fields->name().trimmed(), _fields->nameKk().trimmed(), _showMain);
-    bool savedSizes = false;
-    for (const DishSizeRow& row : _draft.rows)
-        savedSizes = savedSizes || row.variant.has_value();
+    const bool savedSizes = _drawFigures();
     const DishFigures figures(_draft.rows, _costs, this);
-    dish_block::replaceContent(
-        _figuresHolder,
-        existing && savedSizes ? figures.tiles(_sizes->width() >= 380 || _sizes->width() == 0) : nullptr);
     QWidget* checks = existing ? figures.checks(_checks) : nullptr;
     dish_block::replaceContent(_checksHolder, checks);
     _photo->redraw(existing);
