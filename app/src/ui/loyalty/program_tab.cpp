@@ -357,7 +357,6 @@ void ProgramTab::_build() {
     _cardsLayout->setSpacing(16);
     _cardsLayout->addWidget(_settingsCard, 1);
     _cardsLayout->addWidget(_tiersCard, 1);
-    _cards->installEventFilter(this);
     column->addWidget(_cards);
 
     // The change card, while the form holds edits.
@@ -715,13 +714,17 @@ void ProgramTab::restyle() {
 }
 
 bool ProgramTab::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && (watched == _cards || watched == _tiersCard))
+    if (event->type() == QEvent::Resize && watched == _tiersCard)
         QMetaObject::invokeMethod(this, &ProgramTab::_arrange, Qt::QueuedConnection);
     return AppScreen::eventFilter(watched, event);
 }
 
+void ProgramTab::widthChanged(WidthClass) {
+    QMetaObject::invokeMethod(this, &ProgramTab::_arrange, Qt::QueuedConnection);
+}
+
 void ProgramTab::_arrange() {
-    const bool sideBySide = _cards->width() >= kSideBySide;
+    const bool sideBySide = wideWidth();
     const QBoxLayout::Direction direction = sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::BottomToTop;
     if (_cardsLayout->direction() != direction) {
         _cardsLayout->setDirection(direction);

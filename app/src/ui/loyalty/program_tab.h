@@ -35,9 +35,8 @@ class ProgramTab : public AppScreen {
     Q_OBJECT
 public:
     static constexpr int kMaxTiers = 10;
-    // The cards stand side by side from this content width; tier rows lie on one line from
-    // this card width.
-    static constexpr int kSideBySide = 1040;
+    // Tier rows lie on one line from this width of their card (the cards stand side by side on
+    // a wide page).
     static constexpr int kWideCard = 560;
 
     // A tier row as typed; the guest count is the server's (none for rows added here).
@@ -89,6 +88,7 @@ protected:
     void retranslate() override;
     void restyle() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     struct Field;
