@@ -18,7 +18,6 @@
 #include <QCalendarWidget>
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -568,8 +567,8 @@ private Q_SLOTS:
         QCOMPARE(appStrings().menu().stoppedInBranches(count), text);
     }
 
-    // The sizes and the figures span the card's column, so the card's width class decides their
-    // form; a resize within the class keeps the rows.
+    // The sizes span the card's column, so the card's width class decides their form; a resize
+    // within the class keeps the rows and the figures.
     void sizesFollowTheCardsWidthClass_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("wide");
@@ -593,9 +592,7 @@ private Q_SLOTS:
         QTRY_COMPARE(s.card->width(), width);
         QTRY_COMPARE(s.h.find("sizesHeadCost") != nullptr, wide);
         QCOMPARE(s.h.find("sizesHeadMargin") != nullptr, wide);
-        // The price, cost and margin tiles stand in a row on the same class.
         QTRY_VERIFY(s.h.find("dishFigures"));
-        QCOMPARE(qobject_cast<QHBoxLayout*>(s.h.find("dishFigures")->layout()) != nullptr, wide);
         // Narrow rows carry the figures on a line of their own.
         QTRY_VERIFY(s.h.find("sizesSection")->isVisible());
         QVERIFY(s.h.find("variant-v2")->isVisible());

@@ -15,6 +15,7 @@
 #include "ui/menu/dish_stops.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/kit_widget.h"
 
 // ---- drawing -----------------------------------------------------------------------------------
 
@@ -28,17 +29,18 @@ void DishCard::widthChanged(WidthClass now) {
     MenuRecordCard<Dish>::widthChanged(now);
     // The sizes span the card's column: cost and margin in columns from its medium width on.
     _sizes->setWide(now != WidthClass::narrow);
-    _drawFigures();
 }
 
-// The price, cost and margin tiles span the column too: in a row from its medium width on.
+// The price, cost and margin tiles are small: they stand in a row while their own box, not yet
+// laid out or 380 wide at the text scale, holds three of them.
 bool DishCard::_drawFigures() {
     bool savedSizes = false;
     for (const DishSizeRow& row : _draft.rows)
         savedSizes = savedSizes || row.variant.has_value();
     const DishFigures figures(_draft.rows, _costs, this);
+    const int room = _figuresHolder->width();
     dish_block::replaceContent(_figuresHolder, _record.has_value() && savedSizes
-                                                   ? figures.tiles(widthClass() != WidthClass::narrow)
+                                                   ? figures.tiles(room == 0 || room >= 380 * tabroTextScale(this))
                                                    : nullptr);
     return savedSizes;
 }
