@@ -86,7 +86,6 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void widthChanged(WidthClass now) override;
 
@@ -124,8 +123,6 @@ private:
     TabroCard* _settingsCard = nullptr;
     TabroCard* _tiersCard = nullptr;
     TabroCard* _changeCard = nullptr;
-    QLabel* _settingsTitle = nullptr;
-    QLabel* _tiersTitle = nullptr;
     QLabel* _tiersNote = nullptr;
     std::vector<std::shared_ptr<Field>> _fields;
     TabroSwitchRow* _earnWithSpendRow = nullptr;
@@ -138,7 +135,6 @@ private:
     QVBoxLayout* _changeColumn = nullptr;
     QPointer<SaveBar> _saveBar;
     QString _saveBarState;
-    QLabel* _rulesTitle = nullptr;
     QLabel* _noRules = nullptr;
     TabroRowList* _ruleList = nullptr;
     bool _wideTiers = false;
