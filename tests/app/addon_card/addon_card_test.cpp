@@ -15,6 +15,7 @@
 #include "widgets/screen_parts.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 
 #include <functional>
@@ -726,6 +727,37 @@ private Q_SLOTS:
         h.press("removeDelta-itm-milk");
         QTRY_VERIFY(!h.find("deltaLine-itm-milk"));
         QVERIFY(!card->dirty());
+    }
+
+    // The stock rows span the card's column, so the card's width class decides their form: a
+    // table with a head from its medium width on; a resize within the class keeps the rows.
+    void stockRowsFollowTheCardsWidthClass_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<int>("within");
+        QTest::newRow("599: captions over the fields") << 599 << false << 540;
+        QTest::newRow("600: a table with a head") << 600 << true << 700;
+    }
+    void stockRowsFollowTheCardsWidthClass() {
+        QFETCH(int, width);
+        QFETCH(bool, wide);
+        QFETCH(int, within);
+        MenuFixture m;
+        CardHost h;
+        auto* card = h.show(new AddonCard(m.c(), snapshot(), Addon::fromJson(addon()), std::nullopt, h.calls(),
+                                          "card-addon-m1"));
+        QTRY_VERIFY(card->width() > 0);
+        h.window.resize(h.window.width() + width - card->width(), h.window.height());
+        QTRY_COMPARE(card->width(), width);
+        QVERIFY(queuedWorkDone());
+        QTRY_VERIFY(h.find("deltaLine-itm-cheese"));
+        QCOMPARE(qobject_cast<QHBoxLayout*>(h.find("deltaLine-itm-cheese")->layout()) != nullptr, wide);
+        const QPointer<QWidget> line = h.find("deltaLine-itm-cheese");
+        h.window.resize(h.window.width() + within - card->width(), h.window.height());
+        QTRY_COMPARE(card->width(), within);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(line);
+        QCOMPARE(h.find("deltaLine-itm-cheese"), line.data());
     }
 
     // A new language, then a new theme: the sale switch, the stock rows, the dishes and a new

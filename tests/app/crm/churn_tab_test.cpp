@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QToolButton>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
@@ -181,6 +182,28 @@ private Q_SLOTS:
         QCOMPARE(w.tile(u"churnLost"_s), (QStringList{kk.lostIn(kk.monthName(3)), u"4"_s}));
         QCOMPARE(w.tile(u"churnNow"_s).first(), kk.lostNow());
         QCOMPARE(w.text(u"churnRule"_s), kk.churnRule(90));
+        QCOMPARE(w.find<QToolButton>(u"churnPrev"_s)->toolTip(), kk.prevMonth());
+        QCOMPARE(w.find<QToolButton>(u"churnNext"_s)->accessibleName(), kk.nextMonth());
+    }
+
+    // A new theme re-colours the month, the rule and the list's empty line where they stand.
+    void aThemeChangeRecoloursInPlace() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        ChurnWindow w(churnAnswer(), {}, QDate(2026, 3, 10));
+        QVERIFY(w.waitLoaded());
+        const std::vector<std::pair<QString, bool>> labels{
+            {u"churnMonth"_s, false}, {u"churnRule"_s, false}, {u"noLost"_s, true}};
+        QList<QPointer<QLabel>> kept;
+        for (const auto& [key, muted] : labels)
+            kept << w.find<QLabel>(key);
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            const auto& [key, muted] = labels[size_t(i)];
+            QVERIFY2(kept[i] && kept[i] == w.find<QLabel>(key), qPrintable(key));
+            const TabroTheme& dark = TabroTheme::of(kept[i]);
+            QCOMPARE(kept[i]->palette().color(QPalette::WindowText).rgb(),
+                     (muted ? dark.neutrals.muted : dark.neutrals.text).rgb());
+        }
     }
 
     // Each guest's row: the name or the phone as its title, the detail line, the days and the chip.

@@ -567,15 +567,19 @@ private Q_SLOTS:
         QCOMPARE(appStrings().menu().stoppedInBranches(count), text);
     }
 
-    void sizesFollowTheirWidth_data() {
+    // The sizes span the card's column, so the card's width class decides their form; a resize
+    // within the class keeps the rows and the figures.
+    void sizesFollowTheCardsWidthClass_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("wide");
-        QTest::newRow("559: cost and margin under the row") << 559 << false;
-        QTest::newRow("560: cost and margin in columns") << 560 << true;
+        QTest::addColumn<int>("within");
+        QTest::newRow("599: cost and margin under the row") << 599 << false << 560;
+        QTest::newRow("600: cost and margin in columns") << 600 << true << 700;
     }
-    void sizesFollowTheirWidth() {
+    void sizesFollowTheCardsWidthClass() {
         QFETCH(int, width);
         QFETCH(bool, wide);
+        QFETCH(int, within);
         MenuFixture m;
         const QJsonObject plov = twoSizes();
         DishServer server(m, plov);
@@ -583,15 +587,23 @@ private Q_SLOTS:
         (*server.costs)["v1"] = "1000.00";
         Shown s(m, snapshot({plov}), plov);
         QTRY_VERIFY(s.h.find("sizesSection"));
-        QWidget* holder = s.h.find("sizesSection")->parentWidget();
-        QTRY_VERIFY(holder->width() > 0);
-        s.h.window.resize(s.h.window.width() + width - holder->width(), 1200);
-        QTRY_COMPARE(holder->width(), width);
+        QTRY_VERIFY(s.card->width() > 0);
+        s.h.window.resize(s.h.window.width() + width - s.card->width(), 1200);
+        QTRY_COMPARE(s.card->width(), width);
         QTRY_COMPARE(s.h.find("sizesHeadCost") != nullptr, wide);
         QCOMPARE(s.h.find("sizesHeadMargin") != nullptr, wide);
+        QTRY_VERIFY(s.h.find("dishFigures"));
         // Narrow rows carry the figures on a line of their own.
         QTRY_VERIFY(s.h.find("sizesSection")->isVisible());
         QVERIFY(s.h.find("variant-v2")->isVisible());
+        const QPointer<QWidget> row = s.h.find("variant-v2");
+        const QPointer<QWidget> figures = s.h.find("dishFigures");
+        s.h.window.resize(s.h.window.width() + within - s.card->width(), 1200);
+        QTRY_COMPARE(s.card->width(), within);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(row && figures);
+        QCOMPARE(s.h.find("variant-v2"), row.data());
+        QCOMPARE(s.h.find("dishFigures"), figures.data());
     }
 
     // A new theme re-colours the sizes where they stand: their names and the list's head.

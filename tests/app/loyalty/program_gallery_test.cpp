@@ -89,14 +89,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         ScreenHarness h(&window);
         QTRY_VERIFY(tab->settings().has_value());
-        QWidget* cards = h.need<QWidget>(u"programCards"_s);
-        for (const int content : {1040, 1039}) {
-            // The window so sized that the cards' row is that wide.
-            QTRY_VERIFY(cards->width() > 0);
-            window.resize(window.width() + content - cards->width(), window.height());
-            QTRY_COMPARE(cards->width(), content);
+        // The page on either side of its wide class, where the cards stand side by side.
+        for (const int page : {kWideWidthFrom, kWideWidthFrom - 1}) {
+            window.resize(page, window.height());
+            QTRY_COMPARE(tab->width(), page);
             QVERIFY(queuedWorkDone());
-            QVERIFY(gallery.shoot(&window, u"program_"_s + QString::number(content) + kk));
+            QVERIFY(gallery.shoot(&window, u"program_"_s + QString::number(page) + kk));
         }
         // Edits and the errors after a first save.
         h.type(u"spendMaxPercent"_s, u"120"_s);

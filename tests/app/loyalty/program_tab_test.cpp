@@ -632,13 +632,14 @@ private Q_SLOTS:
         QCOMPARE(w.message(), u"Правило в архиве"_s);
     }
 
-    void theCardsStandSideBySideFrom1040_data() {
+    void theCardsStandSideBySideOnAWidePage_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("sideBySide");
         QTest::newRow("wide") << 1400 << true;
-        QTest::newRow("narrow") << 900 << false;
+        QTest::newRow("900") << 900 << true;
+        QTest::newRow("899") << 899 << false;
     }
-    void theCardsStandSideBySideFrom1040() {
+    void theCardsStandSideBySideOnAWidePage() {
         QFETCH(int, width);
         QFETCH(bool, sideBySide);
         ProgramWindow w(FakeResponse::json(settingsOf(version())), FakeResponse::json(rulesOf({})),

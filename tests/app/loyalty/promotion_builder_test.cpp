@@ -1,10 +1,16 @@
 // The promotion builder: the code a new promotion gets, the record each opening and mechanic
 // sends, the field rules, the refused attempt, the layout by width and closing mid-request.
+#include "app_language.h"
 #include "promotion_fixture.h"
 #include "test_main.h"
+#include "i18n/common/strings.h"
+#include "i18n/guests/bonus_texts.h"
+#include "i18n/guests/crm_texts.h"
+#include "i18n/tabro_strings.h"
 #include "ui/common/transliteration.h"
 
 #include <QJsonDocument>
+#include <QLabel>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -128,6 +134,42 @@ private Q_SLOTS:
         build(w);
         const QJsonObject body = w.saved();
         QCOMPARE(body.value("params").toObject(), params);
+    }
+
+    // A new language words the builder where it stands: the typed name, the sections, the fields
+    // and the buttons stay the same widgets, in Kazakh and then in Russian again.
+    void aLanguageSwitchKeepsTheForm() {
+        PromotionBuilderWindow w(stored(parsed(R"({"name":"Обед","mechanic":"THRESHOLD","versionNo":2})")));
+        QVERIFY(w.refsLoaded());
+        w.type(u"promotionName"_s, u"Ужин"_s);
+        QList<QPointer<QWidget>> kept;
+        for (const QString& key : {u"promotionName"_s, u"mainSection"_s, u"guestSection"_s, u"thresholdFrom"_s,
+                                   u"sourceVersion"_s, u"cancelPromotion"_s, u"savePromotion"_s})
+            kept << w.need(key);
+        const auto worded = [&w, &kept](const Strings& s) {
+            const CrmTexts& t = s.crm();
+            QStringList labels;
+            for (const QLabel* label : w.screen->findChildren<QLabel*>())
+                labels << label->text();
+            for (const QString& text : {t.promotion(), t.versionNote(), s.bonus().guestConditions(), t.conditions(),
+                                        t.fromOrderTenge(), t.discountPercent(), t.categories(), t.wholeOrder(),
+                                        t.priorityLabel(), t.priorityHelper(), t.timesPerGuest(), t.noLimit()})
+                QVERIFY2(labels.contains(text), qPrintable(text));
+            QCOMPARE(w.text(u"promotionBuilderTitle"_s), t.newPromotionVersion());
+            QCOMPARE(w.text(u"sourceVersion"_s), t.sourceVersion(u"Обед"_s, 3));
+            QCOMPARE(w.text(u"savePromotion"_s), t.saveVersion());
+            QCOMPARE(w.text(u"cancelPromotion"_s), s.common().cancel());
+            QCOMPARE(w.text(u"promotionName"_s), u"Ужин"_s);
+            for (const QPointer<QWidget>& widget : kept)
+                QVERIFY(widget && w.need(widget->objectName()) == widget.data());
+        };
+        {
+            const auto back = switchAppLanguage(u"kk"_s);
+            QVERIFY(queuedWorkDone());
+            worded(stringsFor(u"kk"_s));
+        }
+        QVERIFY(queuedWorkDone());
+        worded(stringsFor(u"ru"_s));
     }
 
     void newVersionKeepsWhatItDoesNotEdit() {
@@ -264,8 +306,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("twoColumns");
         QTest::addColumn<bool>("cancel");
         QTest::newRow("1100") << 1100 << true << true;
-        QTest::newRow("1099") << 1099 << false << true;
-        QTest::newRow("900") << 900 << false << true;
+        QTest::newRow("900") << 900 << true << true;
         QTest::newRow("899") << 899 << false << false;
     }
     void columnsAndCancelByWidth() {

@@ -175,10 +175,10 @@ private Q_SLOTS:
     void columnsByWidth_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("columns");
-        QTest::newRow("1000") << 1000 << 3;
-        QTest::newRow("999") << 999 << 2;
-        QTest::newRow("640") << 640 << 2;
-        QTest::newRow("639") << 639 << 1;
+        QTest::newRow("900") << 900 << 3;
+        QTest::newRow("899") << 899 << 2;
+        QTest::newRow("600") << 600 << 2;
+        QTest::newRow("599") << 599 << 1;
     }
     void columnsByWidth() {
         QFETCH(int, width);

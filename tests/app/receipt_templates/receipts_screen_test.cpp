@@ -16,6 +16,7 @@
 #include "ui/receipts/receipts_screen.h"
 #include "ui/settings/network_settings.h"
 #include "widgets/controls.h"
+#include "widgets/kit_widget.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -179,6 +180,50 @@ class ReceiptsScreenTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { LeaveGuard::set(nullptr); }
+
+    // The preview stands beside the form on a wide page and under it otherwise, judged on the
+    // page beside the navigation (a 1024 window leaves it some 760 px, at 1.25 of text 1000 px
+    // are 800); a resize within the class moves nothing.
+    void thePreviewFollowsThePagesWidthClass_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<int>("within");
+        QTest::newRow("1024x640") << QSize(1024, 640) << 1.0 << false << 1150;
+        QTest::newRow("1600x1000") << QSize(1600, 1000) << 1.0 << true << 1400;
+        QTest::newRow("1000 px at 1.25") << QSize(1264, 800) << 1.25 << false << 1330;
+    }
+    void thePreviewFollowsThePagesWidthClass() {
+        QFETCH(QSize, window);
+        QFETCH(double, scale);
+        QFETCH(bool, beside);
+        QFETCH(int, within);
+        TemplatesPage p;
+        constexpr int kNavigation = 264;
+        p.window->layout()->setContentsMargins(kNavigation, 0, 0, 0);
+        tabroSetTextScale(p.window.get(), scale);
+        p.window->resize(window);
+        p.open();
+        QTRY_COMPARE(p.screen->width(), window.width() - kNavigation);
+        QVERIFY(queuedWorkDone());
+        const auto placed = [&p](bool side) {
+            QWidget* preview = p.x.need(u"receiptPreview"_s);
+            QWidget* column = p.x.need(u"receiptsSide"_s);
+            QWidget* form = p.x.need(u"receiptsForm"_s);
+            return preview->isVisible() && column->isVisible() == side &&
+                   (side ? column : form)->isAncestorOf(preview);
+        };
+        QVERIFY(placed(beside));
+        const QPointer<QWidget> preview = p.x.need(u"receiptPreview"_s);
+        const QPointer<QWidget> holder = preview->parentWidget();
+        p.window->resize(within, window.height());
+        QTRY_COMPARE(p.screen->width(), within - kNavigation);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(placed(beside));
+        QVERIFY(preview && holder);
+        QCOMPARE(p.x.need(u"receiptPreview"_s), preview.data());
+        QCOMPARE(preview->parentWidget(), holder.data());
+    }
 
     void startingLevel_data() {
         QTest::addColumn<QStringList>("network");

@@ -6,6 +6,7 @@
 #include "recipe_test_parts.h"
 #include "state/common/record_answers.h"
 #include "test_main.h"
+#include "ui/app_screen.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/message_area.h"
 #include "ui/menu/menu_data.h"
@@ -612,14 +613,15 @@ private Q_SLOTS:
         s.window->setAutoFillBackground(true);
         RecipeBlock* b = s.block;
         QTRY_VERIFY(child(b, "recipeLine-itm-sauce") && child(b, "smallQty-itm-sauce"));
-        // The block redraws for its own width on the next turn (the window cannot go below its minimum).
-        QTRY_COMPARE(bool(child(b, "recipeHead")), b->width() >= 560);
+        // Alone in a window the block is judged on its own width (the window cannot go below its
+        // minimum), and redraws for it on the next turn.
+        QTRY_COMPARE(bool(child(b, "recipeHead")), b->width() >= kMediumWidthFrom);
         QTest::mouseClick(child<QPushButton>(b, "toggleVersions"), Qt::LeftButton);
         QTRY_VERIFY(child(b, "recipeVersionList"));
         typeText(child<QLineEdit>(b, "pickerSearch"), "мук");
         QTRY_VERIFY(child(b, "pickerItem-itm-flour"));
         QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
-        QVERIFY(g.shoot(s.window.get(), width >= 560 ? "recipe_block_wide" : "recipe_block_narrow"));
+        QVERIFY(g.shoot(s.window.get(), width >= kMediumWidthFrom ? "recipe_block_wide" : "recipe_block_narrow"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "ui/data_export/data_export_tab.h"
 #include "ui/data_export/export_row.h"
 #include "widgets/controls.h"
+#include "widgets/kit_widget.h"
 
 #include <QCalendarWidget>
 #include <QFile>
@@ -80,6 +81,48 @@ struct ExportPage : SettingsPage {
 class DataExportFormTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The journal stands beside the order on a wide page and under it otherwise, judged on the
+    // page beside the navigation (a 1024 window leaves it some 760 px, at 1.25 of text 1000 px
+    // are 800); a resize within the class keeps the section rows.
+    void theJournalFollowsThePagesWidthClass_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<int>("within");
+        QTest::newRow("1024x640") << QSize(1024, 640) << 1.0 << false << 1150;
+        QTest::newRow("1600x1000") << QSize(1600, 1000) << 1.0 << true << 1700;
+        QTest::newRow("a page of 900") << QSize(1164, 800) << 1.0 << true << 1250;
+        QTest::newRow("1000 px at 1.25") << QSize(1264, 800) << 1.25 << false << 1330;
+    }
+    void theJournalFollowsThePagesWidthClass() {
+        QFETCH(QSize, window);
+        QFETCH(double, scale);
+        QFETCH(bool, beside);
+        QFETCH(int, within);
+        ExportPage p;
+        constexpr int kNavigation = 264;
+        p.window->layout()->setContentsMargins(kNavigation, 0, 0, 0);
+        tabroSetTextScale(p.window.get(), scale);
+        p.window->resize(window);
+        p.open();
+        QTRY_COMPARE(p.tab->width(), window.width() - kNavigation);
+        QVERIFY(queuedWorkDone());
+        const auto placed = [&p](bool side) {
+            const QWidget* order = p.find<QWidget>(u"exportOrder"_s);
+            const QWidget* journal = p.find<QWidget>(u"exportJournal"_s);
+            return side ? order->x() < journal->x() && order->y() == journal->y()
+                        : order->x() == journal->x() && order->y() < journal->y();
+        };
+        QTRY_VERIFY(placed(beside));
+        const QPointer<QWidget> row = p.find<QWidget>(u"section-MENU"_s);
+        p.window->resize(within, window.height());
+        QTRY_COMPARE(p.tab->width(), within - kNavigation);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(placed(beside));
+        QVERIFY(row);
+        QCOMPARE(p.find<QWidget>(u"section-MENU"_s), row.data());
+    }
+
     void everySectionIsChosenAtFirstAndTheOrderSendsTheChoice() {
         ExportPage p;
         p.open();

@@ -9,6 +9,8 @@
 #include "i18n/tabro_strings.h"
 #include "state/common/business_controller.h"
 #include "state/settings/network_rules_api.h"
+#include "theme/tabro_icon.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -16,6 +18,7 @@
 #include "ui/common/page_loading.h"
 #include "ui/common/same_height_row.h"
 #include "ui/common/tab_frame.h"
+#include "ui/common/theme_inks.h"
 #include "ui/crm/crm_labels.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -107,19 +110,23 @@ ChurnTab::ChurnTab(BusinessController& c, QWidget* parent)
     _column = scrollingColumn(this, u"churn"_s, QMargins(16, 8, 16, 16), 16);
     QWidget* body = _column->parentWidget();
 
+    BoundTexts& texts = boundTexts(this);
     auto* bar = new QHBoxLayout;
     bar->setSpacing(8);
-    const auto monthButton = [this, body](const QString& key, int step) {
+    const auto monthButton = [this, body, &texts](const QString& key, int step, const QString& glyph, TextOf tip) {
         auto* button = new QToolButton(body);
         button->setObjectName(key);
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &QToolButton::clicked, this, [this, step] { _shift(step); });
-        return button;
+        followTheme(button, [button, glyph](const TabroTheme& th) {
+            button->setIcon(TabroIcon::named(glyph).toIcon(th.action()));
+        });
+        return texts.tip(button, std::move(tip));
     };
-    _prev = monthButton(u"churnPrev"_s, -1);
-    _next = monthButton(u"churnNext"_s, 1);
-    _monthTitle = tabroMakeLabel(body, QString(), false);
+    _prev = monthButton(u"churnPrev"_s, -1, u"chevron_left"_s, &BonusTexts::prevMonth);
+    _next = monthButton(u"churnNext"_s, 1, u"chevron_right"_s, &BonusTexts::nextMonth);
+    _monthTitle = followTheme(tabroMakeLabel(body, QString(), false), 16, 600, textInk);
     _monthTitle->setObjectName(u"churnMonth"_s);
     bar->addWidget(_prev);
     bar->addWidget(_monthTitle);
@@ -144,11 +151,11 @@ ChurnTab::ChurnTab(BusinessController& c, QWidget* parent)
     _winBackSwitch = new TabroSwitchRow({}, winBackBody);
     _winBackSwitch->setObjectName(u"winBack"_s);
     winBack->addWidget(_winBackSwitch);
-    _winBackSent = tabroMakeLabel(winBackBody, QString());
+    _winBackSent = followTheme(tabroMakeLabel(winBackBody, QString()), 13, 400, mutedInk);
     winBack->addWidget(_winBackSent);
     auto* ruleRow = new QHBoxLayout;
     ruleRow->setSpacing(8);
-    _rule = tabroMakeLabel(winBackBody, QString());
+    _rule = followTheme(tabroMakeLabel(winBackBody, QString()), 14, 400, textInk);
     _rule->setObjectName(u"churnRule"_s);
     ruleRow->addWidget(_rule, 1);
     if (c.networkSettings()) {
@@ -169,9 +176,9 @@ ChurnTab::ChurnTab(BusinessController& c, QWidget* parent)
     auto* list = new QVBoxLayout(listBody);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(8);
-    _listTitle = tabroMakeLabel(listBody, QString(), false);
+    _listTitle = followTheme(tabroMakeLabel(listBody, QString(), false), 16, 600, textInk);
     list->addWidget(_listTitle);
-    _noLost = tabroMakeLabel(listBody, QString());
+    _noLost = followTheme(tabroMakeLabel(listBody, QString()), 14, 400, mutedInk);
     _noLost->setObjectName(u"noLost"_s);
     list->addWidget(_noLost);
     _lostList = new LostGuestList(listBody);
@@ -189,7 +196,6 @@ ChurnTab::ChurnTab(BusinessController& c, QWidget* parent)
         if (_answer)
             spawn(_load(), u"churn"_s);
     });
-    restyle();
     retranslate();
     apply();
     spawn(_load(), u"churn"_s);
@@ -294,18 +300,6 @@ void ChurnTab::retranslate() {
     _redraw();
 }
 
-// Colours only: the list's rows are painted in the theme of the moment.
-void ChurnTab::restyle() {
-    const TabroTheme& th = theme();
-    _prev->setIcon(TabroIcon::named(u"chevron_left").toIcon(th.action()));
-    _next->setIcon(TabroIcon::named(u"chevron_right").toIcon(th.action()));
-    tabroStyleLabel(_monthTitle, 16, 600, th.neutrals.text);
-    tabroStyleLabel(_listTitle, 16, 600, th.neutrals.text);
-    tabroStyleLabel(_noLost, 14, 400, th.neutrals.muted);
-    tabroStyleLabel(_winBackSent, 13, 400, th.neutrals.muted);
-    tabroStyleLabel(_rule, 14, 400, th.neutrals.text);
-}
-
 void ChurnTab::apply() {
     if (!_winBackSwitch)
         return;
@@ -323,10 +317,6 @@ void ChurnTab::apply() {
 
 void ChurnTab::_redraw() {
     const BonusTexts& b = Strings::of(this).bonus();
-    _prev->setToolTip(b.prevMonth());
-    _prev->setAccessibleName(b.prevMonth());
-    _next->setToolTip(b.nextMonth());
-    _next->setAccessibleName(b.nextMonth());
     const QDate now = churnNow()().date();
     _next->setEnabled(!(_month.year() == now.year() && _month.month() == now.month()));
     _monthTitle->setText(b.monthTitle(_month.year(), _month.month()));

@@ -14,6 +14,7 @@
 #include "ui/common/page_loading.h"
 #include "ui/common/sideways_scroll.h"
 #include "ui/common/tab_frame.h"
+#include "ui/common/theme_inks.h"
 #include "ui/control/control_common.h"
 #include "ui/crm/crm_labels.h"
 #include "ui/common/tile_grid.h"
@@ -113,6 +114,7 @@ CrmDashboardTab::CrmDashboardTab(BusinessController& c, QWidget* parent) : AppSc
     BoundTexts& texts = boundTexts(this);
     // The period is the answer's: set with each answer, and bound to follow the language.
     _period = texts.text(tabroMakeLabel(_shown, QString()), [this](const Strings& s) { return _periodText(s.crm()); });
+    followTheme(_period, 13, 400, mutedInk);
     _period->setObjectName(u"dashboardPeriod"_s);
     head->addWidget(_period, 1);
     if (c.canManageCrm()) {
@@ -133,15 +135,14 @@ CrmDashboardTab::CrmDashboardTab(BusinessController& c, QWidget* parent) : AppSc
     _rateTiles = new QVBoxLayout;
     shown->addLayout(_rateTiles);
     shown->addSpacing(16);
-    _checksTitle = texts.text(tabroMakeLabel(_shown, QString(), false), &CrmTexts::avgCheckBySegment);
-    shown->addWidget(_checksTitle);
+    shown->addWidget(followTheme(texts.text(tabroMakeLabel(_shown, QString(), false), &CrmTexts::avgCheckBySegment),
+                                 16, 600, textInk));
     shown->addSpacing(8);
     _checks = new QVBoxLayout;
     _checks->setSpacing(4);
     shown->addLayout(_checks);
     shown->addSpacing(16);
-    _retentionTitle = texts.text(tabroMakeLabel(_shown, QString()), &CrmTexts::retention);
-    shown->addWidget(_retentionTitle);
+    shown->addWidget(followTheme(texts.text(tabroMakeLabel(_shown, QString()), &CrmTexts::retention), 16, 600, textInk));
     shown->addSpacing(8);
     // The cohort takes the room the figures leave; fixed columns stand right-aligned.
     std::vector<TabroTableColumn> columns{{.caption = {}, .share = 1},
@@ -165,7 +166,6 @@ CrmDashboardTab::CrmDashboardTab(BusinessController& c, QWidget* parent) : AppSc
     auto* refresh = new QShortcut(QKeySequence::Refresh, this);
     refresh->setContext(Qt::WidgetWithChildrenShortcut);
     connect(refresh, &QShortcut::activated, this, [this] { spawn(_load(), u"crm dashboard"_s); });
-    restyle();
     _redraw();
     apply();
     spawn(_load(), u"crm dashboard"_s);
@@ -210,17 +210,6 @@ void CrmDashboardTab::apply() {
     // One request per press: the button rests until the server answered.
     if (_recount)
         _recount->setAction(calls().busy(kRefresh) ? std::function<void()>() : [this] { _refresh(); });
-}
-
-// Colours only: the tiles and the table restyle themselves, the rest is re-coloured in place.
-void CrmDashboardTab::restyle() {
-    const TabroTheme& th = theme();
-    for (QLabel* title : {_checksTitle, _retentionTitle})
-        tabroStyleLabel(title, 16, 600, th.neutrals.text);
-    tabroStyleLabel(_period, 13, 400, th.neutrals.muted);
-    for (int i = 0; i < _checks->count(); ++i)
-        if (auto* line = qobject_cast<QLabel*>(_checks->itemAt(i)->widget()))
-            tabroStyleLabel(line, 14, 400, th.neutrals.text);
 }
 
 void CrmDashboardTab::_redraw() {
@@ -287,11 +276,10 @@ void CrmDashboardTab::_drawTiles() {
 }
 
 void CrmDashboardTab::_drawChecks() {
-    const TabroTheme& th = theme();
     tabroEmptyLayout(_checks);
     for (const CrmDashboard::AvgCheck& a : std::as_const(_answer->avgCheckBySegment)) {
         QLabel* line = boundTexts(this).text(
-            tabroPlainLabel(QString(), 14, 400, th.neutrals.text, u"avgCheck-"_s + a.lifecycle),
+            themedLabel(QString(), 14, 400, textInk, u"avgCheck-"_s + a.lifecycle),
             [a](const Strings& s) {
                 const CrmTexts& t = s.crm();
                 return t.avgCheckRow(t.segment(a.lifecycle), CrmLabels::moneyWhole(a.avgCheck, &t), a.orders);

@@ -40,7 +40,6 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void restyle() override;
     void apply() override;
 
 private:
@@ -59,8 +58,6 @@ private:
     TabroButton* _recount = nullptr;
     QVBoxLayout* _guestTiles = nullptr;
     QVBoxLayout* _rateTiles = nullptr;
-    QLabel* _checksTitle = nullptr;
     QVBoxLayout* _checks = nullptr;
-    QLabel* _retentionTitle = nullptr;
     TabroTable* _retention = nullptr;
 };

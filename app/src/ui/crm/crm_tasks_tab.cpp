@@ -15,6 +15,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/list_card_page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/theme_inks.h"
 #include "ui/crm/crm_labels.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
@@ -301,13 +302,12 @@ CrmTasksTab::CrmTasksTab(BusinessController& c, QWidget* parent)
     _rows->setObjectName(u"crmTasks"_s);
     const FirstLoadParts first = addFirstLoadParts(this, _column, _rows, u"crmTasksLoading"_s, u"noTasks"_s);
     _pageLoading = first.loading;
-    _noTasks = boundTexts(this).text(first.none, &CrmTexts::noTasks);
+    _noTasks = followTheme(boundTexts(this).text(first.none, &CrmTexts::noTasks), 14, 400, mutedInk);
     _list->setWidget(body);
     root->addWidget(_list, 1);
 
     // The desktop's pull to refresh: the refresh key anywhere in the tab.
     addRefreshKey(this, [this] { spawn(_load(), u"crm tasks"_s); });
-    restyle();
     _redraw();
     spawn(_load(), u"crm tasks"_s);
 }
@@ -415,10 +415,6 @@ void CrmTasksTab::retranslate() {
 }
 
 // Colours only: the rows are painted in the theme of the moment.
-void CrmTasksTab::restyle() {
-    tabroStyleLabel(_noTasks, 14, 400, theme().neutrals.muted);
-}
-
 void CrmTasksTab::_drawSwitch() {
     if (!_mine)
         return;

@@ -107,7 +107,6 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void widthChanged(WidthClass now) override;
 
 private:

@@ -17,6 +17,7 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/crm/crm_labels.h"
@@ -354,6 +355,7 @@ CustomersTab::CustomersTab(BusinessController& c, std::optional<QString> segment
     _pageLoading->setObjectName(u"customersLoading"_s);
     _column->addWidget(_pageLoading);
     _noCustomers = texts.text(tabroMakeLabel(body, QString()), &CrmTexts::noCustomers);
+    followTheme(_noCustomers, 14, 400, mutedInk);
     _noCustomers->setObjectName(u"noCustomers"_s);
     _noCustomers->hide();
     _column->addWidget(_noCustomers);
@@ -365,7 +367,7 @@ CustomersTab::CustomersTab(BusinessController& c, std::optional<QString> segment
     _cards->setObjectName(u"customerCards"_s);
     _cards->hide();
     _column->addWidget(_cards);
-    _summary = tabroMakeLabel(body, QString());
+    _summary = followTheme(tabroMakeLabel(body, QString()), 12, 400, mutedInk);
     _summary->setObjectName(u"customersShown"_s);
     _summary->hide();
     _column->addWidget(_summary);
@@ -386,7 +388,6 @@ CustomersTab::CustomersTab(BusinessController& c, std::optional<QString> segment
     auto* refresh = new QShortcut(QKeySequence::Refresh, this);
     refresh->setContext(Qt::WidgetWithChildrenShortcut);
     connect(refresh, &QShortcut::activated, this, [this] { spawn(_load(), u"guests"_s); });
-    restyle();
     _layOut();
     spawn(_load(), u"guests"_s);
     _loadRules();
@@ -510,7 +511,7 @@ void CustomersTab::widthChanged(WidthClass) {
 }
 
 void CustomersTab::_placeBar() {
-    const bool narrow = _bar->width() < 560;
+    const bool narrow = _bar->width() < 560 * tabroTextScale(this);
     const CrmTexts& t = Strings::of(this).crm();
     _barLayout->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     _barLayout->setStretchFactor(_search, narrow ? 0 : 1);
@@ -547,12 +548,6 @@ void CustomersTab::retranslate() {
 }
 
 // Colours only: the rows are painted in the theme of the moment.
-void CustomersTab::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_noCustomers, 14, 400, th.neutrals.muted);
-    tabroStyleLabel(_summary, 12, 400, th.neutrals.muted);
-}
-
 void CustomersTab::_drawSort() {
     const CrmTexts& t = Strings::of(this).crm();
     // The drop-down shows the value given here, so a choice is given back to it at once.

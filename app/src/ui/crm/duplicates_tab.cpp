@@ -12,6 +12,7 @@
 #include "ui/common/list_card_page.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/theme_inks.h"
 #include "ui/crm/crm_labels.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
@@ -199,13 +200,12 @@ DuplicatesTab::DuplicatesTab(BusinessController& c, QWidget* parent) : AppScreen
     const FirstLoadParts first =
         addFirstLoadParts(this, column, _rows, u"duplicatesLoading"_s, u"noDuplicates"_s);
     _pageLoading = first.loading;
-    _none = boundTexts(this).text(first.none, &CrmTexts::noDuplicates);
+    _none = followTheme(boundTexts(this).text(first.none, &CrmTexts::noDuplicates), 14, 400, mutedInk);
     scroll->setWidget(body);
     root->addWidget(scroll, 1);
 
     // The desktop's pull to refresh.
     addRefreshKey(this, [this] { spawn(_load(), u"duplicates"_s); });
-    restyle();
     retranslate();
     spawn(_load(), u"duplicates"_s);
 }
@@ -303,10 +303,6 @@ void DuplicatesTab::retranslate() {
 }
 
 // Colours only: the pairs are painted in the theme of the moment.
-void DuplicatesTab::restyle() {
-    tabroStyleLabel(_none, 14, 400, theme().neutrals.muted);
-}
-
 void DuplicatesTab::_redraw() {
     const bool answered = _pairs.has_value();
     _none->setVisible(answered && _pairs->isEmpty());

@@ -85,7 +85,6 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override;
 
 private:
     void _redraw();

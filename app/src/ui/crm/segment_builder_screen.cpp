@@ -11,6 +11,7 @@
 #include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
 #include "widgets/components.h"
@@ -542,7 +543,7 @@ SegmentBuilderScreen::SegmentBuilderScreen(BusinessController& c, QWidget* paren
                                                     .key = u"countSegment"_s},
                                                    actions),
                                    &CrmTexts::calculate);
-    _size = tabroMakeLabel(actions, QString(), false);
+    _size = followTheme(tabroMakeLabel(actions, QString(), false), 14, 600, textInk);
     _size->setObjectName(u"segmentSize"_s);
     _size->hide();
     // The count and the sample's placeholders follow the language over the preview read.
@@ -573,7 +574,6 @@ SegmentBuilderScreen::SegmentBuilderScreen(BusinessController& c, QWidget* paren
 
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
     retranslate();
-    restyle();
     apply();
     spawn(_loadChoices(), u"segment choices"_s);
 }
@@ -652,10 +652,6 @@ void SegmentBuilderScreen::_save() {
 // language; every row and input stays.
 void SegmentBuilderScreen::retranslate() {
     _redraw();
-}
-
-void SegmentBuilderScreen::restyle() {
-    tabroStyleLabel(_size, 14, 600, theme().neutrals.text);
 }
 
 void SegmentBuilderScreen::apply() {

@@ -104,7 +104,6 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void apply() override;
     void widthChanged(WidthClass now) override;
 

@@ -11,6 +11,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/tab_frame.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/crm/audience_dialogs.h"
 #include "ui/crm/crm_labels.h"
@@ -63,14 +64,18 @@ SegmentsTab::SegmentsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
     shown->setSpacing(8);
     auto* systemHead = new QHBoxLayout;
     BoundTexts& texts = boundTexts(this);
-    _systemTitle = texts.text(tabroMakeLabel(_shown, QString(), false), &CrmTexts::systemSegments);
+    const auto title = [this, &texts](TextOf text) {
+        return followTheme(texts.text(tabroMakeLabel(_shown, QString(), false), std::move(text)), 16, 600, textInk);
+    };
+    QLabel* systemTitle = title(&CrmTexts::systemSegments);
     // The rows' names are the server's; the date and the audiences' lines are worded from what
     // was read, in the language of the moment.
     _asOf = texts.text(tabroMakeLabel(_shown, QString(), false), [this](const Strings& s) {
         return _segments ? s.crm().dataAsOf(dmy(_segments->metricsAsOf, s.crm())) : QString();
     });
+    followTheme(_asOf, 12, 400, mutedInk);
     _asOf->setObjectName(u"dataAsOf"_s);
-    systemHead->addWidget(_systemTitle);
+    systemHead->addWidget(systemTitle);
     systemHead->addWidget(_asOf, 0, Qt::AlignBaseline);
     systemHead->addStretch(1);
     shown->addLayout(systemHead);
@@ -79,8 +84,7 @@ SegmentsTab::SegmentsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
     shown->addLayout(_systemRows);
     shown->addWidget(divider(_shown));
     auto* mineHead = new QHBoxLayout;
-    _mineTitle = texts.text(tabroMakeLabel(_shown, QString(), false), &CrmTexts::mySegments);
-    mineHead->addWidget(_mineTitle);
+    mineHead->addWidget(title(&CrmTexts::mySegments));
     mineHead->addStretch(1);
     if (c.canManageCrm()) {
         _newSegment = texts.text(new TabroButton({.label = {},
@@ -96,9 +100,9 @@ SegmentsTab::SegmentsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
     _ownRows->setSpacing(0);
     shown->addLayout(_ownRows);
     shown->addWidget(divider(_shown));
-    _audiencesTitle = texts.text(tabroMakeLabel(_shown, QString(), false), &CrmTexts::audiences);
-    shown->addWidget(_audiencesTitle);
+    shown->addWidget(title(&CrmTexts::audiences));
     _noAudiences = texts.text(tabroMakeLabel(_shown, QString()), &CrmTexts::noAudiences);
+    followTheme(_noAudiences, 14, 400, mutedInk);
     _noAudiences->setObjectName(u"noAudiences"_s);
     shown->addWidget(_noAudiences);
     _audienceRows = new TabroRowList({}, _shown);
@@ -112,7 +116,6 @@ SegmentsTab::SegmentsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
     auto* refresh = new QShortcut(QKeySequence::Refresh, this);
     refresh->setContext(Qt::WidgetWithChildrenShortcut);
     connect(refresh, &QShortcut::activated, this, [this] { spawn(_load(), u"crm segments"_s); });
-    restyle();
     _redraw();
     spawn(_load(), u"crm segments"_s);
 }
@@ -201,18 +204,6 @@ void SegmentsTab::_showResult(const QString& id) {
     });
 }
 
-// Colours only: the rows stay.
-void SegmentsTab::restyle() {
-    const TabroTheme& th = theme();
-    for (QLabel* title : {_systemTitle, _mineTitle, _audiencesTitle})
-        tabroStyleLabel(title, 16, 600, th.neutrals.text);
-    tabroStyleLabel(_asOf, 12, 400, th.neutrals.muted);
-    tabroStyleLabel(_noAudiences, 14, 400, th.neutrals.muted);
-    for (QToolButton* audience : _shown->findChildren<QToolButton*>())
-        if (audience->objectName().startsWith(u"audience-"))
-            audience->setIcon(TabroIcon::named(u"campaign").toIcon(th.action()));
-}
-
 void SegmentsTab::_redraw() {
     _noAudiences->setContentsMargins(0, 8, 0, 8);
     _shown->setVisible(_segments.has_value());
@@ -239,7 +230,9 @@ void SegmentsTab::_drawSegments() {
             audience->setAutoRaise(true);
             audience->setCursor(Qt::PointingHandCursor);
             texts.tip(audience, &CrmTexts::audience);
-            audience->setIcon(TabroIcon::named(u"campaign").toIcon(theme().action()));
+            followTheme(audience, [audience](const TabroTheme& th) {
+                audience->setIcon(TabroIcon::named(u"campaign").toIcon(th.action()));
+            });
             connect(audience, &QToolButton::clicked, this, [this, source] { _audience(source); });
         }
         auto* r = new TabroListRow(

@@ -45,7 +45,6 @@ Q_SIGNALS:
     void resultShown(const QString& id);
 
 protected:
-    void restyle() override;
 
 private:
     void _redraw();
@@ -58,13 +57,10 @@ private:
     QVBoxLayout* _column = nullptr;
     QPointer<PageLoading> _pageLoading;
     QWidget* _shown = nullptr;
-    QLabel* _systemTitle = nullptr;
     QLabel* _asOf = nullptr;
     QVBoxLayout* _systemRows = nullptr;
-    QLabel* _mineTitle = nullptr;
     TabroButton* _newSegment = nullptr;
     QVBoxLayout* _ownRows = nullptr;
-    QLabel* _audiencesTitle = nullptr;
     QLabel* _noAudiences = nullptr;
     TabroRowList* _audienceRows = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/stack_page.h"
+#include "ui/common/theme_inks.h"
 #include "ui/data_export/export_row.h"
 #include "widgets/charts.h"
 #include "widgets/controls.h"
@@ -85,13 +86,13 @@ DataExportTab::DataExportTab(BusinessController& controller, QWidget* parent) : 
     auto* formColumn = new QVBoxLayout(form);
     formColumn->setContentsMargins(0, 0, 0, 0);
     formColumn->setSpacing(14);
-    _intro = tabroMakeLabel(form, QString());
+    _intro = followTheme(tabroMakeLabel(form, QString()), 14, 400, mutedInk);
     _intro->setObjectName(QStringLiteral("exportIntro"));
     formColumn->addWidget(_intro);
     auto* header = new QHBoxLayout;
     BoundTexts& texts = boundTexts(this);
-    _sectionsHeading = texts.text(tabroMakeLabel(form, QString(), false), &SettingsTexts::sections);
-    header->addWidget(_sectionsHeading, 1);
+    QLabel* sectionsHeading = texts.text(tabroMakeLabel(form, QString(), false), &SettingsTexts::sections);
+    header->addWidget(followTheme(sectionsHeading, 15, 600, textInk), 1);
     _allButton = new TabroButton({.kind = TabroButtonKind::text, .compact = true, .key = QStringLiteral("exportAll")},
                                  form);
     _allButton->setObjectName(QStringLiteral("exportAll"));
@@ -100,8 +101,8 @@ DataExportTab::DataExportTab(BusinessController& controller, QWidget* parent) : 
     _sectionsBox = new QWidget(form);
     new QGridLayout(_sectionsBox);
     formColumn->addWidget(_sectionsBox);
-    _formatHeading = texts.text(tabroMakeLabel(form, QString(), false), &SettingsTexts::format);
-    formColumn->addWidget(_formatHeading);
+    QLabel* formatHeading = texts.text(tabroMakeLabel(form, QString(), false), &SettingsTexts::format);
+    formColumn->addWidget(followTheme(formatHeading, 15, 600, textInk));
     _formatChoice = new TabroSegmented(
         {.segments = {{.value = QStringLiteral("XLSX"), .label = QStringLiteral("Excel"), .key = QStringLiteral("format-XLSX")},
                       {.value = QStringLiteral("CSV"), .label = QStringLiteral("CSV"), .key = QStringLiteral("format-CSV")}},
@@ -120,8 +121,8 @@ DataExportTab::DataExportTab(BusinessController& controller, QWidget* parent) : 
     auto* period = new QVBoxLayout(_periodBlock);
     period->setContentsMargins(0, 0, 0, 0);
     period->setSpacing(10);
-    _periodHeading = texts.text(tabroMakeLabel(_periodBlock, QString()), &SettingsTexts::periodForDated);
-    period->addWidget(_periodHeading);
+    QLabel* periodHeading = texts.text(tabroMakeLabel(_periodBlock, QString()), &SettingsTexts::periodForDated);
+    period->addWidget(followTheme(periodHeading, 15, 600, textInk));
     _presets = new TabroChipRow({}, 8, _periodBlock);
     period->addWidget(_presets);
     _fromButton = new TabroButton({.action = [this] { _pick(true); },
@@ -136,6 +137,7 @@ DataExportTab::DataExportTab(BusinessController& controller, QWidget* parent) : 
     _toButton->setObjectName(QStringLiteral("exportTo"));
     period->addWidget(fieldRow(this, {_fromButton, _toButton}));
     _periodError = texts.text(tabroMakeLabel(_periodBlock, QString()), &SettingsTexts::endBeforeStart);
+    followTheme(_periodError, 13, 400, statusInk(TabroStatus::problem));
     _periodError->setObjectName(QStringLiteral("exportPeriodError"));
     period->addWidget(_periodError);
     formColumn->addWidget(_periodBlock);
@@ -148,6 +150,7 @@ DataExportTab::DataExportTab(BusinessController& controller, QWidget* parent) : 
     auto* journalColumn = new QVBoxLayout(journal);
     journalColumn->setContentsMargins(0, 0, 0, 0);
     _noExports = texts.text(tabroMakeLabel(journal, QString()), &SettingsTexts::noExports);
+    followTheme(_noExports, 14, 400, mutedInk);
     _noExports->setObjectName(QStringLiteral("noExports"));
     journalColumn->addWidget(_noExports);
     _journal = new ExportJournal({.onDownload = [this](const DataExport& e) { _download(e); }}, journal);
@@ -159,15 +162,15 @@ DataExportTab::DataExportTab(BusinessController& controller, QWidget* parent) : 
     QWidget* journalPanel = panel(QStringLiteral("exportJournal"), journalHeading, journal);
     orderHeading->setObjectName(QStringLiteral("exportOrderTitle"));
     journalHeading->setObjectName(QStringLiteral("exportJournalTitle"));
-    texts.text(orderHeading, &SettingsTexts::exportData);
-    texts.text(journalHeading, &SettingsTexts::exportJournal);
+    followTheme(texts.text(orderHeading, &SettingsTexts::exportData), 18, 700, textInk);
+    followTheme(texts.text(journalHeading, &SettingsTexts::exportJournal), 18, 700, textInk);
 
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("dataExport"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    _page = new QWidget;
-    auto* pageColumn = new QVBoxLayout(_page);
+    auto* page = new QWidget;
+    auto* pageColumn = new QVBoxLayout(page);
     pageColumn->setContentsMargins(pagePadding(this));
     _panels = new QBoxLayout(QBoxLayout::TopToBottom);
     _panels->setSpacing(16);
@@ -175,21 +178,25 @@ DataExportTab::DataExportTab(BusinessController& controller, QWidget* parent) : 
     _panels->addWidget(journalPanel, 2, Qt::AlignTop);
     pageColumn->addLayout(_panels);
     pageColumn->addStretch(1);
-    scroll->setWidget(_page);
+    scroll->setWidget(page);
     _stack->addWidget(scroll);
-    _page->installEventFilter(this);
+    _sectionsBox->installEventFilter(this);
 
-    restyle();
     retranslate();
     apply();
     _load();
 }
 
 bool DataExportTab::eventFilter(QObject* watched, QEvent* event) {
-    // The page's width decides the columns: the panels side by side, the sections in two.
-    if (watched == _page && event->type() == QEvent::Resize && _sections && _exports)
-        _layOut();
+    // The sections go in two columns by the width their box has, beside the journal or under it.
+    if (watched == _sectionsBox && event->type() == QEvent::Resize && _sections && _exports)
+        _buildSections();
     return AppScreen::eventFilter(watched, event);
+}
+
+void DataExportTab::widthChanged(WidthClass) {
+    if (_sections && _exports)
+        _layOut();
 }
 
 void DataExportTab::setPollInterval(std::chrono::milliseconds interval) {
@@ -365,7 +372,8 @@ void DataExportTab::_buildSections() {
     if (!_sections)
         return;
     auto* grid = static_cast<QGridLayout*>(_sectionsBox->layout());
-    const bool two = _sectionsBox->width() >= 640 || (_sectionsBox->width() == 0 && width() >= 700);
+    const double scale = tabroTextScale(this);
+    const bool two = _sectionsBox->width() >= 640 * scale || (_sectionsBox->width() == 0 && width() >= 700 * scale);
     const bool same = int(_sectionRows.size()) == _sections->items.size() && _shownSectionsWidth == int(two);
     if (!same) {
         for (TabroCheckRow* row : _sectionRows) {
@@ -408,20 +416,6 @@ void DataExportTab::retranslate() {
     // The fixed words are bound; the rest name what is chosen (the keeping time, the period, the
     // sections) and are set with it.
     apply();
-}
-
-void DataExportTab::restyle() {
-    const TabroTheme& th = theme();
-    for (const char* key : {"exportOrderTitle", "exportJournalTitle"})
-        if (auto* label = findChild<QLabel*>(QLatin1String(key)))
-            tabroStyleLabel(label, 18, 700, th.neutrals.text);
-    tabroStyleLabel(_intro, 14, 400, th.neutrals.muted);
-    tabroStyleLabel(_sectionsHeading, 15, 600, th.neutrals.text);
-    tabroStyleLabel(_formatHeading, 15, 600, th.neutrals.text);
-    tabroStyleLabel(_periodHeading, 15, 600, th.neutrals.text);
-    tabroStyleLabel(_periodError, 13, 400, th.status(TabroStatus::problem).foreground);
-    tabroStyleLabel(_noExports, 14, 400, th.neutrals.muted);
-    AppScreen::restyle();
 }
 
 void DataExportTab::apply() {
@@ -474,8 +468,8 @@ void DataExportTab::apply() {
 }
 
 void DataExportTab::_layOut() {
-    // Side by side from 1000 wide (times the text scale), the form taking three parts of five.
-    const bool wide = _page->width() >= 1000 * tabroTextScale(this);
+    // Side by side on a wide page, the form taking three parts of five.
+    const bool wide = wideWidth();
     _panels->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     _buildSections();
 }

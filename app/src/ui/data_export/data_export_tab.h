@@ -51,8 +51,8 @@ public:
 protected:
     void apply() override;
     void retranslate() override;
-    void restyle() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _load();
@@ -78,17 +78,13 @@ private:
 
     QStackedWidget* _stack;
     PageLoading* _loading;
-    QWidget* _page;
     QBoxLayout* _panels;
     QLabel* _intro;
-    QLabel* _sectionsHeading;
     TabroButton* _allButton;
     QWidget* _sectionsBox;
     std::vector<TabroCheckRow*> _sectionRows;
-    QLabel* _formatHeading;
     TabroSegmented* _formatChoice;
     QWidget* _periodBlock;
-    QLabel* _periodHeading;
     TabroChipRow* _presets;
     TabroButton* _fromButton;
     TabroButton* _toButton;

@@ -776,13 +776,7 @@ void CampaignsTab::retranslate() {
     _redraw();
 }
 
-void CampaignsTab::restyle() {
-    if (_frame.none)
-        tabroStyleLabel(_frame.none, 14, 400, theme().neutrals.muted);
-}
-
 void CampaignsTab::_redraw() {
-    restyle();
     _frame.none->setVisible(_loaded && _campaigns.isEmpty());
     _rows->setVisible(_loaded && !_campaigns.isEmpty());
     if (!_loaded)

@@ -115,7 +115,6 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override;
 
 private:
     void _redraw();

@@ -2,6 +2,7 @@
 
 #include "ui/common/bound_texts.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
 #include "widgets/painted_list.h"
@@ -41,6 +42,7 @@ ListFrame buildListFrame(QWidget* tab, ListFrameParams params) {
     frame.loading->setObjectName(params.key + QStringLiteral("Loading"));
     column->addWidget(frame.loading);
     frame.none = texts.text(tabroMakeLabel(body, QString()), std::move(params.noneText));
+    followTheme(frame.none, 14, 400, mutedInk);
     frame.none->setObjectName(params.noneKey);
     frame.none->hide();
     column->addWidget(frame.none);

@@ -22,6 +22,7 @@
 #include "ui/common/page_loading.h"
 #include "ui/common/retext.h"
 #include "ui/common/tab_frame.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/crm/crm_labels.h"
 #include "widgets/components.h"
@@ -103,11 +104,9 @@ std::optional<QString> wholeAtLeast(const QString& text, qint64 minimum, const B
     return t.wholeNumber();
 }
 
-QLabel* styled(QWidget* parent, int size, int weight, const QColor& color, bool wrap = true) {
-    QLabel* label = tabroMakeLabel(parent, QString(), wrap);
-    label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, size, weight, color);
-    return label;
+// A plain-text label in the ink, re-coloured on every change of theme.
+QLabel* styled(QWidget* parent, int size, int weight, ThemeInk ink, bool wrap = true) {
+    return followTheme(tabroMakeLabel(parent, QString(), wrap), size, weight, std::move(ink));
 }
 
 struct RuleForm {
@@ -246,7 +245,6 @@ ProgramTab::ProgramTab(BusinessController& c, QWidget* parent) : AppScreen(c, pa
 }
 
 void ProgramTab::_build() {
-    const TabroTheme& th = theme();
     _scroll = new QScrollArea(this);
     _scroll->setObjectName(u"program"_s);
     _scroll->setWidgetResizable(true);
@@ -258,7 +256,7 @@ void ProgramTab::_build() {
     _scroll->setWidget(page);
     _root->addWidget(_scroll, 1);
 
-    _header = styled(page, 14, 400, th.neutrals.muted);
+    _header = styled(page, 14, 400, mutedInk);
     _header->setObjectName(u"loyaltySettings"_s);
     column->addWidget(_header);
 
@@ -274,7 +272,7 @@ void ProgramTab::_build() {
         f->edit->setObjectName(key);
         f->labeled = new LabeledField(QString(), f->edit);
         boxColumn->addWidget(f->labeled);
-        f->helpLabel = styled(f->box, 12, 400, theme().neutrals.muted);
+        f->helpLabel = styled(f->box, 12, 400, mutedInk);
         boundTexts(this).bind(f->labeled, [f = f.get()](const Strings& s) {
             const QString label = f->label(s.bonus());
             f->labeled->setLabel(label);
@@ -282,7 +280,7 @@ void ProgramTab::_build() {
             f->helpLabel->setText(f->help(s.bonus()));
         });
         boxColumn->addWidget(f->helpLabel);
-        f->error = styled(f->box, 13, 400, theme().status(TabroStatus::problem).foreground);
+        f->error = styled(f->box, 13, 400, statusInk(TabroStatus::problem));
         f->error->setObjectName(key + u"Error"_s);
         f->error->hide();
         boxColumn->addWidget(f->error);
@@ -297,8 +295,7 @@ void ProgramTab::_build() {
     settingsColumn->setContentsMargins(0, 0, 0, 0);
     settingsColumn->setSpacing(12);
     BoundTexts& texts = boundTexts(this);
-    _settingsTitle = texts.text(styled(settingsBody, 17, 600, th.neutrals.text), &BonusTexts::bonusesTitle);
-    settingsColumn->addWidget(_settingsTitle);
+    settingsColumn->addWidget(texts.text(styled(settingsBody, 17, 600, textInk), &BonusTexts::bonusesTitle));
     settingsColumn->addWidget(
         new FieldGrid({field(u"lifetimeDays"_s, &BonusTexts::lifetime, &BonusTexts::lifetimeHelp),
                        field(u"spendMaxPercent"_s, &BonusTexts::share, &BonusTexts::shareHelp),
@@ -324,9 +321,8 @@ void ProgramTab::_build() {
     auto* tiersColumn = new QVBoxLayout(tiersBody);
     tiersColumn->setContentsMargins(0, 0, 0, 0);
     tiersColumn->setSpacing(12);
-    _tiersTitle = texts.text(styled(tiersBody, 17, 600, th.neutrals.text), &BonusTexts::tiers);
-    tiersColumn->addWidget(_tiersTitle);
-    _tiersNote = styled(tiersBody, 13, 400, th.neutrals.muted);
+    tiersColumn->addWidget(texts.text(styled(tiersBody, 17, 600, textInk), &BonusTexts::tiers));
+    _tiersNote = styled(tiersBody, 13, 400, mutedInk);
     _tiersNote->setObjectName(u"tiersNote"_s);
     tiersColumn->addWidget(_tiersNote);
     _windowBox = field(u"tierWindowDays"_s, &BonusTexts::window, &BonusTexts::windowHelp);
@@ -357,7 +353,6 @@ void ProgramTab::_build() {
     _cardsLayout->setSpacing(16);
     _cardsLayout->addWidget(_settingsCard, 1);
     _cardsLayout->addWidget(_tiersCard, 1);
-    _cards->installEventFilter(this);
     column->addWidget(_cards);
 
     // The change card, while the form holds edits.
@@ -373,8 +368,7 @@ void ProgramTab::_build() {
 
     // The cashback rules.
     auto* rulesHead = new QHBoxLayout;
-    _rulesTitle = texts.text(styled(page, 17, 600, th.neutrals.text, false), &BonusTexts::cashbackRules);
-    rulesHead->addWidget(_rulesTitle, 1);
+    rulesHead->addWidget(texts.text(styled(page, 17, 600, textInk, false), &BonusTexts::cashbackRules), 1);
     auto* newRule = new TabroButton(
         {.action = [this] { QMetaObject::invokeMethod(this, &ProgramTab::_newRule, Qt::QueuedConnection); },
          .glyph = TabroIcon::named(u"add"),
@@ -382,7 +376,7 @@ void ProgramTab::_build() {
         page);
     rulesHead->addWidget(texts.text(newRule, &CrmTexts::rule));
     column->addLayout(rulesHead);
-    _noRules = texts.text(styled(page, 14, 400, th.neutrals.muted), &CrmTexts::noRules);
+    _noRules = texts.text(styled(page, 14, 400, mutedInk), &CrmTexts::noRules);
     _noRules->setObjectName(u"noRules"_s);
     column->addWidget(_noRules);
     _ruleList = new TabroRowList({}, page);
@@ -692,36 +686,18 @@ void ProgramTab::_setSwitches() {
     set(_earnOnAggregatorsRow, t.earnOnAggregators(), &_earnOnAggregators);
 }
 
-void ProgramTab::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_header, 14, 400, th.neutrals.muted);
-    tabroStyleLabel(_tiersNote, 13, 400, th.neutrals.muted);
-    for (QLabel* title : {_settingsTitle, _tiersTitle, _rulesTitle})
-        tabroStyleLabel(title, 17, 600, th.neutrals.text);
-    tabroStyleLabel(_noRules, 14, 400, th.neutrals.muted);
-    for (const auto& f : _fields) {
-        tabroStyleLabel(f->helpLabel, 12, 400, th.neutrals.muted);
-        tabroStyleLabel(f->error, 13, 400, th.status(TabroStatus::problem).foreground);
-    }
-    // The tiers' rows stay, with what is typed in them and the focus.
-    for (int i = 0; i < _tierRows->count(); ++i)
-        if (QWidget* row = _tierRows->itemAt(i)->widget())
-            for (QLabel* label : row->findChildren<QLabel*>()) {
-                if (label->objectName().startsWith(u"tierGuests-"))
-                    tabroStyleLabel(label, 14, 400, th.neutrals.muted);
-                else if (label->objectName().startsWith(u"tierError-"))
-                    tabroStyleLabel(label, 13, 400, th.status(TabroStatus::problem).foreground);
-            }
-}
-
 bool ProgramTab::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && (watched == _cards || watched == _tiersCard))
+    if (event->type() == QEvent::Resize && watched == _tiersCard)
         QMetaObject::invokeMethod(this, &ProgramTab::_arrange, Qt::QueuedConnection);
     return AppScreen::eventFilter(watched, event);
 }
 
+void ProgramTab::widthChanged(WidthClass) {
+    QMetaObject::invokeMethod(this, &ProgramTab::_arrange, Qt::QueuedConnection);
+}
+
 void ProgramTab::_arrange() {
-    const bool sideBySide = _cards->width() >= kSideBySide;
+    const bool sideBySide = wideWidth();
     const QBoxLayout::Direction direction = sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::BottomToTop;
     if (_cardsLayout->direction() != direction) {
         _cardsLayout->setDirection(direction);
@@ -739,7 +715,6 @@ void ProgramTab::_arrange() {
 
 void ProgramTab::_drawTiers() {
     const BonusTexts& t = Strings::of(this).bonus();
-    const TabroTheme& th = theme();
     tabroEmptyLayout(_tierRows);
     for (qsizetype i = 0; i < _tiers.size(); ++i) {
         const QString n = QString::number(i);
@@ -762,7 +737,7 @@ void ProgramTab::_drawTiers() {
                                          edit(u"tierMin-"_s + n, _tiers[i].minOrders, &Tier::minOrders));
         auto* percent = new LabeledField([](const Strings& now) { return now.bonus().cashback(); },
                                          edit(u"tierPercent-"_s + n, _tiers[i].percent, &Tier::percent));
-        QLabel* guests = styled(row, 14, 400, th.neutrals.muted, false);
+        QLabel* guests = styled(row, 14, 400, mutedInk, false);
         guests->setObjectName(u"tierGuests-"_s + n);
         if (const std::optional<qint64> count = _tiers[i].guests) {
             const int shown = int(std::clamp<qint64>(*count, 0, INT_MAX));
@@ -779,7 +754,7 @@ void ProgramTab::_drawTiers() {
                              .glyph = TabroIcon::named(u"close"),
                              .kind = TabroButtonKind::text,
                              .key = u"removeTier-"_s + n});
-        QLabel* error = styled(row, 13, 400, th.status(TabroStatus::problem).foreground);
+        QLabel* error = styled(row, 13, 400, statusInk(TabroStatus::problem));
         error->setObjectName(u"tierError-"_s + n);
         error->hide();
         auto* column = new QVBoxLayout(row);

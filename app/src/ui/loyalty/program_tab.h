@@ -35,9 +35,8 @@ class ProgramTab : public AppScreen {
     Q_OBJECT
 public:
     static constexpr int kMaxTiers = 10;
-    // The cards stand side by side from this content width; tier rows lie on one line from
-    // this card width.
-    static constexpr int kSideBySide = 1040;
+    // Tier rows lie on one line from this width of their card (the cards stand side by side on
+    // a wide page).
     static constexpr int kWideCard = 560;
 
     // A tier row as typed; the guest count is the server's (none for rows added here).
@@ -87,8 +86,8 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     struct Field;
@@ -124,8 +123,6 @@ private:
     TabroCard* _settingsCard = nullptr;
     TabroCard* _tiersCard = nullptr;
     TabroCard* _changeCard = nullptr;
-    QLabel* _settingsTitle = nullptr;
-    QLabel* _tiersTitle = nullptr;
     QLabel* _tiersNote = nullptr;
     std::vector<std::shared_ptr<Field>> _fields;
     TabroSwitchRow* _earnWithSpendRow = nullptr;
@@ -138,7 +135,6 @@ private:
     QVBoxLayout* _changeColumn = nullptr;
     QPointer<SaveBar> _saveBar;
     QString _saveBarState;
-    QLabel* _rulesTitle = nullptr;
     QLabel* _noRules = nullptr;
     TabroRowList* _ruleList = nullptr;
     bool _wideTiers = false;

@@ -349,13 +349,7 @@ void PromoCodesTab::retranslate() {
     _redraw();
 }
 
-void PromoCodesTab::restyle() {
-    if (_frame.none)
-        tabroStyleLabel(_frame.none, 14, 400, theme().neutrals.muted);
-}
-
 void PromoCodesTab::_redraw() {
-    restyle();
     _frame.none->setVisible(_loaded && _codes.isEmpty());
     _rows->setVisible(_loaded && !_codes.isEmpty());
     if (!_loaded)

@@ -74,7 +74,6 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override;
 
 private:
     void _redraw();

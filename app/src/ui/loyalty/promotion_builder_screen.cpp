@@ -8,9 +8,11 @@
 #include "state/common/business_controller.h"
 #include "state/common/money.h"
 #include "state/menu/menu_category_records.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_errors.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/transliteration.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/menu/menu_card_parts.h"
@@ -342,7 +344,6 @@ PromotionBuilderScreen::PromotionBuilderScreen(BusinessController& c, std::optio
     _build();
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
     retranslate();
-    restyle();
     apply();
     _loadRefs();
 }
@@ -351,15 +352,25 @@ bool PromotionBuilderScreen::saving() const {
     return calls().busy(kSave);
 }
 
-MenuTextField* PromotionBuilderScreen::_field(const QString& key, QString PromotionForm::*member, QWidget* parent) {
+MenuTextField* PromotionBuilderScreen::_field(const QString& key, QString PromotionForm::*member, QWidget* parent,
+                                              TextOf label, TextOf help, TextOf hint) {
     auto* field = new MenuTextField(key, parent);
     field->setText(_form.*member);
+    // A field without a label of its own is worded by what is chosen (_redraw).
+    if (label)
+        field->bindTexts(std::move(label), std::move(help), std::move(hint));
     connect(field->edit(), &QLineEdit::textEdited, this, [this, member](const QString& text) {
         _form.*member = text;
         _redraw();
     });
     _fields.insert(key, field);
     return field;
+}
+
+TabroFieldGroup* PromotionBuilderScreen::_group(QWidget* chips, TextOf label, TextOf note) {
+    auto* group = new TabroFieldGroup({.label = u" "_s, .note = u" "_s, .child = chips});
+    boundTexts(this).bind(group, [group, label, note](const Strings& s) { group->setTexts(label(s), note(s)); });
+    return group;
 }
 
 TabroSwitchRow* PromotionBuilderScreen::_switch(const QString& key, QWidget* parent) {
@@ -373,10 +384,12 @@ QWidget* PromotionBuilderScreen::_pair(QWidget* first, QWidget* second, QWidget*
     return new PairRow(first, second, parent);
 }
 
-QLabel* PromotionBuilderScreen::_note(QWidget* parent, const QString& key) {
+QLabel* PromotionBuilderScreen::_note(QWidget* parent, const QString& key, TextOf text) {
     QLabel* note = tabroMakeLabel(parent, QString());
     note->setObjectName(key);
     tabroSetLineHeight(note, 1.4);
+    boundTexts(this).text(note, std::move(text));
+    inkLabel(note, 14, QFont::Normal, LabelInk::muted);
     _notes.insert(key, note);
     return note;
 }
@@ -396,11 +409,18 @@ QWidget* stack(QWidget* parent, const std::vector<QWidget*>& children, int spaci
 } // namespace
 
 void PromotionBuilderScreen::_build() {
+    BoundTexts& texts = boundTexts(this);
+    const Mode mode = _mode;
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    _bar = new TitledBar(QString(), {}, nullptr, u"promotionBuilderTitle"_s, this);
-    page->addWidget(_bar);
+    auto* bar = new TitledBar(QString(), {}, nullptr, u"promotionBuilderTitle"_s, this);
+    texts.text(bar->title(), [mode](const Strings& s) {
+        return mode == Mode::ready     ? s.bonus().readyPromotion()
+               : mode == Mode::version ? s.crm().newPromotionVersion()
+                                       : s.crm().newPromotion();
+    });
+    page->addWidget(bar);
 
     _scroll = new QScrollArea(this);
     _scroll->setObjectName(u"promotionBuilderScroll"_s);
@@ -431,46 +451,62 @@ void PromotionBuilderScreen::_build() {
     page->addWidget(_scroll, 1);
 
     // Main; every control here is placed by the stacks below.
-    _source = tabroMakeLabel(nullptr, QString());
-    _source->setObjectName(u"sourceVersion"_s);
-    _source->setTextFormat(Qt::PlainText);
-    _source->setVisible(_mode == Mode::version);
-    MenuTextField* name = _field(u"promotionName"_s, &PromotionForm::name, nullptr);
+    QLabel* source = followTheme(tabroMakeLabel(nullptr, QString()), 15, QFont::Medium, textInk);
+    source->setObjectName(u"sourceVersion"_s);
+    source->setTextFormat(Qt::PlainText);
+    source->setVisible(_mode == Mode::version);
+    texts.text(source, [name = _sourceName, next = int(_sourceVersion + 1)](const Strings& s) {
+        return s.crm().sourceVersion(name, next);
+    });
+    MenuTextField* name = _field(u"promotionName"_s, &PromotionForm::name, nullptr, &CrmTexts::name);
     _mechanic = new TabroSelect({}, nullptr);
     _mechanic->setObjectName(u"promotionMechanic"_s);
     _valueRow = _field(u"promotionValue"_s, &PromotionForm::value, nullptr);
     _nmRow = stack(nullptr,
-                   {_pair(_field(u"promotionN"_s, &PromotionForm::n, nullptr),
-                          _field(u"promotionM"_s, &PromotionForm::m, nullptr), nullptr),
-                    _note(nullptr, u"cheapestFreeNote"_s)},
+                   {_pair(_field(u"promotionN"_s, &PromotionForm::n, nullptr, &CrmTexts::buyN),
+                          _field(u"promotionM"_s, &PromotionForm::m, nullptr, &CrmTexts::getMFree), nullptr),
+                    _note(nullptr, u"cheapestFreeNote"_s, &CrmTexts::cheapestFree)},
                    8);
     _gift = new TabroSelect({}, nullptr);
     _gift->setObjectName(u"giftVariant"_s);
-    _giftHelp = tabroMakeLabel(nullptr, QString());
-    _giftError = tabroMakeLabel(nullptr, QString());
+    QLabel* giftHelp = texts.text(tabroMakeLabel(nullptr, QString()), &CrmTexts::giftHelper);
+    inkLabel(giftHelp, 12, QFont::Normal, LabelInk::muted);
+    _giftError = texts.text(tabroMakeLabel(nullptr, QString()), &CrmTexts::chooseGift);
+    inkLabel(_giftError, 12, QFont::Normal, LabelInk::problem);
     _giftError->setObjectName(u"giftVariantError"_s);
-    _giftBox = stack(nullptr, {_gift, _giftHelp, _giftError}, 4);
-    QLabel* freeDelivery = _note(nullptr, u"freeDeliveryNote"_s);
-    _thresholdRow = _pair(_field(u"thresholdFrom"_s, &PromotionForm::thresholdFrom, nullptr),
-                          _field(u"thresholdPercent"_s, &PromotionForm::value, nullptr), nullptr);
+    _giftBox = stack(nullptr, {_gift, giftHelp, _giftError}, 4);
+    QLabel* freeDelivery = _note(nullptr, u"freeDeliveryNote"_s, &CrmTexts::freeDelivery);
+    _thresholdRow =
+        _pair(_field(u"thresholdFrom"_s, &PromotionForm::thresholdFrom, nullptr, &CrmTexts::fromOrderTenge),
+              _field(u"thresholdPercent"_s, &PromotionForm::value, nullptr, &CrmTexts::discountPercent), nullptr);
     _bundleChips = new TabroChipRow({}, 8);
     _bundleChips->setObjectName(u"bundleProducts"_s);
-    auto* bundleGroup = new TabroFieldGroup({.label = u" "_s, .note = u" "_s, .child = _bundleChips});
-    _groups.insert(u"bundle"_s, bundleGroup);
-    _bundleBox = stack(nullptr, {bundleGroup, _field(u"bundlePrice"_s, &PromotionForm::bundlePrice, nullptr)});
+    _bundleBox = stack(nullptr, {_group(_bundleChips, &CrmTexts::bundleProducts, &CrmTexts::bundleNote),
+                                 _field(u"bundlePrice"_s, &PromotionForm::bundlePrice, nullptr, &CrmTexts::bundlePrice)});
     QWidget* mainFields =
-        stack(nullptr, {_source, name, _mechanic, _valueRow, _nmRow, _giftBox, freeDelivery, _thresholdRow, _bundleBox});
+        stack(nullptr, {source, name, _mechanic, _valueRow, _nmRow, _giftBox, freeDelivery, _thresholdRow, _bundleBox});
     freeDelivery->setProperty("mechanic", u"FREE_DELIVERY"_s);
 
     // Guests.
-    _orderLine = tabroMakeLabel(nullptr, QString());
+    _orderLine = followTheme(tabroMakeLabel(nullptr, QString()), 14, QFont::Medium, textInk);
     _orderLine->setObjectName(u"orderLine"_s);
-    _birthdayRow = _pair(_field(u"birthdayBefore"_s, &PromotionForm::birthdayBefore, nullptr),
-                         _field(u"birthdayAfter"_s, &PromotionForm::birthdayAfter, nullptr), nullptr);
-    QWidget* guestFields = stack(nullptr, {_orderLine, _field(u"repeatWithin"_s, &PromotionForm::repeatWithin, nullptr),
-                                           _birthdayRow, _field(u"inactiveDays"_s, &PromotionForm::inactiveDays, nullptr)});
+    _birthdayRow =
+        _pair(_field(u"birthdayBefore"_s, &PromotionForm::birthdayBefore, nullptr, &BonusTexts::birthdayBefore),
+              _field(u"birthdayAfter"_s, &PromotionForm::birthdayAfter, nullptr, &BonusTexts::birthdayAfter), nullptr);
+    QWidget* guestFields =
+        stack(nullptr,
+              {_orderLine, _field(u"repeatWithin"_s, &PromotionForm::repeatWithin, nullptr, &BonusTexts::repeatWithin),
+               _birthdayRow,
+               _field(u"inactiveDays"_s, &PromotionForm::inactiveDays, nullptr, &BonusTexts::inactiveFor)});
     const QString code = _ready ? _ready->code : QString();
-    const bool noted = code == u"REFER_FRIEND" || code == u"GIFT_OVER_SUM" || code == u"BIRTHDAY";
+    // A ready promotion of these says what its guests' conditions mean.
+    TextOf guestNote;
+    if (code == u"REFER_FRIEND")
+        guestNote = &BonusTexts::referralNote;
+    else if (code == u"GIFT_OVER_SUM")
+        guestNote = &BonusTexts::giftNote;
+    else if (code == u"BIRTHDAY")
+        guestNote = &BonusTexts::birthdayNote;
 
     // Conditions.
     _categoryChips = new TabroChipRow({}, 8);
@@ -479,26 +515,30 @@ void PromotionBuilderScreen::_build() {
     _channelChips->setObjectName(u"channelChips"_s);
     _weekdayChips = new TabroChipRow({}, 8);
     _weekdayChips->setObjectName(u"weekdayChips"_s);
-    for (const auto& [key, chips] : {std::pair{u"categories"_s, _categoryChips}, std::pair{u"channels"_s, _channelChips},
-                                     std::pair{u"weekdays"_s, _weekdayChips}})
-        _groups.insert(key, new TabroFieldGroup({.label = u" "_s, .note = u" "_s, .child = chips}));
     _segment = new TabroSelect({}, nullptr);
     _segment->setObjectName(u"guestSegment"_s);
-    QWidget* conditionFields =
-        stack(nullptr, {_groupAt(u"categories"_s), _groupAt(u"channels"_s), _groupAt(u"weekdays"_s),
-                        _pair(_field(u"hourFrom"_s, &PromotionForm::hourFrom, nullptr),
-                              _field(u"hourTo"_s, &PromotionForm::hourTo, nullptr), nullptr),
-                        _pair(_field(u"minCheck"_s, &PromotionForm::minCheck, nullptr), _segment, nullptr)});
+    QWidget* conditionFields = stack(
+        nullptr,
+        {_group(_categoryChips, &CrmTexts::categories, &CrmTexts::wholeOrder),
+         _group(_channelChips, &CrmTexts::channels, &CrmTexts::allChannelsNote),
+         _group(_weekdayChips, &CrmTexts::weekdays, &CrmTexts::happyHours),
+         _pair(_field(u"hourFrom"_s, &PromotionForm::hourFrom, nullptr, &CrmTexts::fromHour, {}, &CrmTexts::hourRange),
+               _field(u"hourTo"_s, &PromotionForm::hourTo, nullptr, &CrmTexts::toHour, {}, &CrmTexts::hourRange), nullptr),
+         _pair(_field(u"minCheck"_s, &PromotionForm::minCheck, nullptr, &CrmTexts::minCheck), _segment, nullptr)});
 
     // Compatibility, who gets it.
-    QWidget* compatibilityFields =
-        stack(nullptr, {_pair(_field(u"priority"_s, &PromotionForm::priority, nullptr),
-                              _field(u"compatibilityGroup"_s, &PromotionForm::group, nullptr), nullptr),
-                        _switch(u"exclusiveSwitch"_s, nullptr),
-                        _switch(u"withManualSwitch"_s, nullptr),
-                        _switch(u"bonusSwitch"_s, nullptr)});
+    QWidget* compatibilityFields = stack(
+        nullptr, {_pair(_field(u"priority"_s, &PromotionForm::priority, nullptr, &CrmTexts::priorityLabel,
+                               &CrmTexts::priorityHelper),
+                        _field(u"compatibilityGroup"_s, &PromotionForm::group, nullptr, &CrmTexts::compatibilityGroup,
+                               &CrmTexts::compatibilityGroupHelper),
+                        nullptr),
+                  _switch(u"exclusiveSwitch"_s, nullptr),
+                  _switch(u"withManualSwitch"_s, nullptr),
+                  _switch(u"bonusSwitch"_s, nullptr)});
     QWidget* whoFields = stack(nullptr, {_switch(u"requiresCodeSwitch"_s, nullptr),
-                                         _field(u"usesPerGuest"_s, &PromotionForm::perGuest, nullptr)});
+                                         _field(u"usesPerGuest"_s, &PromotionForm::perGuest, nullptr,
+                                                &CrmTexts::timesPerGuest, &CrmTexts::noLimit)});
 
     for (const QString& key : {u"promotionN"_s, u"promotionM"_s, u"hourFrom"_s, u"hourTo"_s, u"priority"_s,
                                u"usesPerGuest"_s, u"repeatWithin"_s, u"birthdayBefore"_s, u"birthdayAfter"_s,
@@ -508,19 +548,25 @@ void PromotionBuilderScreen::_build() {
                                u"minCheck"_s})
         _fieldAt(key)->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
 
-    const auto section = [this](const QString& key, QWidget* fields, bool withNote) {
+    const auto section = [this, &texts](const QString& key, QWidget* fields, TextOf title, TextOf note) {
         auto* s = new TabroFormSection({.title = u" "_s,
-                                        .note = withNote ? std::optional<QString>(u" "_s) : std::nullopt,
+                                        .note = note ? std::optional<QString>(u" "_s) : std::nullopt,
                                         .fields = {fields}});
         s->setObjectName(key);
+        texts.bind(s, [s, title, note](const Strings& now) {
+            s->setTitle(title(now));
+            if (note)
+                s->setNote(note(now));
+        });
         _sections.push_back(s);
         return s;
     };
-    section(u"mainSection"_s, mainFields, true);
-    _guestSection = section(u"guestSection"_s, guestFields, noted);
-    section(u"conditionsSection"_s, conditionFields, true);
-    section(u"compatibilitySection"_s, compatibilityFields, true);
-    section(u"whoSection"_s, whoFields, false);
+    section(u"mainSection"_s, mainFields, &CrmTexts::promotion,
+            mode == Mode::version ? TextOf(&CrmTexts::versionNote) : TextOf(&CrmTexts::promotionNote));
+    _guestSection = section(u"guestSection"_s, guestFields, &BonusTexts::guestConditions, guestNote);
+    section(u"conditionsSection"_s, conditionFields, &CrmTexts::conditions, &CrmTexts::conditionsNote);
+    section(u"compatibilitySection"_s, compatibilityFields, &CrmTexts::compatibility, &CrmTexts::compatibilityNote);
+    section(u"whoSection"_s, whoFields, &CrmTexts::whoGets, {});
 
     // The bottom bar.
     auto* bottom = new QWidget(this);
@@ -528,13 +574,20 @@ void PromotionBuilderScreen::_build() {
     auto* row = new QHBoxLayout(bottom);
     row->setContentsMargins(16, 10, 16, 10);
     row->setSpacing(12);
+    // Worded by the last save's try (_redraw).
     _fillRed = tabroMakeLabel(bottom, QString());
+    inkLabel(_fillRed, 14, QFont::Normal, LabelInk::problem);
     _fillRed->setObjectName(u"fillRed"_s);
-    _cancel = new TabroButton({.action = [this] { closeWindowOf(this); },
-                               .kind = TabroButtonKind::secondary,
-                               .key = u"cancelPromotion"_s},
-                              bottom);
-    _saveButton = new TabroButton({.key = u"savePromotion"_s}, bottom);
+    _cancel = texts.text(new TabroButton({.action = [this] { closeWindowOf(this); },
+                                          .kind = TabroButtonKind::secondary,
+                                          .key = u"cancelPromotion"_s},
+                                         bottom),
+                         &TabroStrings::cancel);
+    _saveButton = texts.text(new TabroButton({.key = u"savePromotion"_s}, bottom), [mode](const Strings& s) {
+        return mode == Mode::ready     ? s.bonus().enable()
+               : mode == Mode::version ? s.crm().saveVersion()
+                                       : s.crm().create();
+    });
     row->addWidget(_fillRed, 1);
     row->addWidget(_cancel);
     row->addWidget(_saveButton);
@@ -684,73 +737,10 @@ void PromotionBuilderScreen::_drawChips() {
 }
 
 void PromotionBuilderScreen::retranslate() {
-    const CrmTexts& t = Strings::of(this).crm();
-    const BonusTexts& b = Strings::of(this).bonus();
-    const TabroStrings& kit = TabroStrings::of(this);
-    _bar->title()->setText(_mode == Mode::ready     ? b.readyPromotion()
-                           : _mode == Mode::version ? t.newPromotionVersion()
-                                                    : t.newPromotion());
-    _sections[0]->setTitle(t.promotion());
-    _sections[0]->setNote(_mode == Mode::version ? t.versionNote() : t.promotionNote());
-    _sections[1]->setTitle(b.guestConditions());
-    const QString code = _ready ? _ready->code : QString();
-    if (code == u"REFER_FRIEND")
-        _sections[1]->setNote(b.referralNote());
-    else if (code == u"GIFT_OVER_SUM")
-        _sections[1]->setNote(b.giftNote());
-    else if (code == u"BIRTHDAY")
-        _sections[1]->setNote(b.birthdayNote());
-    _sections[2]->setTitle(t.conditions());
-    _sections[2]->setNote(t.conditionsNote());
-    _sections[3]->setTitle(t.compatibility());
-    _sections[3]->setNote(t.compatibilityNote());
-    _sections[4]->setTitle(t.whoGets());
-    _source->setText(t.sourceVersion(_sourceName, int(_sourceVersion + 1)));
-
-    const auto texts = [this](const QString& key, const QString& label, const QString& help = {},
-                              const QString& hint = {}) { _fieldAt(key)->setTexts(label, help, hint); };
-    texts(u"promotionName"_s, t.name());
-    texts(u"promotionN"_s, t.buyN());
-    texts(u"promotionM"_s, t.getMFree());
-    texts(u"thresholdFrom"_s, t.fromOrderTenge());
-    texts(u"thresholdPercent"_s, t.discountPercent());
-    texts(u"bundlePrice"_s, t.bundlePrice());
-    texts(u"repeatWithin"_s, b.repeatWithin());
-    texts(u"birthdayBefore"_s, b.birthdayBefore());
-    texts(u"birthdayAfter"_s, b.birthdayAfter());
-    texts(u"inactiveDays"_s, b.inactiveFor());
-    texts(u"hourFrom"_s, t.fromHour(), QString(), t.hourRange());
-    texts(u"hourTo"_s, t.toHour(), QString(), t.hourRange());
-    texts(u"minCheck"_s, t.minCheck());
-    texts(u"priority"_s, t.priorityLabel(), t.priorityHelper());
-    texts(u"compatibilityGroup"_s, t.compatibilityGroup(), t.compatibilityGroupHelper());
-    texts(u"usesPerGuest"_s, t.timesPerGuest(), t.noLimit());
-    _noteAt(u"cheapestFreeNote"_s)->setText(t.cheapestFree());
-    _noteAt(u"freeDeliveryNote"_s)->setText(t.freeDelivery());
-    _giftHelp->setText(t.giftHelper());
-    _giftError->setText(t.chooseGift());
-    _groupAt(u"bundle"_s)->setTexts(t.bundleProducts(), t.bundleNote());
-    _groupAt(u"categories"_s)->setTexts(t.categories(), t.wholeOrder());
-    _groupAt(u"channels"_s)->setTexts(t.channels(), t.allChannelsNote());
-    _groupAt(u"weekdays"_s)->setTexts(t.weekdays(), t.happyHours());
-    _fillRed->setText(t.fillRed());
-    _cancel->setLabel(kit.cancel());
-    _saveButton->setLabel(_mode == Mode::ready     ? b.enable()
-                          : _mode == Mode::version ? t.saveVersion()
-                                                   : t.create());
+    // The fixed words are bound where they were made; the choices, the value's label, the order
+    // line and the errors are worded from what is chosen and typed.
     _drawChoices();
     _redraw();
-}
-
-void PromotionBuilderScreen::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_source, 15, QFont::Medium, th.neutrals.text);
-    for (QLabel* note : _notes)
-        tabroStyleLabel(note, 14, QFont::Normal, th.neutrals.muted);
-    tabroStyleLabel(_orderLine, 14, QFont::Medium, th.neutrals.text);
-    tabroStyleLabel(_giftHelp, 12, QFont::Normal, th.neutrals.muted);
-    tabroStyleLabel(_giftError, 12, QFont::Normal, th.problem.foreground);
-    tabroStyleLabel(_fillRed, 14, QFont::Normal, th.problem.foreground);
 }
 
 void PromotionBuilderScreen::apply() {
@@ -758,14 +748,14 @@ void PromotionBuilderScreen::apply() {
     _saveButton->setAction(saving() ? std::function<void()>() : std::function<void()>([this] { _save(); }));
 }
 
-void PromotionBuilderScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void PromotionBuilderScreen::widthChanged(WidthClass) {
     _arrange();
 }
 
 void PromotionBuilderScreen::_arrange() {
-    _cancel->setVisible(width() >= 900);
-    const bool two = width() >= 1100 * tabroTextScale(this);
+    // A wide page shows the cancel beside the save and the sections in two columns.
+    const bool two = wideWidth();
+    _cancel->setVisible(two);
     if (two == _twoColumns && _left->count() > 0)
         return;
     _twoColumns = two;

@@ -7,6 +7,7 @@
 
 #include "state/guests/loyalty_api.h"
 #include "ui/app_screen.h"
+#include "ui/common/bound_texts.h"
 
 #include <QHash>
 #include <QList>
@@ -126,9 +127,8 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void apply() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     enum class Mode { fresh, version, ready };
@@ -138,15 +138,17 @@ private:
     void _arrange();
     void _drawChips();
     void _drawChoices();
-    MenuTextField* _field(const QString& key, QString PromotionForm::*member, QWidget* parent);
+    // A field, with its texts bound when it has a label.
+    MenuTextField* _field(const QString& key, QString PromotionForm::*member, QWidget* parent, TextOf label = {},
+                          TextOf help = {}, TextOf hint = {});
     TabroSwitchRow* _switch(const QString& key, QWidget* parent);
     QWidget* _pair(QWidget* first, QWidget* second, QWidget* parent);
-    QLabel* _note(QWidget* parent, const QString& key);
+    QLabel* _note(QWidget* parent, const QString& key, TextOf text);
+    TabroFieldGroup* _group(QWidget* chips, TextOf label, TextOf note);
     // The controls made above, by their key; every key asked for was made in _build.
     MenuTextField* _fieldAt(const QString& key) const { return _made(_fields, key); }
     TabroSwitchRow* _switchAt(const QString& key) const { return _made(_switches, key); }
     QLabel* _noteAt(const QString& key) const { return _made(_notes, key); }
-    TabroFieldGroup* _groupAt(const QString& key) const { return _made(_groups, key); }
     template <class Control>
     static Control* _made(const QHash<QString, Control*>& controls, const QString& key) {
         Control* control = controls.value(key);
@@ -167,7 +169,6 @@ private:
     std::vector<BuilderChoice> _categories;
     std::vector<BuilderChoice> _products;
 
-    TitledBar* _bar = nullptr;
     QScrollArea* _scroll = nullptr;
     QWidget* _body = nullptr;
     QVBoxLayout* _left = nullptr;
@@ -178,11 +179,8 @@ private:
     QHash<QString, MenuTextField*> _fields;
     QHash<QString, TabroSwitchRow*> _switches;
     QHash<QString, QLabel*> _notes;
-    QHash<QString, TabroFieldGroup*> _groups;
-    QLabel* _source = nullptr;
     TabroSelect* _mechanic = nullptr;
     TabroSelect* _gift = nullptr;
-    QLabel* _giftHelp = nullptr;
     QLabel* _giftError = nullptr;
     TabroSelect* _segment = nullptr;
     QWidget* _valueRow = nullptr;

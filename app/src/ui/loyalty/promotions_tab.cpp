@@ -14,6 +14,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -307,7 +308,7 @@ PromotionsTab::PromotionsTab(BusinessController& c, QWidget* parent) : AppScreen
                                  chipsHolder);
     wrap->addWidget(_newButton);
     controlsRow->addWidget(chipsHolder, 1);
-    _summary = tabroMakeLabel(_controls, QString());
+    _summary = followTheme(tabroMakeLabel(_controls, QString()), 12, 400, mutedInk);
     _summary->setObjectName(u"promotionsSummary"_s);
     _summary->setWordWrap(true);
     controlsRow->addWidget(_summary, 0, Qt::AlignRight | Qt::AlignVCenter);
@@ -328,7 +329,7 @@ PromotionsTab::PromotionsTab(BusinessController& c, QWidget* parent) : AppScreen
     _column = new QVBoxLayout(body);
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(0);
-    _none = tabroMakeLabel(body, QString());
+    _none = followTheme(tabroMakeLabel(body, QString()), 14, 400, mutedInk);
     _none->setObjectName(u"noPromotions"_s);
     _none->setContentsMargins(16, 16, 16, 16);
     _none->hide();
@@ -732,12 +733,6 @@ void PromotionsTab::retranslate() {
 }
 
 // Colours only: the table and the cards are painted in the theme of the moment.
-void PromotionsTab::restyle() {
-    const TabroTheme& th = theme();
-    tabroStyleLabel(_none, 14, 400, th.neutrals.muted);
-    tabroStyleLabel(_summary, 12, 400, th.neutrals.muted);
-}
-
 void PromotionsTab::_redraw() {
     _keepVisible([this] { _drawAll(); });
 }

@@ -119,7 +119,6 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void widthChanged(WidthClass now) override;
     bool event(QEvent* event) override;
 

@@ -102,8 +102,8 @@ bool numberValid(const QString& key, const QString& text) {
 
 } // namespace
 
-int readyColumns(int width) {
-    return width >= 1000 ? 3 : width >= 640 ? 2 : 1;
+int readyColumns(WidthClass width) {
+    return width == WidthClass::wide ? 3 : width == WidthClass::medium ? 2 : 1;
 }
 
 ReadyPromotions::ReadyPromotions(BusinessController& c, std::function<void()> onChange, QWidget* parent)
@@ -267,9 +267,8 @@ void ReadyPromotions::restyle() {
     _cardStyles.restyle(theme());
 }
 
-void ReadyPromotions::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (readyColumns(width()) != _columns)
+void ReadyPromotions::widthChanged(WidthClass now) {
+    if (readyColumns(now) != _columns)
         _place();
 }
 
@@ -341,7 +340,7 @@ void ReadyPromotions::_draw() {
 }
 
 void ReadyPromotions::_place() {
-    _columns = readyColumns(width());
+    _columns = readyColumns(widthClass());
     for (QWidget* card : _cards)
         _grid->removeWidget(card);
     for (int i = 0; i < _grid->columnCount(); ++i)

@@ -17,8 +17,8 @@ class PageLoading;
 class QGridLayout;
 class QLabel;
 
-// How many card columns a view of that width takes.
-int readyColumns(int width);
+// How many card columns a view of that width class takes.
+int readyColumns(WidthClass width);
 
 class ReadyPromotions : public AppScreen {
     Q_OBJECT
@@ -39,7 +39,7 @@ Q_SIGNALS:
 
 protected:
     void restyle() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     QCoro::Task<void> _reload(TabroCallTicket& ticket);

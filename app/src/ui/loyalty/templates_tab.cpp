@@ -503,10 +503,6 @@ void TemplatesTab::widthChanged(WidthClass) {
     _rows->setWide(widthClass() != WidthClass::narrow);
 }
 
-void TemplatesTab::restyle() {
-    tabroStyleLabel(_frame.none, 14, 400, theme().neutrals.muted);
-}
-
 void TemplatesTab::_redraw() {
     tabroStyleLabel(_frame.none, 14, 400, theme().neutrals.muted);
     const bool answered = _templates.has_value();

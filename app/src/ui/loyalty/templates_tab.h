@@ -91,7 +91,6 @@ Q_SIGNALS:
 protected:
     void retranslate() override;
     // Colours only: the rows are painted in the theme of the moment.
-    void restyle() override;
     void apply() override;
     void widthChanged(WidthClass now) override;
 

@@ -293,7 +293,8 @@ QList<MenuStop> AddonCard::_stopsHere() const {
 }
 
 bool AddonCard::wide() const {
-    return _deltasSection->width() >= 520;
+    // The stock rows span the card's column: a table from the card's medium width on.
+    return widthClass() != WidthClass::narrow;
 }
 
 // ---- saving -----------------------------------------------------------------------------------

@@ -87,7 +87,7 @@ protected:
     void redraw() override;
     void savePressed() override;
     void shownWanted(bool active) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     QString id() const;

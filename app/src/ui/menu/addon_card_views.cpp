@@ -633,9 +633,9 @@ void AddonCard::redrawStops() {
     _stopsSection = section;
 }
 
-void AddonCard::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    // The stock rows change their layout at 520.
+void AddonCard::widthChanged(WidthClass now) {
+    MenuRecordCard<Addon>::widthChanged(now);
+    // Drawn on the next turn, once the resize that changed the class is over.
     QTimer::singleShot(0, this, [card = QPointer<AddonCard>(this)] {
         if (card && card->_deltasWide != card->wide())
             card->redraw();

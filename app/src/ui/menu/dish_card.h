@@ -53,7 +53,7 @@ protected:
     void savePressed() override;
     void shownWanted(bool active) override;
     void retranslate() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     // What the form is filled from beside the product.
@@ -65,6 +65,8 @@ private:
     DishCardLink link();
     // The product read again from the record (after every change of it).
     void takeDish();
+    // Draws the figures' tiles again; whether a size is saved.
+    bool _drawFigures();
 
     // Actions.
     QCoro::Task<void> _save();

@@ -15,6 +15,7 @@
 #include "ui/menu/dish_stops.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/kit_widget.h"
 
 // ---- drawing -----------------------------------------------------------------------------------
 
@@ -24,9 +25,24 @@ void DishCard::retranslate() {
     _fields->retranslate();
 }
 
-void DishCard::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    _sizes->setWide(_sizes->width() >= 560 || (width() - 48 >= 560 && _sizes->width() == 0));
+void DishCard::widthChanged(WidthClass now) {
+    MenuRecordCard<Dish>::widthChanged(now);
+    // The sizes span the card's column: cost and margin in columns from its medium width on.
+    _sizes->setWide(now != WidthClass::narrow);
+}
+
+// The price, cost and margin tiles are small: they stand in a row while their own box, not yet
+// laid out or 380 wide at the text scale, holds three of them.
+bool DishCard::_drawFigures() {
+    bool savedSizes = false;
+    for (const DishSizeRow& row : _draft.rows)
+        savedSizes = savedSizes || row.variant.has_value();
+    const DishFigures figures(_draft.rows, _costs, this);
+    const int room = _figuresHolder->width();
+    dish_block::replaceContent(_figuresHolder, _record.has_value() && savedSizes
+                                                   ? figures.tiles(room == 0 || room >= 380 * tabroTextScale(this))
+                                                   : nullptr);
+    return savedSizes;
 }
 
 void DishCard::redraw() {
@@ -34,13 +50,8 @@ void DishCard::redraw() {
     const bool existing = _record.has_value();
     _fields->redraw(canEdit);
     _header->redraw(_fields->name().trimmed(), _fields->nameKk().trimmed(), _showMain);
-    bool savedSizes = false;
-    for (const DishSizeRow& row : _draft.rows)
-        savedSizes = savedSizes || row.variant.has_value();
+    const bool savedSizes = _drawFigures();
     const DishFigures figures(_draft.rows, _costs, this);
-    dish_block::replaceContent(
-        _figuresHolder,
-        existing && savedSizes ? figures.tiles(_sizes->width() >= 380 || _sizes->width() == 0) : nullptr);
     QWidget* checks = existing ? figures.checks(_checks) : nullptr;
     dish_block::replaceContent(_checksHolder, checks);
     _photo->redraw(existing);

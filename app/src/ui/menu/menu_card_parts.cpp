@@ -69,7 +69,7 @@ void MenuTextField::setTexts(const QString& label, const QString& help, const QS
 
 void MenuTextField::bindTexts(TextOf label, TextOf help, TextOf hint) {
     boundTexts(this).bind(this, [this, label, help, hint](const Strings& s) {
-        setTexts(label(s), help(s), hint ? hint(s) : QString());
+        setTexts(label(s), help ? help(s) : QString(), hint ? hint(s) : QString());
     });
 }
 

@@ -44,7 +44,8 @@ public:
     QString text() const;
     void setText(const QString& text);
     void setTexts(const QString& label, const QString& help, const QString& hint = {});
-    // The texts in the language of the moment, now and on every change.
+    // The texts in the language of the moment, now and on every change; a help or hint not
+    // given shows none.
     void bindTexts(TextOf label, TextOf help, TextOf hint = {});
     void setError(const std::optional<QString>& error);
     void setEditable(bool editable);

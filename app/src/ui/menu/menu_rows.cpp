@@ -581,7 +581,7 @@ ChoiceList::ChoiceList(Params params, QWidget* parent) : TabroControl(parent), _
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    _title = tabroMakeLabel(this, _params.title);
+    _title = followTheme(tabroMakeLabel(this, _params.title), 16, QFont::DemiBold, textInk);
     _title->setTextFormat(Qt::PlainText);
     column->addWidget(_title);
     column->addSpacing(4);
@@ -592,7 +592,6 @@ ChoiceList::ChoiceList(Params params, QWidget* parent) : TabroControl(parent), _
             connect(row, &QAbstractButton::clicked, this, [this, value = value] { _params.onChoose(value); });
         column->addWidget(row);
     }
-    restyle();
 }
 
 void ChoiceList::setTexts(const QString& title, const QList<QPair<QString, QString>>& choices) {
@@ -604,11 +603,6 @@ void ChoiceList::setTexts(const QString& title, const QList<QPair<QString, QStri
             row->setAccessibleName(label);
             row->updateGeometry();
         }
-}
-
-void ChoiceList::restyle() {
-    tabroStyleLabel(_title, 16, QFont::DemiBold, theme().neutrals.text);
-    update();
 }
 
 // Semi-finished item.

@@ -175,7 +175,6 @@ public:
     void setTexts(const QString& title, const QList<QPair<QString, QString>>& choices);
 
 protected:
-    void restyle() override;
 
 private:
     Params _params;

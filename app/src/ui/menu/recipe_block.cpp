@@ -11,6 +11,7 @@
 #include "state/menu/menu_api.h"
 #include "state/menu/recipe_api.h"
 #include "state/settings/import_api.h"
+#include "ui/app_screen.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/branch_time.h"
@@ -90,14 +91,19 @@ void RecipeBlock::showEvent(QShowEvent* event) {
 
 void RecipeBlock::resizeEvent(QResizeEvent* event) {
     TabroControl::resizeEvent(event);
-    if ((width() >= kRecipeWide) == _drawnWide || _redrawQueued)
+    if (_wide() == _drawnWide || _redrawQueued)
         return;
     _redrawQueued = true;
     QTimer::singleShot(0, this, [this] {
         _redrawQueued = false;
-        if ((width() >= kRecipeWide) != _drawnWide)
+        if (_wide() != _drawnWide)
             redraw();
     });
+}
+
+bool RecipeBlock::_wide() const {
+    // The block spans its card's column: a table from the card's medium width on.
+    return AppScreen::widthClassFor(this) != WidthClass::narrow;
 }
 
 bool RecipeBlock::allows(const QString& action) const {
@@ -495,7 +501,7 @@ void RecipeBlock::redraw() {
         _itemPicker->hide();
         _itemPicker->setParent(this);
     }
-    _drawnWide = width() >= kRecipeWide;
+    _drawnWide = _wide();
     _drawnBusy = busy();
     const RecipeViewCalls calls{
         .choose = [this](const QString& versionId) { _choose(versionId); },

@@ -89,6 +89,8 @@ private:
     QString _levelText(const RecipeVersion& version) const;
     bool allows(const QString& action) const;
     bool busy() const;
+    // Whether the lines are drawn as a table with a head.
+    bool _wide() const;
 
     Params _params;
     TabroScreenCalls _calls;

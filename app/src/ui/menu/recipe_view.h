@@ -19,9 +19,6 @@ class NumField;
 class RecipeLines;
 class QWidget;
 
-// From this width on, the lines are drawn as a table with a head.
-constexpr int kRecipeWide = 560;
-
 // What a draw shows.
 struct RecipeViewParams {
     const RecipeState& state;
@@ -35,6 +32,7 @@ struct RecipeViewParams {
     bool canEdit = false;
     bool canApprove = false;
     bool busy = false;
+    // The lines as a table with a head.
     bool wide = true;
     bool showVersions = false;
     bool showAllChanges = false;

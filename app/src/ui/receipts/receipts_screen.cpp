@@ -44,7 +44,6 @@ const QStringList kAligns{u"LEFT"_s, u"CENTER"_s, u"RIGHT"_s};
 
 const QStringList kAfters{u"NONE"_s, u"LINE"_s, u"DOUBLE"_s, u"BLANK"_s};
 const QStringList kCuts{u"PARTIAL"_s, u"FULL"_s, u"NONE"_s};
-constexpr int kWideFrom = 940;
 constexpr int kPreviewColumn = 412;
 
 QLabel* mutedLabel(QWidget* parent, const QString& text, const QString& key = {}) {
@@ -1079,10 +1078,6 @@ void ReceiptsScreen::_reset() {
 // ---- building
 
 // The form's words are bound as it is drawn; the head's choices are worded from the levels known.
-void ReceiptsScreen::retranslate() {
-    _retextHead();
-}
-
 void ReceiptsScreen::apply() {
     if (_saveButton)
         _saveButton->setAction(_dirty && !_saving ? std::function<void()>([this] { _save(); })
@@ -1091,13 +1086,12 @@ void ReceiptsScreen::apply() {
         undo->setVisible(_dirty);
 }
 
-void ReceiptsScreen::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
+void ReceiptsScreen::widthChanged(WidthClass) {
     _placePreview();
 }
 
 void ReceiptsScreen::_placePreview() {
-    const bool wide = width() >= kWideFrom && !_loadError && _levels;
+    const bool wide = wideWidth() && !_loadError && _levels;
     const bool shown = _levels && !_loadError;
     QWidget* side = _sideScroll->widget();
     if (wide) {
@@ -1172,12 +1166,16 @@ void ReceiptsScreen::_rebuildHead() {
         return;
     QLayout* layout = _head->layout();
     tabroEmptyLayout(layout);
-    const ReceiptTexts& r = Strings::of(this).receipts();
-    layout->addWidget(mutedLabel(_head, r.intro(), u"receiptsIntro"_s));
+    // The head is made again for another document: its words are bound for the one shown.
+    layout->addWidget(mutedLabel(_head, TextOf(&ReceiptTexts::intro), u"receiptsIntro"_s));
     layout->addWidget(choice(kDocuments, _document, documentName, u"receiptDocument"_s,
                              [this](const QString& code) { _switch(code, std::nullopt); }));
-    layout->addWidget(mutedLabel(_head, documentNote(r, _document), u"documentNote"_s));
-    auto* levels = new TabroSelect(_levelParams(), _head);
+    layout->addWidget(mutedLabel(
+        _head, receiptText([document = _document](const ReceiptTexts& r) { return documentNote(r, document); }),
+        u"documentNote"_s));
+    auto* levels = new TabroSelect({}, _head);
+    // The levels are worded from what this user may choose.
+    boundTexts(this).bind(levels, [this, levels](const Strings&) { levels->setParams(_levelParams()); });
     levels->setObjectName(u"receiptLevel"_s);
     levels->setMaximumWidth(400);
     layout->addWidget(levels);
@@ -1201,25 +1199,6 @@ TabroSelectParams ReceiptsScreen::_levelParams() {
                         _switch(std::nullopt, offered[at].level);
                 },
             .label = Strings::of(this).receipts().forWhom()};
-}
-
-bool ReceiptsScreen::_retextHead() {
-    auto* levels = _head && _levels ? _head->findChild<TabroSelect*>(u"receiptLevel"_s) : nullptr;
-    if (!levels)
-        return false;
-    const ReceiptTexts& r = Strings::of(this).receipts();
-    if (auto* intro = _head->findChild<QLabel*>(u"receiptsIntro"_s))
-        intro->setText(r.intro());
-    if (auto* note = _head->findChild<QLabel*>(u"documentNote"_s))
-        note->setText(documentNote(r, _document));
-    if (auto* documents = _head->findChild<FitSegmentedButton*>(u"receiptDocument"_s)) {
-        QStringList names;
-        for (const QString& code : kDocuments)
-            names << documentName(r, code);
-        documents->setLabels(names);
-    }
-    levels->setParams(_levelParams());
-    return true;
 }
 
 QWidget* ReceiptsScreen::_whose() {

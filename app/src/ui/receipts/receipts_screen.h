@@ -69,9 +69,8 @@ Q_SIGNALS:
     void previewed();
 
 protected:
-    void retranslate() override;
     void apply() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     class PreviewPanel;
@@ -83,11 +82,9 @@ private:
     bool _guestWriter() const;
     QString _label(const ReceiptLevelChoice& choice) const;
 
-    // keepHead: the head stays as it is (its words set again by _retextHead).
+    // keepHead: the head stays as it is (its words are bound).
     void _rebuild(bool keepHead = false);
     void _rebuildHead();
-    // Sets the head's words in the current language; false when there is no head to keep.
-    bool _retextHead();
     TabroSelectParams _levelParams();
     QWidget* _whose();
     QWidget* _sellerNotice();
