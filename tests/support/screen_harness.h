@@ -12,7 +12,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QHBoxLayout>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,23 +99,6 @@ inline std::unique_ptr<QWidget> windowAround(QWidget* widget, QSize size) {
     auto* layout = new QVBoxLayout(window.get());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(widget);
-    window->resize(size);
-    window->show();
-    (void)QTest::qWaitForWindowExposed(window.get());
-    return window;
-}
-
-// A window of that size holding the widget beside a navigation column, as the program's window
-// does: a 1024 wide window leaves a page some 760 px.
-inline std::unique_ptr<QWidget> windowBeside(QWidget* widget, QSize size, int navigation = 264) {
-    auto window = std::make_unique<QWidget>();
-    auto* row = new QHBoxLayout(window.get());
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    auto* nav = new QWidget;
-    nav->setFixedWidth(navigation);
-    row->addWidget(nav);
-    row->addWidget(widget, 1);
     window->resize(size);
     window->show();
     (void)QTest::qWaitForWindowExposed(window.get());

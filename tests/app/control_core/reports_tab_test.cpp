@@ -2,6 +2,7 @@
 // lives, one or two columns, the areas in their order, a failed first load with its retry, and a
 // language switch that keeps the list until the new one arrives.
 #include "app_language.h"
+#include "beside_navigation.h"
 #include "control_fixture.h"
 #include "i18n/control/control_texts.h"
 #include "i18n/tabro_language.h"

@@ -4,6 +4,7 @@
 #include "../state/controller_fixture.h"
 #include "app_language.h"
 #include "await_task.h"
+#include "beside_navigation.h"
 #include "i18n/common/strings.h"
 #include "kit_test_theme.h"
 #include "page_message.h"
@@ -199,12 +200,11 @@ private Q_SLOTS:
         QFETCH(bool, beside);
         QFETCH(int, within);
         TemplatesPage p;
-        constexpr int kNavigation = 264;
-        p.window->layout()->setContentsMargins(kNavigation, 0, 0, 0);
+        p.window->layout()->setContentsMargins(kNavigationWidth, 0, 0, 0);
         tabroSetTextScale(p.window.get(), scale);
         p.window->resize(window);
         p.open();
-        QTRY_COMPARE(p.screen->width(), window.width() - kNavigation);
+        QTRY_COMPARE(p.screen->width(), window.width() - kNavigationWidth);
         QVERIFY(queuedWorkDone());
         const auto placed = [&p](bool side) {
             QWidget* preview = p.x.need(u"receiptPreview"_s);
@@ -217,7 +217,7 @@ private Q_SLOTS:
         const QPointer<QWidget> preview = p.x.need(u"receiptPreview"_s);
         const QPointer<QWidget> holder = preview->parentWidget();
         p.window->resize(within, window.height());
-        QTRY_COMPARE(p.screen->width(), within - kNavigation);
+        QTRY_COMPARE(p.screen->width(), within - kNavigationWidth);
         QVERIFY(queuedWorkDone());
         QVERIFY(placed(beside));
         QVERIFY(preview && holder);

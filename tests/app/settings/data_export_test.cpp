@@ -1,5 +1,6 @@
 // The data export tab: the order form and what it sends, the journal's poll, downloading a
 // ready archive; and what one journal row says.
+#include "beside_navigation.h"
 #include "settings_fixture.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
@@ -100,12 +101,11 @@ private Q_SLOTS:
         QFETCH(bool, beside);
         QFETCH(int, within);
         ExportPage p;
-        constexpr int kNavigation = 264;
-        p.window->layout()->setContentsMargins(kNavigation, 0, 0, 0);
+        p.window->layout()->setContentsMargins(kNavigationWidth, 0, 0, 0);
         tabroSetTextScale(p.window.get(), scale);
         p.window->resize(window);
         p.open();
-        QTRY_COMPARE(p.tab->width(), window.width() - kNavigation);
+        QTRY_COMPARE(p.tab->width(), window.width() - kNavigationWidth);
         QVERIFY(queuedWorkDone());
         const auto placed = [&p](bool side) {
             const QWidget* order = p.find<QWidget>(u"exportOrder"_s);
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QTRY_VERIFY(placed(beside));
         const QPointer<QWidget> row = p.find<QWidget>(u"section-MENU"_s);
         p.window->resize(within, window.height());
-        QTRY_COMPARE(p.tab->width(), within - kNavigation);
+        QTRY_COMPARE(p.tab->width(), within - kNavigationWidth);
         QVERIFY(queuedWorkDone());
         QVERIFY(placed(beside));
         QVERIFY(row);

@@ -78,19 +78,8 @@ struct Signed {
     }
     // Shows the widget beside a navigation column, as the program's window does (a 1024 wide
     // window leaves a page some 760 px), at a text scale.
-    template <typename W> W* showBeside(W* widget, QSize size, double textScale = 1.0, int navigation = 264) {
-        window = std::make_unique<QWidget>();
-        tabroSetTextScale(window.get(), textScale);
-        auto* row = new QHBoxLayout(window.get());
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
-        auto* nav = new QWidget;
-        nav->setFixedWidth(navigation);
-        row->addWidget(nav);
-        row->addWidget(widget, 1);
-        window->resize(size);
-        window->show();
-        (void)QTest::qWaitForWindowExposed(window.get());
+    template <typename W> W* showBeside(W* widget, QSize size, double textScale = 1.0) {
+        window = windowBeside(widget, size, textScale);
         ui.setRoot(window.get());
         return widget;
     }

@@ -113,19 +113,19 @@ ChurnTab::ChurnTab(BusinessController& c, QWidget* parent)
     BoundTexts& texts = boundTexts(this);
     auto* bar = new QHBoxLayout;
     bar->setSpacing(8);
-    const auto monthButton = [this, body, &texts](const QString& key, int step, const QString& glyph, TextOf tip) {
+    const auto monthButton = [this, body, &texts](const QString& key, int step, const TabroIcon& glyph, TextOf tip) {
         auto* button = new QToolButton(body);
         button->setObjectName(key);
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &QToolButton::clicked, this, [this, step] { _shift(step); });
         followTheme(button, [button, glyph](const TabroTheme& th) {
-            button->setIcon(TabroIcon::named(glyph).toIcon(th.action()));
+            button->setIcon(glyph.toIcon(th.action()));
         });
         return texts.tip(button, std::move(tip));
     };
-    _prev = monthButton(u"churnPrev"_s, -1, u"chevron_left"_s, &BonusTexts::prevMonth);
-    _next = monthButton(u"churnNext"_s, 1, u"chevron_right"_s, &BonusTexts::nextMonth);
+    _prev = monthButton(u"churnPrev"_s, -1, TabroIcon::named(u"chevron_left"), &BonusTexts::prevMonth);
+    _next = monthButton(u"churnNext"_s, 1, TabroIcon::named(u"chevron_right"), &BonusTexts::nextMonth);
     _monthTitle = followTheme(tabroMakeLabel(body, QString(), false), 16, 600, textInk);
     _monthTitle->setObjectName(u"churnMonth"_s);
     bar->addWidget(_prev);
