@@ -5,6 +5,7 @@
 // fixed UTC+6, so times of a record are read in its own branch's zone.
 
 #include "../state/controller_fixture.h"
+#include "../finance/width_class_rows.h"
 #include "async/awaiters.h"
 #include "await_task.h"
 #include "i18n/common/strings.h"
@@ -77,7 +78,7 @@ struct Signed {
     }
     // Shows the widget beside a navigation column, as the program's window does (a 1024 wide
     // window leaves a page some 760 px), at a text scale.
-    template <typename W> W* showBeside(W* widget, QSize size, double textScale = 1.0, int navigation = 264) {
+    template <typename W> W* showBeside(W* widget, QSize size, double textScale = 1.0, int navigation = kNavigationWidth) {
         window = std::make_unique<QWidget>();
         tabroSetTextScale(window.get(), textScale);
         auto* row = new QHBoxLayout(window.get());
@@ -95,19 +96,6 @@ struct Signed {
     }
     std::optional<PageMessage> message() { return messageOn(window.get()); }
 };
-
-// The windows a page's width class is checked in, beside the navigation: the form the class
-// gives (wide or not), and a window width that keeps the page in the same class.
-inline void widthClassRows() {
-    QTest::addColumn<QSize>("window");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<bool>("wide");
-    QTest::addColumn<int>("within");
-    QTest::newRow("1024x640") << QSize(1024, 640) << 1.0 << false << 1100;
-    QTest::newRow("1600x1000") << QSize(1600, 1000) << 1.0 << true << 1400;
-    // 1000 px of page are 800 of text.
-    QTest::newRow("1000 px at 1.25") << QSize(1264, 800) << 1.25 << false << 1330;
-}
 
 inline QJsonObject list(const QJsonArray& items) {
     return QJsonObject{{"items", items}};
