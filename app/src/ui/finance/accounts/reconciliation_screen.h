@@ -197,7 +197,8 @@ private:
     int _bodyWidth() const;
     QWidget* _accountCards(bool wide);
     QWidget* _phoneBanner(const Reconciliation& record);
-    QWidget* _recPanel(const Reconciliation& record, bool closed, bool wide, int panelWidth);
+    QWidget* _recPanel(const Reconciliation& record, bool closed, bool table);
+    bool _linesAsTable(bool findings) const;
     // The day's lines, painted: in the table's columns, or one card a line.
     QWidget* _linesOf(const QList<ReconciliationAccountLine>& lines, bool closed, bool cards);
     QWidget* _history(bool wide);
