@@ -288,7 +288,7 @@ private Q_SLOTS:
         QVERIFY(list && quick);
         QVERIFY(page.shows(shown));
         QCOMPARE(page.find<QWidget>(shown), list.data());
-        QCOMPARE(page.screen->findChild<RegisterQuickEntry*>(), quick.data());
+        QCOMPARE(static_cast<QWidget*>(page.screen->findChild<RegisterQuickEntry*>()), quick.data());
     }
 
     void cellsOfAnEntry() {
