@@ -286,10 +286,10 @@ private Q_SLOTS:
         QCOMPARE(s.ui.find("tillByType"), report.data());
     }
 
-    // On a narrow page the history stands under the report: a switch of language keeps the
+    // Under a wide page the history stands under the report: a switch of language keeps the
     // section, which reads again once (its words are the language's), not once more made anew.
     void aLanguageSwitchKeepsTheHistory() {
-        Page p({"till.accept", "journal.till.view"}, session(), 900);
+        Page p({"till.accept", "journal.till.view"}, session(), kWideWidthFrom - 1);
         const QString history = b + "/journal/objects/till_session/s1";
         QTRY_VERIFY(allAnswered(*p.s.c().api().client()));
         QTRY_COMPARE(p.s.server().count("GET", history), 1);
