@@ -14,6 +14,8 @@ inline void widthClassRows() {
     QTest::addColumn<int>("within");
     QTest::newRow("1024x640") << QSize(1024, 640) << 1.0 << false << 1100;
     QTest::newRow("1600x1000") << QSize(1600, 1000) << 1.0 << true << 1400;
+    // A page of 920: wide, though less its paddings it is under 900.
+    QTest::newRow("1184x800") << QSize(1184, 800) << 1.0 << true << 1500;
     // 1000 px of page are 800 of text.
     QTest::newRow("1000 px at 1.25") << QSize(1264, 800) << 1.25 << false << 1330;
 }
