@@ -266,10 +266,7 @@ private Q_SLOTS:
     // class keeps the form and the quick entry.
     void theFormFollowsThePagesWidthClass_data() { widthClassRows(); }
     void theFormFollowsThePagesWidthClass() {
-        QFETCH(QSize, window);
-        QFETCH(double, scale);
-        QFETCH(bool, wide);
-        QFETCH(int, within);
+        const auto [window, scale, wide, within] = widthClassRow();
         RegisterPage page(kBoth, 1280,
                           [](FakeServer& s) { s.on("GET", registerPath(), FakeResponse::json(answer({entry(u"e1"_s)}))); });
         QVERIFY(page.loaded());

@@ -162,10 +162,7 @@ private Q_SLOTS:
     // class keeps the lines' widgets.
     void theFormFollowsThePagesWidthClass_data() { widthClassRows(); }
     void theFormFollowsThePagesWidthClass() {
-        QFETCH(QSize, window);
-        QFETCH(double, scale);
-        QFETCH(bool, wide);
-        QFETCH(int, within);
+        const auto [window, scale, wide, within] = widthClassRow();
         StatementPage page({kCreate}, 1280, statement(sampleLines()));
         page.showBeside(window, scale);
         QTRY_COMPARE(page.screen->width(), window.width() - kNavigationWidth);

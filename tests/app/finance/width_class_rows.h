@@ -7,6 +7,13 @@
 
 inline constexpr int kNavigationWidth = 264;
 
+struct WidthClassRow {
+    QSize window;
+    double scale = 1.0;
+    bool wide = false;
+    int within = 0;
+};
+
 inline void widthClassRows() {
     QTest::addColumn<QSize>("window");
     QTest::addColumn<double>("scale");
@@ -18,4 +25,13 @@ inline void widthClassRows() {
     QTest::newRow("1184x800") << QSize(1184, 800) << 1.0 << true << 1500;
     // 1000 px of page are 800 of text.
     QTest::newRow("1000 px at 1.25") << QSize(1264, 800) << 1.25 << false << 1330;
+}
+
+// The row of widthClassRows() the test runs now.
+inline WidthClassRow widthClassRow() {
+    QFETCH(QSize, window);
+    QFETCH(double, scale);
+    QFETCH(bool, wide);
+    QFETCH(int, within);
+    return WidthClassRow{.window = window, .scale = scale, .wide = wide, .within = within};
 }

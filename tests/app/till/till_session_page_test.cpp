@@ -264,10 +264,7 @@ private Q_SLOTS:
     // class keeps the parts.
     void theFormFollowsThePagesWidthClass_data() { widthClassRows(); }
     void theFormFollowsThePagesWidthClass() {
-        QFETCH(QSize, window);
-        QFETCH(double, scale);
-        QFETCH(bool, wide);
-        QFETCH(int, within);
+        const auto [window, scale, wide, within] = widthClassRow();
         Signed s({"till.accept"});
         s.server().on("GET", b + "/till-sessions/s1", FakeResponse::json(session()));
         auto* page = s.showBeside(new TillSessionPage(s.c(), TillSessionParams{.sessionId = u"s1"_qs}), window, scale);
