@@ -255,6 +255,8 @@ private Q_SLOTS:
         const QPoint r = report->mapTo(p.page, QPoint(0, 0));
         QCOMPARE(r.x() > a.x(), wide);
         QCOMPARE(r.y() > a.y(), !wide);
+        // From the lowest wide page the two columns still fit it.
+        QVERIFY(r.x() + report->width() <= p.page->width());
         // Across the line the layout follows the width.
         p.s.window->resize(wide ? 899 : 900, 900);
         QTRY_COMPARE(p.page->wideLayout(), !wide);
