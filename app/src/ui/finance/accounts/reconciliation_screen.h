@@ -61,6 +61,7 @@ public:
                         QWidget* parent = nullptr);
     const std::vector<ReconciliationLine>& lines() const { return _lines; }
     const ReconciliationLine* line(const QString& key) const;
+    bool cards() const { return _cards; }
     // The same lines in other words (a new language): the list, its scroll and focus stay.
     void setLines(QStringList captions, std::vector<ReconciliationLine> lines);
 
