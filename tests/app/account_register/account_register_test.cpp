@@ -246,12 +246,12 @@ private Q_SLOTS:
         QCOMPARE(page.shows(u"registerTable"_s), shown > 0);
     }
 
+    // A table on a wide page, from 900 pixels of the page; cards below.
     void tableFromNineHundredPixelsOfText() {
         RegisterPage page(kBoth, 1280,
                           [](FakeServer& s) { s.on("GET", registerPath(), FakeResponse::json(answer({entry(u"e1"_s)}))); });
         QVERIFY(page.loaded());
-        const QMargins margins = pagePadding(page.screen);
-        const int edge = margins.left() + margins.right() + 900;
+        const int edge = kWideWidthFrom;
         page.window->resize(edge - 1, 900);
         QTRY_VERIFY(page.shows(u"registerCards"_s));
         QVERIFY(!page.shows(u"registerTable"_s));
@@ -260,6 +260,32 @@ private Q_SLOTS:
         QTRY_VERIFY(page.shows(u"registerTable"_s));
         QVERIFY(!page.shows(u"registerCards"_s));
         QCOMPARE(page.screen->table()->lines().size(), size_t(1));
+    }
+
+    // Beside the navigation the page's class decides, over the text scale; a resize within the
+    // class keeps the form and the quick entry.
+    void theFormFollowsThePagesWidthClass_data() { widthClassRows(); }
+    void theFormFollowsThePagesWidthClass() {
+        const auto [window, scale, wide, within] = widthClassRow();
+        RegisterPage page(kBoth, 1280,
+                          [](FakeServer& s) { s.on("GET", registerPath(), FakeResponse::json(answer({entry(u"e1"_s)}))); });
+        QVERIFY(page.loaded());
+        page.showBeside(window, scale);
+        QTRY_COMPARE(page.screen->width(), window.width() - kNavigationWidth);
+        const QString shown = wide ? u"registerTable"_s : u"registerCards"_s;
+        QTRY_VERIFY(page.shows(shown));
+        QCOMPARE(page.screen->wide(), wide);
+        const QPointer<QWidget> list = page.need(shown);
+        const QPointer<QWidget> quick = page.screen->findChild<RegisterQuickEntry*>();
+        QVERIFY(quick);
+        page.window->resize(within, window.height());
+        QTRY_COMPARE(page.screen->width(), within - kNavigationWidth);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(page.screen->wide(), wide);
+        QVERIFY(list && quick);
+        QVERIFY(page.shows(shown));
+        QCOMPARE(page.find<QWidget>(shown), list.data());
+        QCOMPARE(static_cast<QWidget*>(page.screen->findChild<RegisterQuickEntry*>()), quick.data());
     }
 
     void cellsOfAnEntry() {

@@ -13,6 +13,7 @@
 #include "ui/common/reload_mixins.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/till/till_sessions_screen.h"
+#include "widgets/kit_widget.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -276,19 +277,24 @@ private Q_SLOTS:
     void columns_data() {
         QTest::addColumn<bool>("wide");
         QTest::addColumn<int>("available");
+        QTest::addColumn<double>("scale");
         QTest::addColumn<int>("columns");
-        QTest::newRow("759") << true << 759 << 1;
-        QTest::newRow("760") << true << 760 << 2;
-        QTest::newRow("1139") << true << 1139 << 2;
-        QTest::newRow("1140") << true << 1140 << 3;
-        QTest::newRow("2000") << true << 2000 << 3;
-        QTest::newRow("not wide") << false << 1400 << 1;
+        QTest::newRow("759") << true << 759 << 1.0 << 1;
+        QTest::newRow("760") << true << 760 << 1.0 << 2;
+        QTest::newRow("1139") << true << 1139 << 1.0 << 2;
+        QTest::newRow("1140") << true << 1140 << 1.0 << 3;
+        QTest::newRow("2000") << true << 2000 << 1.0 << 3;
+        QTest::newRow("not wide") << false << 1400 << 1.0 << 1;
+        // 1140 px are 912 of text: two columns.
+        QTest::newRow("1140 at 1.25") << true << 1140 << 1.25 << 2;
     }
     void columns() {
         QFETCH(bool, wide);
         QFETCH(int, available);
+        QFETCH(double, scale);
         QFETCH(int, columns);
         ApprovalsPage p;
+        tabroSetTextScale(p.x.window.get(), scale);
         new PageScope(p.x.window.get(), PageScopeData{.wide = wide});
         const QMargins padding = pagePadding(p.screen);
         // Tall enough for every card: no scroll bar takes from the width.

@@ -1,5 +1,5 @@
 // The statement page: a statement handed in is shown without a request, the lines as a table
-// from 900 logical pixels of body and as cards below, their status and explanation, the totals
+// on a wide page and as cards below, their status and explanation, the totals
 // and the register-only entries, the only-open switch, and a failed first load with its retry.
 #include "app_language.h"
 #include "shown_texts.h"
@@ -138,25 +138,43 @@ private Q_SLOTS:
         QCOMPARE(page.screen->table()->rowCount(), 2);
     }
 
-    // The body is the width less the page's side margins (24 each on a wide page).
+    // The lines form a table on a wide page, from 900 pixels of the page.
     void tableFromNineHundred_data() {
-        QTest::addColumn<int>("body");
+        QTest::addColumn<int>("width");
         QTest::addColumn<bool>("table");
         QTest::newRow("899") << 899 << false;
         QTest::newRow("900") << 900 << true;
     }
     void tableFromNineHundred() {
-        QFETCH(int, body);
+        QFETCH(int, width);
         QFETCH(bool, table);
         StatementPage page({kCreate}, 1280, statement(sampleLines()));
         QTRY_VERIFY(page.screen->showsTable());
-        const QMargins margins = pagePadding(page.screen);
-        page.window->resize(body + margins.left() + margins.right(), 900);
+        page.window->resize(width, 900);
         QTRY_COMPARE(page.screen->showsTable(), table);
         if (!table) {
             QCOMPARE(page.screen->cards()->rows().size(), size_t(5));
             QCOMPARE(page.screen->cards()->rows().front().key, u"line-l1"_s);
         }
+    }
+
+    // Beside the navigation the page's class decides, over the text scale; a resize within the
+    // class keeps the lines' widgets.
+    void theFormFollowsThePagesWidthClass_data() { widthClassRows(); }
+    void theFormFollowsThePagesWidthClass() {
+        const auto [window, scale, wide, within] = widthClassRow();
+        StatementPage page({kCreate}, 1280, statement(sampleLines()));
+        page.showBeside(window, scale);
+        QTRY_COMPARE(page.screen->width(), window.width() - kNavigationWidth);
+        QTRY_COMPARE(page.screen->showsTable(), wide);
+        const QPointer<QWidget> lines = wide ? static_cast<QWidget*>(page.screen->table()) : page.screen->cards();
+        QVERIFY(lines);
+        page.window->resize(within, window.height());
+        QTRY_COMPARE(page.screen->width(), within - kNavigationWidth);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(page.screen->showsTable(), wide);
+        QVERIFY(lines);
+        QCOMPARE(wide ? static_cast<QWidget*>(page.screen->table()) : page.screen->cards(), lines.data());
     }
 
     // The first load fails: the loading view shows the failure with a retry, which loads.

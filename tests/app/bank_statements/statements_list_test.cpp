@@ -1,6 +1,7 @@
 // The statements of an account and the upload of a new file: the cards, the rights, the
 // formats offered, the exact Base64 sent, the size limit, the server's refusals, and the new
 // statement opening at once.
+#include "kit_test_theme.h"
 #include "statements_fixture.h"
 #include "test_main.h"
 
@@ -88,6 +89,22 @@ private Q_SLOTS:
         QCOMPARE(page.head(u"bare"_s)->counts()->property("tone").toString(), u"success"_s);
         QVERIFY(page.shows(u"statementUpload"_s));
         QVERIFY(page.shows(u"statementFormats"_s));
+    }
+
+    // A new theme re-colours a statement's head in place.
+    void aThemeSwitchRecoloursTheHead() {
+        const KitScope scope({.theme = kitTheme(TabroBrightness::light)});
+        ListPage page({kCreate}, {summary("s0")});
+        QVERIFY(page.loaded());
+        QTRY_VERIFY(page.head(u"s0"_s));
+        const QPointer<StatementHead> head = page.head(u"s0"_s);
+        scope.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QVERIFY(queuedWorkDone());
+        QVERIFY(head && page.head(u"s0"_s) == head.data());
+        const TabroTheme& dark = TabroTheme::of();
+        QCOMPARE(head->period()->palette().color(QPalette::WindowText), dark.neutrals.text);
+        QCOMPARE(head->file()->palette().color(QPalette::WindowText), dark.neutrals.muted);
+        QCOMPARE(head->loadedBy()->palette().color(QPalette::WindowText), dark.neutrals.muted);
     }
 
     void withoutTheRightThereIsNoUpload() {

@@ -4,6 +4,7 @@
 // network has no branches, and answers for every read the three make.
 
 #include "finance_fixture.h"
+#include "beside_navigation.h"
 #include "screen_harness.h"
 #include "ui/common/chosen_branch_zone.h"
 #include "ui/common/message_area.h"
@@ -13,6 +14,7 @@
 #include "ui/finance/finance_common.h"
 #include "ui/common/pick_field.h"
 #include "widgets/controls.h"
+#include "widgets/kit_widget.h"
 #include "async/awaiters.h"
 #include "state/finance/finance_api.h"
 
@@ -104,6 +106,13 @@ struct Hosted : ScreenHarness {
     }
     void showAt(int width, int height = 900) {
         window->resize(width, height);
+        window->show();
+    }
+    // The window as the program's, the page beside the navigation, at the text scale.
+    void showBeside(QSize size, double textScale = 1.0) {
+        tabroSetTextScale(window.get(), textScale);
+        layout->setContentsMargins(kNavigationWidth, 0, 0, 0);
+        window->resize(size);
         window->show();
     }
     BusinessController& c() { return *f->controller; }

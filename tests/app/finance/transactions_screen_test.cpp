@@ -8,6 +8,7 @@
 #include "state/finance/finance_api.h"
 #include "ui/common/card_parts.h"
 #include "widgets/discard_question.h"
+#include "widgets/kit_widget.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -245,12 +246,45 @@ private Q_SLOTS:
         TransactionList list({});
         list.setRows({TransactionRowValues{.id = u"x"_qs, .cells = {u"01.03.2024"_qs, u"Расход"_qs}}},
                      {u"Дата"_qs, u"Тип"_qs}, u"Операций нет"_qs);
-        list.resize(559, 200);
+        list.resize(kMediumWidthFrom - 1, 200);
         QVERIFY(list.cards());
         QCOMPARE(list.count(), 2);  // the headings take no room among cards
-        list.resize(560, 200);
+        list.resize(kMediumWidthFrom, 200);
         QVERIFY(!list.cards());
         QCOMPARE(list.count(), 2);
+    }
+
+    // The rows are cards on a narrow page, judged on the page's width over the text scale; a
+    // resize within the class keeps the form.
+    void cardsOnANarrowPage_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("cards");
+        QTest::addColumn<int>("within");
+        QTest::newRow("760 beside the navigation") << 760 << 1.0 << false << 880;
+        QTest::newRow("1336") << 1336 << 1.0 << false << 1100;
+        // 740 px of page are 592 of text.
+        QTest::newRow("740 at 1.25") << 740 << 1.25 << true << 700;
+    }
+    void cardsOnANarrowPage() {
+        QFETCH(int, width);
+        QFETCH(double, scale);
+        QFETCH(bool, cards);
+        QFETCH(int, within);
+        TxPage page(kBoth, false, 1200);
+        QVERIFY(page.loaded());
+        tabroSetTextScale(page.window.get(), scale);
+        page.window->resize(width, 900);
+        QTRY_COMPARE(page.screen->width(), width);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(page.list()->cards(), cards);
+        const QPointer<TransactionList> list = page.list();
+        page.window->resize(within, 900);
+        QTRY_COMPARE(page.screen->width(), within);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(list);
+        QCOMPARE(page.list(), list.data());
+        QCOMPARE(page.list()->cards(), cards);
     }
 
     void rowActionsSend() {

@@ -141,7 +141,8 @@ private Q_SLOTS:
         QCOMPARE(seen.join(u", "_s), shown);
     }
 
-    // Only the two known codes lead somewhere; the row lays its parts side by side from 520 px.
+    // Only the two known codes lead somewhere; the row lays its parts side by side from a medium
+    // page, 600 px.
     void checkRows() {
         Page p(checks("CLOSING", Arr{check("EXPENSES_PENDING", "Расходы не проведены", 3),
                                      check("PAYROLL_NOT_APPROVED", "Зарплата не утверждена", 1),
@@ -168,11 +169,12 @@ private Q_SLOTS:
         QWidget* go = p.x.find(u"checkGo-EXPENSES_PENDING"_s);
         QWidget* message = p.x.find(u"checkMessage-EXPENSES_PENDING"_s);
         const auto inRow = [row](QWidget* w) { return QRect(w->mapTo(row, QPoint(0, 0)), w->size()); };
-        QTRY_VERIFY(row->width() >= 520);
+        p.x.window->resize(kMediumWidthFrom, 800);
+        QTRY_COMPARE(p.screen->width(), kMediumWidthFrom);
         QTRY_VERIFY(inRow(go).left() > inRow(message).right());
         QVERIFY(row->findChild<QLabel*>(u"checkIcon"_s)->isVisible());
-        p.x.window->resize(480, 800);
-        QTRY_VERIFY(row->width() < 520);
+        p.x.window->resize(kMediumWidthFrom - 1, 800);
+        QTRY_COMPARE(p.screen->width(), kMediumWidthFrom - 1);
         QTRY_VERIFY(inRow(go).top() > inRow(message).bottom());
         QVERIFY(!row->findChild<QLabel*>(u"checkIcon"_s)->isVisible());
     }

@@ -6,6 +6,7 @@
 #include "shown_texts.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
+#include "widgets/kit_widget.h"
 #include "widgets/overlay.h"
 
 #include <QLineEdit>
@@ -81,6 +82,31 @@ private Q_SLOTS:
         QCOMPARE(page.text(u"noDayOperations"_s), u"Операций не было"_s);
         QCOMPARE(page.text(u"dayOperations"_s), u"Операции дня · остаток на начало нет"_s);
         QVERIFY(page.shows(u"explainHere-bank"_s));
+    }
+
+    // Beside the findings the lines' column is a table from 820 pixels of text, else cards.
+    void theLinesBesideTheFindings_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("cards");
+        QTest::newRow("1280") << 1280 << 1.0 << false;
+        // A wide page of 1040 pixels of text; beside the findings under 820 of them.
+        QTest::newRow("1300 at 1.25") << 1300 << 1.25 << true;
+    }
+    void theLinesBesideTheFindings() {
+        QFETCH(int, width);
+        QFETCH(double, scale);
+        QFETCH(bool, cards);
+        RecPage page([](FakeServer& s) { dayRoutes(s); }, width);
+        tabroSetTextScale(page.window.get(), scale);
+        QVERIFY(page.loaded());
+        page.press(u"investigate-bank"_s);
+        QTRY_VERIFY(page.screen->investigation().has_value());
+        QVERIFY(page.loaded());
+        QVERIFY(page.screen->wide());
+        QVERIFY(page.shows(u"investigationColumn"_s));
+        QVERIFY(dayLines(page.root()));
+        QCOMPARE(dayLines(page.root())->cards(), cards);
     }
 
     // A cash register line: the courier check without courier cash, the hints first, the found

@@ -56,13 +56,15 @@ FakeHandler marked(const QJsonObject& op) {
 struct Step {
     Signed s;
     TillCashOpsStep* step = nullptr;
-    Step(const QStringList& rights, const QJsonArray& ops, bool hideChecked = false, int width = 800) : s(rights) {
+    Step(const QStringList& rights, const QJsonArray& ops, bool hideChecked = false, int width = 800,
+         double textScale = 1.0)
+        : s(rights) {
         s.server().on("GET", kOps, FakeResponse::json(list(ops)));
         for (const QJsonValue& op : ops)
             s.server().on("POST", markPath(op.toObject().value("id").toString()), marked(op.toObject()));
-        step = s.show(new TillCashOpsStep(s.c(), TillCashOpsParams{.sessionId = "s1", .direction = "OUT",
-                                                                   .hideChecked = hideChecked}),
-                      {width, 900});
+        step = s.showBeside(new TillCashOpsStep(s.c(), TillCashOpsParams{.sessionId = "s1", .direction = "OUT",
+                                                                         .hideChecked = hideChecked}),
+                            {width, 900}, textScale, 0);
         [&] { QTRY_VERIFY(step->operations().has_value()); }();
     }
     InlineEdit* actual(const QString& id) { return s.ui.find<InlineEdit>("trOpActual-" + id); }
@@ -241,17 +243,21 @@ private Q_SLOTS:
         QCOMPARE(t.s.ui.find<QLabel>("cardSectionNote")->palette().color(QPalette::WindowText), dark.neutrals.muted);
     }
 
-    // The amount control beside the facts from a row of 560.
+    // The amount control beside the facts from a row of 560 pixels of text.
     void layout_data() {
         QTest::addColumn<int>("width");
+        QTest::addColumn<double>("scale");
         QTest::addColumn<bool>("beside");
-        QTest::newRow("559") << 559 << false;
-        QTest::newRow("560") << 560 << true;
+        QTest::newRow("559") << 559 << 1.0 << false;
+        QTest::newRow("560") << 560 << 1.0 << true;
+        QTest::newRow("699 at 1.25") << 699 << 1.25 << false;
+        QTest::newRow("700 at 1.25") << 700 << 1.25 << true;
     }
     void layout() {
         QFETCH(int, width);
+        QFETCH(double, scale);
         QFETCH(bool, beside);
-        Step t({"till.accept"}, {operation("o1", "1000.00")}, false, width);
+        Step t({"till.accept"}, {operation("o1", "1000.00")}, false, width, scale);
         QWidget* row = t.s.ui.find("trOp-o1");
         QTRY_COMPARE(row->width(), width);
         QVERIFY(queuedWorkDone());

@@ -78,8 +78,8 @@ struct Signed {
     }
     // Shows the widget beside a navigation column, as the program's window does (a 1024 wide
     // window leaves a page some 760 px), at a text scale.
-    template <typename W> W* showBeside(W* widget, QSize size, double textScale = 1.0) {
-        window = windowBeside(widget, size, textScale);
+    template <typename W> W* showBeside(W* widget, QSize size, double textScale = 1.0, int navigation = kNavigationWidth) {
+        window = windowBeside(widget, size, textScale, navigation);
         ui.setRoot(window.get());
         return widget;
     }

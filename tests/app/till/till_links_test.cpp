@@ -94,7 +94,8 @@ struct Screens {
         auto* host = new QWidget;
         column = new QVBoxLayout(host);
         column->setContentsMargins(0, 0, 0, 0);
-        s.show(host, {900, 2400});
+        // Under a wide page, so that the shift's page shows its history under the report.
+        s.show(host, {kWideWidthFrom - 1, 2400});
     }
     template <typename W> W* add(W* screen) {
         column->addWidget(screen, 1);

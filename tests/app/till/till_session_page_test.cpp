@@ -236,12 +236,12 @@ private Q_SLOTS:
             QVERIFY2(!p.s.ui.find(key), qPrintable(key));
     }
 
-    // Two columns from 1000 wide; below, one column with the journal history at the end.
+    // Two columns on a wide page, from 900; below, one column with the journal history at the end.
     void layouts_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("wide");
-        QTest::newRow("999") << 999 << false;
-        QTest::newRow("1000") << 1000 << true;
+        QTest::newRow("899") << 899 << false;
+        QTest::newRow("900") << 900 << true;
     }
     void layouts() {
         QFETCH(int, width);
@@ -255,15 +255,40 @@ private Q_SLOTS:
         const QPoint r = report->mapTo(p.page, QPoint(0, 0));
         QCOMPARE(r.x() > a.x(), wide);
         QCOMPARE(r.y() > a.y(), !wide);
+        // From the lowest wide page the two columns still fit it.
+        QVERIFY(r.x() + report->width() <= p.page->width());
         // Across the line the layout follows the width.
-        p.s.window->resize(wide ? 999 : 1000, 900);
+        p.s.window->resize(wide ? 899 : 900, 900);
         QTRY_COMPARE(p.page->wideLayout(), !wide);
     }
 
-    // On a narrow page the history stands under the report: a switch of language keeps the
+    // Beside the navigation the page's class decides, over the text scale; a resize within the
+    // class keeps the parts.
+    void theFormFollowsThePagesWidthClass_data() { widthClassRows(); }
+    void theFormFollowsThePagesWidthClass() {
+        const auto [window, scale, wide, within] = widthClassRow();
+        Signed s({"till.accept"});
+        s.server().on("GET", b + "/till-sessions/s1", FakeResponse::json(session()));
+        auto* page = s.showBeside(new TillSessionPage(s.c(), TillSessionParams{.sessionId = u"s1"_qs}), window, scale);
+        QTRY_VERIFY(page->shift().has_value());
+        QTRY_COMPARE(page->width(), window.width() - kNavigationWidth);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(page->wideLayout(), wide);
+        const QPointer<QWidget> opening = s.ui.need("tillOpening");
+        const QPointer<QWidget> report = s.ui.need("tillByType");
+        s.window->resize(within, window.height());
+        QTRY_COMPARE(page->width(), within - kNavigationWidth);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(page->wideLayout(), wide);
+        QVERIFY(opening && report);
+        QCOMPARE(s.ui.find("tillOpening"), opening.data());
+        QCOMPARE(s.ui.find("tillByType"), report.data());
+    }
+
+    // Under a wide page the history stands under the report: a switch of language keeps the
     // section, which reads again once (its words are the language's), not once more made anew.
     void aLanguageSwitchKeepsTheHistory() {
-        Page p({"till.accept", "journal.till.view"}, session(), 900);
+        Page p({"till.accept", "journal.till.view"}, session(), kWideWidthFrom - 1);
         const QString history = b + "/journal/objects/till_session/s1";
         QTRY_VERIFY(allAnswered(*p.s.c().api().client()));
         QTRY_COMPARE(p.s.server().count("GET", history), 1);

@@ -683,7 +683,9 @@ int ApprovalsScreen::columnsFor(bool wide, int available) {
 int ApprovalsScreen::columns() const {
     const PageScope* scope = PageScope::maybeOf(this);
     const QMargins padding = pagePadding(this);
-    return columnsFor(scope && scope->data().wide, width() - padding.left() - padding.right());
+    // Columns are counted in pixels of text, so that a larger text scale gives fewer.
+    const double available = (width() - padding.left() - padding.right()) / tabroTextScale(this);
+    return columnsFor(scope && scope->data().wide, int(available));
 }
 
 bool ApprovalsScreen::event(QEvent* event) {

@@ -21,6 +21,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/money_form_parts.h"
 #include "ui/common/page.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -267,6 +268,7 @@ StatementHead::StatementHead(BankStatement statement, QWidget* parent)
     column->setSpacing(6);
     _period = tabroMakeLabel(this, QString());
     _period->setObjectName(u"statementPeriod"_s);
+    inkLabel(_period, 15, QFont::Bold, LabelInk::text);
     column->addWidget(_period);
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
@@ -277,10 +279,12 @@ StatementHead::StatementHead(BankStatement statement, QWidget* parent)
     row->addWidget(_counts, 0, Qt::AlignVCenter);
     _file = tabroMakeLabel(this, _statement.formatName + u", "_s + _statement.fileName);
     _file->setObjectName(u"statementFile"_s);
+    inkLabel(_file, 13, 400, LabelInk::muted);
     row->addWidget(_file, 1, Qt::AlignVCenter);
     column->addLayout(row);
     _loadedBy = tabroMakeLabel(this, QString());
     _loadedBy->setObjectName(u"statementLoadedBy"_s);
+    inkLabel(_loadedBy, 12, 400, LabelInk::muted);
     column->addWidget(_loadedBy);
     BoundTexts& texts = boundTexts(this);
     texts.text(_period, [from = dmy(_statement.from.value_or(QString())),
@@ -293,12 +297,6 @@ StatementHead::StatementHead(BankStatement statement, QWidget* parent)
     texts.text(_loadedBy, [who = _statement.createdByName, at = dmy(_statement.createdAt.value_or(QString()))](
                               const Strings& s) { return s.accountant().statementLoadedBy(who, at); });
     restyle();
-}
-
-void StatementHead::restyle() {
-    tabroStyleLabel(_period, 15, QFont::Bold, theme().neutrals.text);
-    tabroStyleLabel(_file, 13, 400, theme().neutrals.muted);
-    tabroStyleLabel(_loadedBy, 12, 400, theme().neutrals.muted);
 }
 
 // ---- The list of statements ---------------------------------------------------------------------

@@ -58,9 +58,6 @@ public:
     QLabel* file() const { return _file; }
     QLabel* loadedBy() const { return _loadedBy; }
 
-protected:
-    void restyle() override;
-
 private:
     BankStatement _statement;
     QLabel* _period;

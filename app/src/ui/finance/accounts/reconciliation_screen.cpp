@@ -77,7 +77,8 @@ const QString kClosed = u"CLOSED"_s;
 const QString kIssue = u"ISSUE"_s;
 
 constexpr int kGap = 12;
-constexpr int kTableFrom = 820;
+// The lines' column beside the findings is a table from this width of text.
+constexpr int kTableBesideFindingsFrom = 820;
 
 bool nonZero(const std::optional<QString>& amount) {
     return amount && moneySign(*amount) != 0;
@@ -424,8 +425,16 @@ void ReconciliationScreen::resizeEvent(QResizeEvent* event) {
 QString ReconciliationScreen::_shape() const {
     const bool isWide = wide();
     const bool findings = isWide && _selectedLineRecord() && _investigation;
-    const int mainWidth = _bodyWidth() - (findings ? kFindingsWidth + 16 : 0);
-    return QString::number(isWide) + QString::number(findings) + QString::number(mainWidth >= kTableFrom);
+    return QString::number(isWide) + QString::number(findings) + QString::number(_linesAsTable(findings));
+}
+
+// A wide page shows the lines as a table; beside the findings their column is judged on its own.
+bool ReconciliationScreen::_linesAsTable(bool findings) const {
+    if (!wide())
+        return false;
+    if (!findings)
+        return true;
+    return _bodyWidth() - kFindingsWidth - 16 >= kTableBesideFindingsFrom * tabroTextScale(this);
 }
 
 int ReconciliationScreen::_bodyWidth() const {
@@ -1198,7 +1207,6 @@ void ReconciliationScreen::_rebuild() {
 
     const std::optional<ReconciliationAccountLine> selected = _selectedLineRecord();
     const bool findings = isWide && selected && _investigation;
-    const int mainWidth = _bodyWidth() - (findings ? kFindingsWidth + 16 : 0);
     const bool closed = _closed();
     const QMargins pad = pagePadding(this);
     layout()->setContentsMargins(pad.left(), pad.top(), pad.right(), 0);
@@ -1224,7 +1232,7 @@ void ReconciliationScreen::_rebuild() {
         _contentBox->addWidget(_recentChips(false));
     }
     if (_shown) {
-        _contentBox->addWidget(_recPanel(*_shown, closed, isWide, mainWidth));
+        _contentBox->addWidget(_recPanel(*_shown, closed, _linesAsTable(findings)));
     } else if (_list) {
         auto* hint = line(this, &FinanceTexts::openReconciliationHint, 13, 400, mutedInk, u"openReconciliationHint"_s);
         auto* panel = new TabroPanel({.child = hint});
@@ -1369,7 +1377,7 @@ QWidget* ReconciliationScreen::_phoneBanner(const Reconciliation& record) {
     return banner;
 }
 
-QWidget* ReconciliationScreen::_recPanel(const Reconciliation& record, bool closed, bool isWide, int panelWidth) {
+QWidget* ReconciliationScreen::_recPanel(const Reconciliation& record, bool closed, bool table) {
     const TabroTheme& t = theme();
     BoundTexts& texts = boundTexts(this);
     auto* content = new QWidget;
@@ -1402,7 +1410,7 @@ QWidget* ReconciliationScreen::_recPanel(const Reconciliation& record, bool clos
     head->addWidget(refresh, 0, Qt::AlignVCenter);
     box->addLayout(head);
 
-    box->addWidget(_linesOf(record.lines, closed, !(isWide && panelWidth >= kTableFrom)));
+    box->addWidget(_linesOf(record.lines, closed, !table));
     box->addWidget(line(
         this,
         [system = record.totalSystem, actual = record.totalActual, variance = record.totalVariance](const Strings& s) {

@@ -61,6 +61,7 @@ public:
                         QWidget* parent = nullptr);
     const std::vector<ReconciliationLine>& lines() const { return _lines; }
     const ReconciliationLine* line(const QString& key) const;
+    bool cards() const { return _cards; }
     // The same lines in other words (a new language): the list, its scroll and focus stay.
     void setLines(QStringList captions, std::vector<ReconciliationLine> lines);
 
@@ -197,7 +198,8 @@ private:
     int _bodyWidth() const;
     QWidget* _accountCards(bool wide);
     QWidget* _phoneBanner(const Reconciliation& record);
-    QWidget* _recPanel(const Reconciliation& record, bool closed, bool wide, int panelWidth);
+    QWidget* _recPanel(const Reconciliation& record, bool closed, bool table);
+    bool _linesAsTable(bool findings) const;
     // The day's lines, painted: in the table's columns, or one card a line.
     QWidget* _linesOf(const QList<ReconciliationAccountLine>& lines, bool closed, bool cards);
     QWidget* _history(bool wide);

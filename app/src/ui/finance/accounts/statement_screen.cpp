@@ -462,11 +462,6 @@ void StatementScreen::_build() {
     _fillLines();
 }
 
-bool StatementScreen::_wideFor(int width) const {
-    const QMargins margins = pagePadding(this);
-    return width - margins.left() - margins.right() >= kTableFrom * tabroTextScale(this);
-}
-
 void StatementScreen::_openLine(const QString& id) {
     for (const StatementLine& line : _lines())
         if (line.id == id) {
@@ -482,7 +477,7 @@ void StatementScreen::_fillLines() {
     for (const StatementLineRow& row : _rows)
         if (!_onlyOpen || row.open)
             _shown.push_back(row.index);
-    _wide = _wideFor(width());
+    _wide = wideWidth();
     const AccountantTexts& a = Strings::of(this).accountant();
     if (_wide) {
         if (_cards) {
@@ -564,7 +559,10 @@ void StatementScreen::apply() {}
 void StatementScreen::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
     _column->setContentsMargins(pagePadding(this));
-    if (_statement && _wideFor(width()) != _wide)
+}
+
+void StatementScreen::widthChanged(WidthClass) {
+    if (_statement && wideWidth() != _wide)
         _fillLines();
 }
 

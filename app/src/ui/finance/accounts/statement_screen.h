@@ -73,9 +73,6 @@ StatementLineRow statementLineRow(const AccountantTexts& texts, const StatementL
 class StatementScreen : public AppScreen {
     Q_OBJECT
 public:
-    // Lines form a table from this width (times the text scale) of the body.
-    static constexpr int kTableFrom = 900;
-
     StatementScreen(BusinessController& controller, MoneyAccount account, QString id,
                     std::optional<BankStatement> statement = std::nullopt, QWidget* parent = nullptr);
 
@@ -109,6 +106,8 @@ protected:
     void restyle() override;
     void apply() override;
     void resizeEvent(QResizeEvent* event) override;
+    // Lines form a table on a wide page, cards below.
+    void widthChanged(WidthClass now) override;
 
 private:
     QCoro::Task<std::optional<QList<MoneyAccount>>> _allAccounts(TabroCallTicket& ticket);
@@ -126,7 +125,6 @@ private:
     void _build();
     void _fillLines();
     void _openLine(const QString& id);
-    bool _wideFor(int width) const;
     QString _accountId() const;
 
     MoneyAccount _account;

@@ -86,11 +86,10 @@ QLabel* iconLabel(const TabroIcon& glyph, ThemeInk ink) {
     return icon;
 }
 
-// A check: its texts beside a rule icon with the button at the end from 520 px; narrower, the
-// texts above the button.
+// A check: its texts beside a rule icon with the button at the end from a medium page; on a
+// narrow one, the texts above the button.
 class CheckRow : public QWidget {
 public:
-    static constexpr int kWideFrom = 520;
     CheckRow(QLabel* icon, QWidget* texts, QWidget* button) : _icon(icon), _texts(texts), _button(button) {
         _layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
         _layout->setContentsMargins(0, 4, 0, 4);
@@ -101,7 +100,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        const bool wide = event->size().width() >= kWideFrom;
+        const bool wide = AppScreen::widthClassFor(this) != WidthClass::narrow;
         if (wide != _wide)
             arrange(wide);
     }

@@ -63,7 +63,6 @@ const QString kPick = u"pick"_s;
 const QString kKinds = u"kinds"_s;
 const QString kStatements = u"statements"_s;
 constexpr int kSearchDelayMs = 300;
-constexpr int kTableWidth = 900;
 
 bool negativeText(const std::optional<QString>& amount) {
     return amount && amount->startsWith(u'-');
@@ -833,15 +832,13 @@ void AccountRegisterScreen::_excel() {
           u"register spreadsheet"_s);
 }
 
-bool AccountRegisterScreen::_wideFor(int width) const {
-    const QMargins margins = pagePadding(this);
-    return width - margins.left() - margins.right() >= kTableWidth * tabroTextScale(this);
-}
-
 void AccountRegisterScreen::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
     _column->setContentsMargins(pagePadding(this));
-    const bool wide = _wideFor(width());
+}
+
+void AccountRegisterScreen::widthChanged(WidthClass) {
+    const bool wide = wideWidth();
     if (wide != _wide) {
         _wide = wide;
         _fillList();

@@ -3,8 +3,8 @@
 // money in and out, the change and the closing balance, each entry with its running balance.
 // Narrowed by period, entry kinds and a search the server runs; an entry opens what it came
 // from (RegisterEntryOpener); the answer prints and saves as a spreadsheet
-// (account_register_print.cpp). The entries are painted rows (RegisterList): a table at 900
-// pixels of text and wider, one card per entry below. Under them the quick entry posts a new
+// (account_register_print.cpp). The entries are painted rows (RegisterList): a table on a wide
+// page, one card per entry below. Under them the quick entry posts a new
 // line (RegisterQuickEntry); a line's menu, check box and the selection bar act on the
 // lines (register_line_actions.cpp).
 
@@ -229,6 +229,7 @@ protected:
     void apply() override;
     void showFailure(const QString& key) override;
     void resizeEvent(QResizeEvent* event) override;
+    void widthChanged(WidthClass now) override;
 
 private:
     void _applySelection();
@@ -237,7 +238,6 @@ private:
     void _rebuildLines();
     void _fillList();
     void _applyTotals();
-    bool _wideFor(int width) const;
 
     MoneyAccount _account;
     RegisterPeriod _period;

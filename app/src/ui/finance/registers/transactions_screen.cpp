@@ -200,6 +200,10 @@ QString TransactionList::measureKey(int row) const {
     return key;
 }
 
+bool TransactionList::cards() const {
+    return AppScreen::widthClassFor(this) == WidthClass::narrow && !_rows.empty();
+}
+
 int TransactionList::measureRow(int row, int width) const {
     int height = 0;
     _pieces(row, width, &height);
@@ -208,7 +212,7 @@ int TransactionList::measureRow(int row, int width) const {
 
 std::vector<TransactionList::Piece> TransactionList::_pieces(int row, int width, int* height) const {
     std::vector<Piece> out;
-    const bool asCards = width < kCardsBelow && !_rows.empty();
+    const bool asCards = cards();
     const int index = _dataRow(row);
     if (!asCards) {
         // The date keeps its whole width; the other columns share what is left.

@@ -6,7 +6,7 @@
 // operations are recorded through a chooser and four forms (transactions_forms.cpp).
 //
 // The list is unpaged and can be long, so its rows are painted (TransactionList): a table with
-// headings on wide pages and one card per row under 560 pixels. Each button painted in a row
+// headings from a medium page and one card per row on a narrow one. Each button painted in a row
 // has the key its control would have ("post-t1", "more-t2"), by which tests find it.
 
 #include "state/finance/money_account_records.h"
@@ -52,7 +52,6 @@ struct TransactionRowValues {
 class TransactionList : public TabroPaintedList {
     Q_OBJECT
 public:
-    static constexpr int kCardsBelow = 560;
     // press: a row's action by its key, with where the press landed on the screen.
     explicit TransactionList(std::function<void(const QString& key, const QRect& global)> press,
                              QWidget* parent = nullptr);
@@ -63,7 +62,8 @@ public:
                  QString empty);
     // Every row, those not made yet made now.
     const std::vector<TransactionRowValues>& rows() const;
-    bool cards() const { return width() < kCardsBelow && !_rows.empty(); }
+    // Cards on a narrow page, a table from a medium one.
+    bool cards() const;
     // A painted part under its key ("post-t1", "deleted-t2"): its text and where it stands
     // in this widget (empty: not shown).
     QRect partRect(const QString& key) const;

@@ -138,14 +138,19 @@ Notice::Notice(TextOf text, BoundTexts& texts, QWidget* parent) : TabroControl(p
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(10);
-    _icon = new QLabel(this);
-    _icon->setFixedSize(20, 20);
-    row->addWidget(_icon, 0, Qt::AlignTop);
-    _text = tabroMakeLabel(this, QString());
-    _text->setTextFormat(Qt::PlainText);
-    texts.text(_text, std::move(text));
-    row->addWidget(_text, 1);
-    restyle();
+    auto* icon = new QLabel(this);
+    icon->setFixedSize(20, 20);
+    row->addWidget(icon, 0, Qt::AlignTop);
+    QLabel* label = tabroMakeLabel(this, QString());
+    label->setTextFormat(Qt::PlainText);
+    texts.text(label, std::move(text));
+    inkLabel(label, 13, QFont::Normal, LabelInk::text);
+    row->addWidget(label, 1);
+    // The box is painted in the theme's colours too.
+    followTheme(this, [this, icon](const TabroTheme& t) {
+        icon->setPixmap(TabroIcon::named(u"info").toIcon(t.status(TabroStatus::info).foreground).pixmap(20, 20));
+        update();
+    });
 }
 
 void Notice::paintEvent(QPaintEvent*) {
@@ -155,13 +160,6 @@ void Notice::paintEvent(QPaintEvent*) {
     p.setPen(QPen(t.neutrals.border, 1));
     p.setBrush(tabroAlpha(t.status(TabroStatus::info).background, 0.6));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-}
-
-void Notice::restyle() {
-    const TabroTheme& t = theme();
-    _icon->setPixmap(TabroIcon::named(u"info").toIcon(t.status(TabroStatus::info).foreground).pixmap(20, 20));
-    tabroStyleLabel(_text, 13, QFont::Normal, t.neutrals.text);
-    update();
 }
 
 // ---- a connection

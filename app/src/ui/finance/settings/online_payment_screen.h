@@ -34,11 +34,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void restyle() override;
-
-private:
-    QLabel* _icon;
-    QLabel* _text;
 };
 
 // One connection: its name, chips, keys code, account and, for those who may edit, its actions;

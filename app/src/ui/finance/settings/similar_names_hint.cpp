@@ -4,6 +4,7 @@
 #include "state/common/record_answers.h"
 #include "state/purchase/supplier_debts_api.h"
 #include "ui/common/bound_texts.h"
+#include "ui/common/theme_inks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,16 +33,16 @@ SimilarNamesHint::SimilarNamesHint(BusinessController& controller, QLineEdit* fi
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    _text = tabroMakeLabel(this, QString());
-    _text->setObjectName(QStringLiteral("similarNames"));
-    boundTexts(this).text(_text, [this](const Strings& s) {
+    QLabel* text = tabroMakeLabel(this, QString());
+    text->setObjectName(QStringLiteral("similarNames"));
+    inkLabel(text, 12, 400, LabelInk::attention);
+    boundTexts(this).text(text, [this](const Strings& s) {
         QStringList quoted;
         for (const SimilarFinanceName& name : _names)
             quoted.append(u'«' + name.name + u'»');
         return quoted.isEmpty() ? QString() : s.accountant().similarNames(quoted.join(QStringLiteral(", ")));
     });
-    layout->addWidget(_text);
-    restyle();
+    layout->addWidget(text);
     apply();
 }
 
@@ -65,10 +66,6 @@ void SimilarNamesHint::ask() {
 void SimilarNamesHint::apply() {
     boundTexts(this).applyAll();
     setVisible(!_names.isEmpty());
-}
-
-void SimilarNamesHint::restyle() {
-    tabroStyleLabel(_text, 12, 400, theme().attention.foreground);
 }
 
 #include "moc_similar_names_hint.cpp"

@@ -13,7 +13,6 @@
 #include <chrono>
 
 class BusinessController;
-class QLabel;
 class QLineEdit;
 class QTimer;
 
@@ -26,9 +25,6 @@ public:
     const QList<SimilarFinanceName>& names() const { return _names; }
     QTimer* timer() const { return _timer; }
 
-protected:
-    void restyle() override;
-
 private:
     void ask();
     void apply();
@@ -36,7 +32,6 @@ private:
     BusinessController& _controller;
     QPointer<QLineEdit> _field;
     QTimer* _timer;
-    QLabel* _text;
     QList<SimilarFinanceName> _names;
     QString _asked;
     TabroScreenCalls _calls;

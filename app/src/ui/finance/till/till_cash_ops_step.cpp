@@ -19,6 +19,7 @@
 #include "ui/finance/till/cash_accept_block.h"
 #include "ui/finance/till/till_common.h"
 #include "widgets/components.h"
+#include "widgets/kit_widget.h"
 #include "widgets/tabro_spinner.h"
 
 #include <QLabel>
@@ -263,11 +264,13 @@ void TillCashOpsStep::_buildRows() {
         auto* flip = new WidthFlip(WidthFlip::Params{.first = facts,
                                                      .second = row.edit,
                                                      .wide = [](const QWidget* self, int width) {
-                                                         // The row's own width decides, padding and all.
+                                                         // The row's own width decides, padding and all, in
+                                                         // pixels of text.
+                                                         const double from = sideBySide * tabroTextScale(self);
                                                          for (const QWidget* up = self; up; up = up->parentWidget())
                                                              if (up->objectName().startsWith(u"trOp-"))
-                                                                 return up->width() >= sideBySide;
-                                                         return width >= sideBySide;
+                                                                 return up->width() >= from;
+                                                         return width >= from;
                                                      },
                                                      .wideGap = 12,
                                                      .narrowGap = 8});

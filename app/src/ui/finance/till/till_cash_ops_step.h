@@ -60,7 +60,7 @@ struct TillCashOpsParams {
 class TillCashOpsStep : public AppScreen {
     Q_OBJECT
 public:
-    // From this width a row's amount field stands beside its facts.
+    // From this width of text a row's amount field stands beside its facts.
     static constexpr int sideBySide = 560;
 
     TillCashOpsStep(BusinessController& controller, TillCashOpsParams params, QWidget* parent = nullptr);

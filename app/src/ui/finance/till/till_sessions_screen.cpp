@@ -29,7 +29,6 @@
 #include "ui/reports/order_receipt.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
-#include "widgets/master_detail.h"
 #include "widgets/screen_parts.h"
 #include "widgets/tabro_spinner.h"
 
@@ -316,9 +315,8 @@ void TillSessionPage::_sayTitle() {
     boundTexts(this).bind(_windowTitle, [this](const Strings&) { _sayTitle(); });
 }
 
-void TillSessionPage::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    if (_shift && TabroMasterDetail::sideBySide(this, event->size().width(), twoColumns) != _wide)
+void TillSessionPage::widthChanged(WidthClass) {
+    if (_shift && wideWidth() != _wide)
         _show();
 }
 
@@ -337,7 +335,7 @@ void TillSessionPage::_leave() {
 void TillSessionPage::_show() {
     const FinanceTexts& t = Strings::of(this).finance();
     const TillShift& shift = *_shift;
-    _wide = TabroMasterDetail::sideBySide(this, width(), twoColumns);
+    _wide = wideWidth();
     _sayTitle();
     _spinner->hide();
 

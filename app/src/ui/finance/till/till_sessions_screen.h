@@ -47,9 +47,6 @@ struct TillSessionParams {
 class TillSessionPage : public AppScreen {
     Q_OBJECT
 public:
-    // Wider than this, the counts and the cash stand left of the report.
-    static constexpr int twoColumns = 1000;
-
     TillSessionPage(BusinessController& controller, TillSessionParams params, QWidget* parent = nullptr);
     ~TillSessionPage() override;
 
@@ -66,7 +63,8 @@ Q_SIGNALS:
 
 protected:
     // Every part takes the words of a new language itself, the window's title too (_sayTitle).
-    void resizeEvent(QResizeEvent* event) override;
+    // On a wide page the counts and the cash stand left of the report.
+    void widthChanged(WidthClass now) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
