@@ -66,13 +66,13 @@ BigInt powerOfTen(qsizetype exponent) {
     return boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(exponent));
 }
 
-struct Decimal {
+struct ScaledDecimal {
     BigInt unscaled;
     qsizetype scale = 0;
 };
 
 // Any decimal text at its own precision; what cannot be read counts as 0.
-Decimal decimal(const QString& text) {
+ScaledDecimal decimal(const QString& text) {
     static const QRegularExpression pattern(
         QRegularExpression::anchoredPattern(QStringLiteral("(-?)([0-9]*)(?:\\.([0-9]*))?")));
     const QRegularExpressionMatch match = pattern.match(text.trimmed());
@@ -80,7 +80,7 @@ Decimal decimal(const QString& text) {
         return {};
     const QString whole = match.captured(2).isEmpty() ? QStringLiteral("0") : match.captured(2);
     const QString fraction = match.captured(3);
-    Decimal out;
+    ScaledDecimal out;
     out.unscaled = bigDigits(QString(whole + fraction));
     if (!match.captured(1).isEmpty())
         out.unscaled = -out.unscaled;
@@ -218,7 +218,7 @@ int decimalSign(const QString& text) {
 }
 
 QString addMoney(const QStringList& texts) {
-    std::vector<Decimal> values;
+    std::vector<ScaledDecimal> values;
     values.reserve(texts.size());
     qsizetype scale = 2;
     for (const QString& text : texts) {
@@ -226,7 +226,7 @@ QString addMoney(const QStringList& texts) {
         scale = std::max(scale, values.back().scale);
     }
     BigInt sum = 0;
-    for (const Decimal& value : values)
+    for (const ScaledDecimal& value : values)
         sum += value.unscaled * powerOfTen(scale - value.scale);
     QString digits = textOf(sum < 0 ? BigInt(-sum) : sum);
     if (digits.size() < scale + 1)
@@ -290,15 +290,15 @@ std::optional<QString> exactQuotient(const QString& a, const QString& b) {
         const QString digits = whole + fraction;
         if (!asciiDigits(digits))
             throw DecimalFormatError(QStringLiteral("not a number: \"%1\"").arg(text));
-        Decimal out;
+        ScaledDecimal out;
         out.unscaled = bigDigits(digits);
         if (negative)
             out.unscaled = -out.unscaled;
         out.scale = fraction.size();
         return out;
     };
-    const Decimal x = read(a);
-    const Decimal y = read(b);
+    const ScaledDecimal x = read(a);
+    const ScaledDecimal y = read(b);
     if (y.unscaled == 0)
         return std::nullopt;
     const BigInt numerator = x.unscaled * powerOfTen(y.scale + 6);

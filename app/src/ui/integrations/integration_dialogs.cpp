@@ -9,6 +9,7 @@
 #include "ui/common/transliteration.h"
 #include "ui/integrations/hub_connection_settings.h"
 #include "ui/integrations/integration_words.h"
+#include "ui/integrations/tab_page.h"
 #include "widgets/controls.h"
 
 #include <QHBoxLayout>
@@ -24,18 +25,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QVBoxLayout* columnOf(QWidget* w, int spacing) {
-    auto* column = new QVBoxLayout(w);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(spacing);
-    return column;
-}
-
 // A labelled field, the help text under it when given.
 QWidget* fieldBox(const QString& label, QLineEdit* field, const std::optional<QString>& help, const TabroTheme& t,
                   QWidget* errorLine = nullptr) {
     auto* box = new QWidget;
-    auto* column = columnOf(box, 4);
+    auto* column = integrations::columnOf(box, 4);
     column->addWidget(tabroPlainLabel(label, 13, 500, t.neutrals.muted));
     field->setAccessibleName(label);
     column->addWidget(field);
@@ -192,10 +186,10 @@ QCoro::Task<bool> venuesDialog(QWidget* context, BusinessController& controller,
                                                                              const FormEdit& edit) -> QList<QWidget*> {
                 const TabroTheme& theme = TabroTheme::of(dialog);
                 auto* box = new QWidget;
-                auto* column = columnOf(box, 10);
+                auto* column = integrations::columnOf(box, 10);
                 column->addWidget(tabroPlainLabel(t.venuesSubtitle(partner), 14, 400, theme.neutrals.muted));
                 auto* listBox = new QWidget;
-                auto* list = columnOf(listBox, 8);
+                auto* list = integrations::columnOf(listBox, 8);
                 column->addWidget(listBox);
                 column->addWidget(tabroPlainLabel(t.newVenue(), 15, 600, theme.neutrals.text));
                 auto* number = new QLineEdit;
@@ -240,7 +234,7 @@ QCoro::Task<bool> venuesDialog(QWidget* context, BusinessController& controller,
                         auto* line = new QHBoxLayout(row);
                         line->setContentsMargins(0, 0, 0, 0);
                         auto* text = new QWidget;
-                        auto* lines = columnOf(text, 2);
+                        auto* lines = integrations::columnOf(text, 2);
                         lines->addWidget(tabroPlainLabel(t.venueNamed(v.externalVenueId), 15, 500, theme.neutrals.text));
                         QString second = t.branchNamed(branchName(branches, v.restaurantId, s));
                         if (v.credentialsCode)
