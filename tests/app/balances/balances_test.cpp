@@ -486,10 +486,7 @@ private Q_SLOTS:
     // sets the panel beside it. A resize within the class keeps the table and the bars.
     void theFormFollowsThePagesWidthClass_data() { widthClassRows(); }
     void theFormFollowsThePagesWidthClass() {
-        QFETCH(QSize, window);
-        QFETCH(double, scale);
-        QFETCH(bool, wide);
-        QFETCH(int, within);
+        const auto [window, scale, wide, within] = widthClassRow();
         Bal b(kCostRights);
         b.balances("A", {row("a", "1", {{"itemName", "Абрикос"}})});
         b.openBeside(window, scale);

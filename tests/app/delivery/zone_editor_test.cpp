@@ -739,10 +739,7 @@ private Q_SLOTS:
     // resize within the class keeps the page and its parts.
     void theFormFollowsThePagesWidthClass_data() { widthClassRows(); }
     void theFormFollowsThePagesWidthClass() {
-        QFETCH(QSize, window);
-        QFETCH(double, scale);
-        QFETCH(bool, wide);
-        QFETCH(int, within);
+        const auto [window, scale, wide, within] = widthClassRow();
         EditorPage p;
         besideNavigation(p.window.get(), window, scale);
         p.open();

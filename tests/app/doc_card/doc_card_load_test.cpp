@@ -411,10 +411,7 @@ private Q_SLOTS:
     // class keeps the card's parts.
     void theFormFollowsThePagesWidthClass_data() { widthClassRows(); }
     void theFormFollowsThePagesWidthClass() {
-        QFETCH(QSize, window);
-        QFETCH(double, scale);
-        QFETCH(bool, wide);
-        QFETCH(int, within);
+        const auto [window, scale, wide, within] = widthClassRow();
         Card card;
         card.serve(writeOffDraft());
         card.openBeside(u"d1"_s, window, scale);

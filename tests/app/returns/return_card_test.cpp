@@ -108,13 +108,10 @@ private Q_SLOTS:
     // the class keeps the card's parts.
     void theFormFollowsThePagesWidthClass_data() { widthClassRows(); }
     void theFormFollowsThePagesWidthClass() {
-        QFETCH(QSize, window);
-        QFETCH(double, scale);
-        QFETCH(bool, wide);
-        QFETCH(int, within);
+        const auto [window, scale, wide, within] = widthClassRow();
         Returns r;
         r.openBeside(fixed(postedReturn()), window, scale);
-        QTRY_COMPARE(r.card->width(), window.width() - 264);
+        QTRY_COMPARE(r.card->width(), window.width() - kNavigationWidth);
         QVERIFY(queuedWorkDone());
         QCOMPARE(r.card->wide(), wide);
         QCOMPARE(r.find(u"returnTable"_s) != nullptr, wide);
@@ -123,7 +120,7 @@ private Q_SLOTS:
         const QPointer<DocFrame> frame = r.card->frame();
         const QPointer<QWidget> lines = r.find(linesKey);
         r.window->resize(within, window.height());
-        QTRY_COMPARE(r.card->width(), within - 264);
+        QTRY_COMPARE(r.card->width(), within - kNavigationWidth);
         QVERIFY(queuedWorkDone());
         QVERIFY(frame && lines);
         QCOMPARE(r.card->frame(), frame.data());

@@ -105,10 +105,7 @@ private Q_SLOTS:
     // within the class keeps the form and its parts.
     void theFormFollowsThePagesWidthClass_data() { widthClassRows(); }
     void theFormFollowsThePagesWidthClass() {
-        QFETCH(QSize, window);
-        QFETCH(double, scale);
-        QFETCH(bool, wide);
-        QFETCH(int, within);
+        const auto [window, scale, wide, within] = widthClassRow();
         Signed s({u"dds.view"_qs});
         s.server().on("GET", summaryPath, FakeResponse::json(summary(u"4321.00"_qs)));
         auto* table = s.showBeside(new TillShiftTable(s.c(), tillListedShifts(threeShifts()), false,
