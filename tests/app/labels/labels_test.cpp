@@ -8,6 +8,7 @@
 #include "picture_wait.h"
 #include "test_clock.h"
 #include "app_language.h"
+#include "app_theme.h"
 #include "test_main.h"
 #include "../../kit/connect/trust_fake_certificate.h"
 #include "ui/menu/menu_rows.h"
@@ -296,6 +297,33 @@ private Q_SLOTS:
         QVERIFY(lot->text() != lotText);
         QVERIFY(l.x.find<QLabel>(u"labelEditorTitle"_s)->text() != title);
         QVERIFY(l.x.enabled(u"saveLabelTemplate"_s));
+        QCOMPARE(l.x.server().requests().size(), sent);
+    }
+
+    // A new theme re-colours the editor where it stands: the name typed, its focus and the
+    // ticked field stay in the same widgets, the notes take the new muted ink, nothing is sent.
+    void aThemeSwitchKeepsTheForm() {
+        Labels l;
+        l.editor();
+        const QPointer<QLineEdit> name = l.x.find<QLineEdit>(u"labelName"_s);
+        const QPointer<QCheckBox> lot = l.x.find<QCheckBox>(u"labelField-LOT"_s);
+        const QPointer<QLabel> items = l.x.find<QLabel>(u"labelItemsText"_s);
+        lot->setChecked(true);
+        QTRY_COMPARE(l.previews(), 2);
+        name->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(name, u"Kitchen"_s);
+        QTRY_VERIFY(name->hasFocus());
+        QVERIFY(l.x.answered());
+        const qsizetype sent = l.x.server().requests().size();
+
+        const auto themeBefore = switchAppTheme();
+        QVERIFY(queuedWorkDone());
+        QVERIFY(name && name == l.x.find<QLineEdit>(u"labelName"_s));
+        QCOMPARE(name->text(), u"Kitchen"_s);
+        QVERIFY(name->hasFocus());
+        QVERIFY(lot && lot == l.x.find<QCheckBox>(u"labelField-LOT"_s) && lot->isChecked());
+        QVERIFY(items && items == l.x.find<QLabel>(u"labelItemsText"_s));
+        QCOMPARE(items->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.muted);
         QCOMPARE(l.x.server().requests().size(), sent);
     }
 

@@ -2,6 +2,7 @@
 // the item picker, the file import, and a change of language in place.
 
 #include "app_language.h"
+#include "app_theme.h"
 #include "i18n/stock/stock_texts.h"
 #include "opening_fixture.h"
 #include "shown_texts.h"
@@ -62,6 +63,35 @@ private Q_SLOTS:
         QVERIFY(o.e.text(u"editorTitle"_s) != title);
         QVERIFY(o.e.find<TabroButton>(u"saveDocument"_s)->params().label != save);
         QCOMPARE(o.e.text(u"openingTotal"_s), tenge(u"1815.00"_s));
+        QCOMPARE(o.e.f->server.requests().size(), sent);
+    }
+
+    // A new theme re-colours the editor where it stands: the comment typed, its focus and the
+    // lines stay in the same widgets, the lines' texts take the new inks, nothing is sent.
+    void aThemeSwitchKeepsTheCommentAndTheLines() {
+        EditorClock clock;
+        OpeningFixture o;
+        o.open();
+        o.addLine(u"i-egg"_s, u"30"_s, u"60,5"_s);
+        const QPointer<QPlainTextEdit> comment = o.e.find<QPlainTextEdit>(u"documentComment"_s);
+        const QPointer<QLabel> total = o.e.find<QLabel>(u"openingTotal"_s);
+        const QPointer<QLabel> hint = o.e.find<QLabel>(u"importHint"_s);
+        QVERIFY(comment && total && hint);
+        comment->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(comment, u"h178"_s);
+        QTRY_VERIFY(comment->hasFocus());
+        const qsizetype sent = o.e.f->server.requests().size();
+
+        const auto themeBefore = switchAppTheme();
+        QVERIFY(queuedWorkDone());
+        QVERIFY(comment && comment == o.e.find<QPlainTextEdit>(u"documentComment"_s));
+        QCOMPARE(comment->toPlainText(), u"h178"_s);
+        QVERIFY(comment->hasFocus());
+        QVERIFY(total && total == o.e.find<QLabel>(u"openingTotal"_s));
+        QCOMPARE(total->text(), tenge(u"1815.00"_s));
+        QCOMPARE(total->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
+        QVERIFY(hint && hint == o.e.find<QLabel>(u"importHint"_s));
+        QCOMPARE(hint->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.muted);
         QCOMPARE(o.e.f->server.requests().size(), sent);
     }
 
