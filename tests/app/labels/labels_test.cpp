@@ -271,38 +271,16 @@ private Q_SLOTS:
         QVERIFY(!l.x.enabled(u"saveLabelTemplate"_s));
     }
 
-    // A new language re-texts the editor where it stands: the name typed, its focus and the
-    // ticked fields stay, the captions read in the new language, nothing is sent.
-    void aLanguageSwitchKeepsTheForm() {
-        Labels l;
-        l.editor();
-        const QPointer<QLineEdit> name = l.x.find<QLineEdit>(u"labelName"_s);
-        const QPointer<QCheckBox> lot = l.x.find<QCheckBox>(u"labelField-LOT"_s);
-        lot->setChecked(true);
-        QTRY_COMPARE(l.previews(), 2);
-        name->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(name, u"Kitchen"_s);
-        QTRY_VERIFY(name->hasFocus());
-        QVERIFY(l.x.answered());
-        const QString lotText = lot->text();
-        const QString title = l.x.find<QLabel>(u"labelEditorTitle"_s)->text();
-        const qsizetype sent = l.x.server().requests().size();
-
-        const auto russianAgain = switchAppLanguage(u"kk"_s);
-        QVERIFY(queuedWorkDone());
-        QVERIFY(name && name == l.x.find<QLineEdit>(u"labelName"_s));
-        QCOMPARE(name->text(), u"Kitchen"_s);
-        QVERIFY(name->hasFocus());
-        QVERIFY(lot && lot->isChecked());
-        QVERIFY(lot->text() != lotText);
-        QVERIFY(l.x.find<QLabel>(u"labelEditorTitle"_s)->text() != title);
-        QVERIFY(l.x.enabled(u"saveLabelTemplate"_s));
-        QCOMPARE(l.x.server().requests().size(), sent);
+    // A new language re-texts the editor where it stands, a new theme re-colours it: the name
+    // typed, its focus and the ticked fields stay in the same widgets, the captions read in the
+    // new language, the notes take the new muted ink, nothing is sent.
+    void aSwitchKeepsTheForm_data() {
+        QTest::addColumn<bool>("theme");
+        QTest::newRow("language") << false;
+        QTest::newRow("theme") << true;
     }
-
-    // A new theme re-colours the editor where it stands: the name typed, its focus and the
-    // ticked field stay in the same widgets, the notes take the new muted ink, nothing is sent.
-    void aThemeSwitchKeepsTheForm() {
+    void aSwitchKeepsTheForm() {
+        QFETCH(bool, theme);
         Labels l;
         l.editor();
         const QPointer<QLineEdit> name = l.x.find<QLineEdit>(u"labelName"_s);
@@ -314,16 +292,24 @@ private Q_SLOTS:
         QTest::keyClicks(name, u"Kitchen"_s);
         QTRY_VERIFY(name->hasFocus());
         QVERIFY(l.x.answered());
+        const QString lotText = lot->text();
+        const QString title = l.x.find<QLabel>(u"labelEditorTitle"_s)->text();
         const qsizetype sent = l.x.server().requests().size();
 
-        const auto themeBefore = switchAppTheme();
+        const std::shared_ptr<void> switchedBack = switchThemeOrLanguage(theme);
         QVERIFY(queuedWorkDone());
         QVERIFY(name && name == l.x.find<QLineEdit>(u"labelName"_s));
         QCOMPARE(name->text(), u"Kitchen"_s);
         QVERIFY(name->hasFocus());
         QVERIFY(lot && lot == l.x.find<QCheckBox>(u"labelField-LOT"_s) && lot->isChecked());
         QVERIFY(items && items == l.x.find<QLabel>(u"labelItemsText"_s));
-        QCOMPARE(items->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.muted);
+        if (theme) {
+            QCOMPARE(items->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.muted);
+        } else {
+            QVERIFY(lot->text() != lotText);
+            QVERIFY(l.x.find<QLabel>(u"labelEditorTitle"_s)->text() != title);
+        }
+        QVERIFY(l.x.enabled(u"saveLabelTemplate"_s));
         QCOMPARE(l.x.server().requests().size(), sent);
     }
 

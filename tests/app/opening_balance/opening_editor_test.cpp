@@ -39,36 +39,16 @@ QJsonObject draft() {
 class OpeningEditorTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // A new language re-texts the editor where it stands: the comment typed, its focus and the
-    // lines stay, the title, the panels and the buttons read in the new language, nothing is sent.
-    void aLanguageSwitchKeepsTheCommentAndTheLines() {
-        EditorClock clock;
-        OpeningFixture o;
-        o.open();
-        o.addLine(u"i-egg"_s, u"30"_s, u"60,5"_s);
-        const QPointer<QPlainTextEdit> comment = o.e.find<QPlainTextEdit>(u"documentComment"_s);
-        QVERIFY(comment);
-        comment->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(comment, u"h178"_s);
-        QTRY_VERIFY(comment->hasFocus());
-        const QString title = o.e.text(u"editorTitle"_s);
-        const QString save = o.e.find<TabroButton>(u"saveDocument"_s)->params().label;
-        const qsizetype sent = o.e.f->server.requests().size();
-
-        const auto russianAgain = switchAppLanguage(u"kk"_s);
-        QVERIFY(queuedWorkDone());
-        QVERIFY(comment && comment == o.e.find<QPlainTextEdit>(u"documentComment"_s));
-        QCOMPARE(comment->toPlainText(), u"h178"_s);
-        QVERIFY(comment->hasFocus());
-        QVERIFY(o.e.text(u"editorTitle"_s) != title);
-        QVERIFY(o.e.find<TabroButton>(u"saveDocument"_s)->params().label != save);
-        QCOMPARE(o.e.text(u"openingTotal"_s), tenge(u"1815.00"_s));
-        QCOMPARE(o.e.f->server.requests().size(), sent);
+    // A new language re-texts the editor where it stands, a new theme re-colours it: the
+    // comment typed, its focus and the lines stay in the same widgets, the title, the panels and
+    // the buttons read in the new language, the lines' texts take the new inks, nothing is sent.
+    void aSwitchKeepsTheCommentAndTheLines_data() {
+        QTest::addColumn<bool>("theme");
+        QTest::newRow("language") << false;
+        QTest::newRow("theme") << true;
     }
-
-    // A new theme re-colours the editor where it stands: the comment typed, its focus and the
-    // lines stay in the same widgets, the lines' texts take the new inks, nothing is sent.
-    void aThemeSwitchKeepsTheCommentAndTheLines() {
+    void aSwitchKeepsTheCommentAndTheLines() {
+        QFETCH(bool, theme);
         EditorClock clock;
         OpeningFixture o;
         o.open();
@@ -80,18 +60,25 @@ private Q_SLOTS:
         comment->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(comment, u"h178"_s);
         QTRY_VERIFY(comment->hasFocus());
+        const QString title = o.e.text(u"editorTitle"_s);
+        const QString save = o.e.find<TabroButton>(u"saveDocument"_s)->params().label;
         const qsizetype sent = o.e.f->server.requests().size();
 
-        const auto themeBefore = switchAppTheme();
+        const std::shared_ptr<void> switchedBack = switchThemeOrLanguage(theme);
         QVERIFY(queuedWorkDone());
         QVERIFY(comment && comment == o.e.find<QPlainTextEdit>(u"documentComment"_s));
         QCOMPARE(comment->toPlainText(), u"h178"_s);
         QVERIFY(comment->hasFocus());
         QVERIFY(total && total == o.e.find<QLabel>(u"openingTotal"_s));
-        QCOMPARE(total->text(), tenge(u"1815.00"_s));
-        QCOMPARE(total->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
         QVERIFY(hint && hint == o.e.find<QLabel>(u"importHint"_s));
-        QCOMPARE(hint->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.muted);
+        if (theme) {
+            QCOMPARE(total->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
+            QCOMPARE(hint->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.muted);
+        } else {
+            QVERIFY(o.e.text(u"editorTitle"_s) != title);
+            QVERIFY(o.e.find<TabroButton>(u"saveDocument"_s)->params().label != save);
+        }
+        QCOMPARE(o.e.text(u"openingTotal"_s), tenge(u"1815.00"_s));
         QCOMPARE(o.e.f->server.requests().size(), sent);
     }
 
