@@ -2,6 +2,7 @@
 // server, the cards' pictures, and the form parts the editors share.
 #include "../crm/crm_fixture.h"
 #include "app_language.h"
+#include "app_theme.h"
 #include "i18n/common/strings.h"
 #include "i18n/sites/sites_texts.h"
 #include "i18n/sites/sites_texts_kk.h"
@@ -557,6 +558,22 @@ private Q_SLOTS:
         auto readOnly = tile(u"pizza.png"_s, true, [] {});
         ScreenHarness r(readOnly.get());
         QVERIFY(!r.find(u"bannerUpload-desktop-ru"_s) && !r.find(u"bannerRemove-desktop-ru"_s));
+
+        // The file line is in the muted ink without a picture, in the text ink with one, and
+        // keeps to the ink of its state through new words and a new theme.
+        const auto fileInk = [&] {
+            return h.need<QLabel>(u"bannerFile-desktop-ru"_s)->palette().color(QPalette::WindowText);
+        };
+        QCOMPARE(fileInk(), TabroTheme::of().neutrals.muted);
+        empty->setTexts(u"Компьютер"_s, u"3:1"_s, u"1440×480"_s, u"pizza.png"_s);
+        QCOMPARE(fileInk(), TabroTheme::of().neutrals.text);
+        {
+            const auto themeBefore = switchAppTheme();
+            QCOMPARE(fileInk(), TabroTheme::of().neutrals.text);
+            empty->setTexts(u"Компьютер"_s, u"3:1"_s, u"1440×480"_s, std::nullopt);
+            QCOMPARE(fileInk(), TabroTheme::of().neutrals.muted);
+        }
+        QCOMPARE(fileInk(), TabroTheme::of().neutrals.muted);
     }
 
     void checkTiles() {

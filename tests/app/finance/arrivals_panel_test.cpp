@@ -144,6 +144,13 @@ private Q_SLOTS:
             QCOMPARE(w.label("arrivalsLeft"), u"В пути "_s + tenge(u"100.00"_s));
             QTRY_VERIFY(w.panel->days()->width() >= 480);
             QVERIFY(w.panel->days()->wide());
+            // Typing an amount leaves the days as they stand: not laid out or painted anew.
+            QTRY_VERIFY(w.panel->days()->lastPainted().first >= 0);
+            const std::pair<int, int> painted = w.panel->days()->lastPainted();
+            w.set(u"arrivalsReceived"_s, u"50"_s);
+            w.set(u"arrivalsReceived"_s, u"50,5"_s);
+            QCOMPARE(w.panel->days()->lastPainted(), painted);
+            QCOMPARE(w.panel->days()->rows().size(), size_t(2));
         }
         {
             PanelWindow w(1, routes, {}, 479);

@@ -8,6 +8,7 @@
 #include "picture_wait.h"
 #include "test_clock.h"
 #include "app_language.h"
+#include "app_theme.h"
 #include "test_main.h"
 #include "../../kit/connect/trust_fake_certificate.h"
 #include "ui/menu/menu_rows.h"
@@ -270,13 +271,21 @@ private Q_SLOTS:
         QVERIFY(!l.x.enabled(u"saveLabelTemplate"_s));
     }
 
-    // A new language re-texts the editor where it stands: the name typed, its focus and the
-    // ticked fields stay, the captions read in the new language, nothing is sent.
-    void aLanguageSwitchKeepsTheForm() {
+    // A new language re-texts the editor where it stands, a new theme re-colours it: the name
+    // typed, its focus and the ticked fields stay in the same widgets, the captions read in the
+    // new language, the notes take the new muted ink, nothing is sent.
+    void aSwitchKeepsTheForm_data() {
+        QTest::addColumn<bool>("theme");
+        QTest::newRow("language") << false;
+        QTest::newRow("theme") << true;
+    }
+    void aSwitchKeepsTheForm() {
+        QFETCH(bool, theme);
         Labels l;
         l.editor();
         const QPointer<QLineEdit> name = l.x.find<QLineEdit>(u"labelName"_s);
         const QPointer<QCheckBox> lot = l.x.find<QCheckBox>(u"labelField-LOT"_s);
+        const QPointer<QLabel> items = l.x.find<QLabel>(u"labelItemsText"_s);
         lot->setChecked(true);
         QTRY_COMPARE(l.previews(), 2);
         name->setFocus(Qt::MouseFocusReason);
@@ -287,14 +296,19 @@ private Q_SLOTS:
         const QString title = l.x.find<QLabel>(u"labelEditorTitle"_s)->text();
         const qsizetype sent = l.x.server().requests().size();
 
-        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        const std::shared_ptr<void> switchedBack = switchThemeOrLanguage(theme);
         QVERIFY(queuedWorkDone());
         QVERIFY(name && name == l.x.find<QLineEdit>(u"labelName"_s));
         QCOMPARE(name->text(), u"Kitchen"_s);
         QVERIFY(name->hasFocus());
-        QVERIFY(lot && lot->isChecked());
-        QVERIFY(lot->text() != lotText);
-        QVERIFY(l.x.find<QLabel>(u"labelEditorTitle"_s)->text() != title);
+        QVERIFY(lot && lot == l.x.find<QCheckBox>(u"labelField-LOT"_s) && lot->isChecked());
+        QVERIFY(items && items == l.x.find<QLabel>(u"labelItemsText"_s));
+        if (theme) {
+            QCOMPARE(items->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.muted);
+        } else {
+            QVERIFY(lot->text() != lotText);
+            QVERIFY(l.x.find<QLabel>(u"labelEditorTitle"_s)->text() != title);
+        }
         QVERIFY(l.x.enabled(u"saveLabelTemplate"_s));
         QCOMPARE(l.x.server().requests().size(), sent);
     }

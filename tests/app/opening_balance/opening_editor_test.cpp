@@ -2,6 +2,7 @@
 // the item picker, the file import, and a change of language in place.
 
 #include "app_language.h"
+#include "app_theme.h"
 #include "i18n/stock/stock_texts.h"
 #include "opening_fixture.h"
 #include "shown_texts.h"
@@ -38,15 +39,24 @@ QJsonObject draft() {
 class OpeningEditorTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // A new language re-texts the editor where it stands: the comment typed, its focus and the
-    // lines stay, the title, the panels and the buttons read in the new language, nothing is sent.
-    void aLanguageSwitchKeepsTheCommentAndTheLines() {
+    // A new language re-texts the editor where it stands, a new theme re-colours it: the
+    // comment typed, its focus and the lines stay in the same widgets, the title, the panels and
+    // the buttons read in the new language, the lines' texts take the new inks, nothing is sent.
+    void aSwitchKeepsTheCommentAndTheLines_data() {
+        QTest::addColumn<bool>("theme");
+        QTest::newRow("language") << false;
+        QTest::newRow("theme") << true;
+    }
+    void aSwitchKeepsTheCommentAndTheLines() {
+        QFETCH(bool, theme);
         EditorClock clock;
         OpeningFixture o;
         o.open();
         o.addLine(u"i-egg"_s, u"30"_s, u"60,5"_s);
         const QPointer<QPlainTextEdit> comment = o.e.find<QPlainTextEdit>(u"documentComment"_s);
-        QVERIFY(comment);
+        const QPointer<QLabel> total = o.e.find<QLabel>(u"openingTotal"_s);
+        const QPointer<QLabel> hint = o.e.find<QLabel>(u"importHint"_s);
+        QVERIFY(comment && total && hint);
         comment->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(comment, u"h178"_s);
         QTRY_VERIFY(comment->hasFocus());
@@ -54,13 +64,20 @@ private Q_SLOTS:
         const QString save = o.e.find<TabroButton>(u"saveDocument"_s)->params().label;
         const qsizetype sent = o.e.f->server.requests().size();
 
-        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        const std::shared_ptr<void> switchedBack = switchThemeOrLanguage(theme);
         QVERIFY(queuedWorkDone());
         QVERIFY(comment && comment == o.e.find<QPlainTextEdit>(u"documentComment"_s));
         QCOMPARE(comment->toPlainText(), u"h178"_s);
         QVERIFY(comment->hasFocus());
-        QVERIFY(o.e.text(u"editorTitle"_s) != title);
-        QVERIFY(o.e.find<TabroButton>(u"saveDocument"_s)->params().label != save);
+        QVERIFY(total && total == o.e.find<QLabel>(u"openingTotal"_s));
+        QVERIFY(hint && hint == o.e.find<QLabel>(u"importHint"_s));
+        if (theme) {
+            QCOMPARE(total->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
+            QCOMPARE(hint->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.muted);
+        } else {
+            QVERIFY(o.e.text(u"editorTitle"_s) != title);
+            QVERIFY(o.e.find<TabroButton>(u"saveDocument"_s)->params().label != save);
+        }
         QCOMPARE(o.e.text(u"openingTotal"_s), tenge(u"1815.00"_s));
         QCOMPARE(o.e.f->server.requests().size(), sent);
     }

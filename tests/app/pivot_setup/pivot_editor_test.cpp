@@ -449,6 +449,32 @@ private Q_SLOTS:
         QCOMPARE(saved->name + u'|' + (saved->shared ? u"1"_s : u"0"_s), expected);
     }
 
+    // An open dialog re-words itself in a new language, as one opened in it reads; what was
+    // typed stays in the same field.
+    void saveViewFollowsTheLanguage() {
+        Host h;
+        h.show(1000);
+        Awaited<std::optional<SavedViewName>> dialog(_askViewName(h.window.get(), true, u"Филиалы"_s));
+        QTRY_VERIFY(visibleNamed(u"saveViewDialog"_s));
+        const QPointer<QWidget> d = visibleNamed(u"saveViewDialog"_s);
+        const QPointer<QLineEdit> field = d->findChild<QLineEdit*>(u"viewName"_s);
+        QTest::keyClicks(field, u" 2"_s);
+        const QStringList russian = shownTexts(d);
+
+        setAppLanguage(u"kk"_s);
+        const auto russianAgain = qScopeGuard([] { setAppLanguage(u"ru"_s); });
+        QVERIFY(queuedWorkDone());
+        QVERIFY(d && field && d->findChild<QLineEdit*>(u"viewName"_s) == field);
+        QCOMPARE(field->text(), u"Филиалы 2"_s);
+        const QStringList kazakh = shownTexts(d);
+        QVERIFY(kazakh != russian);
+        h.pressVisible(u"saveViewBack"_s);
+        QVERIFY(dialog.ended());
+        Awaited<std::optional<SavedViewName>> fresh(_askViewName(h.window.get(), true, u"Филиалы 2"_s));
+        QTRY_VERIFY(!d && visibleNamed(u"saveViewDialog"_s));
+        QCOMPARE(kazakh, shownTexts(visibleNamed(u"saveViewDialog"_s)));
+    }
+
     void saveViewLimit() {
         Host h;
         h.show(1000);

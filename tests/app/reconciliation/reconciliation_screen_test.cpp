@@ -95,6 +95,16 @@ private Q_SLOTS:
         QCOMPARE(title->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
         QCOMPARE(page.need<QLabel>(u"recTotals"_s)->palette().color(QPalette::WindowText),
                  TabroTheme::of().neutrals.muted);
+        // The refresh glyph is drawn in the icon ink of the theme in force.
+        const QImage refresh = page.need<QWidget>(u"refresh"_s)->grab().toImage();
+        const auto drawnIn = [&](const QColor& ink) {
+            for (int y = 0; y < refresh.height(); ++y)
+                for (int x = 0; x < refresh.width(); ++x)
+                    if (refresh.pixelColor(x, y).rgb() == ink.rgb())
+                        return true;
+            return false;
+        };
+        QVERIFY(drawnIn(TabroTheme::of().neutrals.icon));
     }
 
     // A change of language reads the days again in the new language and keeps the page: the

@@ -1,5 +1,6 @@
 // The shell's parts under real widgets: the leave guard, card parts by width, the numeric
 // field and the inline edit, section contents by window width, and the reload mixins.
+#include "app_theme.h"
 #include "async/awaiters.h"
 #include "async/spawn.h"
 #include "await_task.h"
@@ -687,6 +688,45 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(inView(tree->findChild<QWidget*>("navBadge")));
         QVERIFY(inView(tree->findChild<QWidget*>("foldChevron")));
+    }
+
+    // A new theme re-colours the rows where they stand: the focused row keeps the focus, every
+    // row its widget, and the words, the chosen row's fill and the fold header take the new inks.
+    void aThemeSwitchKeepsTheRows() {
+        QWidget window;
+        window.resize(ClassicTree::kWidth, 400);
+        auto* tree = new ClassicTree({.rows = {{.id = "today", .label = QStringLiteral("Сегодня")},
+                                               {.group = QStringLiteral("g"),
+                                                .heading = QStringLiteral("Склад"),
+                                                .id = "stock",
+                                                .label = QStringLiteral("Остатки")}},
+                                      .selected = QStringLiteral("stock"),
+                                      .onOpen = [](const QString&) {}},
+                                     &window);
+        (new QVBoxLayout(&window))->addWidget(tree);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QPointer<QWidget> today = tree->findChild<QWidget*>("nav-today");
+        const QPointer<QWidget> stock = tree->findChild<QWidget*>("nav-stock");
+        const QPointer<QWidget> fold = tree->findChild<QWidget*>("tabroSideNav.fold.Склад");
+        QVERIFY(today && stock && fold);
+        today->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(today->hasFocus());
+        const auto ink = [](QWidget* row) {
+            return row->findChild<QLabel*>("rowWords")->palette().color(QPalette::WindowText);
+        };
+
+        const auto themeBefore = switchAppTheme();
+        const TabroTheme& t = TabroTheme::of();
+        QVERIFY(today && stock && fold);
+        QCOMPARE(tree->findChild<QWidget*>("nav-today"), today.data());
+        QCOMPARE(tree->findChild<QWidget*>("nav-stock"), stock.data());
+        QVERIFY(today->hasFocus());
+        QCOMPARE(ink(today), t.neutrals.text);
+        QCOMPARE(ink(stock), t.isDark() ? t.palette.darkAccent : t.palette.onSoft);
+        QCOMPARE(stock->palette().color(QPalette::Window), t.isDark() ? t.palette.darkSoft : t.palette.soft);
+        QCOMPARE(ink(fold), t.neutrals.muted);
     }
 };
 

@@ -765,6 +765,32 @@ private Q_SLOTS:
         QCOMPARE(int(inFirstRow), inARow);
     }
 
+    // A resize within the page's width class keeps the quick and figure tiles and gives them
+    // their new width; the columns stay as the class decides.
+    void aResizeWithinTheClassKeepsTheTiles() {
+        TodayPage p;
+        p.loaded();
+        p.x.window->resize(1200, 800);
+        QTRY_COMPARE(p.screen->width(), 1200);
+        QVERIFY(queuedWorkDone());
+        QTRY_VERIFY(p.x.find(u"quick-newReceipt"_s) && p.x.find(u"today.numbers"_s));
+        const QPointer<QWidget> quick = p.x.find(u"quick-newReceipt"_s);
+        const QPointer<QWidget> numbers = p.x.find(u"today.numbers"_s);
+        const QPointer<KpiTile> figure = numbers->findChild<KpiTile*>();
+        QVERIFY(figure);
+        const int quickWidth = quick->width();
+        const int figureWidth = figure->width();
+
+        p.x.window->resize(1500, 800);
+        QTRY_COMPARE(p.screen->width(), 1500);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(quick && p.x.find(u"quick-newReceipt"_s) == quick);
+        QVERIFY(numbers && p.x.find(u"today.numbers"_s) == numbers);
+        QVERIFY(figure && numbers->findChild<KpiTile*>() == figure);
+        QVERIFY(quick->width() > quickWidth);
+        QVERIFY(figure->width() > figureWidth);
+    }
+
     void closedMidLoad() {
         FakeHold gate;
         TodayPage p(kTodayRights, [&](FakeServer& s) {

@@ -380,6 +380,8 @@ void BannerPictureTile::setTexts(const QString& title, const QString& shortLine,
         more->setAccessibleName(hint);
     }
     retranslate();
+    // A picture come or gone changes the file line's ink as well as its words.
+    _inkFile(theme());
 }
 
 void BannerPictureTile::setActions(std::function<void()> onUpload, std::function<void()> onRemove) {
@@ -406,8 +408,12 @@ void BannerPictureTile::restyle() {
     const TabroTheme& th = theme();
     tabroStyleLabel(_title, 15, 600, th.neutrals.text);
     tabroStyleLabel(_short, 13, 400, th.neutrals.muted);
-    tabroStyleLabel(_file, 13, 400, _params.fileLine ? th.neutrals.text : th.neutrals.muted);
+    _inkFile(th);
     TabroControl::restyle();
+}
+
+void BannerPictureTile::_inkFile(const TabroTheme& th) {
+    tabroStyleLabel(_file, 13, 400, _params.fileLine ? th.neutrals.text : th.neutrals.muted);
 }
 
 BannerPictureGrid::BannerPictureGrid(std::vector<Group> groups, QWidget* parent) : QWidget(parent) {

@@ -150,6 +150,7 @@ protected:
     void retranslate() override;
 
 private:
+    void _inkFile(const TabroTheme& th);
     BannerPictureTileParams _params;
     QLabel* _title;
     QLabel* _short;

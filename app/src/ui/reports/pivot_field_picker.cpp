@@ -75,7 +75,7 @@ FieldPicker::FieldPicker(TabroRoute* route, QStringList excluded, QString purpos
     _column->addWidget(_search);
     _column->addSpacing(8);
 
-    _fillDialog(this, route, t.pickField(), content, u"pickerBack"_s);
+    _fillDialog(this, route, &ReportsTexts::pickField, content, u"pickerBack"_s);
     _build();
     _search->setFocus();
 }

@@ -4,6 +4,7 @@
 #include "i18n/common/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/theme_inks.h"
 #include "ui/reports/pivot_setup_parts.h"
 #include "widgets/controls.h"
@@ -22,8 +23,7 @@ namespace pivot {
 SaveViewDialog::SaveViewDialog(TabroRoute* route, bool canShare, std::optional<QString> name, QWidget* parent)
     : TabroControl(parent), _route(route) {
     setObjectName(u"saveViewDialog"_s);
-    const ReportsTexts& t = Strings::of(route).reports();
-    const TabroStrings& k = TabroStrings::of(route);
+    BoundTexts& texts = boundTexts(this);
     auto* content = new QWidget;
     content->setFixedWidth(380);
     auto* column = new QVBoxLayout(content);
@@ -35,20 +35,23 @@ SaveViewDialog::SaveViewDialog(TabroRoute* route, bool canShare, std::optional<Q
     _name->setMinimumHeight(40);
     connect(_name, &QLineEdit::textChanged, this, [this] { _count(); });
     connect(_name, &QLineEdit::returnPressed, this, [this] { _save(); });
-    column->addWidget(new TabroFieldGroup({.label = t.viewName(), .child = _name}));
+    auto* field = new TabroFieldGroup({.child = _name});
+    texts.bind(field, [field](const Strings& s) { field->setTexts(s.reports().viewName()); });
+    column->addWidget(field);
     _counter = inkedLabel(nullptr, {}, 12, 400, LabelInk::muted, u"viewNameCount"_s);
     _counter->setAlignment(Qt::AlignRight);
     column->addWidget(_counter);
     if (canShare) {
         _switch = new TabroSwitchRow({});
         _switch->setObjectName(u"viewShared"_s);
-        _setShared(false);
+        texts.bind(_switch, [this](const Strings&) { _setShared(_shared); });
         column->addWidget(_switch);
     }
 
-    auto* save = new TabroButton(
-        {.label = k.save(), .action = [this] { _save(); }, .compact = true, .key = u"saveViewOk"_s});
-    _fillDialog(this, route, name ? t.saveViewAs() : t.saveView(), content, u"saveViewBack"_s, {save});
+    auto* save = texts.text(new TabroButton({.action = [this] { _save(); }, .compact = true, .key = u"saveViewOk"_s}),
+                            &TabroStrings::save);
+    _fillDialog(this, route, name ? TextOf(&ReportsTexts::saveViewAs) : TextOf(&ReportsTexts::saveView), content,
+                u"saveViewBack"_s, {save});
     _count();
     _name->setFocus();
 }

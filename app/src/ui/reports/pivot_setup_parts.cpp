@@ -167,8 +167,9 @@ void PinnedSheet::_capHeight() {
         route->relayout();
 }
 
-void _fillDialog(QWidget* body, TabroRoute* route, const QString& title, QWidget* content,
+void _fillDialog(QWidget* body, TabroRoute* route, const TextOf& title, QWidget* content,
                  const QString& backKey, const std::vector<QWidget*>& buttons) {
+    BoundTexts& texts = boundTexts(body);
     const QPointer<TabroRoute> open(route);
     const auto dismiss = [open] {
         if (open && !open->isClosed())
@@ -178,15 +179,16 @@ void _fillDialog(QWidget* body, TabroRoute* route, const QString& title, QWidget
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
-    row->addWidget(new TabroButton({.label = TabroStrings::of(route).back(),
-                                    .action = dismiss,
-                                    .kind = TabroButtonKind::secondary,
-                                    .compact = true,
-                                    .key = backKey}));
+    row->addWidget(texts.text(new TabroButton({.action = dismiss,
+                                               .kind = TabroButtonKind::secondary,
+                                               .compact = true,
+                                               .key = backKey}),
+                              &TabroStrings::back));
     for (QWidget* button : buttons)
         row->addWidget(button);
     auto* frame = new TabroDialogFrame(
-        {.title = title, .content = content, .footer = footer, .onClose = dismiss}, body);
+        {.title = title(Strings::of(route)), .content = content, .footer = footer, .onClose = dismiss}, body);
+    texts.text(frame->titleLabel(), title);
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame);

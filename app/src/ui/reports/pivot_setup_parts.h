@@ -2,6 +2,7 @@
 // What every pivot control shares: the sheet frame with a fixed header and footer, and the
 // popup menu opened right under the control that was pressed.
 
+#include "ui/common/bound_texts.h"
 #include "widgets/kit_control.h"
 
 #include <QCoro/QCoroTask>
@@ -56,8 +57,9 @@ private:
 };
 
 // Fills a dialog page: the kit's frame titled over the content, its close button and a "back"
-// button (keyed backKey) dismissing the page, then the further buttons, all at the end.
-void _fillDialog(QWidget* body, TabroRoute* route, const QString& title, QWidget* content,
+// button (keyed backKey) dismissing the page, then the further buttons, all at the end. The
+// title and "back" are worded again on a change of language.
+void _fillDialog(QWidget* body, TabroRoute* route, const TextOf& title, QWidget* content,
                  const QString& backKey, const std::vector<QWidget*>& buttons = {});
 
 struct MenuItem {

@@ -69,13 +69,6 @@ std::optional<int> wholeNumber(const QString& text) {
     return trimmed.toInt();
 }
 
-QLabel* mutedText(QWidget* parent, const QString& text, double size, const QColor& color) {
-    QLabel* label = tabroMakeLabel(parent, text);
-    label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, size, 400, color);
-    return label;
-}
-
 TabroTextStyle labelStyle(double size) {
     return TabroTextStyle{.size = size, .lineHeight = 1.25};
 }
@@ -395,13 +388,10 @@ void LabelTemplateEditor::_changed() {
 
 // ---- Drawing the page -------------------------------------------------------------------------
 
-// The form stays (each part built re-texts itself), so what is typed, ticked and focused stays.
+// The form stays (each part built re-texts and re-colours itself), so what is typed, ticked and
+// focused stays through a new language or theme.
 void LabelTemplateEditor::retranslate() {
     _fillChoices();
-}
-
-void LabelTemplateEditor::restyle() {
-    _build();
 }
 
 // The form and the preview stand side by side from a window of 900; crossing it lays out anew.
@@ -527,7 +517,6 @@ void LabelTemplateEditor::_build() {
 }
 
 QWidget* LabelTemplateEditor::_form(QWidget* parent) {
-    const TabroTheme& th = theme();
     auto* form = new QWidget(parent);
     auto* column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
@@ -592,7 +581,7 @@ QWidget* LabelTemplateEditor::_form(QWidget* parent) {
         retextOnLanguage(labeled,
                          [this, labeled, isWidth] { labeled->setLabel(isWidth ? _t().widthMm() : _t().heightMm()); });
         v->addWidget(labeled);
-        v->addWidget(followingText(mutedText(box, QString(), 12, th.neutrals.muted), [this, isWidth] {
+        v->addWidget(followingText(styledLabel(box, QString(), 12, QFont::Normal, mutedInk), [this, isWidth] {
             return isWidth ? _t().range(QString::number(kMinWidth), QString::number(kMaxWidth))
                            : _t().range(QString::number(kMinHeight), QString::number(kMaxHeight));
         }));
@@ -650,7 +639,7 @@ QWidget* LabelTemplateEditor::_form(QWidget* parent) {
                                             }};
         },
         u"labelDefault"_s);
-    _itemsText = mutedText(form, QString(), 14, th.neutrals.muted);
+    _itemsText = styledLabel(form, QString(), 14, QFont::Normal, mutedInk);
     _itemsText->setObjectName(u"labelItemsText"_s);
     auto* chooseItems = new TabroButton({.label = _t().choosePreps(),
                                          .action = [this] { _pickItems(); },
@@ -658,7 +647,7 @@ QWidget* LabelTemplateEditor::_form(QWidget* parent) {
                                          .key = u"labelItems"_s},
                                         form);
     retextOnLanguage(chooseItems, [this, chooseItems] { chooseItems->setLabel(_t().choosePreps()); });
-    _groupsText = mutedText(form, QString(), 14, th.neutrals.muted);
+    _groupsText = styledLabel(form, QString(), 14, QFont::Normal, mutedInk);
     _groupsText->setObjectName(u"labelGroupsText"_s);
     auto* chooseGroups = new TabroButton({.label = _t().chooseGroups(),
                                           .action = [this] { _pickGroups(); },
@@ -698,7 +687,6 @@ void LabelTemplateEditor::_fillFields() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     tabroEmptyLayout(layout);
-    const TabroTheme& th = theme();
     for (const QString& key : _order) {
         auto* row = new QWidget(_fieldsBox);
         row->setObjectName(u"labelFieldRow-"_s + key);
@@ -730,7 +718,7 @@ void LabelTemplateEditor::_fillFields() {
             handle->setToolTip(_t().dragToReorder());
         });
         handle->setCursor(Qt::OpenHandCursor);
-        tabroStyleLabel(handle, 16, 600, th.neutrals.muted);
+        followTheme(handle, 16, 600, mutedInk);
         handle->installEventFilter(this);
         h->addWidget(handle);
         layout->addWidget(row);
@@ -786,7 +774,7 @@ QWidget* LabelTemplateEditor::_previewPanel(QWidget* parent) {
     column->setSpacing(8);
     _drawing = new LabelPreview(_width, _height, _preview, body);
     column->addWidget(_drawing);
-    QLabel* note = followingText(mutedText(body, QString(), 12, theme().neutrals.muted), [this] { return _t().sampleNote(); });
+    QLabel* note = followingText(styledLabel(body, QString(), 12, QFont::Normal, mutedInk), [this] { return _t().sampleNote(); });
     note->setAlignment(Qt::AlignHCenter);
     column->addWidget(note);
     auto* panel = new TabroPanel({.title = _t().howPrinted(), .child = body, .padding = QMargins(18, 14, 18, 14)},

@@ -88,7 +88,6 @@ public:
 
 protected:
     void retranslate() override;
-    void restyle() override;
     void apply() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void widthChanged(WidthClass now) override;

@@ -191,10 +191,6 @@ void OpeningBalanceEditorScreen::_load() {
 
 // ---- Page --------------------------------------------------------------------------------------
 
-void OpeningBalanceEditorScreen::restyle() {
-    _build();
-}
-
 void OpeningBalanceEditorScreen::_build() {
     _linesHolder = _noticeHolder = nullptr;
     _checkButton = nullptr;
@@ -229,7 +225,6 @@ void OpeningBalanceEditorScreen::_build() {
 
 QWidget* OpeningBalanceEditorScreen::_header(QWidget* parent) {
     const StockTexts& t = _t();
-    const TabroTheme& theme = this->theme();
     auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
@@ -249,7 +244,7 @@ QWidget* OpeningBalanceEditorScreen::_header(QWidget* parent) {
         auto* row = new QWidget(box);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
-        QLabel* dayLabel = styledLabel(row, t.openingOfDayField(), 14, QFont::Normal, theme.neutrals.text);
+        QLabel* dayLabel = styledLabel(row, t.openingOfDayField(), 14, QFont::Normal, textInk);
         retextOnLanguage(dayLabel, [this, dayLabel] { dayLabel->setText(_t().openingOfDayField()); });
         line->addWidget(dayLabel);
         line->addWidget(new TabroButton({.label = day,
@@ -276,14 +271,13 @@ QWidget* OpeningBalanceEditorScreen::_header(QWidget* parent) {
 
 QWidget* OpeningBalanceEditorScreen::_linesPanel(QWidget* parent) {
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& theme = this->theme();
     auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     if (_lines.isEmpty())
         column->addWidget(
-            texts.text(styledLabel(box, QString(), 14, QFont::Normal, theme.neutrals.muted, u"addOrUpload"_s),
+            texts.text(styledLabel(box, QString(), 14, QFont::Normal, mutedInk, u"addOrUpload"_s),
                        &StockTexts::addOrUpload));
     for (int i = 0; i < _lines.size(); ++i)
         column->addWidget(_lineRow(i));
@@ -303,16 +297,16 @@ QWidget* OpeningBalanceEditorScreen::_linesPanel(QWidget* parent) {
     auto* buttons = new TabroButtonRow({.buttons = {add, upload}, .breakpoint = 360});
     column->addWidget(buttons);
     column->addWidget(
-        texts.text(styledLabel(box, QString(), 13, QFont::Normal, theme.neutrals.muted, u"importHint"_s),
+        texts.text(styledLabel(box, QString(), 13, QFont::Normal, mutedInk, u"importHint"_s),
                    &StockTexts::tableHint));
 
     column->addWidget(new TabroDivider(Qt::Horizontal, box));
     auto* total = new QHBoxLayout;
     total->addWidget(
-        texts.text(styledLabel(box, QString(), 14, QFont::Normal, theme.neutrals.text),
+        texts.text(styledLabel(box, QString(), 14, QFont::Normal, textInk),
                    [n = int(_lines.size())](const Strings& s) { return s.stock().totalItems(n); }),
         1);
-    QLabel* sum = styledLabel(box, tenge(draftLinesSum(_lines)), 15, QFont::Bold, theme.neutrals.text,
+    QLabel* sum = styledLabel(box, tenge(draftLinesSum(_lines)), 15, QFont::Bold, textInk,
                               u"openingTotal"_s);
     sum->setWordWrap(false);
     total->addWidget(sum, 0, Qt::AlignRight);
@@ -327,7 +321,6 @@ QWidget* OpeningBalanceEditorScreen::_linesPanel(QWidget* parent) {
 
 QWidget* OpeningBalanceEditorScreen::_lineRow(int i) {
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& theme = this->theme();
     const StockDraftLine& line = _lines.at(i);
     const QString index = QString::number(i);
     const QString unit = line.unit.value_or(QString());
@@ -347,10 +340,10 @@ QWidget* OpeningBalanceEditorScreen::_lineRow(int i) {
     // Marked by item: another item of the same name is not the one that moved.
     QWidget* blocked = nullptr;
     if (_check && _check->blockedIds.contains(line.itemId.value_or(QString())))
-        blocked = texts.text(styledLabel(nullptr, QString(), 13, QFont::Normal, theme.problem.foreground,
+        blocked = texts.text(styledLabel(nullptr, QString(), 13, QFont::Normal, inkOf(LabelInk::problem),
                                          u"blocked-"_s + index),
                              &StockTexts::blockedLine);
-    QLabel* sum = styledLabel(nullptr, money(draftLineSum(line)), 14, QFont::DemiBold, theme.neutrals.text,
+    QLabel* sum = styledLabel(nullptr, money(draftLineSum(line)), 14, QFont::DemiBold, textInk,
                               u"lineSum-"_s + index);
     sum->setWordWrap(false);
     return stockLineTile(
@@ -566,7 +559,6 @@ namespace {
 QCoro::Task<bool> importPreview(QWidget* context, QString fileName, QList<CsvRow> rows) {
     const TabroOwnerWatch<QWidget> page(context);
     const StockTexts& t = Strings::of(context).stock();
-    const TabroTheme& theme = TabroTheme::of(context);
     const QString cancel = TabroStrings::of(context).cancel();
     QList<CsvRow> good;
     QList<CsvRow> bad;
@@ -577,7 +569,7 @@ QCoro::Task<bool> importPreview(QWidget* context, QString fileName, QList<CsvRow
         goodLines.append(row.toLine());
     TabroRoute* route = showTabroDialog(
         context,
-        [=, &t, &theme](TabroRoute* r) -> QWidget* {
+        [=, &t](TabroRoute* r) -> QWidget* {
             auto* content = new QScrollArea;
             content->setFrameShape(QFrame::NoFrame);
             content->setWidgetResizable(true);
@@ -588,22 +580,22 @@ QCoro::Task<bool> importPreview(QWidget* context, QString fileName, QList<CsvRow
             column->setSpacing(6);
             column->addWidget(styledLabel(
                 inner, t.importSummary(int(good.size()), tenge(draftLinesSum(goodLines)), int(bad.size())),
-                14, QFont::DemiBold, theme.neutrals.text, u"importSummary"_s));
+                14, QFont::DemiBold, textInk, u"importSummary"_s));
             for (const CsvRow& row : good) {
                 const QString unit = row.unit.value_or(QString());
                 const QString text = row.item->name + u": "_s +
                                      inputQtyText(t, row.qty.value_or(QString()), unit) + u' ' +
                                      t.linePrice(tenge(row.unitPrice.value_or(QString())), t.unit(unit));
-                column->addWidget(styledLabel(inner, text, 13, QFont::Normal, theme.neutrals.text,
+                column->addWidget(styledLabel(inner, text, 13, QFont::Normal, textInk,
                                               u"csvOk-"_s + QString::number(row.line)));
             }
             if (!bad.isEmpty()) {
                 column->addSpacing(8);
-                column->addWidget(styledLabel(inner, t.rowsSkipped(), 14, QFont::DemiBold, theme.problem.foreground,
+                column->addWidget(styledLabel(inner, t.rowsSkipped(), 14, QFont::DemiBold, inkOf(LabelInk::problem),
                                               u"rowsSkipped"_s));
                 for (const CsvRow& row : bad)
                     column->addWidget(styledLabel(inner, t.rowProblem(row.line, csvProblemText(*row.problem, t)), 13, QFont::Normal,
-                                                  theme.neutrals.muted, u"csvBad-"_s + QString::number(row.line)));
+                                                  mutedInk, u"csvBad-"_s + QString::number(row.line)));
             }
             column->addStretch(1);
             content->setWidget(inner);

@@ -71,7 +71,6 @@ public:
     bool checking() const { return _checking; }
 
 protected:
-    void restyle() override;
     void apply() override;
 
 private:

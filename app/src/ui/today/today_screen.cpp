@@ -98,6 +98,13 @@ public:
         setAccessibleName(label);
         setOnTap(std::move(onTap));
     }
+    // A new width within the page's width class; the tile stays.
+    void setTileWidth(int width) {
+        _beside = width >= 220;
+        setFixedWidth(width);
+        setFixedHeight(std::max(64, _labelBox().bottom() + 1 + kPad));
+        update();
+    }
     // The label in a new language; the tile stays.
     void setLabel(const QString& label) {
         _label = label;
@@ -502,16 +509,22 @@ QWidget* TodayScreen::_block(const QString& key, const QString& title, int count
 }
 
 QWidget* TodayScreen::_kept(const QString& key, const QString& look, const QString& words,
-                            const std::function<QWidget*()>& make, const std::function<void(QWidget*)>& reword) {
+                            const std::function<QWidget*()>& make, const std::function<void(QWidget*)>& reword,
+                            const std::function<void(QWidget*)>& fit) {
     KeptBlock& kept = _keptBlocks[key];
     if (!kept.widget || kept.look != look) {
         if (kept.widget)
             kept.widget->deleteLater();
         kept = {.widget = make(), .look = look, .words = words};
-    } else if (kept.words != words) {
-        // The same block in other words (a new language): re-worded in place.
-        reword(kept.widget);
-        kept.words = words;
+    } else {
+        if (kept.words != words) {
+            // The same block in other words (a new language): re-worded in place.
+            reword(kept.widget);
+            kept.words = words;
+        }
+        // The same block at another width of its class: laid out anew in place.
+        if (fit)
+            fit(kept.widget);
     }
     _drawnBlocks.insert(key);
     return kept.widget;
@@ -710,8 +723,10 @@ void TodayScreen::_redraw() {
     const int columns = columnsFor(widthClass(), tilesWidth + 32, TabroTextScale::factor());
     const int quickWidth = std::max(0, (pageWidth - kGap * (columns - 1)) / columns);
     const QList<QuickAction> quick = scope ? quickActionsOf(Rights::of(controller()), visible) : QList<QuickAction>();
+    // The tiles' width is no part of what they show: within a width class they are kept and
+    // only given their new width.
     if (!quick.isEmpty()) {
-        QString look = QString::number(quickWidth);
+        QString look = QString::number(int(widthClass()));
         for (const QuickAction& action : quick)
             look += u'\x1f' + action.id;
         QString words;
@@ -735,13 +750,17 @@ void TodayScreen::_redraw() {
                 for (const QuickAction& action : quick)
                     if (auto* tile = row->findChild<QuickTile*>(u"quick-"_s + action.id))
                         tile->setLabel(s.quickAction(action.id));
+            },
+            [&](QWidget* row) {
+                for (QuickTile* tile : row->findChildren<QuickTile*>())
+                    tile->setTileWidth(quickWidth);
             }));
     }
     const bool figures = _kpis && !_kpis->isEmpty();
     if (figures) {
         const int figureColumns = columnsFor(widthClass(), tilesWidth, TabroTextScale::factor());
         const double tileWidth = std::max(0, (tilesWidth - kGap * (figureColumns - 1)) / figureColumns);
-        QString look = QString::number(tileWidth);
+        QString look = QString::number(int(widthClass()));
         QString words = s.todayNumbers();
         for (const DashboardKpi& kpi : std::as_const(*_kpis)) {
             look += u'\x1f' + kpiLook(kpi);
@@ -762,6 +781,10 @@ void TodayScreen::_redraw() {
                 for (const DashboardKpi& kpi : std::as_const(*_kpis))
                     if (auto* tile = block->findChild<KpiTile*>(u"kpi-"_s + kpi.code))
                         tile->setKpi(kpi);
+            },
+            [&](QWidget* block) {
+                for (KpiTile* tile : block->findChildren<KpiTile*>())
+                    tile->setWidth(tileWidth);
             }));
     }
 

@@ -75,9 +75,10 @@ private:
     void _changed();
     void _redraw();
     // The block of that key as last drawn while what it shows (look) stays the same, else made
-    // anew; kept in other words (a new language), it is re-worded in place.
+    // anew; kept in other words (a new language), it is re-worded in place, and fitted to the
+    // page's width where it takes one.
     QWidget* _kept(const QString& key, const QString& look, const QString& words, const std::function<QWidget*()>& make,
-                   const std::function<void(QWidget*)>& reword);
+                   const std::function<void(QWidget*)>& reword, const std::function<void(QWidget*)>& fit = {});
     QWidget* _rowsBlock(const QString& key, const QString& title, int count, const QString& note,
                         QList<TodayRowValues> rows);
     bool _wantsSideBySide() const;

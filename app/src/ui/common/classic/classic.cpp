@@ -60,10 +60,13 @@ protected:
     }
 };
 
-QLabel* iconLabel(QWidget* parent, const QIcon& icon, int size) {
+const QString kRowIcon = QStringLiteral("rowIcon");
+constexpr int kIconSize = 18;
+
+QLabel* iconLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
-    label->setPixmap(icon.pixmap(size, size));
-    label->setFixedSize(size, size);
+    label->setObjectName(kRowIcon);
+    label->setFixedSize(kIconSize, kIconSize);
     return label;
 }
 
@@ -170,15 +173,51 @@ void ClassicTree::wire(QWidget* widget, const Entry& entry) const {
     };
 }
 
-// The same rows in another language, or with other actions: the rows stay (the focused one
-// keeps the focus) and take their new words.
-void ClassicTree::retext() {
+void ClassicTree::ink(QWidget* widget, const Entry& entry) const {
+    const TabroTheme& t = theme();
+    const ClassicTreeRow& row = *entry.row;
+    auto* text = widget->findChild<QLabel*>(kRowWords);
+    if (entry.header) {
+        const bool folded = _params.folded.contains(*row.group);
+        tabroStyleLabel(text, 12, 700, t.neutrals.muted);
+        if (auto* chevron = widget->findChild<QLabel*>(QStringLiteral("foldChevron")))
+            chevron->setPixmap((folded ? TabroIcon::named(u"chevron_right") : TabroIcon::named(u"expand_more"))
+                                   .toIcon(t.neutrals.muted)
+                                   .pixmap(16, 16));
+        return;
+    }
+    const bool selected = row.id == _params.selected;
+    if (selected) {
+        widget->setAutoFillBackground(true);
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, t.isDark() ? t.palette.darkSoft : t.palette.soft);
+        widget->setPalette(palette);
+    }
+    // A theme-following icon is drawn into its picture: drawn again for the new inks.
+    if (auto* icon = widget->findChild<QLabel*>(kRowIcon))
+        icon->setPixmap(row.icon.pixmap(kIconSize, kIconSize));
+    tabroStyleLabel(text, 14, selected ? 700 : 500,
+                    selected ? (t.isDark() ? t.palette.darkAccent : t.palette.onSoft) : t.neutrals.text);
+}
+
+void ClassicTree::eachShown(void (ClassicTree::*step)(QWidget*, const Entry&) const) const {
     const std::vector<Entry> shown = entries(_params);
     for (size_t i = 0; i < shown.size(); ++i) {
         QLayoutItem* item = _column->itemAt(int(i));
         if (QWidget* widget = item ? item->widget() : nullptr)
-            wire(widget, shown[i]);
+            (this->*step)(widget, shown[i]);
     }
+}
+
+// The same rows in another language, or with other actions: the rows stay (the focused one
+// keeps the focus) and take their new words.
+void ClassicTree::retext() {
+    eachShown(&ClassicTree::wire);
+}
+
+void ClassicTree::restyle() {
+    eachShown(&ClassicTree::ink);
+    update();
 }
 
 void ClassicTree::rebuild() {
@@ -190,9 +229,6 @@ void ClassicTree::rebuild() {
     if (!focusedRow.isEmpty())
         setFocus(Qt::OtherFocusReason);
     tabroEmptyLayout(_column);
-    const TabroTheme& t = theme();
-    const QColor selectedText = t.isDark() ? t.palette.darkAccent : t.palette.onSoft;
-    const QColor selectedBack = t.isDark() ? t.palette.darkSoft : t.palette.soft;
     QWidget* body = _scroll->widget();
     for (const Entry& entry : entries(_params)) {
         const ClassicTreeRow& row = *entry.row;
@@ -204,15 +240,12 @@ void ClassicTree::rebuild() {
             line->setContentsMargins(6, 8, 6, 2);
             auto* text = new RowLabel(QString(), header);
             text->setObjectName(kRowWords);
-            tabroStyleLabel(text, 12, 700, t.neutrals.muted);
             auto* chevron = new QLabel(header);
             chevron->setObjectName(QStringLiteral("foldChevron"));
-            chevron->setPixmap((folded ? TabroIcon::named(u"chevron_right") : TabroIcon::named(u"expand_more"))
-                                   .toIcon(t.neutrals.muted)
-                                   .pixmap(16, 16));
             line->addWidget(text, 1);
             line->addWidget(chevron);
             wire(header, entry);
+            ink(header, entry);
             _column->addWidget(header);
             continue;
         }
@@ -221,19 +254,12 @@ void ClassicTree::rebuild() {
         item->setObjectName(QStringLiteral("nav-") + row.id);
         item->setProperty("selected", selected);
         item->setRadius(8);
-        if (selected) {
-            item->setAutoFillBackground(true);
-            QPalette palette = item->palette();
-            palette.setColor(QPalette::Window, selectedBack);
-            item->setPalette(palette);
-        }
         auto* line = new QHBoxLayout(item);
         line->setContentsMargins(row.group ? 22 : 4, 5, 6, 5);
         line->setSpacing(10);
-        line->addWidget(iconLabel(item, row.icon, 18));
+        line->addWidget(iconLabel(item));
         auto* text = new RowLabel(QString(), item);
         text->setObjectName(kRowWords);
-        tabroStyleLabel(text, 14, selected ? 700 : 500, selected ? selectedText : t.neutrals.text);
         line->addWidget(text, 1);
         if (row.badge && *row.badge > 0) {
             auto* badge =
@@ -242,6 +268,7 @@ void ClassicTree::rebuild() {
             line->addWidget(badge);
         }
         wire(item, entry);
+        ink(item, entry);
         _column->addWidget(item);
     }
     _column->addStretch(1);

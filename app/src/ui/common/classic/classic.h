@@ -46,7 +46,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void restyle() override { rebuild(); }
+    // The rows stay (the focused one keeps the focus, the view its place) and take the new inks.
+    void restyle() override;
 
 private:
     // What the tree shows of its rows, in order: a group's fold header where a group starts,
@@ -59,6 +60,10 @@ private:
     // What makes the rows' widgets differ, words aside.
     static QStringList shape(const Params& params);
     void wire(QWidget* widget, const Entry& entry) const;
+    // A row's colours in the theme in force.
+    void ink(QWidget* widget, const Entry& entry) const;
+    // Runs the step over every row shown, each beside its entry.
+    void eachShown(void (ClassicTree::*step)(QWidget*, const Entry&) const) const;
     void rebuild();
     void retext();
     Params _params;

@@ -127,6 +127,8 @@ ArrivalDays::ArrivalDays(QWidget* parent) : TabroPaintedList(parent) {
 }
 
 void ArrivalDays::setRows(std::vector<Row> rows, QStringList headings, QString empty) {
+    if (rows == _rows && headings == _headings && empty == _empty)
+        return;
     _rows = std::move(rows);
     _headings = std::move(headings);
     _empty = std::move(empty);

@@ -47,6 +47,7 @@ struct DayLabel {
     QString expected;
     bool late = false;
     static DayLabel of(const ArrivalDay& record);
+    bool operator==(const DayLabel&) const = default;
 };
 
 // The days as one painted table: a header and four columns from 480 pixels (times the text
@@ -60,8 +61,10 @@ public:
         QString amount;
         QString settled;
         QString left;
+        bool operator==(const Row&) const = default;
     };
     explicit ArrivalDays(QWidget* parent = nullptr);
+    // Lays the table out anew only when the rows or its words differ by value.
     void setRows(std::vector<Row> rows, QStringList headings, QString empty);
     const std::vector<Row>& rows() const { return _rows; }
     bool wide() const;

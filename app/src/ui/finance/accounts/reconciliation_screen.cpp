@@ -1378,7 +1378,6 @@ QWidget* ReconciliationScreen::_phoneBanner(const Reconciliation& record) {
 }
 
 QWidget* ReconciliationScreen::_recPanel(const Reconciliation& record, bool closed, bool table) {
-    const TabroTheme& t = theme();
     BoundTexts& texts = boundTexts(this);
     auto* content = new QWidget;
     auto* box = new QVBoxLayout(content);
@@ -1403,7 +1402,7 @@ QWidget* ReconciliationScreen::_recPanel(const Reconciliation& record, bool clos
     chip->setObjectName(u"recStatus"_s);
     texts.text(chip, [status](const Strings& s) { return statusLabel(status, s.finance()); });
     head->addWidget(chip, 0, Qt::AlignVCenter);
-    auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(t.neutrals.icon), _s().refresh(),
+    auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(), _s().refresh(),
                                          [this] { spawn(_load(), u"reconciliation"_s); });
     refresh->setObjectName(u"refresh"_s);
     texts.tip(refresh, &FinanceTexts::refresh);
