@@ -92,8 +92,8 @@ template <int Width> struct Shown {
             [](const QString&) { return QStringLiteral("Абая"); }, nullptr, [](const QString&) {});
         layout->addWidget(table);
         window.show();
-        scroll = table->findChild<QScrollArea*>(Width >= TillShiftTable::wideFrom ? QStringLiteral("tsScroll")
-                                                                                  : QStringLiteral("tsList"));
+        scroll = table->findChild<QScrollArea*>(Width >= kWideWidthFrom ? QStringLiteral("tsScroll")
+                                                                         : QStringLiteral("tsList"));
         waitFor([this] { return scroll->verticalScrollBar()->maximum() > 0; });
         benchPaintFrame(&window);
     }
