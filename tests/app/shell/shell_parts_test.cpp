@@ -820,6 +820,37 @@ private Q_SLOTS:
         QTRY_VERIFY(whole());
         QVERIFY(!after->isVisible());
     }
+    // A new theme re-colours the faces where they stand: each face stays, and the strip stays
+    // where the user moved it, away from the chosen tab.
+    void aThemeSwitchKeepsTheFacesAndThePlace() {
+        QWidget window;
+        window.resize(500, 100);
+        std::vector<ClassicTab> tabs;
+        for (int i = 0; i < 8; ++i)
+            tabs.push_back({QStringLiteral("s%1").arg(i), QStringLiteral("Раздел с длинным именем %1").arg(i)});
+        auto* strip = new ClassicTabs({.tabs = tabs, .selected = QStringLiteral("s0")}, &window);
+        (new QVBoxLayout(&window))->addWidget(strip);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* after = strip->findChild<QToolButton*>("classicTabsAfter");
+        QTRY_VERIFY(after->isVisible());
+        QTest::mouseClick(after, Qt::LeftButton);
+        QScrollBar* bar = strip->strip()->horizontalScrollBar();
+        QTRY_VERIFY(bar->value() > 0);
+        const int place = bar->value();
+        const QPointer<QWidget> chosen = strip->findChild<QWidget*>("classicTab-s0");
+        const QPointer<QWidget> other = strip->findChild<QWidget*>("classicTab-s5");
+        QVERIFY(chosen && other);
+
+        const auto themeBefore = switchAppTheme();
+        QCoreApplication::processEvents();
+        const TabroTheme& t = TabroTheme::of();
+        QVERIFY(chosen && other);
+        QCOMPARE(strip->findChild<QWidget*>("classicTab-s0"), chosen.data());
+        QCOMPARE(bar->value(), place);
+        QCOMPARE(chosen->palette().color(QPalette::Window), t.neutrals.background);
+        QCOMPARE(other->findChild<QLabel*>("classicTabLabel")->palette().color(QPalette::WindowText), t.neutrals.text);
+    }
 };
 
 class InlineEditTest : public QObject {

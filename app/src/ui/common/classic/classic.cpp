@@ -442,6 +442,21 @@ void ClassicTabs::paintFace(QWidget* face, const ClassicTab& tab) const {
         close->setToolTip(Strings::of(this).closeTab());
 }
 
+void ClassicTabs::inkArrows() {
+    const QColor ink = theme().neutrals.text;
+    _before->setIcon(TabroIcon::named(u"chevron_left").toIcon(ink));
+    _after->setIcon(TabroIcon::named(u"chevron_right").toIcon(ink));
+}
+
+// Unlike a refresh, the strip is not brought back to the chosen tab: it stays where it was moved.
+void ClassicTabs::restyle() {
+    inkArrows();
+    for (const ClassicTab& tab : _params.tabs)
+        if (QWidget* face = _row->findChild<QWidget*>(QStringLiteral("classicTab-") + tab.id, Qt::FindDirectChildrenOnly))
+            paintFace(face, tab);
+    update();
+}
+
 bool ClassicTabs::refresh() {
     if (faceKeys(_params) != _faceKeys)
         return false;
@@ -459,10 +474,7 @@ bool ClassicTabs::refresh() {
 }
 
 void ClassicTabs::rebuild() {
-    const TabroTheme& t = theme();
-    const QColor ink = t.neutrals.text;
-    _before->setIcon(TabroIcon::named(u"chevron_left").toIcon(ink));
-    _after->setIcon(TabroIcon::named(u"chevron_right").toIcon(ink));
+    inkArrows();
     if (refresh())
         return;
     _faceKeys = faceKeys(_params);

@@ -96,7 +96,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void restyle() override { rebuild(); }
+    // The faces stay, and the strip where it was moved to: a new theme only re-colours them.
+    void restyle() override;
     // The faces stay: a new language only words them again.
     void retranslate() override { refresh(); }
 
@@ -109,6 +110,8 @@ private:
     // new names, choice and counts in place (a face that holds the focus keeps it).
     bool refresh();
     void paintFace(QWidget* face, const ClassicTab& tab) const;
+    // The arrows' glyphs in the theme's ink.
+    void inkArrows();
     Params _params;
     QScrollArea* _scroll;
     QWidget* _row;
