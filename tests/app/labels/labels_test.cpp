@@ -138,8 +138,15 @@ private Q_SLOTS:
         }
     }
 
-    // A new language words the list in place: the same rows and chips, their words anew.
-    void aLanguageSwitchWordsTheListInPlace() {
+    // A new language words the list in place, a new theme colours it in place: the same rows
+    // and chips, their words or inks anew.
+    void aSwitchKeepsTheList_data() {
+        QTest::addColumn<bool>("theme");
+        QTest::newRow("language") << false;
+        QTest::newRow("theme") << true;
+    }
+    void aSwitchKeepsTheList() {
+        QFETCH(bool, theme);
         Labels l(kEdit);
         l.x.server().on(
             "GET", kBase + "/label-templates",
@@ -150,11 +157,16 @@ private Q_SLOTS:
         const QPointer<QWidget> row = l.x.find(u"labelTemplate-t1"_s);
         const QPointer<TabroChip> chip = l.x.find(u"labelTemplate-t2"_s)->findChild<TabroChip*>();
         const QPointer<TabroButton> add = l.x.find<TabroButton>(u"newLabelTemplate"_s);
-        QVERIFY(row && chip && add);
-        const auto back = switchAppLanguage(u"kk"_s);
+        const QPointer<QLabel> intro = l.x.find<QLabel>(u"labelsIntro"_s);
+        QVERIFY(row && chip && add && intro);
+        const std::shared_ptr<void> back = switchThemeOrLanguage(theme);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(row && row == l.x.find(u"labelTemplate-t1"_s) && chip && add && intro);
+        if (theme) {
+            QCOMPARE(intro->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.muted);
+            return;
+        }
         const StockTexts& kk = stringsFor(u"kk"_s).stock();
-        QVERIFY(row && row == l.x.find(u"labelTemplate-t1"_s) && chip && add);
         QCOMPARE(chip->text(), kk.byDefault());
         QCOMPARE(add->params().label, kk.newTemplate());
         QStringList texts;

@@ -8,6 +8,7 @@
 #include "ui/common/bound_texts.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/theme_inks.h"
 #include "ui/stock/label_template_editor.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/charts.h"
@@ -76,13 +77,9 @@ QCoro::Task<void> LabelTemplatesView::_open(std::optional<LabelTemplate> labelTe
     });
 }
 
-void LabelTemplatesView::restyle() {
-    _redraw();
-}
-
+// Made again only for a new list: every part takes a new theme's colours itself.
 void LabelTemplatesView::_redraw() {
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& th = theme();
     tabroEmptyLayout(_layout);
 
     auto* head = new QWidget(this);
@@ -90,7 +87,8 @@ void LabelTemplatesView::_redraw() {
     headRow->setContentsMargins(0, 0, 0, 0);
     headRow->setSpacing(12);
     QLabel* intro = texts.text(tabroMakeLabel(head, QString()), &StockTexts::labelsIntro);
-    tabroStyleLabel(intro, 14, 400, th.neutrals.muted);
+    intro->setObjectName(u"labelsIntro"_s);
+    followTheme(intro, 14, 400, mutedInk);
     intro->setMaximumWidth(640);
     headRow->addWidget(intro, 1, Qt::AlignTop);
     headRow->addStretch(0);
@@ -110,7 +108,7 @@ void LabelTemplatesView::_redraw() {
         _layout->addWidget(new PageLoading(this, note, this));
     } else if (_templates->isEmpty()) {
         QLabel* none = texts.text(tabroMakeLabel(nullptr, QString()), &StockTexts::noTemplates);
-        tabroStyleLabel(none, 14, 400, th.neutrals.muted);
+        followTheme(none, 14, 400, mutedInk);
         auto* panel = new TabroPanel({.child = none}, this);
         panel->setObjectName(u"noLabelTemplates"_s);
         _layout->addWidget(panel);

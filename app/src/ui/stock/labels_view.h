@@ -32,7 +32,6 @@ public:
     static QString subtitle(const StockTexts& t, const LabelTemplate& labelTemplate);
 
 protected:
-    void restyle() override;
     void firstShow() override;
 
 private:

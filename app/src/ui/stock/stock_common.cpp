@@ -366,7 +366,7 @@ QWidget* loadingNote(const QString& text, QWidget* parent) {
     box->setContentsMargins(24, 24, 24, 24);
     QLabel* label = tabroMakeLabel(note, text, true);
     label->setAlignment(Qt::AlignCenter);
-    tabroStyleLabel(label, 14, QFont::Normal, TabroTheme::of(note).neutrals.muted);
+    followTheme(label, 14, QFont::Normal, mutedInk);
     box->addWidget(label);
     return note;
 }
