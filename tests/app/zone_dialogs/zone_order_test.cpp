@@ -1,9 +1,11 @@
 // The zone order dialog: the arrows at the ends, when saving is allowed, what is sent, a save
 // under way and a refused one.
+#include "app_theme.h"
 #include "test_main.h"
 #include "ui/delivery/zone_order_dialog.h"
 #include "zone_dialogs_fixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -112,6 +114,34 @@ private Q_SLOTS:
         hold.release();
         QVERIFY(allAnswered(*run->host.f->controller->api().client()));
         run.reset();
+    }
+
+    // A new theme re-colours the rows where they stand, and a typed reason leaves them: the same
+    // rows, the focused arrow keeps the focus.
+    void aThemeOrAReasonKeepsTheRows() {
+        OrderRun run({u"a"_s, u"b"_s});
+        run.host.press(u"moveDown-A"_s);
+        const QPointer<QWidget> row = run.host.need<QWidget>(u"orderRow-A"_s);
+        const QPointer<QWidget> down = run.host.need<QWidget>(u"moveDown-B"_s);
+        down->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(down->hasFocus());
+        const auto ink = [&row](const QString& text) {
+            for (QLabel* label : row->findChildren<QLabel*>())
+                if (label->text() == text)
+                    return label->palette().color(QPalette::WindowText);
+            return QColor();
+        };
+
+        const auto themeBefore = switchAppTheme();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(row && row == run.host.need<QWidget>(u"orderRow-A"_s));
+        QVERIFY(down && down->hasFocus());
+        QCOMPARE(ink(u"Зона a"_s), TabroTheme::of().neutrals.text);
+        QCOMPARE(ink(u"2"_s), TabroTheme::of().neutrals.muted);
+        run.host.type(u"orderReason"_s, u"причина"_s);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(row && row == run.host.need<QWidget>(u"orderRow-A"_s));
+        QVERIFY(run.host.enabled(u"saveOrder"_s));
     }
 
     void aRefusedSaveStaysOpen() {

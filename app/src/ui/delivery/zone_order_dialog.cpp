@@ -11,6 +11,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/theme_inks.h"
 #include "ui/delivery/zone_color_mark.h"
 #include "ui/delivery/zone_dialog_frame.h"
 #include "widgets/controls.h"
@@ -68,7 +69,7 @@ ZoneOrderDialog::ZoneOrderDialog(TabroRoute* route, BusinessController& controll
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    _help = tabroMakeLabel(content, t.zoneOrderHelp());
+    _help = followTheme(tabroMakeLabel(content, t.zoneOrderHelp()), 12, 400, mutedInk);
     column->addWidget(_help);
     _rows = new QVBoxLayout;
     _rows->setSpacing(2);
@@ -77,17 +78,12 @@ ZoneOrderDialog::ZoneOrderDialog(TabroRoute* route, BusinessController& controll
     _reason->setObjectName(u"orderReason"_s);
     _reason->setMaxLength(500);
     column->addWidget(new LabeledField(t.orderReason(), _reason));
-    connect(_reason, &QLineEdit::textChanged, this, [this] { _rebuild(); });
+    connect(_reason, &QLineEdit::textChanged, this, [this] { _offerSave(); });
 
     _saveButton = frameZoneDialog(
         this, route,
         [](const Strings& s) { return std::pair(s.delivery().zoneOrderButton(), TabroStrings::of().save()); },
         content, u"cancelOrder"_s, {.key = u"saveOrder"_s});
-    restyle();
-}
-
-void ZoneOrderDialog::restyle() {
-    tabroStyleLabel(_help, 12, 400, theme().neutrals.muted);
     _rebuild();
 }
 
@@ -103,9 +99,9 @@ void ZoneOrderDialog::_move(int position, int step) {
     _rebuild();
 }
 
+// The rows in the zones' order, made again only when it changes: their labels follow the theme.
 void ZoneOrderDialog::_rebuild() {
     const DeliveryTexts& t = Strings::of(this).delivery();
-    const TabroTheme& look = theme();
     // Out of the tree at once, so nothing finds it, and deleted once idle: the pressed arrow
     // may be in it.
     tabroEmptyLayout(_rows);
@@ -118,12 +114,12 @@ void ZoneOrderDialog::_rebuild() {
         row->setSpacing(10);
         QLabel* place = tabroMakeLabel(line, QString::number(i + 1), false);
         place->setFixedWidth(20);
-        tabroStyleLabel(place, 13, 400, look.neutrals.muted);
+        followTheme(place, 13, 400, mutedInk);
         row->addWidget(place);
         row->addWidget(new ZoneColorMark(zone.color, 12, false));
         QLabel* name = tabroMakeLabel(line, zone.name, false);
         name->setTextFormat(Qt::PlainText);
-        tabroStyleLabel(name, 14, 500, look.neutrals.text);
+        followTheme(name, 14, 500, textInk);
         row->addWidget(name, 1);
         QToolButton* up = arrow(u"moveUp-"_s + zone.code, TabroIcon::named(u"arrow_upward"), t.moveUp());
         QToolButton* down =
@@ -136,6 +132,10 @@ void ZoneOrderDialog::_rebuild() {
         row->addWidget(down);
         _rows->addWidget(line);
     }
+    _offerSave();
+}
+
+void ZoneOrderDialog::_offerSave() {
     const bool ready = _changed() && _reason->text().trimmed().size() >= 3 && !_saving;
     _saveButton->setAction(ready ? std::function<void()>([this] { _save(); }) : std::function<void()>());
 }
@@ -146,7 +146,7 @@ void ZoneOrderDialog::_save() {
     if (_saving)
         return;
     _saving = true;
-    _rebuild();
+    _offerSave();
     const QStringList ids = idsOf(_zones);
     const QString reason = _reason->text().trimmed();
     _calls.run(u"save"_s, [this, ids, reason](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -154,7 +154,7 @@ void ZoneOrderDialog::_save() {
         auto orderCall = guard(this, [c, ids, reason] { return DeliveryZonesApi(*c).reorderZones(ids, reason); });
         const bool saved = co_await ticket.step(orderCall);
         _saving = false;
-        _rebuild();
+        _offerSave();
         if (saved && _route && !_route->isClosed())
             _route->pop(true);
     });

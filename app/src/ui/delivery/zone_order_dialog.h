@@ -32,11 +32,10 @@ public:
     QLineEdit* _reason = nullptr;
     bool _saving = false;
 
-protected:
-    void restyle() override;
-
 private:
     void _rebuild();
+    // The save button offered once the order differs and a reason is given, and not while saving.
+    void _offerSave();
     QPointer<TabroRoute> _route;
     BusinessController& _controller;
     QStringList _given;
