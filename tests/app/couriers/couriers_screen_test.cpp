@@ -543,15 +543,18 @@ private Q_SLOTS:
     }
 
     // A new theme colours the lists where they stand: the same lists, their title and the
-    // couriers' status dots in the new colours, nothing asked again.
+    // couriers' status dots in the new colours, the settlements' cards not laid out again (the
+    // one under the pointer stays lit), nothing asked again.
     void aThemeSwitchKeepsTheLists() {
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
         CouriersPage p;
         openLoaded(p, twoCouriers(), {settlementJson(u"s1"_s, u"Асет"_s, u"KASPI_GOLD_TRANSFER"_s, u"4150.50"_s)});
         const QPointer<QWidget> lists = p.find(u"couriersLists"_s);
         const QPointer<TabroCardColumn> couriers = qobject_cast<TabroCardColumn*>(p.find(u"couriers"_s));
+        const QPointer<TabroCardColumn> settlements = qobject_cast<TabroCardColumn*>(p.find(u"settlements"_s));
         const QPointer<QLabel> title = qobject_cast<QLabel*>(p.find(u"awaitingConfirmation"_s));
-        QVERIFY(lists && couriers && title);
+        QVERIFY(lists && couriers && settlements && title);
+        QTRY_VERIFY(settlements->lastPainted().first == 0);
         const qsizetype asked = p.f->server.requests().size();
 
         kit.apply({.theme = kitTheme(TabroBrightness::dark)});
@@ -559,6 +562,8 @@ private Q_SLOTS:
         QVERIFY(dark.isDark());
         QVERIFY(lists && lists == p.find(u"couriersLists"_s));
         QVERIFY(couriers && couriers == p.find(u"couriers"_s));
+        QVERIFY(settlements && settlements == p.find(u"settlements"_s));
+        QCOMPARE(settlements->lastPainted().first, 0);
         QVERIFY(title && title == p.find(u"awaitingConfirmation"_s));
         QCOMPARE(title->palette().color(QPalette::WindowText).rgb(), dark.neutrals.text.rgb());
         QCOMPARE(couriers->cards().size(), size_t(2));

@@ -22,6 +22,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/theme_inks.h"
 #include "ui/delivery/courier_reconciliation.h"
 #include "ui/journal/journal_common.h"
 #include "widgets/card_column.h"
@@ -421,23 +422,18 @@ bool CouriersScreen::_reshow() {
     if (bool(settlements) != !_settlements.isEmpty() || bool(couriers) != !_couriers->isEmpty() ||
         bool(noCouriers) != _couriers->isEmpty())
         return false;
-    // The same lists take the new words and colours: a card under the pointer or the focus stays.
+    // The same lists take the new words: a card under the pointer or the focus stays.
     const DeliveryTexts& d = Strings::of(this).delivery();
-    const TabroTheme& t = theme();
     if (settlements) {
-        if (auto* title = _lists->findChild<QLabel*>(u"awaitingConfirmation"_s)) {
+        if (auto* title = _lists->findChild<QLabel*>(u"awaitingConfirmation"_s))
             title->setText(d.awaitingConfirmation());
-            tabroStyleLabel(title, 16, QFont::DemiBold, t.neutrals.text);
-        }
         std::vector<TabroCardValues> values;
         for (const CourierSettlement& settlement : _settlements)
             values.push_back(_settlementCard(settlement));
         settlements->setCards(std::move(values));
     }
-    if (noCouriers) {
+    if (noCouriers)
         noCouriers->setText(d.noCouriers());
-        tabroStyleLabel(noCouriers, 14, QFont::Normal, t.neutrals.muted);
-    }
     if (couriers) {
         std::vector<TabroCardValues> values;
         values.reserve(size_t(_couriers->size()));
@@ -448,9 +444,16 @@ bool CouriersScreen::_reshow() {
     return true;
 }
 
+// The lists stay: their labels follow the theme, and of the cards only the couriers' status dots
+// hold a theme's colours, so only they are given again (the settlements keep the pointer's card).
 void CouriersScreen::restyle() {
-    if (!_reshow())
-        _rebuild();
+    auto* couriers = _lists ? _lists->findChild<TabroCardColumn*>(u"couriers"_s) : nullptr;
+    if (couriers && _couriers && couriers->cards().size() == size_t(_couriers->size())) {
+        std::vector<TabroCardValues> cards = couriers->cards();
+        for (size_t i = 0; i < cards.size(); ++i)
+            cards[i].dot = _color(_couriers->at(qsizetype(i)).status, theme());
+        couriers->setCards(std::move(cards));
+    }
     AppScreen::restyle();
 }
 
@@ -538,7 +541,6 @@ void CouriersScreen::_rebuild() {
     if (_lists)
         dropLater(_lists);
     const DeliveryTexts& d = Strings::of(this).delivery();
-    const TabroTheme& t = theme();
     _lists = new QWidget;
     _lists->setObjectName(u"couriersLists"_s);
     auto* column = new QVBoxLayout(_lists);
@@ -565,7 +567,7 @@ void CouriersScreen::_rebuild() {
     };
     if (!_settlements.isEmpty()) {
         column->addWidget(
-            tabroPlainLabel(d.awaitingConfirmation(), 16, QFont::DemiBold, t.neutrals.text, u"awaitingConfirmation"_s));
+            themedLabel(d.awaitingConfirmation(), 16, QFont::DemiBold, textInk, u"awaitingConfirmation"_s));
         std::vector<TabroCardValues> settlements;
         for (const CourierSettlement& settlement : _settlements)
             settlements.push_back(_settlementCard(settlement));
@@ -577,7 +579,7 @@ void CouriersScreen::_rebuild() {
         column->addSpacing(8);
     }
     if (_couriers->isEmpty())
-        column->addWidget(tabroPlainLabel(d.noCouriers(), 14, QFont::Normal, t.neutrals.muted, u"noCouriers"_s));
+        column->addWidget(themedLabel(d.noCouriers(), 14, QFont::Normal, mutedInk, u"noCouriers"_s));
     std::vector<TabroCardValues> couriers;
     couriers.reserve(size_t(_couriers->size()));
     for (const Courier& courier : *_couriers)

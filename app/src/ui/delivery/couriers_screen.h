@@ -56,8 +56,8 @@ protected:
 
 private:
     void _rebuild();
-    // The lists shown take the words and colours of a new language or theme; false when they are
-    // not those of the state.
+    // The lists shown take the words of a new language; false when they are not those of the
+    // state.
     bool _reshow();
     TabroCardValues _settlementCard(const CourierSettlement& settlement);
     TabroCardValues _courierCard(const Courier& courier);
