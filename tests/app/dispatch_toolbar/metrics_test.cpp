@@ -1,6 +1,7 @@
 // The metrics view over the fake server on a fixed clock: the periods' queries, the number
 // forms, the rows of the three sections, the drill-down and the order in which answers land.
 #include "app_language.h"
+#include "app_theme.h"
 #include "i18n/common/strings.h"
 #include "machine_zone.h"
 #include "test_main.h"
@@ -207,6 +208,17 @@ private Q_SLOTS:
         QCOMPARE(p.screen->period(), u"month"_s);
         QVERIFY(queuedWorkDone());
         QCOMPARE(p.queries(kMetricsPath).size(), 2);
+    }
+
+    // A new theme: the back arrow is drawn in the icon ink of the theme in force.
+    void themeSwitchInksTheBackArrow() {
+        MetricsPage p;
+        p.f->server.on("GET", kMetricsPath, FakeResponse::json(sampleMetrics()));
+        p.open();
+        QTRY_VERIFY(p.screen->metrics());
+        QWidget* back = p.need(u"metricsBack"_s);
+        const auto themeBefore = switchAppTheme();
+        QVERIFY(drawnIn(back, TabroTheme::of().neutrals.icon));
     }
 
     // A row's deliveries: the query names the row, the sheet is titled with it, and its rows

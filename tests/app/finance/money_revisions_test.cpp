@@ -1,6 +1,7 @@
 // Money revisions: which actions a transaction offers, the edit dialog's choices and the body
 // it sends, the posted and the draft path, delete, restore and unpost under their named
 // operations, the version history, and a page closed while these wait for their first answer.
+#include "app_theme.h"
 #include "async/spawn.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
@@ -89,6 +90,18 @@ private Q_SLOTS:
         row("revised draft", true, Obj{{"id", "t4"}, {"status", "PENDING"}, {"revisionOfId", "t1"}}, "draft latest");
         row("plain draft", true, Obj{{"id", "t5"}, {"status", "PENDING"}}, "latest");
     }
+    // The more button's glyph takes the icon ink of the theme in force when it is drawn.
+    void theMoreButtonFollowsTheTheme() {
+        QWidget host;
+        host.resize(100, 60);
+        QWidget* more = moneyMoreButton(&host, QStringLiteral("more"), {}, QStringLiteral("Операция"));
+        more->setParent(&host);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const auto themeBefore = switchAppTheme();
+        QVERIFY(drawnIn(more, TabroTheme::of().neutrals.icon));
+    }
+
     void rules() {
         QFETCH(bool, right);
         QFETCH(Obj, json);

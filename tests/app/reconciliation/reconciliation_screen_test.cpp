@@ -4,6 +4,7 @@
 // the actual balance dialog, paging of the history, the account cards, opening, recomputing and
 // closing a day, and a page closed while its request runs.
 #include "reconciliation_fixture.h"
+#include "app_theme.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/common/code_words.h"
@@ -96,15 +97,7 @@ private Q_SLOTS:
         QCOMPARE(page.need<QLabel>(u"recTotals"_s)->palette().color(QPalette::WindowText),
                  TabroTheme::of().neutrals.muted);
         // The refresh glyph is drawn in the icon ink of the theme in force.
-        const QImage refresh = page.need<QWidget>(u"refresh"_s)->grab().toImage();
-        const auto drawnIn = [&](const QColor& ink) {
-            for (int y = 0; y < refresh.height(); ++y)
-                for (int x = 0; x < refresh.width(); ++x)
-                    if (refresh.pixelColor(x, y).rgb() == ink.rgb())
-                        return true;
-            return false;
-        };
-        QVERIFY(drawnIn(TabroTheme::of().neutrals.icon));
+        QVERIFY(drawnIn(page.need<QWidget>(u"refresh"_s), TabroTheme::of().neutrals.icon));
     }
 
     // A change of language reads the days again in the new language and keeps the page: the

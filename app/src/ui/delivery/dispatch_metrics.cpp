@@ -111,7 +111,7 @@ DispatchMetricsScreen::DispatchMetricsScreen(BusinessController& controller, Dis
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->setSpacing(8);
     BoundTexts& texts = boundTexts(this);
-    auto* back = new TabroRoundButton(TabroIcon::named(u"arrow_back").toIcon(theme().neutrals.icon), QString(),
+    auto* back = new TabroRoundButton(TabroIcon::named(u"arrow_back").toIcon(), QString(),
                                       [this] {
                                           if (_params.onBack)
                                               _params.onBack();

@@ -460,9 +460,8 @@ void openMoneyMenu(QWidget* context, const std::vector<TabroMenuItem>& items, QP
 }
 
 QWidget* moneyMoreButton(QWidget* context, QString key, std::vector<TabroMenuItem> items, QString title) {
-    const TabroTheme& theme = TabroTheme::of(context);
     auto watched = std::make_shared<QPointer<TabroRoundButton>>();
-    auto* button = new TabroRoundButton(TabroIcon::named(u"more_horiz").toIcon(theme.neutrals.icon),
+    auto* button = new TabroRoundButton(TabroIcon::named(u"more_horiz").toIcon(),
                                         Strings::of(context).finance().more(), [watched, items, title] {
                                             QPointer<TabroRoundButton> b = *watched;
                                             if (!b)
