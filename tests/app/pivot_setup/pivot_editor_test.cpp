@@ -2,6 +2,7 @@
 // sort menu, the filter texts, what the add pickers leave out; the setup sheet and its draft;
 // the field picker; the anchored menus; the save-view dialog.
 #include "pivot_fixture.h"
+#include "app_language.h"
 #include "layout_check.h"
 #include "shown_texts.h"
 #include "test_main.h"
@@ -349,6 +350,26 @@ private Q_SLOTS:
         QCOMPARE(search->text(), u"касс"_s);
         QCOMPARE(QApplication::focusWidget(), search);
         QCOMPARE(group->palette().color(QPalette::WindowText), TabroTheme::of(group).neutrals.muted);
+        QTest::keyClick(search, Qt::Key_Escape);
+        QVERIFY(pick.ended());
+    }
+
+    // A new language words the search's hint again; the typed search and its focus stay.
+    void pickerThroughALanguageSwitch() {
+        Host h;
+        h.show(1000);
+        Awaited<std::optional<QString>> pick(_pickField(h.window.get(), {}, u"field"_s));
+        QTRY_VERIFY(visibleNamed(u"fieldSearch"_s));
+        auto* search = qobject_cast<QLineEdit*>(visibleNamed(u"fieldSearch"_s));
+        QCOMPARE(search->placeholderText(), stringsFor(u"ru"_s).reports().fieldSearch());
+        h.type(u"fieldSearch"_s, u"касс"_s);
+        QCOMPARE(QApplication::focusWidget(), search);
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QCOMPARE(visibleNamed(u"fieldSearch"_s), search);
+        QCOMPARE(search->placeholderText(), stringsFor(u"kk"_s).reports().fieldSearch());
+        QCOMPARE(search->text(), u"касс"_s);
+        QCOMPARE(QApplication::focusWidget(), search);
         QTest::keyClick(search, Qt::Key_Escape);
         QVERIFY(pick.ended());
     }

@@ -8,6 +8,7 @@
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/theme_inks.h"
 #include "ui/reports/pivot_setup_parts.h"
 #include "widgets/controls.h"
@@ -57,7 +58,6 @@ protected:
 FieldPicker::FieldPicker(TabroRoute* route, QStringList excluded, QString purpose, QWidget* parent)
     : TabroControl(parent), _route(route), _excluded(std::move(excluded)), _purpose(std::move(purpose)) {
     setObjectName(u"fieldPicker"_s);
-    const ReportsTexts& t = Strings::of(route).reports();
     auto* content = new QWidget;
     content->setFixedWidth(360);
     _column = new QVBoxLayout(content);
@@ -65,7 +65,7 @@ FieldPicker::FieldPicker(TabroRoute* route, QStringList excluded, QString purpos
     _column->setSpacing(0);
     _search = new QLineEdit(content);
     _search->setObjectName(u"fieldSearch"_s);
-    _search->setPlaceholderText(t.fieldSearch());
+    boundTexts(this).placeholder(_search, &ReportsTexts::fieldSearch);
     _search->addAction(TabroIcon::named(u"search").toIcon(), QLineEdit::LeadingPosition);
     _search->setMinimumHeight(40);
     connect(_search, &QLineEdit::textChanged, this, [this](const QString& text) {
