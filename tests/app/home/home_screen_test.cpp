@@ -2,6 +2,7 @@
 // of the signed-in owner, tabs, the leave guard, the tree's menu and folds, the branch section,
 // the account sheet, the refreshes and signing out.
 #include "home_fixture.h"
+#include "app_theme.h"
 
 #include "async/awaiters.h"
 #include "async/spawn.h"
@@ -499,6 +500,28 @@ private Q_SLOTS:
         QTRY_COMPARE(h.controller().nav(), NavView());
         awaitTask(h.controller().viewWritesIdle());
         QCOMPARE(h.server.count("DELETE", kApi + "/me/view-settings/nav"), 1);
+    }
+
+    // A new theme while the navigation is being arranged keeps the editor and its help: the same
+    // widgets, the help's words in the new text ink.
+    void aThemeSwitchKeepsTheNavigationEditor() {
+        Home h;
+        h.start();
+        h.home()->setEditing(true);
+        QTRY_VERIFY(h.find(u"navEditStrip"_qs));
+        const QPointer<QWidget> strip = h.find(u"navEditStrip"_qs);
+        const QPointer<TabroNavEditor> editor = strip->findChild<TabroNavEditor*>();
+        QPointer<QLabel> help;
+        for (QLabel* label : h.root->findChildren<QLabel*>())
+            if (label->text() == stringsFor(u"ru"_qs).navHelpOrder())
+                help = label;
+        QVERIFY(editor && help);
+
+        const auto themeBefore = switchAppTheme();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(strip && editor && help);
+        QCOMPARE(h.find(u"navEditStrip"_qs), strip.data());
+        QCOMPARE(help->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
     }
 
     // The header follows the window both ways: shrunk, it gives up the user's name and the

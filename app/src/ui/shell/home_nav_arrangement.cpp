@@ -3,6 +3,7 @@
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/theme_inks.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
@@ -165,8 +166,7 @@ QWidget* HomeNavArrangement::editHelp() const {
     auto* text = new QVBoxLayout(body);
     text->setContentsMargins(0, 0, 0, 0);
     for (const QString& paragraph : {s.navHelpOrder(), s.navHelpSame(), s.navHelpYours()}) {
-        QLabel* label = tabroMakeLabel(body, paragraph);
-        tabroStyleLabel(label, 14, 400, TabroTheme::of(_screen).neutrals.text);
+        QLabel* label = followTheme(tabroMakeLabel(body, paragraph), 14, 400, textInk);
         text->addWidget(label);
     }
     auto* holder = new QWidget;

@@ -387,10 +387,14 @@ void HomeScreen::placeBar() {
     _classicBarSlot->addWidget(_bar);
 }
 
-void HomeScreen::rebuild() {
+void HomeScreen::fillBackground() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, theme().neutrals.background);
     setPalette(palette);
+}
+
+void HomeScreen::rebuild() {
+    fillBackground();
     const Built built = derive();
     if (_preorderBanner)
         _preorderBanner->setHiddenFlag(built.current && built.current->id == QLatin1String("preorders"));

@@ -90,10 +90,11 @@ public:
 protected:
     // Texts, rights, order and counts all come from one rebuild of the chrome; pages are kept,
     // and so are the chrome's parts whose shape stayed (the focus in them stays): a new language
-    // only sets their words, a new theme only their colours (the chrome's parts take the theme
-    // as they paint).
+    // only sets their words.
     void retranslate() override { rebuild(); }
-    void restyle() override { rebuild(); }
+    // A new theme changes no part's shape: the chrome's parts re-colour themselves, and only the
+    // screen's own background is set again.
+    void restyle() override { fillBackground(); }
     void apply() override { rebuild(); }
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
@@ -116,6 +117,7 @@ private:
     void switchTo(const QString& id, bool keep);
     Built derive() const;
     void rebuild();
+    void fillBackground();
     void buildPhone(const Built& built);
     void buildClassic(const Built& built);
     // The phone's bottom bar: today and two more, the search and the sections sheet.
