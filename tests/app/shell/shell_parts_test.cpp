@@ -730,19 +730,33 @@ private Q_SLOTS:
     }
 };
 
+namespace {
+// More tabs than a strip of 500 shows.
+std::vector<ClassicTab> longTabs() {
+    std::vector<ClassicTab> tabs;
+    for (int i = 0; i < 8; ++i)
+        tabs.push_back({QStringLiteral("s%1").arg(i), QStringLiteral("Раздел с длинным именем %1").arg(i)});
+    return tabs;
+}
+
+// The strip of those tabs, the first chosen, alone in the window 500 wide, shown.
+ClassicTabs* shownStrip(QWidget& window, const std::vector<ClassicTab>& tabs) {
+    window.resize(500, 100);
+    auto* strip = new ClassicTabs({.tabs = tabs, .selected = QStringLiteral("s0")}, &window);
+    (new QVBoxLayout(&window))->addWidget(strip);
+    window.show();
+    return strip;
+}
+} // namespace
+
 // Tabs that do not fit the strip lie beyond an arrow at that end; the chosen one comes into view.
 class ClassicTabsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void hiddenTabsAreSignedAndTheChosenOneShows() {
         QWidget window;
-        window.resize(500, 100);
-        std::vector<ClassicTab> tabs;
-        for (int i = 0; i < 8; ++i)
-            tabs.push_back({QStringLiteral("s%1").arg(i), QStringLiteral("Раздел с длинным именем %1").arg(i)});
-        auto* strip = new ClassicTabs({.tabs = tabs, .selected = QStringLiteral("s0")}, &window);
-        (new QVBoxLayout(&window))->addWidget(strip);
-        window.show();
+        std::vector<ClassicTab> tabs = longTabs();
+        auto* strip = shownStrip(window, tabs);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* before = strip->findChild<QToolButton*>("classicTabsBefore");
         auto* after = strip->findChild<QToolButton*>("classicTabsAfter");
@@ -824,13 +838,8 @@ private Q_SLOTS:
     // where the user moved it, away from the chosen tab.
     void aThemeSwitchKeepsTheFacesAndThePlace() {
         QWidget window;
-        window.resize(500, 100);
-        std::vector<ClassicTab> tabs;
-        for (int i = 0; i < 8; ++i)
-            tabs.push_back({QStringLiteral("s%1").arg(i), QStringLiteral("Раздел с длинным именем %1").arg(i)});
-        auto* strip = new ClassicTabs({.tabs = tabs, .selected = QStringLiteral("s0")}, &window);
-        (new QVBoxLayout(&window))->addWidget(strip);
-        window.show();
+        std::vector<ClassicTab> tabs = longTabs();
+        auto* strip = shownStrip(window, tabs);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* after = strip->findChild<QToolButton*>("classicTabsAfter");
         QTRY_VERIFY(after->isVisible());
