@@ -90,11 +90,9 @@ QString kpiWords(const DashboardKpi& kpi) {
 class QuickTile : public TabroPressable {
 public:
     QuickTile(const QuickAction& action, const QString& label, int width, std::function<void()> onTap)
-        : TabroPressable(nullptr, 12, Node::button), _icon(action.icon), _label(label),
-          _beside(width >= 220) {
+        : TabroPressable(nullptr, 12, Node::button), _icon(action.icon), _label(label) {
         setObjectName(u"quick-"_s + action.id);
-        setFixedWidth(width);
-        setFixedHeight(std::max(64, _labelBox().bottom() + 1 + kPad));
+        setTileWidth(width);
         setAccessibleName(label);
         setOnTap(std::move(onTap));
     }
@@ -145,7 +143,7 @@ private:
 
     TabroIcon _icon;
     QString _label;
-    bool _beside;
+    bool _beside = false;
 };
 
 // A block's head: its title, the count beside it and a note under them, painted.
