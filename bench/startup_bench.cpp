@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <spawn.h>
 #include <string>
@@ -34,12 +36,19 @@ std::map<std::string, std::vector<Sample>> gSamples;
 std::map<std::string, size_t> gReported;
 constexpr int kRounds = 101;
 
+// Preferences of the runs' own, empty at the start: the program starts as on a machine where it
+// was never opened, whatever the developer running the benchmark chose (a dark theme, a saved
+// session, another language) in their own.
+std::string gConfigHome;
+
 Sample runOnce(const std::string& program) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
-        env.emplace_back(*e);
+        if (std::strncmp(*e, "XDG_CONFIG_HOME=", 16) != 0)
+            env.emplace_back(*e);
     env.emplace_back("QT_QPA_PLATFORM=offscreen");
     env.emplace_back("OVELKA_EXIT_AFTER_FIRST_FRAME=1");
+    env.emplace_back("XDG_CONFIG_HOME=" + gConfigHome);
     std::vector<char*> envp;
     for (auto& e : env)
         envp.push_back(e.data());
@@ -101,6 +110,12 @@ double medianRatio(const std::vector<Sample>& samples, const std::vector<Sample>
 
 int main(int argc, char** argv) {
     const std::string bin = TABRO_BIN_DIR;
+    std::string configHome = (std::filesystem::temp_directory_path() / "tabro-startup-XXXXXX").string();
+    if (!mkdtemp(configHome.data())) {
+        std::fprintf(stderr, "cannot make a folder for the runs' preferences\n");
+        return 1;
+    }
+    gConfigHome = configHome;
     const std::vector<std::pair<std::string, std::string>> programs{
         {"minimal_qt", bin + "/tabro_bench_minimal_qt"},
         {"plain_sign_in", bin + "/tabro_bench_plain_sign_in"},
@@ -155,5 +170,7 @@ int main(int argc, char** argv) {
         }
     }
     benchKeepVerdicts(argv[0]);
+    std::error_code ignored;
+    std::filesystem::remove_all(gConfigHome, ignored);
     return 0;
 }
