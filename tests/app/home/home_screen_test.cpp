@@ -174,6 +174,24 @@ private Q_SLOTS:
         }
     }
 
+    // A page opened from a section's contents (a narrow window) is under the section's title:
+    // it does not show that title again in a header of its own.
+    void aPageOpenedFromTheContentsShowsTheTitleOnce() {
+        Home h;
+        h.start({1024, 640});
+        awaitTask(h.home()->open(u"branch"_qs));
+        h.settle();
+        QWidget* page = h.find(u"page-branch"_qs);
+        QVERIFY(page);
+        QTRY_VERIFY(page->findChild<BranchSection*>() && page->findChild<BranchSection*>()->isVisible());
+        h.settle();
+        int titles = 0;
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == u"Филиал и устройства"_qs)
+                ++titles;
+        QCOMPARE(titles, 1);
+    }
+
     void aUserWithoutRightsGetsTodayAndTasks() {
         Home h;
         h.rights({});

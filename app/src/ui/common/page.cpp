@@ -50,7 +50,9 @@ TabPage::TabPage(std::function<QWidget*()> makeChild, QWidget* parent)
 }
 
 bool TabPage::event(QEvent* event) {
-    if (event->type() == QEvent::ParentChange)
+    // A section usually makes its tab pages before the shell places the section under its
+    // scope, and a page that moves with its section hears nothing: shown, it looks again.
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
         follow();
     if (event->type() == QEvent::Show && !_child && _make) {
         // A section shows all its pages for a moment while it lays them out: only the page
@@ -72,20 +74,30 @@ void TabPage::follow() {
     if (!outer) {
         delete _scope;
         _scope = nullptr;
+        _outer = nullptr;
         return;
     }
     PageScopeData data = outer->data();
     data.inTab = true;
-    if (_scope) {
-        _scope->setData(data);
-    } else {
+    const bool made = !_scope;
+    if (made)
         _scope = new PageScope(this, data);
+    else
+        _scope->setData(data);
+    if (outer != _outer) {
+        if (_outer)
+            disconnect(_outer, nullptr, _scope, nullptr);
+        _outer = outer;
         connect(outer, &PageScope::changed, _scope, [this, outer] {
             PageScopeData copy = outer->data();
             copy.inTab = true;
             _scope->setData(copy);
         });
     }
+    // Titles made before this scope follow the outer one: they are in a tab now.
+    if (made)
+        for (PageTitle* title : findChildren<PageTitle*>())
+            title->followScope();
 }
 
 PageTitle::PageTitle(QWidget* trailing, QWidget* parent) : TabroControl(parent), _trailing(trailing) {
@@ -104,6 +116,11 @@ bool PageTitle::event(QEvent* event) {
         (event->type() == QEvent::Show && PageScope::maybeOf(this) != _scope))
         rebuild();
     return TabroControl::event(event);
+}
+
+void PageTitle::followScope() {
+    if (PageScope::maybeOf(this) != _scope)
+        rebuild();
 }
 
 void PageTitle::rebuild() {

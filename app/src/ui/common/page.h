@@ -61,6 +61,7 @@ private:
     QWidget* _child = nullptr;
     std::function<QWidget*()> _make;
     PageScope* _scope = nullptr;
+    QPointer<PageScope> _outer; // the scope copied
 };
 
 // The page's title row: the kit page header in a wide scope outside a tab; else the trailing
@@ -69,6 +70,8 @@ class PageTitle : public TabroControl {
     Q_OBJECT
 public:
     explicit PageTitle(QWidget* trailing = nullptr, QWidget* parent = nullptr);
+    // Looks for its scope again: one may have come between the title and the one it follows.
+    void followScope();
 
 protected:
     bool event(QEvent* event) override;
