@@ -81,21 +81,33 @@ QCoro::Task<void> openDrillDown(QWidget* context, BusinessController& c, Dashboa
 // ---- Rows ---------------------------------------------------------------------------------------
 
 DrillRows::DrillRows(QString unit, std::function<void(const DrillRow&)> onOpen, QWidget* parent)
-    : TabroShapedRows<DrillRow>([this](const DrillRow& row) { return _shape(row); }, parent), _unit(std::move(unit)),
-      _onOpen(std::move(onOpen)) {
+    : TabroShapeList(parent), _unit(std::move(unit)), _onOpen(std::move(onOpen)) {
     setObjectName(u"drillRows"_s);
     setDividers(true);
 }
 
-void DrillRows::append(std::vector<DrillRow> rows) {
-    std::vector<DrillRow> all = this->rows();
-    all.reserve(all.size() + rows.size());
-    for (DrillRow& row : rows)
-        all.push_back(std::move(row));
-    setRows(std::move(all));
+void DrillRows::setRows(std::vector<DrillRow> rows) {
+    _rows = std::move(rows);
+    shapesChanged();
 }
 
-QString DrillRows::_subtitle(const DrillRow& row) const {
+void DrillRows::append(std::vector<DrillRow> rows) {
+    const int from = count();
+    _rows.reserve(_rows.size() + rows.size());
+    for (DrillRow& row : rows)
+        _rows.push_back(std::move(row));
+    rowsAppended(from);
+}
+
+int DrillRows::indexOf(const QString& key) const {
+    for (size_t i = 0; i < _rows.size(); ++i)
+        if (_rows[i].key == key)
+            return int(i);
+    return -1;
+}
+
+QString DrillRows::subtitle(int index) const {
+    const DrillRow& row = _rows[size_t(index)];
     const ControlTexts& t = Strings::of(this).control();
     QString subtitle = t.refType(row.type);
     if (row.value)
@@ -103,17 +115,15 @@ QString DrillRows::_subtitle(const DrillRow& row) const {
     return subtitle;
 }
 
-QString DrillRows::subtitle(int index) const {
-    return _subtitle(rows()[size_t(index)]);
-}
-
-TabroRowShape DrillRows::_shape(const DrillRow& row) const {
-    TabroRowShape shape{.title = row.title, .subtitle = _subtitle(row)};
+TabroRowShape DrillRows::makeShape(int index) const {
+    const DrillRow& row = _rows[size_t(index)];
+    TabroRowShape shape{.title = row.title, .subtitle = subtitle(index)};
     if (!row.path.isEmpty()) {
         // The mark says the row opens its object; the row's tap opens it.
-        shape.parts.push_back(
-            {.key = u"open-"_s + row.key, .kind = TabroPartKind::badge, .icon = TabroIcon::named(u"open_in_new"),
-             .tone = TabroStatus::neutral});
+        shape.parts.push_back({.key = u"open-"_s + row.key,
+                               .kind = TabroPartKind::badge,
+                               .icon = TabroIcon::named(u"open_in_new"),
+                               .tone = TabroStatus::neutral});
         shape.onTap = [onOpen = _onOpen, row] { onOpen(row); };
     }
     return shape;

@@ -39,22 +39,27 @@ struct DrillRow {
     QString path; // empty: the row opens nothing
 };
 
-class DrillRows : public TabroShapedRows<DrillRow> {
+class DrillRows : public TabroShapeList {
     Q_OBJECT
 public:
     DrillRows(QString unit, std::function<void(const DrillRow&)> onOpen, QWidget* parent = nullptr);
+    void setRows(std::vector<DrillRow> rows);
+    // A next page: the rows before keep their shapes and heights.
     void append(std::vector<DrillRow> rows);
+    const std::vector<DrillRow>& rows() const { return _rows; }
+    int indexOf(const QString& key) const;
     // The kind of the row's object and its value, in the current language.
     QString subtitle(int index) const;
 
 protected:
     void retranslate() override;
+    int rowCount() const override { return int(_rows.size()); }
+    TabroRowShape makeShape(int row) const override;
 
 private:
-    TabroRowShape _shape(const DrillRow& row) const;
-    QString _subtitle(const DrillRow& row) const;
     QString _unit;
     std::function<void(const DrillRow&)> _onOpen;
+    std::vector<DrillRow> _rows;
 };
 
 class DrillDownPage : public AppScreen {
