@@ -1,6 +1,7 @@
 // The drill-down page over the fake server: its period line, paging by offset, a double press, a
 // failed page, a page closed while its next page loads, a context closed while the first answer
 // is on its way; row values; the generic view of a server object and the labels of codes.
+#include "app_language.h"
 #include "async/spawn.h"
 #include "control_fixture.h"
 #include "i18n/control/control_texts.h"
@@ -274,6 +275,13 @@ private Q_SLOTS:
         DrillRows* list = page->list();
         QTRY_VERIFY(!list->rowRect(0).isEmpty());
         QCOMPARE(list->subtitle(0), u"Задача кухни"_s);
+        QCOMPARE(list->shape(0).subtitle, u"Задача кухни"_s);
+        {
+            // A described row is put in words again on a new language.
+            const auto kazakh = switchAppLanguage(u"kk"_s);
+            QTRY_COMPARE(list->shape(0).subtitle, u"Асхана тапсырмасы"_s);
+        }
+        QTRY_COMPARE(list->shape(0).subtitle, u"Задача кухни"_s);
         f->server.clearLog();
         QTest::mouseClick(list, Qt::LeftButton, {}, list->rowRect(0).center());
         QVERIFY(allAnswered(*f->controller->api().client()));

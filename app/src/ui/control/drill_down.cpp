@@ -8,7 +8,6 @@
 #include "i18n/common/strings.h"
 #include "state/control/control_api.h"
 #include "theme/tabro_icon.h"
-#include "theme/tabro_pressable.h"
 #include "ui/common/bound_texts.h"
 #include "ui/common/theme_inks.h"
 #include "ui/common/form_helpers.h"
@@ -19,10 +18,8 @@
 #include "widgets/kit_widget.h"
 #include "widgets/controls.h"
 
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -42,19 +39,6 @@ const QRegularExpression& dateStart() {
     static const QRegularExpression pattern(u"^[0-9]{4}-[0-9]{2}-[0-9]{2}"_s);
     return pattern;
 }
-
-QFont titleFont(const QWidget* widget) {
-    QFont font = widget->font();
-    font.setPixelSize(15);
-    font.setWeight(QFont::Medium);
-    return font;
-}
-QFont subtitleFont(const QWidget* widget) {
-    QFont font = widget->font();
-    font.setPixelSize(13);
-    return font;
-}
-
 } // namespace
 
 QString drillRowValue(const ControlTexts& t, const QString& unit, const QString& type, const QString& value) {
@@ -97,20 +81,22 @@ QCoro::Task<void> openDrillDown(QWidget* context, BusinessController& c, Dashboa
 // ---- Rows ---------------------------------------------------------------------------------------
 
 DrillRows::DrillRows(QString unit, std::function<void(const DrillRow&)> onOpen, QWidget* parent)
-    : TabroPaintedList(parent), _unit(std::move(unit)), _onOpen(std::move(onOpen)) {
+    : TabroShapeList(parent), _unit(std::move(unit)), _onOpen(std::move(onOpen)) {
     setObjectName(u"drillRows"_s);
+    setDividers(true);
 }
 
 void DrillRows::setRows(std::vector<DrillRow> rows) {
     _rows = std::move(rows);
-    rowsChanged();
+    shapesChanged();
 }
 
 void DrillRows::append(std::vector<DrillRow> rows) {
+    const int from = count();
     _rows.reserve(_rows.size() + rows.size());
     for (DrillRow& row : rows)
         _rows.push_back(std::move(row));
-    rowsChanged();
+    rowsAppended(from);
 }
 
 int DrillRows::indexOf(const QString& key) const {
@@ -129,75 +115,23 @@ QString DrillRows::subtitle(int index) const {
     return subtitle;
 }
 
-// The subtitles are put in words when painted: a change of language paints them again.
+TabroRowShape DrillRows::makeShape(int index) const {
+    const DrillRow& row = _rows[size_t(index)];
+    TabroRowShape shape{.title = row.title, .subtitle = subtitle(index)};
+    if (!row.path.isEmpty()) {
+        // The mark says the row opens its object; the row's tap opens it.
+        shape.parts.push_back({.key = u"open-"_s + row.key,
+                               .kind = TabroPartKind::badge,
+                               .icon = TabroIcon::named(u"open_in_new"),
+                               .tone = TabroStatus::neutral});
+        shape.onTap = [onOpen = _onOpen, row] { onOpen(row); };
+    }
+    return shape;
+}
+
+// The subtitles are put in words when described: a change of language describes them again.
 void DrillRows::retranslate() {
-    update();
-}
-
-// One line each for the title and the subtitle, elided: every row is as tall as the next, and
-// the height is found once for the fonts of the scale.
-int DrillRows::measureRow(int, int) const {
-    const double scale = tabroTextScale(this);
-    if (_rowHeight <= 0 || _rowScale != scale) {
-        _rowScale = scale;
-        _rowHeight =
-            std::max(52, QFontMetrics(titleFont(this)).height() + 2 + QFontMetrics(subtitleFont(this)).height() + 16);
-    }
-    return _rowHeight;
-}
-
-QString DrillRows::measureKey(int) const {
-    return u"row"_s;
-}
-
-void DrillRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
-    const TabroTheme& t = theme();
-    const DrillRow& row = _rows[size_t(index)];
-    const QString rowSubtitle = subtitle(index);
-    const bool opens = !row.path.isEmpty();
-    const QFont title = titleFont(this);
-    const QFont subtitle = subtitleFont(this);
-    const QFontMetrics titleMetrics(title);
-    const QFontMetrics subtitleMetrics(subtitle);
-    const int textWidth = std::max(1, box.width() - 12 - (opens ? 38 : 12));
-    const int textHeight = titleMetrics.height() + 2 + subtitleMetrics.height();
-    const int top = box.top() + (box.height() - textHeight) / 2;
-    p.setFont(title);
-    p.setPen(t.neutrals.text);
-    p.drawText(QRect(box.left() + 12, top, textWidth, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               tabroFitsOneLine(title, textWidth, row.title) ? row.title
-                                                             : titleMetrics.elidedText(row.title, Qt::ElideRight, textWidth));
-    p.setFont(subtitle);
-    p.setPen(t.neutrals.muted);
-    p.drawText(QRect(box.left() + 12, top + titleMetrics.height() + 2, textWidth, subtitleMetrics.height()),
-               Qt::AlignLeft | Qt::AlignVCenter,
-               tabroFitsOneLine(subtitle, textWidth, rowSubtitle)
-                   ? rowSubtitle
-                   : subtitleMetrics.elidedText(rowSubtitle, Qt::ElideRight, textWidth));
-    if (index + 1 < count()) {
-        tabroPaintRule(p, box.left() + 12, box.right() + 1 - 12, box.bottom(), t.neutrals.divider);
-    }
-    if (opens) {
-        p.setRenderHint(QPainter::Antialiasing);
-        TabroIcon::named(u"open_in_new")
-            .paint(p, QRectF(box.right() + 1 - 30, box.top() + (box.height() - 18) / 2.0, 18, 18), t.neutrals.muted);
-    }
-    if (opens && (state.hovered || state.focused))
-        TabroPressable::paintTint(p, QRectF(box), 8, t, state.hovered, state.focused);
-}
-
-QString DrillRows::spokenRow(int index) const {
-    const DrillRow& row = _rows[size_t(index)];
-    return tabroSpokenRow({row.title, subtitle(index)});
-}
-
-bool DrillRows::pressable(int index, int cell) const {
-    return cell < 0 && !_rows[size_t(index)].path.isEmpty();
-}
-
-void DrillRows::pressRow(int index, int) {
-    const DrillRow row = _rows[size_t(index)];
-    _onOpen(row);
+    shapesChanged();
 }
 
 // ---- The page -----------------------------------------------------------------------------------

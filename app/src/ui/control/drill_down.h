@@ -1,10 +1,10 @@
 #pragma once
 // What a KPI's number is made of: the drill-down page with its rows, paged by the server's
-// offsets. Rows are painted; a row with a path opens its server object.
+// offsets. Rows are described; a row with a path opens its server object.
 
 #include "state/control/dashboard_records.h"
 #include "ui/app_screen.h"
-#include "widgets/painted_list.h"
+#include "widgets/row_shape.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -28,8 +28,8 @@ QString drillRowValue(const ControlTexts& t, const QString& unit, const QString&
 // "За 01.05.2024", "С … по …" or "Период", from the answer's from and to.
 QString drillPeriodText(const ControlTexts& t, const DrillPage& answer);
 
-// One painted row: its label over the kind of its object and its value, put in words when the
-// row is painted, so that a change of language only paints the rows again.
+// One row: its label over the kind of its object and its value, put in words when the row is
+// described, so that a change of language only describes the rows again.
 struct DrillRow {
     QString key;
     QString title;
@@ -39,11 +39,12 @@ struct DrillRow {
     QString path; // empty: the row opens nothing
 };
 
-class DrillRows : public TabroPaintedList {
+class DrillRows : public TabroShapeList {
     Q_OBJECT
 public:
     DrillRows(QString unit, std::function<void(const DrillRow&)> onOpen, QWidget* parent = nullptr);
     void setRows(std::vector<DrillRow> rows);
+    // A next page: the rows before keep their shapes and heights.
     void append(std::vector<DrillRow> rows);
     const std::vector<DrillRow>& rows() const { return _rows; }
     int indexOf(const QString& key) const;
@@ -53,19 +54,12 @@ public:
 protected:
     void retranslate() override;
     int rowCount() const override { return int(_rows.size()); }
-    int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool pressable(int row, int cell) const override;
-    void pressRow(int row, int cell) override;
+    TabroRowShape makeShape(int row) const override;
 
 private:
     QString _unit;
     std::function<void(const DrillRow&)> _onOpen;
     std::vector<DrillRow> _rows;
-    mutable int _rowHeight = 0;
-    mutable double _rowScale = 0;
 };
 
 class DrillDownPage : public AppScreen {
