@@ -12,6 +12,8 @@
 
 #include <QScrollArea>
 
+#include <cstdlib>
+
 using namespace problems;
 
 namespace {
@@ -109,6 +111,10 @@ private Q_SLOTS:
         const TabroTheme& theme = TabroTheme::of(w.tab);
         auto* overdue = w.find<QLabel>(u"problemsOverdue"_s);
         QVERIFY(overdue->palette().color(QPalette::WindowText) != theme.problem.foreground);
+        // On the chips' line, level with them.
+        auto* severities = w.find<QWidget>(u"problemsSeverity"_s);
+        QVERIFY(severities && severities->geometry().intersects(QRect(0, overdue->y(), 1 << 20, overdue->height())));
+        QVERIFY(std::abs(overdue->geometry().center().y() - severities->geometry().center().y()) <= 1);
         QVERIFY(w.text(u"problemsSubtitle"_s).endsWith(u" · обновлено 00:10"_s));
 
         w.press(u"view-mine"_s);

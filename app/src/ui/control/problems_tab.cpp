@@ -357,7 +357,8 @@ ProblemsTab::ProblemsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
 
     auto* filters = new QWidget(_body);
     filters->setObjectName(u"problemsFilters"_s);
-    auto* wrap = new WrapLayout(filters);
+    // The overdue count stands level with the chips it belongs to, not at their top.
+    auto* wrap = new WrapLayout(filters, 8, true);
     wrap->setContentsMargins(0, 0, 0, 0);
     _domains = new TabroSegmented({.onChanged =
                                        [this](const QVariant& v) {
