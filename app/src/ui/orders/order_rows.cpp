@@ -7,20 +7,12 @@
 #include "state/orders/orders_api.h"
 #include "ui/common/branch_time.h"
 #include "widgets/components.h"
-#include "widgets/master_detail.h"
-
-#include <QFontMetrics>
-#include <QPainter>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kDot = u" · "_s;
-
-QFont amountFont() {
-    return tabroKitFont(14, 600);
-}
 
 } // namespace
 
@@ -73,97 +65,42 @@ OrderRow OrderRowMaker::operator()(const Order& order) {
     return row;
 }
 
+namespace {
+// Texts wrap as the master row's do: a long guest name or phone is shown whole.
+TabroRowShape orderShape(const OrderRow& row) {
+    TabroRowShape shape{.title = row.title, .subtitle = row.subtitle, .value = row.amount, .selected = row.selected,
+                        .wrap = true};
+    if (!row.chip.isEmpty())
+        shape.chips.push_back({.text = row.chip, .tone = row.tone});
+    return shape;
+}
+} // namespace
+
 OrderRows::OrderRows(std::function<void(const QString&)> onTap, QWidget* parent)
-    : TabroPaintedList(parent), _onTap(std::move(onTap)) {
+    : TabroShapedRows(orderShape, [onTap = std::move(onTap)](const OrderRow& row) { onTap(row.id); }, parent) {
     setObjectName(u"orderRows"_s);
+    setDividers(true);
 }
 
-namespace {
-// Thousands of rows share a few chips and one font: their sizes are told once per call.
-void keyed(std::vector<OrderRow>& rows) {
-    const QFontMetrics amount(amountFont());
-    QHash<QString, QSize> chips;
-    for (OrderRow& row : rows) {
-        row.measure = row.title + u'\x1f' + row.subtitle + u'\x1f' + row.amount + u'\x1f' + row.chip;
-        auto chip = chips.constFind(row.chip);
-        if (chip == chips.cend())
-            chip = chips.insert(row.chip, TabroChip::chipSize(row.chip));
-        row.trailingWidth = std::max(amount.horizontalAdvance(row.amount), chip->width());
-        row.trailingHeight = amount.height() + 4 + chip->height();
-    }
-}
-} // namespace
-
-namespace {
-// The trailing width was measured once with the rows.
-TabroStandardRow standardRow(const OrderRow& row) {
-    return {.title = row.title,
-            .subtitle = row.subtitle,
-            .chip = row.chip,
-            .chipTone = row.tone,
-            .amount = row.amount,
-            .selected = row.selected,
-            .trailing = row.trailingWidth};
-}
-} // namespace
-
-void OrderRows::setRows(std::vector<OrderRow> rows) {
-    keyed(rows);
-    _rows = std::move(rows);
-    rowsChanged();
-}
-
-void OrderRows::appendRows(std::vector<OrderRow> rows) {
-    keyed(rows);
-    _rows.insert(_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
-    rowsChanged();
+void OrderRows::appendRows(std::vector<OrderRow> more) {
+    std::vector<OrderRow> all = rows();
+    all.insert(all.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    setRows(std::move(all));
 }
 
 void OrderRows::select(const std::optional<QString>& id) {
-    for (int i = 0; i < int(_rows.size()); ++i) {
-        const bool selected = id && _rows[size_t(i)].id == *id;
-        if (_rows[size_t(i)].selected != selected) {
-            _rows[size_t(i)].selected = selected;
-            update(rowRect(i));
-        }
+    for (int i = 0; i < count(); ++i) {
+        const bool selected = id && rows()[size_t(i)].id == *id;
+        if (rows()[size_t(i)].selected != selected)
+            changeRow(i, [selected](OrderRow& row) { row.selected = selected; });
     }
 }
 
 int OrderRows::indexOf(const QString& id) const {
-    for (int i = 0; i < int(_rows.size()); ++i)
-        if (_rows[size_t(i)].id == id)
+    for (int i = 0; i < count(); ++i)
+        if (rows()[size_t(i)].id == id)
             return i;
     return -1;
-}
-
-QString OrderRows::measureKey(int index) const {
-    return _rows[size_t(index)].measure;
-}
-
-int OrderRows::measureRow(int index, int width) const {
-    const OrderRow& row = _rows[size_t(index)];
-    // One pixel for the divider under the row.
-    return std::max(TabroMasterRow::rowHeight(width, row.title, row.subtitle, row.trailingWidth),
-                    row.trailingHeight + 16) +
-           1;
-}
-
-void OrderRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
-    const TabroTheme& t = theme();
-    const OrderRow& row = _rows[size_t(index)];
-    if (index + 1 < int(_rows.size()))
-        p.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), t.neutrals.divider);
-    standardRow(row).paint(p, box.adjusted(0, 0, 0, -1), t, state);
-}
-
-QString OrderRows::spokenRow(int index) const {
-    return standardRow(_rows[size_t(index)]).spoken();
-}
-
-void OrderRows::pressRow(int index, int) {
-    // The tap may set new rows.
-    const QString id = _rows[size_t(index)].id;
-    _onTap(id);
 }
 
 #include "moc_order_rows.cpp"

@@ -1,9 +1,10 @@
 #pragma once
-// The rows of the orders list painted in one widget: number and time, channel, type and guest,
-// the amount and the status chip at the right. The rows' texts are made once per page.
+// The rows of the orders list, described as the kit's standard rows: number and time, channel,
+// type and guest, the amount and the status chip at the right. The rows' texts are made once per
+// page.
 
 #include "state/orders/order_records.h"
-#include "widgets/painted_list.h"
+#include "widgets/row_shape.h"
 
 #include <QHash>
 #include <QString>
@@ -26,10 +27,6 @@ struct OrderRow {
     QString chip;
     TabroStatus tone = TabroStatus::neutral;
     bool selected = false;
-    // What the row's height depends on, and its right part's size, made once with the row.
-    QString measure{};
-    int trailingWidth = 0;
-    int trailingHeight = 0;
 };
 
 // Makes the rows of orders: each time is shown in its own branch's zone, as hours and minutes
@@ -49,31 +46,12 @@ private:
     QHash<QString, std::optional<QString>> _zoneOfBranch;
 };
 
-class OrderRows : public TabroPaintedList {
+class OrderRows : public TabroShapedRows<OrderRow> {
     Q_OBJECT
 public:
     explicit OrderRows(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);
-    void setRows(std::vector<OrderRow> rows);
-    // Rows added under the ones there: only theirs are measured.
+    // Rows added under the ones there.
     void appendRows(std::vector<OrderRow> rows);
     void select(const std::optional<QString>& id);
-    const std::vector<OrderRow>& rows() const { return _rows; }
     int indexOf(const QString& id) const;
-    using TabroPaintedList::rowRect;
-
-protected:
-    int rowCount() const override { return int(_rows.size()); }
-    int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    bool pressable(int row, int cell) const override {
-        Q_UNUSED(row);
-        return cell < 0;
-    }
-    void pressRow(int row, int cell) override;
-
-private:
-    std::function<void(const QString&)> _onTap;
-    std::vector<OrderRow> _rows;
 };
