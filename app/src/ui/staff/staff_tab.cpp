@@ -189,91 +189,33 @@ QString StaffRows::measureKey(int index) const {
 
 // ---- the shifts that need attention
 
-namespace {
-constexpr int kButtonHeight = 32;
-}
-
 StaffProblems::StaffProblems(std::function<void(const QString&)> onFix, QWidget* parent)
-    : TabroPaintedList(parent), _onFix(std::move(onFix)) {}
+    : TabroShapedRows(
+          [this](const Row& row) {
+              // The problem in its tone under the shift, its correction as a button beside.
+              TabroRowShape shape{.title = row.title,
+                                  .subtitle = row.problem,
+                                  .subtitleTone = TabroStatus::problem,
+                                  .wrap = true};
+              if (row.fixable)
+                  shape.parts.push_back({.key = u"fix-"_s + row.shiftId,
+                                         .kind = TabroPartKind::button,
+                                         .text = _fixLabel,
+                                         .tone = TabroStatus::neutral,
+                                         .onPress = [this, id = row.shiftId] { _onFix(id); }});
+              return shape;
+          },
+          parent),
+      _onFix(std::move(onFix)) {}
 
 void StaffProblems::setRows(std::vector<Row> rows, QString fixLabel) {
-    _rows = std::move(rows);
     _fixLabel = std::move(fixLabel);
-    rowsChanged();
-}
-
-QString StaffProblems::measureKey(int index) const {
-    const Row& row = _rows[size_t(index)];
-    return row.title + u'\x1f' + row.problem + (row.fixable ? u"\x1f!"_s : QString());
-}
-
-int StaffProblems::measureRow(int index, int width) const {
-    const Row& row = _rows[size_t(index)];
-    int height = 4 + tabroWrappedHeight(tabroKitFont(14, 700), width, row.title) + 2 +
-                 tabroWrappedHeight(tabroKitFont(13), width, row.problem) + 6;
-    if (row.fixable)
-        height += kButtonHeight + 6;
-    return height;
-}
-
-QRect StaffProblems::_button(int index, const QRect& box) const {
-    const Row& row = _rows[size_t(index)];
-    if (!row.fixable)
-        return {};
-    const int width = QFontMetrics(tabroKitFont(13, 600)).horizontalAdvance(_fixLabel) + 28;
-    return QRect(box.left(), box.bottom() + 1 - 6 - kButtonHeight, width, kButtonHeight);
+    TabroShapedRows::setRows(std::move(rows));
 }
 
 QRect StaffProblems::buttonRect(const QString& key) const {
-    for (int i = 0; i < int(_rows.size()); ++i)
-        if (u"fix-"_s + _rows[size_t(i)].shiftId == key)
-            return _button(i, rowRect(i));
-    return {};
-}
-
-void StaffProblems::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
-    const TabroTheme& t = theme();
-    const Row& row = _rows[size_t(index)];
-    const QFont bold = tabroKitFont(14, 700);
-    const QFont plain = tabroKitFont(13);
-    int y = box.top() + 4;
-    const int titleHeight = tabroWrappedHeight(bold, box.width(), row.title);
-    p.setFont(bold);
-    p.setPen(t.neutrals.text);
-    p.drawText(QRect(box.left(), y, box.width(), titleHeight), Qt::TextWordWrap, row.title);
-    y += titleHeight + 2;
-    const int problemHeight = tabroWrappedHeight(plain, box.width(), row.problem);
-    p.setFont(plain);
-    p.setPen(t.problem.foreground);
-    p.drawText(QRect(box.left(), y, box.width(), problemHeight), Qt::TextWordWrap, row.problem);
-    if (row.fixable) {
-        const QRectF button = QRectF(_button(index, box)).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(t.neutrals.fieldBorder, 1));
-        p.setBrush(t.neutrals.surface);
-        p.drawRoundedRect(button, button.height() / 2, button.height() / 2);
-        if (state.hovered || state.focused)
-            TabroPressable::paintTint(p, button, button.height() / 2, t, state.hovered, state.focused);
-        p.setFont(tabroKitFont(13, 600));
-        p.setPen(t.neutrals.text);
-        p.drawText(button, Qt::AlignCenter, _fixLabel);
-    }
-}
-
-QString StaffProblems::spokenRow(int index) const {
-    const Row& row = _rows[size_t(index)];
-    return tabroSpokenRow({row.title, row.problem, row.fixable ? _fixLabel : QString()});
-}
-
-int StaffProblems::cellUnder(int index, const QPoint& at) const {
-    return _button(index, rowRect(index)).contains(at) ? 0 : -1;
-}
-
-void StaffProblems::pressRow(int index, int cell) {
-    if (cell != 0)
-        return;
-    const QString id = _rows[size_t(index)].shiftId;
-    _onFix(id);
+    const std::optional<TabroFoundPart> found = part(key);
+    return found ? found->box : QRect();
 }
 
 // ---- the figures

@@ -73,37 +73,26 @@ private:
     QString _iconTip;
 };
 
-// The shifts that need attention, painted: the employee and position in bold, the problem in
-// the problem colour and, for who may correct, the correction button under them.
-class StaffProblems : public TabroPaintedList {
+// The shifts that need attention as standard rows: the employee and position, the problem in
+// the problem tone under them and, for who may correct, the correction button beside them.
+struct StaffProblemRow {
+    QString shiftId;
+    QString title;
+    QString problem;
+    bool fixable = false;
+};
+
+class StaffProblems : public TabroShapedRows<StaffProblemRow> {
     Q_OBJECT
 public:
-    struct Row {
-        QString shiftId;
-        QString title;
-        QString problem;
-        bool fixable = false;
-    };
+    using Row = StaffProblemRow;
     StaffProblems(std::function<void(const QString& shiftId)> onFix, QWidget* parent = nullptr);
     void setRows(std::vector<Row> rows, QString fixLabel);
-    const std::vector<Row>& rows() const { return _rows; }
     // Where the correction button of a shift stands ("fix-" and the shift's id); empty: none.
     QRect buttonRect(const QString& key) const;
 
-protected:
-    int rowCount() const override { return int(_rows.size()); }
-    int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
-    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
-    QString spokenRow(int row) const override;
-    int cellUnder(int row, const QPoint& at) const override;
-    bool pressable(int row, int cell) const override { return cell == 0 && _rows[size_t(row)].fixable; }
-    void pressRow(int row, int cell) override;
-
 private:
-    QRect _button(int row, const QRect& box) const;
     std::function<void(const QString&)> _onFix;
-    std::vector<Row> _rows;
     QString _fixLabel;
 };
 
