@@ -263,7 +263,8 @@ TabroListRow::TabroListRow(TabroListRowParams params, QWidget* parent)
     : TabroPressable(parent, 12, TabroPressable::Node::widget), _params(std::move(params)) {
     setMinimumHeight(52);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 8, _params.onTap ? 36 : 12, 8);
+    const int inset = _params.inNavGroup ? 16 : 12;
+    row->setContentsMargins(inset, 8, _params.onTap ? inset + 24 : inset, 8);
     row->setSpacing(12);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -308,17 +309,20 @@ void TabroListRow::resizeEvent(QResizeEvent* event) {
 
 void TabroListRow::paintSurface(QPainter& p) {
     const TabroTheme& t = theme();
-    if (!_params.last) {
+    if (!_params.last && !_params.inNavGroup) {
         p.setPen(QPen(t.neutrals.divider, 1));
         p.drawLine(QPointF(12, height() - 0.5), QPointF(width() - 12, height() - 0.5));
     }
-    if (_params.onTap)
-        TabroIcon::named(u"chevron_right").paint(p, QRectF(width() - 32, (height() - 20) / 2.0, 20, 20), t.neutrals.muted);
+    if (_params.onTap) {
+        const double right = _params.inNavGroup ? 16 : 12;
+        TabroIcon::named(u"chevron_right")
+            .paint(p, QRectF(width() - right - 20, (height() - 20) / 2.0, 20, 20), t.neutrals.muted);
+    }
 }
 
 void TabroListRow::restyle() {
     const TabroTheme& t = theme();
-    tabroStyleLabel(_title, 16, 600, t.neutrals.text);
+    tabroStyleLabel(_title, 16, _params.inNavGroup ? 500 : 600, t.neutrals.text);
     if (_subtitle) {
         if (_params.tone)
             tabroStyleLabel(_subtitle, 13, 600, t.status(*_params.tone).foreground);

@@ -118,6 +118,9 @@ struct TabroListRowParams {
     QWidget* trailing = nullptr;
     std::function<void()> onTap{};
     bool last = false;
+    // One of a navigation group's rows (TabroNavGroup): their inset, title weight and chevron,
+    // and the group's rules instead of its own.
+    bool inNavGroup = false;
 };
 
 class TabroListRow : public TabroPressable {

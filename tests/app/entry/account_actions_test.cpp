@@ -186,6 +186,15 @@ private Q_SLOTS:
         QTRY_VERIFY(h.find(u"tillPin"_qs));
         h.settle();
         QVERIFY(!h.find(u"tillPinState"_qs));
+        // Its title starts where the navigation rows around it start theirs (16 px in).
+        QWidget* pinRow = h.find(u"tillPin"_qs);
+        QWidget* passwordRow = h.find(u"changePassword"_qs);
+        QLabel* pinTitle = nullptr;
+        for (QLabel* l : pinRow->findChildren<QLabel*>())
+            if (l->text() == u"PIN для кассы")
+                pinTitle = l;
+        QVERIFY(pinTitle && passwordRow);
+        QCOMPARE(pinTitle->mapTo(h.root.get(), QPoint()).x(), passwordRow->mapTo(h.root.get(), QPoint(16, 0)).x());
         h.click(u"tillPin"_qs);
         QTRY_VERIFY(h.find(u"pinPassword"_qs));
         QVERIFY(h.root->findChild<QLabel*>() != nullptr);

@@ -34,10 +34,14 @@ void TillPinRow::build() {
     if (_set)
         state = *_set ? k.tillPinSet() : k.tillPinNotSet();
     // The row is this one's own: it goes with it.
-    auto* row = new TabroListRow({.title = k.tillPin(), .subtitle = state, .onTap = [this] {
-                                      if (_action)
-                                          _action(_set.value_or(false));
-                                  }});
+    auto* row = new TabroListRow({.title = k.tillPin(),
+                                  .subtitle = state,
+                                  .onTap =
+                                      [this] {
+                                          if (_action)
+                                              _action(_set.value_or(false));
+                                      },
+                                  .inNavGroup = true});
     row->setObjectName(QStringLiteral("tillPin"));
     row->setMinimumHeight(56);
     for (QLabel* label : row->findChildren<QLabel*>())
