@@ -2061,6 +2061,19 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"/control/dashboard?board=OWNER&period=week", "scope/name", "Бүкіл желі", kazakh},
                      {"/control/dashboard?board=OWNER&period=week", "children/0/name", "Алматы", kazakh},
                      {"/control/dashboard?board=OWNER&period=week", "kpis/0/name", "Чистая выручка"}}};
+    // The problem centre's list and one problem read their kinds and titles in Kazakh too.
+    QTest::newRow("problems in another language")
+        << RuleCase{{{"problems.json", R"({"items": [{"id": "p-1", "status": "OPEN", "severity": "P1",
+                                                       "typeName": "Касса не сходится", "title": "Расхождение в кассе",
+                                                       "summary": "Расхождение 500 ₸"}]})"},
+                     {"problems.words.kk.json", kShipped}},
+                    {},
+                    {{"/problems", "items/0/typeName", "Касса сәйкес келмейді", kazakh},
+                     {"/problems", "items/0/title", "Кассадағы айырма", kazakh},
+                     {"/problems", "items/0/summary", "Расхождение 500 ₸", kazakh},
+                     {"/problems/p-1", "title", "Кассадағы айырма", kazakh},
+                     {"/problems", "items/0/title", "Расхождение в кассе"},
+                     {"/problems/p-1", "title", "Расхождение в кассе"}}};
     // A saved banner's link name and places follow what was saved, as the list reads them.
     QTest::newRow("banner link name and places")
         << RuleCase{{{"site-banners.json", R"({"items": [{"id": "b1", "target": "NETWORK", "where": ["Вся сеть"],

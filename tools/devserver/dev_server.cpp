@@ -3387,7 +3387,11 @@ void DevServer::State::worded(const FakeRequest& request, const QString& key, Fa
                                  .toLower();
     if (language.isEmpty() || language == QLatin1String("ru") || !plainKey(language))
         return;
-    const QString found = located(key, QStringLiteral(".words.") + language + QStringLiteral(".json"));
+    const QString ending = QStringLiteral(".words.") + language + QStringLiteral(".json");
+    QString found = located(key, ending);
+    // One record of a collection ("problems/p-1") is worded as the collection's list.
+    if (found.isEmpty() && key.contains(u'/'))
+        found = located(key.section(u'/', 0, -2), ending);
     QFile in(data.filePath(found));
     if (found.isEmpty() || !in.open(QIODevice::ReadOnly))
         return;
@@ -3504,8 +3508,10 @@ FakeResponse DevServer::answered(const FakeRequest& request) const {
     if (request.method == "GET") {
         if (std::optional<FakeResponse> geo = _state->geo(request, key))
             return *geo;
-        if (std::optional<FakeResponse> problems = _state->problemList(request, key))
+        if (std::optional<FakeResponse> problems = _state->problemList(request, key)) {
+            _state->worded(request, key, *problems);
             return *problems;
+        }
         if (std::optional<FakeResponse> cells = _state->heatmapCells(request, key))
             return *cells;
         QString chosen = queryKey(key, request.query);
