@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -53,11 +54,14 @@ void heightChanges(QWidget* list) {
         QCoreApplication::postEvent(list, new QEvent(QEvent::LayoutRequest), Qt::HighEventPriority);
 }
 
-// A holder that paints nothing of its own (a plain widget, at most filled with one colour):
-// when it grows or shrinks with the list only what it uncovers needs painting, not every
-// widget it holds.
+// A holder that paints nothing of its own (a plain widget or a frameless stack of pages, at
+// most filled with one colour): when it grows or shrinks with the list only what it uncovers
+// needs painting, not every widget it holds.
 bool plainHolder(const QWidget* w) {
-    return w->metaObject() == &QWidget::staticMetaObject && !w->testAttribute(Qt::WA_StyledBackground) &&
+    const auto* stack = w->metaObject() == &QStackedWidget::staticMetaObject ? static_cast<const QStackedWidget*>(w)
+                                                                             : nullptr;
+    return (w->metaObject() == &QWidget::staticMetaObject || (stack && stack->frameShape() == QFrame::NoFrame)) &&
+           !w->testAttribute(Qt::WA_StyledBackground) &&
            (!w->autoFillBackground() || w->palette().brush(w->backgroundRole()).style() == Qt::SolidPattern);
 }
 
