@@ -6,7 +6,10 @@
 #include "language_walk.h"
 #include "test_main.h"
 
+#include "theme/tabro_theme.h"
 #include "ui/common/page.h"
+#include "ui/common/section_tabs.h"
+#include "widgets/workspace.h"
 
 #include <QTest>
 
@@ -101,6 +104,44 @@ private Q_SLOTS:
         QCOMPARE(after.size(), before.size());
         QVERIFY2(after != before, qPrintable(before.join(u", ")));
         QCOMPARE(tabs->current(), 0);
+    }
+
+    // A tab the user chose on a section's strip is the one still chosen after the switch: its
+    // page shows and the strip marks it.
+    void theChosenTabStaysChosen_data() { tabNamesFollowTheSwitch_data(); }
+    void theChosenTabStaysChosen() {
+        QFETCH(QString, section);
+        LanguageWalk walk;
+        QVERIFY(walk.start());
+        awaitTask(walk.home()->open(section));
+        walk.settle();
+        QWidget* page = walk.home()->tabPage(section);
+        QVERIFY(page);
+        QTRY_VERIFY(page->findChild<SectionTabs*>());
+        const QPointer<SectionTabs> tabs = page->findChild<SectionTabs*>();
+        QVERIFY(tabs->strip());
+        const auto bar = [&tabs] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return tabs->findChild<TabroPageTabs*>();
+        };
+        const auto marked = [&bar](int index) {
+            TabroPageTabs* b = bar();
+            const QImage picture = b->grab().toImage();
+            const QPoint at = QPointF(b->labelRect(index).center().x(), b->height() - 1).toPoint() *
+                              picture.devicePixelRatio();
+            return picture.pixelColor(at) == TabroTheme::of(b).action();
+        };
+        QTest::mouseClick(bar(), Qt::LeftButton, {}, bar()->labelRect(1).center().toPoint());
+        QTRY_COMPARE(tabs->current(), 1);
+        walk.settle();
+        QVERIFY(tabs->pageAt(1)->isVisible());
+        QVERIFY(marked(1) && !marked(0));
+        walk.switchLanguage();
+        QVERIFY(tabs);
+        QCOMPARE(tabs->current(), 1);
+        QVERIFY(tabs->pageAt(1)->isVisible());
+        QVERIFY(!tabs->pageAt(0)->isVisible());
+        QVERIFY(marked(1) && !marked(0));
     }
 
     // The program's tab strip names its open tabs in the new language on the faces it has: a
