@@ -90,16 +90,16 @@ private Q_SLOTS:
         row("revised draft", true, Obj{{"id", "t4"}, {"status", "PENDING"}, {"revisionOfId", "t1"}}, "draft latest");
         row("plain draft", true, Obj{{"id", "t5"}, {"status", "PENDING"}}, "latest");
     }
-    // The more button's glyph takes the icon ink of the theme in force when it is drawn.
-    void theMoreButtonFollowsTheTheme() {
-        QWidget host;
-        host.resize(100, 60);
-        QWidget* more = moneyMoreButton(&host, QStringLiteral("more"), {}, QStringLiteral("Операция"));
-        more->setParent(&host);
-        host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+    // A row's more glyph takes the icon ink of the theme in force when it is drawn.
+    void theMoreGlyphFollowsTheTheme() {
+        TxPage page;
+        QVERIFY(page.loaded());
+        const QRect more = page.list()->partRect(u"more-t6"_qs);
+        QVERIFY(!more.isEmpty());
+        const QColor inkBefore = TabroTheme::of().neutrals.icon;
         const auto themeBefore = switchAppTheme();
-        QVERIFY(drawnIn(more, TabroTheme::of().neutrals.icon));
+        QVERIFY(drawnIn(page.list(), TabroTheme::of().neutrals.icon, more));
+        QVERIFY(!drawnIn(page.list(), inkBefore, more));
     }
 
     void rules() {

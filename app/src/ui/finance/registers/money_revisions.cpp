@@ -24,7 +24,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -458,24 +457,6 @@ std::vector<TabroMenuItem> moneyRevisionItems(QWidget* context, BusinessControll
 
 void openMoneyMenu(QWidget* context, const std::vector<TabroMenuItem>& items, QPoint globalAt, const QString& title) {
     showTabroMenu(context, items, globalAt, title);
-}
-
-QWidget* moneyMoreButton(QWidget* context, QString key, std::vector<TabroMenuItem> items, QString title) {
-    auto watched = std::make_shared<QPointer<TabroRoundButton>>();
-    auto* button = new TabroRoundButton(TabroIcon::named(u"more_horiz").toIcon(),
-                                        Strings::of(context).finance().more(), [watched, items, title] {
-                                            QPointer<TabroRoundButton> b = *watched;
-                                            if (!b)
-                                                return;
-                                            // The bottom-right corner; the origin while never laid out.
-                                            const QPoint at = b->isVisible()
-                                                                  ? b->mapToGlobal(b->rect().bottomRight())
-                                                                  : QPoint();
-                                            openMoneyMenu(b, items, at, title);
-                                        });
-    *watched = button;
-    button->setObjectName(key);
-    return button;
 }
 
 QStringList diff(const MoneyRevision& revision, const Strings& s) {
