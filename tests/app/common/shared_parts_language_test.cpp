@@ -1,6 +1,7 @@
 // The shared parts of cards and list pages read as in the language the user switched to: the
 // caption over a narrow card and the save bar's button, which were made once in the old one.
 #include "app_language.h"
+#include "tab_strip_check.h"
 #include "test_main.h"
 #include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
@@ -15,7 +16,6 @@
 #include "widgets/master_detail.h"
 #include "widgets/screen_parts.h"
 #include "widgets/states.h"
-#include "widgets/workspace.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -209,26 +209,14 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
         const bool strip = tabs->strip();
         QCOMPARE(strip, width > 360);
-        const auto bar = [tabs] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return tabs->findChild<TabroPageTabs*>();
-        };
         if (strip)
-            QTest::mouseClick(bar(), Qt::LeftButton, {}, bar()->labelRect(2).center().toPoint());
+            QTest::mouseClick(shownStrip(tabs), Qt::LeftButton, {}, shownStrip(tabs)->labelRect(2).center().toPoint());
         else
             QTest::mouseClick(owner.findChild<ChoiceRow*>(u"contents:"_s + ru[2]), Qt::LeftButton);
         QTRY_COMPARE(tabs->current(), 2);
         QTRY_VERIFY(pages[2]->isVisible());
-        // The chosen tab's mark: the action colour under its label.
-        const auto marked = [&bar](int index) {
-            TabroPageTabs* b = bar();
-            const QImage picture = b->grab().toImage();
-            const qreal ratio = picture.devicePixelRatio();
-            const QPoint at = QPointF(b->labelRect(index).center().x(), b->height() - 1).toPoint() * ratio;
-            return picture.pixelColor(at) == TabroTheme::of(b).action();
-        };
         if (strip)
-            QVERIFY(marked(2) && !marked(0));
+            QVERIFY(marksTab(shownStrip(tabs), 2) && !marksTab(shownStrip(tabs), 0));
 
         const auto russianAgain = switchAppLanguage(u"kk"_s);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -237,7 +225,7 @@ private Q_SLOTS:
         QTRY_VERIFY(pages[2]->isVisible());
         QVERIFY(!pages[0]->isVisible());
         if (strip)
-            QVERIFY(marked(2) && !marked(0));
+            QVERIFY(marksTab(shownStrip(tabs), 2) && !marksTab(shownStrip(tabs), 0));
     }
 
     // The save button keeps the label it was made with only where that is no text of the

@@ -4,12 +4,10 @@
 // theme keeps them alike. A section loads the tab shown and the others when first opened; a
 // screen loads once on its first show.
 #include "language_walk.h"
+#include "tab_strip_check.h"
 #include "test_main.h"
 
-#include "theme/tabro_theme.h"
 #include "ui/common/page.h"
-#include "ui/common/section_tabs.h"
-#include "widgets/workspace.h"
 
 #include <QTest>
 
@@ -76,41 +74,21 @@ private Q_SLOTS:
         walkArea(LanguageWalk::Switch::theme, sections);
     }
 
-    // A section's tab names read in the new language; the strip, its pages and the chosen tab stay.
+    // A section's tab names read in the new language; the strip, its pages and the chosen tab
+    // stay: the first one, or one the user chose, whose page still shows and which the strip marks.
     void tabNamesFollowTheSwitch_data() {
         QTest::addColumn<QString>("section");
-        QTest::newRow("branch") << u"branch"_s;
-        QTest::newRow("staff") << u"staff"_s;
-        QTest::newRow("guests") << u"customers"_s;
-        QTest::newRow("journal") << u"journal"_s;
+        QTest::addColumn<int>("chosen");
+        const std::pair<const char*, QString> sections[] = {
+            {"branch", u"branch"_s}, {"staff", u"staff"_s}, {"guests", u"customers"_s}, {"journal", u"journal"_s}};
+        for (const auto& [row, section] : sections) {
+            QTest::newRow(row) << section << 0;
+            QTest::addRow("%s, its second tab chosen", row) << section << 1;
+        }
     }
     void tabNamesFollowTheSwitch() {
         QFETCH(QString, section);
-        LanguageWalk walk;
-        QVERIFY(walk.start());
-        awaitTask(walk.home()->open(section));
-        walk.settle();
-        QWidget* page = walk.home()->tabPage(section);
-        QVERIFY(page);
-        QTRY_VERIFY(page->findChild<SectionTabs*>());
-        const QPointer<SectionTabs> tabs = page->findChild<SectionTabs*>();
-        const QPointer<QWidget> first = tabs->pageAt(0);
-        const QStringList before = tabs->labels();
-        QVERIFY(before.size() > 1);
-        walk.switchLanguage();
-        QVERIFY(tabs && tabs->pageAt(0) == first);
-        // Some names read the same in both languages ("Филиал", "Табель").
-        const QStringList after = tabs->labels();
-        QCOMPARE(after.size(), before.size());
-        QVERIFY2(after != before, qPrintable(before.join(u", ")));
-        QCOMPARE(tabs->current(), 0);
-    }
-
-    // A tab the user chose on a section's strip is the one still chosen after the switch: its
-    // page shows and the strip marks it.
-    void theChosenTabStaysChosen_data() { tabNamesFollowTheSwitch_data(); }
-    void theChosenTabStaysChosen() {
-        QFETCH(QString, section);
+        QFETCH(int, chosen);
         LanguageWalk walk;
         QVERIFY(walk.start());
         awaitTask(walk.home()->open(section));
@@ -120,28 +98,25 @@ private Q_SLOTS:
         QTRY_VERIFY(page->findChild<SectionTabs*>());
         const QPointer<SectionTabs> tabs = page->findChild<SectionTabs*>();
         QVERIFY(tabs->strip());
-        const auto bar = [&tabs] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return tabs->findChild<TabroPageTabs*>();
-        };
-        const auto marked = [&bar](int index) {
-            TabroPageTabs* b = bar();
-            const QImage picture = b->grab().toImage();
-            const QPoint at = QPointF(b->labelRect(index).center().x(), b->height() - 1).toPoint() *
-                              picture.devicePixelRatio();
-            return picture.pixelColor(at) == TabroTheme::of(b).action();
-        };
-        QTest::mouseClick(bar(), Qt::LeftButton, {}, bar()->labelRect(1).center().toPoint());
-        QTRY_COMPARE(tabs->current(), 1);
-        walk.settle();
-        QVERIFY(tabs->pageAt(1)->isVisible());
-        QVERIFY(marked(1) && !marked(0));
+        if (chosen > 0) {
+            QTest::mouseClick(shownStrip(tabs), Qt::LeftButton, {},
+                              shownStrip(tabs)->labelRect(chosen).center().toPoint());
+            QTRY_COMPARE(tabs->current(), chosen);
+            walk.settle();
+        }
+        const QPointer<QWidget> first = tabs->pageAt(0);
+        const QStringList before = tabs->labels();
+        QVERIFY(before.size() > 1);
         walk.switchLanguage();
-        QVERIFY(tabs);
-        QCOMPARE(tabs->current(), 1);
-        QVERIFY(tabs->pageAt(1)->isVisible());
-        QVERIFY(!tabs->pageAt(0)->isVisible());
-        QVERIFY(marked(1) && !marked(0));
+        QVERIFY(tabs && tabs->pageAt(0) == first);
+        // Some names read the same in both languages ("Филиал", "Табель").
+        const QStringList after = tabs->labels();
+        QCOMPARE(after.size(), before.size());
+        QVERIFY2(after != before, qPrintable(before.join(u", ")));
+        QCOMPARE(tabs->current(), chosen);
+        QVERIFY(tabs->pageAt(chosen)->isVisible());
+        QVERIFY(!tabs->pageAt(1 - chosen)->isVisible());
+        QVERIFY(marksTab(shownStrip(tabs), chosen) && !marksTab(shownStrip(tabs), 1 - chosen));
     }
 
     // The program's tab strip names its open tabs in the new language on the faces it has: a
