@@ -122,6 +122,8 @@ void FieldPicker::_build() {
                                &ReportsTexts::noFieldsFound));
     column->addWidget(_none);
     _column->addWidget(list);
+    // A narrowed list stays at the top of a dialog that is taller than it.
+    _column->addStretch(1);
 }
 
 void FieldPicker::_filter() {
