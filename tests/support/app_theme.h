@@ -4,14 +4,11 @@
 // or not.
 
 #include "app_language.h"
+#include "drawn_in.h"
 #include "theme/tabro_theme.h"
 
-#include <QColor>
-#include <QImage>
 #include <QScopeGuard>
-#include <QWidget>
 
-#include <cstdlib>
 #include <memory>
 
 [[nodiscard]] inline auto switchAppTheme() {
@@ -25,17 +22,4 @@
     if (theme)
         return std::make_shared<decltype(switchAppTheme())>(switchAppTheme());
     return std::make_shared<decltype(switchAppLanguage(QString()))>(switchAppLanguage(QStringLiteral("kk")));
-}
-
-// Whether the widget, painted now, shows a pixel of that colour (a glyph in its ink), give or
-// take the few steps a glyph's picture rounds it by.
-[[nodiscard]] inline bool drawnIn(QWidget* widget, const QColor& ink) {
-    const QImage picture = widget->grab().toImage();
-    const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (const QColor c = picture.pixelColor(x, y);
-                near(c.red(), ink.red()) && near(c.green(), ink.green()) && near(c.blue(), ink.blue()))
-                return true;
-    return false;
 }

@@ -62,6 +62,39 @@ void drawGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& color)
     iconOf(glyph).paint(p, box, color);
 }
 
+// A line in the muted or the text ink, now and again on every change of theme while it lives.
+void followInk(QLabel* label, bool muted) {
+    const auto colour = [label, muted] {
+        const TabroTheme& t = TabroTheme::of(label);
+        tabroSetTextColor(label, muted ? t.neutrals.muted : t.neutrals.text);
+    };
+    colour();
+    QObject::connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, label, colour);
+}
+
+// A section's icon, drawn when painted so that it takes the theme in force; faded when hidden.
+class SectionIcon : public QWidget {
+public:
+    SectionIcon(QIcon icon, bool faded) : _icon(std::move(icon)), _faded(faded) {
+        setFixedSize(20, 20);
+        connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, this, qOverload<>(&QWidget::update));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (_icon.isNull())
+            return;
+        QPainter p(this);
+        if (_faded)
+            p.setOpacity(0.6);
+        _icon.paint(&p, rect());
+    }
+
+private:
+    QIcon _icon;
+    bool _faded;
+};
+
 // A square pin or visibility toggle; without an action it is dimmed and does not react.
 class Toggle : public TabroPressable {
 public:
@@ -312,7 +345,7 @@ QWidget* TabroNavEditor::heading(const QString& title, QWidget* lead, QWidget* t
     label->setTextFormat(Qt::PlainText);
     label->setFont(tabroKitFont(12, 600));
     label->setAccessibleDescription(QStringLiteral("heading"));
-    tabroSetTextColor(label, theme().neutrals.muted);
+    followInk(label, true);
     row->addWidget(label, 1);
     if (trailing)
         row->addWidget(trailing);
@@ -335,21 +368,7 @@ QWidget* TabroNavEditor::sectionRow(const TabroNavEditSection& section, bool inP
     h->setSpacing(6);
     row->setProperty("tabroHandleSlot", true);
 
-    auto* icon = new QLabel;
-    icon->setFixedSize(20, 20);
-    if (!section.icon.isNull()) {
-        QPixmap pm = section.icon.pixmap(20, 20);
-        if (hidden) {
-            QPixmap faded(pm.size());
-            faded.fill(Qt::transparent);
-            QPainter fp(&faded);
-            fp.setOpacity(0.6);
-            fp.drawPixmap(0, 0, pm);
-            fp.end();
-            pm = faded;
-        }
-        icon->setPixmap(pm);
-    }
+    auto* icon = new SectionIcon(section.icon, hidden);
     auto* title = new QLabel(section.title);
     title->setObjectName(QStringLiteral("title"));
     title->setTextFormat(Qt::PlainText);
@@ -358,7 +377,7 @@ QWidget* TabroNavEditor::sectionRow(const TabroNavEditSection& section, bool inP
     tf.setStrikeOut(hidden);
     title->setFont(tf);
     title->setMaximumHeight(QFontMetrics(tf).lineSpacing() * 2 + 2);
-    tabroSetTextColor(title, hidden ? theme().neutrals.muted : theme().neutrals.text);
+    followInk(title, hidden);
 
     const int side = touch ? 44 : 32;
     const QString code = section.code;

@@ -78,7 +78,6 @@ public:
 
 protected:
     void retranslate() override { rebuild(); }
-    void restyle() override { rebuild(); }
 
 private:
     void rebuild();

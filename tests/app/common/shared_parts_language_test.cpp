@@ -1,7 +1,9 @@
 // The shared parts of cards and list pages read as in the language the user switched to: the
 // caption over a narrow card and the save bar's button, which were made once in the old one.
 #include "app_language.h"
+#include "tab_strip_check.h"
 #include "test_main.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/choice_row.h"
 #include "ui/common/contents.h"
@@ -176,6 +178,54 @@ private Q_SLOTS:
         tabs->setLabels(words(ru));
         QCOMPARE(owner.findChild<SectionContents*>(), contents);
         QCOMPARE(owner.findChild<ChoiceRow*>(u"contents:"_s + words(ru)[1]), row);
+    }
+
+    // The tab the user chose stays chosen through a language switch: on the strip (its mark
+    // under that tab), on the strip under a wide page's header, and in contents (its page open).
+    void theChosenTabStaysThroughALanguageSwitch_data() {
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<int>("width");
+        QTest::newRow("strip") << false << 900;
+        QTest::newRow("strip under the header") << true << 1200;
+        QTest::newRow("contents") << false << 360;
+    }
+    void theChosenTabStaysThroughALanguageSwitch() {
+        QFETCH(bool, wide);
+        QFETCH(int, width);
+        const auto words = [](const Strings& s) {
+            return QStringList{s.finance().pgAccounts(), s.finance().pgPettyCash(), s.finance().acPickTitle()};
+        };
+        QWidget owner;
+        new PageScope(&owner, PageScopeData{.title = u"Финансы"_s, .wide = wide});
+        QList<QWidget*> pages;
+        for (int i = 0; i < 3; ++i)
+            pages << new QLabel(QString::number(i));
+        const QStringList ru = words(stringsFor(u"ru"_s));
+        auto* tabs = new SectionTabs({.tabs = {{ru[0], pages[0]}, {ru[1], pages[1]}, {ru[2], pages[2]}}});
+        boundTexts(&owner).bind(tabs, [tabs, words](const Strings& s) { tabs->setLabels(words(s)); });
+        (new QVBoxLayout(&owner))->addWidget(tabs);
+        owner.resize(width, 640);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        const bool strip = tabs->strip();
+        QCOMPARE(strip, width > 360);
+        if (strip)
+            QTest::mouseClick(shownStrip(tabs), Qt::LeftButton, {}, shownStrip(tabs)->labelRect(2).center().toPoint());
+        else
+            QTest::mouseClick(owner.findChild<ChoiceRow*>(u"contents:"_s + ru[2]), Qt::LeftButton);
+        QTRY_COMPARE(tabs->current(), 2);
+        QTRY_VERIFY(pages[2]->isVisible());
+        if (strip)
+            QVERIFY(marksTab(shownStrip(tabs), 2) && !marksTab(shownStrip(tabs), 0));
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(tabs->labels(), words(stringsFor(u"kk"_s)));
+        QCOMPARE(tabs->current(), 2);
+        QTRY_VERIFY(pages[2]->isVisible());
+        QVERIFY(!pages[0]->isVisible());
+        if (strip)
+            QVERIFY(marksTab(shownStrip(tabs), 2) && !marksTab(shownStrip(tabs), 0));
     }
 
     // The save button keeps the label it was made with only where that is no text of the

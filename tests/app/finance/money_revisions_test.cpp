@@ -90,16 +90,16 @@ private Q_SLOTS:
         row("revised draft", true, Obj{{"id", "t4"}, {"status", "PENDING"}, {"revisionOfId", "t1"}}, "draft latest");
         row("plain draft", true, Obj{{"id", "t5"}, {"status", "PENDING"}}, "latest");
     }
-    // The more button's glyph takes the icon ink of the theme in force when it is drawn.
-    void theMoreButtonFollowsTheTheme() {
-        QWidget host;
-        host.resize(100, 60);
-        QWidget* more = moneyMoreButton(&host, QStringLiteral("more"), {}, QStringLiteral("Операция"));
-        more->setParent(&host);
-        host.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host));
+    // A row's more glyph takes the icon ink of the theme in force when it is drawn.
+    void theMoreGlyphFollowsTheTheme() {
+        TxPage page;
+        QVERIFY(page.loaded());
+        const QRect more = page.list()->partRect(u"more-t6"_qs);
+        QVERIFY(!more.isEmpty());
+        const QColor inkBefore = TabroTheme::of().neutrals.icon;
         const auto themeBefore = switchAppTheme();
-        QVERIFY(drawnIn(more, TabroTheme::of().neutrals.icon));
+        QVERIFY(drawnIn(page.list(), TabroTheme::of().neutrals.icon, more));
+        QVERIFY(!drawnIn(page.list(), inkBefore, more));
     }
 
     void rules() {
@@ -432,6 +432,47 @@ private Q_SLOTS:
         };
         QCOMPARE(weight("revision-3-DELETE"), QFont::Bold);
         QCOMPARE(weight("revision-2-SAVE"), QFont::Medium);
+        page.press("closeWindow");
+        QTRY_VERIFY(!page.find("revisions"));
+    }
+
+    // A new theme re-colours the open history where it stands: the heads and changes in the
+    // text ink, the when-and-who lines muted, and the empty history's line too.
+    void theHistoryFollowsTheTheme_data() {
+        QTest::addColumn<QJsonArray>("revisions");
+        QTest::addColumn<QStringList>("inks");
+        QTest::newRow("none") << QJsonArray{} << QStringList{u"text"_qs};
+        QTest::newRow("a version")
+            << QJsonArray{Obj{{"revisionNo", 2}, {"action", "SAVE"}, {"versionId", "t6"},
+                              {"createdAt", "2024-03-12T06:00:00Z"}, {"actorName", "Ким Д."}, {"reason", "опечатка"},
+                              {"before", Obj{{"amount", "100.00"}}}, {"after", Obj{{"amount", "150.50"}}}}}
+            << QStringList{u"text"_qs, u"muted"_qs, u"text"_qs, u"text"_qs};
+    }
+    void theHistoryFollowsTheTheme() {
+        QFETCH(QJsonArray, revisions);
+        QFETCH(QStringList, inks);
+        TxPage page;
+        QVERIFY(page.loaded());
+        page.server().on("GET", b + "/financial-transactions/t6/revisions", FakeResponse::json(Obj{{"items", revisions}}));
+        page.pressPart(u"more-t6"_qs);
+        QTRY_VERIFY(page.find("menu-versions"));
+        page.press("menu-versions");
+        QTRY_VERIFY(page.find("revisions"));
+        QList<QPointer<QLabel>> lines;
+        if (revisions.isEmpty())
+            lines << labelWith(page, u"Изменений ещё не было"_qs);
+        else
+            for (QLabel* label : page.find("revision-2-SAVE")->findChildren<QLabel*>())
+                lines << label;
+        QCOMPARE(lines.size(), inks.size());
+
+        const auto themeBefore = switchAppTheme();
+        const TabroTheme& theme = TabroTheme::of();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QVERIFY(lines[i]);
+            const QColor wanted = inks[i] == u"muted" ? theme.neutrals.muted : theme.neutrals.text;
+            QVERIFY2(lines[i]->palette().color(QPalette::WindowText) == wanted, qPrintable(lines[i]->text()));
+        }
         page.press("closeWindow");
         QTRY_VERIFY(!page.find("revisions"));
     }

@@ -542,6 +542,30 @@ private Q_SLOTS:
         QCOMPARE(help->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
     }
 
+    // A new theme while the phone's navigation sheet is open re-colours its title and note in
+    // place: the title in the text ink, the note muted.
+    void aThemeSwitchRecoloursThePhoneNavigationSheet() {
+        Home h;
+        h.start();
+        h.home()->editOnPhone();
+        QTRY_VERIFY(h.find(u"navEditSheet"_qs));
+        const Strings& ru = stringsFor(u"ru"_qs);
+        const auto labelReading = [&h](const QString& text) {
+            for (QLabel* label : h.find(u"navEditSheet"_qs)->findChildren<QLabel*>())
+                if (label->text() == text)
+                    return QPointer<QLabel>(label);
+            return QPointer<QLabel>();
+        };
+        const QPointer<QLabel> title = labelReading(ru.navSetUpPhone());
+        const QPointer<QLabel> note = labelReading(ru.navPhoneNote());
+        QVERIFY(title && note);
+
+        const auto themeBefore = switchAppTheme();
+        QVERIFY(title && note);
+        QCOMPARE(title->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
+        QCOMPARE(note->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.muted);
+    }
+
     // The header follows the window both ways: shrunk, it gives up the user's name and the
     // search field; grown again, it takes them back.
     void theHeaderRecoversWhenTheWindowGrowsAgain() {

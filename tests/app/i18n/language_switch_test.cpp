@@ -4,6 +4,7 @@
 // theme keeps them alike. A section loads the tab shown and the others when first opened; a
 // screen loads once on its first show.
 #include "language_walk.h"
+#include "tab_strip_check.h"
 #include "test_main.h"
 
 #include "ui/common/page.h"
@@ -73,16 +74,21 @@ private Q_SLOTS:
         walkArea(LanguageWalk::Switch::theme, sections);
     }
 
-    // A section's tab names read in the new language; the strip, its pages and the chosen tab stay.
+    // A section's tab names read in the new language; the strip, its pages and the chosen tab
+    // stay: the first one, or one the user chose, whose page still shows and which the strip marks.
     void tabNamesFollowTheSwitch_data() {
         QTest::addColumn<QString>("section");
-        QTest::newRow("branch") << u"branch"_s;
-        QTest::newRow("staff") << u"staff"_s;
-        QTest::newRow("guests") << u"customers"_s;
-        QTest::newRow("journal") << u"journal"_s;
+        QTest::addColumn<int>("chosen");
+        const std::pair<const char*, QString> sections[] = {
+            {"branch", u"branch"_s}, {"staff", u"staff"_s}, {"guests", u"customers"_s}, {"journal", u"journal"_s}};
+        for (const auto& [row, section] : sections) {
+            QTest::newRow(row) << section << 0;
+            QTest::addRow("%s, its second tab chosen", row) << section << 1;
+        }
     }
     void tabNamesFollowTheSwitch() {
         QFETCH(QString, section);
+        QFETCH(int, chosen);
         LanguageWalk walk;
         QVERIFY(walk.start());
         awaitTask(walk.home()->open(section));
@@ -91,6 +97,13 @@ private Q_SLOTS:
         QVERIFY(page);
         QTRY_VERIFY(page->findChild<SectionTabs*>());
         const QPointer<SectionTabs> tabs = page->findChild<SectionTabs*>();
+        QVERIFY(tabs->strip());
+        if (chosen > 0) {
+            QTest::mouseClick(shownStrip(tabs), Qt::LeftButton, {},
+                              shownStrip(tabs)->labelRect(chosen).center().toPoint());
+            QTRY_COMPARE(tabs->current(), chosen);
+            walk.settle();
+        }
         const QPointer<QWidget> first = tabs->pageAt(0);
         const QStringList before = tabs->labels();
         QVERIFY(before.size() > 1);
@@ -100,7 +113,10 @@ private Q_SLOTS:
         const QStringList after = tabs->labels();
         QCOMPARE(after.size(), before.size());
         QVERIFY2(after != before, qPrintable(before.join(u", ")));
-        QCOMPARE(tabs->current(), 0);
+        QCOMPARE(tabs->current(), chosen);
+        QVERIFY(tabs->pageAt(chosen)->isVisible());
+        QVERIFY(!tabs->pageAt(1 - chosen)->isVisible());
+        QVERIFY(marksTab(shownStrip(tabs), chosen) && !marksTab(shownStrip(tabs), 1 - chosen));
     }
 
     // The program's tab strip names its open tabs in the new language on the faces it has: a

@@ -12,6 +12,7 @@
 #include "ui/reports/pivot_save_view.h"
 #include "widgets/workspace.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
 
@@ -371,6 +372,35 @@ private Q_SLOTS:
         QCOMPARE(search->text(), u"касс"_s);
         QCOMPARE(QApplication::focusWidget(), search);
         QTest::keyClick(search, Qt::Key_Escape);
+        QVERIFY(pick.ended());
+    }
+
+    // A new language words the groups, the fields and the "no such field" line again, on the
+    // widgets the picker made: none is made anew.
+    void pickerWordsFollowTheLanguage() {
+        Host h;
+        h.show(1000);
+        Awaited<std::optional<QString>> pick(_pickField(h.window.get(), {}, u"field"_s));
+        QTRY_VERIFY(visibleNamed(u"fieldSearch"_s));
+        const QPointer<QLabel> group = qobject_cast<QLabel*>(visibleNamed(u"fieldGroup-staff"_s));
+        const QPointer<QAbstractButton> entry = qobject_cast<QAbstractButton*>(visibleNamed(u"field-cashier"_s));
+        QVERIFY(group && entry);
+        const ReportsTexts& kk = stringsFor(u"kk"_s).reports();
+        const ReportsTexts& ru = stringsFor(u"ru"_s).reports();
+        QVERIFY(kk.pivotGroup(u"staff"_s) != ru.pivotGroup(u"staff"_s));
+        {
+            const auto russianAgain = switchAppLanguage(u"kk"_s);
+            QVERIFY(group && entry);
+            QCOMPARE(visibleNamed(u"fieldGroup-staff"_s), group.data());
+            QCOMPARE(group->text(), kk.pivotGroup(u"staff"_s));
+            QCOMPARE(entry->text(), kk.pivotField(u"cashier"_s));
+            h.type(u"fieldSearch"_s, u"нет такого"_s);
+            QTRY_VERIFY(visibleNamed(u"noFieldsFound"_s));
+            QCOMPARE(qobject_cast<QLabel*>(visibleNamed(u"noFieldsFound"_s))->text(), kk.noFieldsFound());
+        }
+        QCOMPARE(qobject_cast<QLabel*>(visibleNamed(u"noFieldsFound"_s))->text(), ru.noFieldsFound());
+        QCOMPARE(entry->text(), ru.pivotField(u"cashier"_s));
+        QTest::keyClick(visibleNamed(u"fieldSearch"_s), Qt::Key_Escape);
         QVERIFY(pick.ended());
     }
 

@@ -144,6 +144,45 @@ private Q_SLOTS:
         QVERIFY(run.host.enabled(u"saveOrder"_s));
     }
 
+    // A new language words the help, the reason's caption and the arrows' tips again, on the
+    // dialog's own widgets: the rows stay, and a row made after the switch is worded alike.
+    void aLanguageSwitchRewordsTheDialog() {
+        OrderRun run({u"a"_s, u"b"_s, u"c"_s});
+        const DeliveryTexts& ru = stringsFor(u"ru"_s).delivery();
+        const DeliveryTexts& kk = stringsFor(u"kk"_s).delivery();
+        const auto labelReading = [&run](const QString& text) {
+            for (QLabel* label : run.dialog->findChildren<QLabel*>())
+                if (label->text() == text)
+                    return QPointer<QLabel>(label);
+            return QPointer<QLabel>();
+        };
+        const QPointer<QLabel> help = labelReading(ru.zoneOrderHelp());
+        const QPointer<QLabel> reason = labelReading(ru.orderReason());
+        const QPointer<QWidget> row = run.host.need<QWidget>(u"orderRow-B"_s);
+        QVERIFY(help && reason && row);
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(help && reason && row && row == run.host.need<QWidget>(u"orderRow-B"_s));
+        auto* up = run.host.need<QWidget>(u"moveUp-B"_s);
+        auto* down = run.host.need<QWidget>(u"moveDown-B"_s);
+        const struct {
+            const char* what;
+            QString shown;
+            QString wanted;
+        } cases[] = {
+            {"help", help->text(), kk.zoneOrderHelp()},
+            {"reason's caption", reason->text(), kk.orderReason()},
+            {"up's tip", up->toolTip(), kk.moveUp()},
+            {"up's name", up->accessibleName(), kk.moveUp()},
+            {"down's tip", down->toolTip(), kk.moveDown()},
+            {"down's name", down->accessibleName(), kk.moveDown()},
+        };
+        for (const auto& c : cases)
+            QVERIFY2(c.shown == c.wanted, qPrintable(QString::fromLatin1(c.what) + u": "_s + c.shown));
+        run.host.press(u"moveDown-A"_s);
+        QTRY_COMPARE(run.host.need<QWidget>(u"moveUp-A"_s)->toolTip(), kk.moveUp());
+    }
+
     void aRefusedSaveStaysOpen() {
         OrderRun run({u"a"_s, u"b"_s});
         run.host.f->server.on("PUT", kOrderPath, FakeResponse::error(403, u"FORBIDDEN"_s, u"Нет права"_s));

@@ -1,12 +1,19 @@
 // The navigation editor is stateless: each action must hand over one complete new layout, and
 // the pin limit and the hide-unpins rule must hold however the user gets there.
+#include "drawn_in.h"
+#include "kit_test_theme.h"
 #include "test_main.h"
 
 #include "i18n/tabro_strings.h"
+#include "theme/tabro_icon.h"
 #include "theme/tabro_theme_data.h"
 #include "widgets/nav_editor.h"
 
+#include <QLabel>
+#include <QPointer>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 TabroNavEditSection sec(const char* code) { return {QString::fromLatin1(code), QString::fromLatin1(code).toUpper(), {}}; }
@@ -173,6 +180,37 @@ private Q_SLOTS:
         tabroSetStringsLanguage(QStringLiteral("ru"));
         QCoreApplication::sendEvent(&host.editor, &change);
         QCOMPARE(host.find(QStringLiteral("navEdit.hide.menu"))->toolTip(), QStringLiteral("Скрыть"));
+    }
+
+    // A new theme re-colours the editor where it stands: the same rows, each line in the new
+    // theme's ink (a hidden section's title muted) and each section's icon drawn in it.
+    void aThemeSwitchRecoloursInPlace() {
+        const KitScope light({.theme = kitTheme(TabroBrightness::light)});
+        TabroNavLayout layout = sample();
+        layout.groups[0].sections[1].icon = TabroIcon::named(u"receipt_long"_s).toIcon();
+        layout.hidden = {u"menu"_s};
+        Host host(layout);
+        QVERIFY(QTest::qWaitForWindowExposed(&host.editor));
+        const QPointer<QWidget> row = host.find(u"section-orders"_s);
+        QVERIFY(row);
+        const auto inkOf = [&host](const QString& rowName) {
+            return host.find(rowName)->findChild<QLabel*>(u"title"_s)->palette().color(QPalette::WindowText);
+        };
+        QLabel* heading = nullptr;
+        for (QLabel* label : host.editor.findChildren<QLabel*>())
+            if (label->text() == u"СЕТЬ"_s)
+                heading = label;
+        QVERIFY(heading);
+        const QPointer<QLabel> headingKept = heading;
+
+        const KitScope dark({.theme = kitTheme(TabroBrightness::dark)});
+        const TabroTheme& theme = TabroTheme::of(&host.editor);
+        QVERIFY(row && host.find(u"section-orders"_s) == row);
+        QVERIFY(headingKept);
+        QCOMPARE(heading->palette().color(QPalette::WindowText), theme.neutrals.muted);
+        QCOMPARE(inkOf(u"section-orders"_s), theme.neutrals.text);
+        QCOMPARE(inkOf(u"section-menu"_s), theme.neutrals.muted);
+        QVERIFY(drawnIn(row, theme.neutrals.icon));
     }
 
     void withoutCallbackNothingActs() {

@@ -8,6 +8,7 @@
 #include "state/common/business_controller.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -36,11 +37,9 @@ QStringList idsOf(const QList<Zone>& zones) {
     return ids;
 }
 
-QToolButton* arrow(const QString& key, const TabroIcon& icon, const QString& tooltip) {
-    auto* button = new QToolButton;
+QToolButton* arrow(BoundTexts& texts, const QString& key, const TabroIcon& icon, QString (DeliveryTexts::*tip)() const) {
+    auto* button = texts.tip(new QToolButton, tip);
     button->setObjectName(key);
-    button->setToolTip(tooltip);
-    button->setAccessibleName(tooltip);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setIcon(icon.toIcon());
@@ -61,7 +60,7 @@ QCoro::Task<bool> ZoneOrderDialog::open(QWidget* context, BusinessController& co
 
 ZoneOrderDialog::ZoneOrderDialog(TabroRoute* route, BusinessController& controller, QList<Zone> zones)
     : _zones(std::move(zones)), _route(route), _controller(controller), _given(idsOf(_zones)) {
-    const DeliveryTexts& t = Strings::of(route).delivery();
+    BoundTexts& texts = boundTexts(this);
     setObjectName(u"zoneOrderDialog"_s);
     MessageArea::host(this);
     auto* content = new QWidget;
@@ -69,7 +68,7 @@ ZoneOrderDialog::ZoneOrderDialog(TabroRoute* route, BusinessController& controll
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    _help = followTheme(tabroMakeLabel(content, t.zoneOrderHelp()), 12, 400, mutedInk);
+    _help = texts.text(followTheme(tabroMakeLabel(content, {}), 12, 400, mutedInk), &DeliveryTexts::zoneOrderHelp);
     column->addWidget(_help);
     _rows = new QVBoxLayout;
     _rows->setSpacing(2);
@@ -77,7 +76,7 @@ ZoneOrderDialog::ZoneOrderDialog(TabroRoute* route, BusinessController& controll
     _reason = new QLineEdit;
     _reason->setObjectName(u"orderReason"_s);
     _reason->setMaxLength(500);
-    column->addWidget(new LabeledField(t.orderReason(), _reason));
+    column->addWidget(new LabeledField([](const Strings& s) { return s.delivery().orderReason(); }, _reason));
     connect(_reason, &QLineEdit::textChanged, this, [this] { _offerSave(); });
 
     _saveButton = frameZoneDialog(
@@ -101,7 +100,7 @@ void ZoneOrderDialog::_move(int position, int step) {
 
 // The rows in the zones' order, made again only when it changes: their labels follow the theme.
 void ZoneOrderDialog::_rebuild() {
-    const DeliveryTexts& t = Strings::of(this).delivery();
+    BoundTexts& texts = boundTexts(this);
     // Out of the tree at once, so nothing finds it, and deleted once idle: the pressed arrow
     // may be in it.
     tabroEmptyLayout(_rows);
@@ -121,9 +120,9 @@ void ZoneOrderDialog::_rebuild() {
         name->setTextFormat(Qt::PlainText);
         followTheme(name, 14, 500, textInk);
         row->addWidget(name, 1);
-        QToolButton* up = arrow(u"moveUp-"_s + zone.code, TabroIcon::named(u"arrow_upward"), t.moveUp());
+        QToolButton* up = arrow(texts, u"moveUp-"_s + zone.code, TabroIcon::named(u"arrow_upward"), &DeliveryTexts::moveUp);
         QToolButton* down =
-            arrow(u"moveDown-"_s + zone.code, TabroIcon::named(u"arrow_downward"), t.moveDown());
+            arrow(texts, u"moveDown-"_s + zone.code, TabroIcon::named(u"arrow_downward"), &DeliveryTexts::moveDown);
         up->setEnabled(i > 0);
         down->setEnabled(i < _zones.size() - 1);
         connect(up, &QToolButton::clicked, this, [this, i] { _move(i, -1); });

@@ -68,65 +68,80 @@ FieldPicker::FieldPicker(TabroRoute* route, QStringList excluded, QString purpos
     boundTexts(this).placeholder(_search, &ReportsTexts::fieldSearch);
     _search->addAction(TabroIcon::named(u"search").toIcon(), QLineEdit::LeadingPosition);
     _search->setMinimumHeight(40);
-    connect(_search, &QLineEdit::textChanged, this, [this](const QString& text) {
-        _query = text;
-        _build();
-    });
+    connect(_search, &QLineEdit::textChanged, this, [this] { _filter(); });
     _column->addWidget(_search);
     _column->addSpacing(8);
 
     _fillDialog(this, route, &ReportsTexts::pickField, content, u"pickerBack"_s);
     _build();
+    _filter();
     _search->setFocus();
 }
 
 void FieldPicker::_build() {
-    const ReportsTexts& t = Strings::of(this).reports();
-    if (_list)
-        tabroDropLater(_list);
-    _list = new QWidget;
-    _list->setObjectName(u"fieldList"_s);
-    auto* column = new QVBoxLayout(_list);
+    BoundTexts& texts = boundTexts(this);
+    auto* list = new QWidget;
+    list->setObjectName(u"fieldList"_s);
+    auto* column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    const QString q = _query.trimmed().toLower();
-    bool any = false;
     for (const PivotFieldGroup& group : pivotFieldGroups()) {
-        const QString groupLabel = t.pivotGroup(group.key);
-        const bool groupMatches = !q.isEmpty() && groupLabel.toLower().contains(q);
-        QStringList kept;
+        Group made{.key = group.key, .box = new QWidget, .entries = {}};
+        auto* box = new QVBoxLayout(made.box);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(0);
+        box->addSpacing(12);
+        const QString key = group.key;
+        box->addWidget(texts.text(inkedLabel(nullptr, {}, 13, 600, LabelInk::muted, "fieldGroup-" + key),
+                                  [key](const Strings& s) { return s.reports().pivotGroup(key); }));
+        box->addSpacing(4);
         for (const QString& field : group.fields) {
             if (_excluded.contains(field))
                 continue;
-            if (!q.isEmpty() && !groupMatches && !t.pivotField(field).toLower().contains(q))
-                continue;
-            kept.append(field);
-        }
-        if (kept.isEmpty())
-            continue;
-        any = true;
-        column->addSpacing(12);
-        column->addWidget(
-            inkedLabel(nullptr, groupLabel, 13, 600, LabelInk::muted, "fieldGroup-" + group.key));
-        column->addSpacing(4);
-        for (const QString& field : kept) {
-            auto* entry = new Entry(t.pivotField(field));
+            auto* entry = texts.text(new Entry({}), [field](const Strings& s) { return s.reports().pivotField(field); });
             entry->setObjectName(_purpose + u'-' + field);
             const QPointer<TabroRoute> open(_route);
             connect(entry, &QAbstractButton::clicked, this, [open, field] {
                 if (open && !open->isClosed())
                     open->pop(field);
             });
-            column->addWidget(entry);
+            box->addWidget(entry);
+            made.entries.emplace_back(field, entry);
         }
+        if (made.entries.empty()) {
+            delete made.box;
+            continue;
+        }
+        column->addWidget(made.box);
+        _groups.push_back(std::move(made));
     }
-    if (!any) {
-        column->addSpacing(16);
-        column->addWidget(
-            inkedLabel(nullptr, t.noFieldsFound(), 14, 400, LabelInk::muted, u"noFieldsFound"_s));
-        column->addSpacing(16);
+    _none = new QWidget;
+    auto* none = new QVBoxLayout(_none);
+    none->setContentsMargins(0, 16, 0, 16);
+    none->addWidget(texts.text(inkedLabel(nullptr, {}, 14, 400, LabelInk::muted, u"noFieldsFound"_s),
+                               &ReportsTexts::noFieldsFound));
+    column->addWidget(_none);
+    _column->addWidget(list);
+    // A narrowed list stays at the top of a dialog that is taller than it.
+    _column->addStretch(1);
+}
+
+void FieldPicker::_filter() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    const QString q = _search->text().trimmed().toLower();
+    bool any = false;
+    for (const Group& group : _groups) {
+        const bool groupMatches = !q.isEmpty() && t.pivotGroup(group.key).toLower().contains(q);
+        bool kept = false;
+        for (const auto& [field, entry] : group.entries) {
+            const bool shown = q.isEmpty() || groupMatches || t.pivotField(field).toLower().contains(q);
+            entry->setHidden(!shown);
+            kept = kept || shown;
+        }
+        group.box->setHidden(!kept);
+        any = any || kept;
     }
-    _column->addWidget(_list);
+    _none->setHidden(any);
 }
 
 QCoro::Task<std::optional<QString>> _pickField(QWidget* context, QStringList excluded, QString purpose) {

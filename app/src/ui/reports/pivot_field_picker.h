@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -24,14 +26,25 @@ public:
     // purpose: "field" or "filterField", the prefix of the entries' keys.
     FieldPicker(TabroRoute* route, QStringList excluded, QString purpose, QWidget* parent = nullptr);
 
+protected:
+    // The search matches the labels as shown, so a new language narrows the list again.
+    void retranslate() override { _filter(); }
+
 private:
     void _build();
+    // Shows the entries and groups the search matches; nothing is made again.
+    void _filter();
+    struct Group {
+        QString key;
+        QWidget* box;
+        std::vector<std::pair<QString, QWidget*>> entries;
+    };
     TabroRoute* _route;
     QStringList _excluded;
     QString _purpose;
-    QString _query;
     QLineEdit* _search;
-    QWidget* _list = nullptr;
+    std::vector<Group> _groups;
+    QWidget* _none = nullptr;
     QVBoxLayout* _column;
 };
 

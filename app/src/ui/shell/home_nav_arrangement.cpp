@@ -2,7 +2,6 @@
 
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
-#include "theme/tabro_theme.h"
 #include "ui/common/theme_inks.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -195,11 +194,10 @@ void HomeNavArrangement::editOnPhone() const {
                 return body;
             const Strings& s = Strings::of(screen);
             const TabroStrings& k = TabroStrings::of(screen);
-            const TabroTheme& theme = TabroTheme::of(screen);
             auto* column = new QVBoxLayout(body);
             auto* titleRow = new QHBoxLayout;
             QLabel* title = tabroMakeLabel(body, s.navSetUpPhone(), false);
-            tabroStyleLabel(title, 17, 700, theme.neutrals.text);
+            followTheme(title, 17, 700, textInk);
             titleRow->addWidget(title, 1);
             titleRow->addWidget(new TabroButton({.label = k.done(),
                                                  .action = [route] { route->dismiss(); },
@@ -207,7 +205,7 @@ void HomeNavArrangement::editOnPhone() const {
                                                  .key = QStringLiteral("navDone")}));
             column->addLayout(titleRow);
             QLabel* note = tabroMakeLabel(body, s.navPhoneNote());
-            tabroStyleLabel(note, 13, 400, theme.neutrals.muted);
+            followTheme(note, 13, 400, mutedInk);
             column->addWidget(note);
             auto* editor = new TabroNavEditor({.layout = self->layout(self->_sections()),
                                                .onChanged =

@@ -16,6 +16,7 @@
 #include "ui/common/pick_day.h"
 #include "ui/common/pick_field.h"
 #include "ui/common/retext.h"
+#include "ui/common/theme_inks.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/list_dialog.h"
 #include "widgets/controls.h"
@@ -23,7 +24,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -459,24 +459,6 @@ void openMoneyMenu(QWidget* context, const std::vector<TabroMenuItem>& items, QP
     showTabroMenu(context, items, globalAt, title);
 }
 
-QWidget* moneyMoreButton(QWidget* context, QString key, std::vector<TabroMenuItem> items, QString title) {
-    auto watched = std::make_shared<QPointer<TabroRoundButton>>();
-    auto* button = new TabroRoundButton(TabroIcon::named(u"more_horiz").toIcon(),
-                                        Strings::of(context).finance().more(), [watched, items, title] {
-                                            QPointer<TabroRoundButton> b = *watched;
-                                            if (!b)
-                                                return;
-                                            // The bottom-right corner; the origin while never laid out.
-                                            const QPoint at = b->isVisible()
-                                                                  ? b->mapToGlobal(b->rect().bottomRight())
-                                                                  : QPoint();
-                                            openMoneyMenu(b, items, at, title);
-                                        });
-    *watched = button;
-    button->setObjectName(key);
-    return button;
-}
-
 QStringList diff(const MoneyRevision& revision, const Strings& s) {
     if (!revision.before || !revision.after)
         return {};
@@ -513,11 +495,10 @@ QCoro::Task<void> showMoneyVersions(QWidget* context, BusinessController& c, Mon
     if (!answer)
         co_return;
     const Strings& s = Strings::of(page);
-    const TabroTheme& theme = TabroTheme::of(page);
     const QList<MoneyRevision>& items = answer->items;
     QList<QWidget*> blocks;
     if (items.isEmpty())
-        blocks << moneyLine(s.finance().mrNoVersions(), 14, 400, theme.neutrals.text);
+        blocks << themedLabel(s.finance().mrNoVersions(), 14, 400, textInk);
     for (qsizetype i = items.size() - 1; i >= 0; --i) {
         const MoneyRevision& r = items[i];
         const QString& action = r.action;
@@ -528,18 +509,18 @@ QCoro::Task<void> showMoneyVersions(QWidget* context, BusinessController& c, Mon
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(2);
         const bool current = r.versionId.value_or(QString()) == id;
-        QLabel* head = moneyLine(s.stock().hvHead(no, s.finance().mrAction(action)), 14,
-                                 current ? QFont::Bold : QFont::Medium, theme.neutrals.text);
+        QLabel* head = themedLabel(s.stock().hvHead(no, s.finance().mrAction(action)), 14,
+                                   current ? QFont::Bold : QFont::Medium, textInk);
         head->setObjectName(u"revisionHead"_s);
         column->addWidget(head);
         QString when = r.createdAt ? dmy(QVariant(*r.createdAt)) : dmy(QVariant());
         if (r.actorName)
             when += u" · "_s + *r.actorName;
-        column->addWidget(moneyLine(when, 12, 400, theme.neutrals.muted));
+        column->addWidget(themedLabel(when, 12, 400, mutedInk));
         if (r.reason)
-            column->addWidget(moneyLine(s.stock().hvReason(*r.reason), 13, 400, theme.neutrals.text));
+            column->addWidget(themedLabel(s.stock().hvReason(*r.reason), 13, 400, textInk));
         for (const QString& line : diff(r, s))
-            column->addWidget(moneyLine(line, 13, 400, theme.neutrals.text));
+            column->addWidget(themedLabel(line, 13, 400, textInk));
         blocks << block;
     }
     auto listCall = listDialog(page, blocks, u"revisions"_s, s.docs().versions());

@@ -101,8 +101,6 @@ QCoro::Task<std::optional<MoneyTransaction>> unpostMoney(QWidget* context, Busin
 // refresh of an already recorded one).
 std::vector<TabroMenuItem> moneyRevisionItems(QWidget* context, BusinessController& c, MoneyTransaction t,
                                               std::function<QCoro::Task<void>()> changed);
-// The three-dot button that opens the entries at its bottom-right corner.
-QWidget* moneyMoreButton(QWidget* context, QString key, std::vector<TabroMenuItem> items, QString title);
 // Opens the entries as a menu at a point of the screen.
 void openMoneyMenu(QWidget* context, const std::vector<TabroMenuItem>& items, QPoint globalAt, const QString& title);
 
