@@ -53,8 +53,8 @@ public:
     // The class of the screen's width now.
     WidthClass widthClass() const;
     bool wideWidth() const { return widthClass() == WidthClass::wide; }
-    // The class of the nearest screen or section page holding the widget (its own when it is
-    // one); a widget in neither is judged on its own width.
+    // The class of the nearest screen holding the widget (its own when it is one); a widget in
+    // no screen is judged on its own width.
     static WidthClass widthClassFor(const QWidget* widget);
     BodyState bodyState() const { return _bodyState; }
 
