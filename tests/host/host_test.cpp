@@ -32,8 +32,23 @@ QDir builtData() {
     return QDir(QFileInfo(QStringLiteral(HOST_EXE)).dir().filePath(QStringLiteral("data")));
 }
 
+// The four Inter faces the build lays out in data/fonts.
+const QStringList kTextFaces{QStringLiteral("Inter-Regular.otf"), QStringLiteral("Inter-Medium.otf"),
+                             QStringLiteral("Inter-SemiBold.otf"), QStringLiteral("Inter-Bold.otf")};
+
+bool copyTextFaces(const QTemporaryDir& dir) {
+    if (!QDir(dir.path()).mkpath(QStringLiteral("data/fonts")))
+        return false;
+    for (const QString& face : kTextFaces)
+        if (!QFile::copy(builtData().filePath(QStringLiteral("fonts/") + face),
+                         dir.filePath(QStringLiteral("data/fonts/") + face)))
+            return false;
+    return true;
+}
+
 // A program folder as shipped: the host beside data/ with the given app library (or none), the
-// network module, the icon font unless told otherwise and, when asked, the native plug-in.
+// network module, the text faces, the icon font unless told otherwise and, when asked, the
+// native plug-in.
 bool layOut(const QTemporaryDir& dir, const QString& appLibrary, bool nativePlugin = false, bool iconFont = true) {
     const QString exe = dir.filePath(QStringLiteral("ovelka_business"));
     if (!QFile::copy(QStringLiteral(HOST_EXE), exe))
@@ -45,6 +60,7 @@ bool layOut(const QTemporaryDir& dir, const QString& appLibrary, bool nativePlug
            QFile::copy(appLibrary, dir.filePath(QStringLiteral("data/") + AppLibrary::fileName())) &&
            QFile::copy(QStringLiteral(NETWORK_MODULE),
                        dir.filePath(QStringLiteral("data/") + QFileInfo(QStringLiteral(NETWORK_MODULE)).fileName())) &&
+           copyTextFaces(dir) &&
            (!nativePlugin ||
             QFile::copy(QStringLiteral(NATIVE_PLUGIN),
                         dir.filePath(QStringLiteral("data/") + ovelkaNativePluginFileName()))) &&
@@ -164,11 +180,12 @@ private Q_SLOTS:
         QCOMPARE(run.status, QProcess::NormalExit);
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(!run.err.contains(QStringLiteral("icon font")), qPrintable(run.err));
+        QVERIFY2(!run.err.contains(QStringLiteral("Inter could not be loaded")), qPrintable(run.err));
     }
 
-    // The build lays the icon font out beside the app library with its license, so the program
-    // folder ships them.
-    void theProgramFolderHoldsTheIconFontAndItsLicense() {
+    // The build lays the text faces and the icon font out beside the app library with their
+    // licenses, so the program folder ships them.
+    void theProgramFolderHoldsItsFontsAndTheirLicenses() {
         const QDir data = builtData();
         QVERIFY(QFileInfo::exists(data.filePath(AppLibrary::fileName())));
         const QRawFont font(data.filePath(QStringLiteral("MaterialIcons-Regular.ttf")), 24);
@@ -181,6 +198,14 @@ private Q_SLOTS:
         QFile copyright(data.filePath(QStringLiteral("MaterialIcons-COPYRIGHT.txt")));
         QVERIFY(copyright.open(QIODevice::ReadOnly));
         QVERIFY(copyright.readAll().contains("Material Design Authors"));
+        for (const QString& face : kTextFaces) {
+            const QRawFont inter(data.filePath(QStringLiteral("fonts/") + face), 14);
+            QVERIFY2(inter.isValid(), qPrintable(face));
+            QCOMPARE(inter.familyName(), QStringLiteral("Inter"));
+        }
+        QFile interCopyright(data.filePath(QStringLiteral("fonts/Inter-COPYRIGHT.txt")));
+        QVERIFY(interCopyright.open(QIODevice::ReadOnly));
+        QVERIFY(interCopyright.readAll().contains("Open Font License"));
     }
 
     // A session bus is named but not there: the keyring is asked through the native plug-in and

@@ -6,17 +6,13 @@
 #include "theme/theme_generation.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPixmapCache>
 #include <QFontDatabase>
 #include <QPointer>
-#include <QResource>
 #include <QStyle>
 
 #include <optional>
-
-static void tabroInitResources() {
-    Q_INIT_RESOURCE(tabro_fonts);
-}
 
 namespace {
 TabroDensity currentDensity = TabroDensity::touch;
@@ -50,22 +46,18 @@ QPalette withRoles(QPalette p, std::initializer_list<std::pair<QPalette::ColorRo
 
 QString tabroRegisterFonts() {
     static const QString family = [] {
-        tabroInitResources();
+        const QDir folder(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/fonts")));
         QString name;
         for (const char* weight : {"Regular", "Medium", "SemiBold", "Bold"}) {
-            const QString path = QStringLiteral(":/tabro/fonts/Inter-%1.otf").arg(QLatin1String(weight));
-            // An uncompressed resource is handed over in place: no copy on the heap, and
-            // the font engines read the same bytes instead of loading the file again.
-            const QResource resource(path);
-            const int id = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
-                               ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-                                     reinterpret_cast<const char*>(resource.data()), resource.size()))
-                               : QFontDatabase::addApplicationFont(path);
+            // By path, not from memory: the font engines map the file and read only the
+            // tables and glyphs the texts shown need.
+            const int id = QFontDatabase::addApplicationFont(
+                folder.filePath(QStringLiteral("Inter-%1.otf").arg(QLatin1String(weight))));
             if (id >= 0 && name.isEmpty())
                 name = QFontDatabase::applicationFontFamilies(id).value(0);
         }
         if (name.isEmpty())
-            qWarning("Inter could not be loaded from the kit's resources");
+            qWarning("Inter could not be loaded from %s", qPrintable(folder.path()));
         return name.isEmpty() ? QStringLiteral("Inter") : name;
     }();
     return family;
