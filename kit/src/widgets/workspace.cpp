@@ -921,6 +921,13 @@ void TabroPageTabs::setLabels(const QStringList& labels) {
     update();
 }
 
+void TabroPageTabs::setSelected(int index) {
+    if (index == _params.selected)
+        return;
+    _params.selected = index;
+    update();
+}
+
 int TabroPageTabs::needed() const {
     int sum = 0;
     for (const QString& l : _params.labels)

@@ -252,6 +252,9 @@ public:
     explicit TabroPageTabs(Params params, QWidget* parent = nullptr);
     // The labels again (a new language); the chosen tab stays.
     void setLabels(const QStringList& labels);
+    // Another tab chosen (the owner shows its page): the strip stays as it is.
+    void setSelected(int index);
+    int selected() const { return _params.selected; }
     // The width the strip needs: the sum of (label width rounded up + 22).
     int needed() const;
     QSize sizeHint() const override { return {needed(), 40}; }

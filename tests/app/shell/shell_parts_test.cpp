@@ -31,6 +31,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -634,6 +635,36 @@ private Q_SLOTS:
         tabs->setLabels({QStringLiteral("Оқиғалар"), QStringLiteral("Белсенділік")});
         QTRY_COMPARE(heading(), QStringLiteral("Оқиғалар журналы"));
         QVERIFY(first->parentWidget());
+    }
+
+    // A press on a tab, or a tab opened by number, turns the strip to its page in place: the
+    // strip, its heading and the pages stay the same widgets.
+    void aTabTurnsTheStripInPlace() {
+        QWidget window;
+        window.resize(1300, 700);
+        new PageScope(&window, PageScopeData{.title = QStringLiteral("Журнал событий"), .wide = true});
+        auto* column = new QVBoxLayout(&window);
+        auto* first = new QLabel;
+        auto* second = new QLabel;
+        auto* tabs = new SectionTabs({.tabs = {{"События", first}, {"Активность", second}}, .key = "journalTabs"});
+        column->addWidget(tabs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPointer<TabroPageTabs> bar = window.findChild<TabroPageTabs*>();
+        const QPointer<TabroPageHeader> header = window.findChild<TabroPageHeader*>();
+        const QPointer<QStackedWidget> pages = window.findChild<QStackedWidget*>("sectionTabsPages");
+        QVERIFY(bar && header && pages);
+        QCOMPARE(pages->currentWidget(), first);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->labelRect(1).center().toPoint());
+        QCOMPARE(tabs->current(), 1);
+        QCOMPARE(bar->selected(), 1);
+        QCOMPARE(pages->currentWidget(), second);
+        SectionTabs::show(second, 0);
+        QCOMPARE(pages->currentWidget(), first);
+        QCOMPARE(bar->selected(), 0);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(bar && header && pages);
+        QCOMPARE(window.findChild<TabroPageTabs*>(), bar.data());
     }
 
     void pagePaddingByWidth() {

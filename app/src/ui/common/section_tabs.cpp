@@ -120,7 +120,7 @@ void SectionTabs::buildStrip() {
     auto* bar = new TabroPageTabs({labels(), _current,
                                    [this](int index) {
                                        _onTab(index);
-                                       relayout(true);
+                                       showChosen();
                                    },
                                    _params.key},
                                   view);
@@ -142,6 +142,7 @@ void SectionTabs::buildStrip() {
         row->addWidget(bar);
         column->addWidget(holder);
     }
+    _bar = bar;
     _stack = new QStackedWidget(view);
     _stack->setObjectName(QStringLiteral("sectionTabsPages"));
     for (QWidget* page : _pages)
@@ -165,6 +166,7 @@ ContentsGroup SectionTabs::contentsGroup() const {
 
 void SectionTabs::buildContents() {
     _stack = nullptr;
+    _bar = nullptr;
     ContentsGroup group = contentsGroup();
     std::optional<QString> open;
     if (_chosen || _current > 0 || _params.openAtOnce)
@@ -195,6 +197,15 @@ void SectionTabs::_onTab(int index) {
     _chosen = true;
 }
 
+void SectionTabs::showChosen() {
+    if (_built && _strip && _bar && _stack && _current < _pages.size()) {
+        _bar->setSelected(_current);
+        _stack->setCurrentWidget(_pages[_current]);
+        return;
+    }
+    relayout(true);
+}
+
 void SectionTabs::show(QWidget* context, int tab) {
     // As a strip, the tab is chosen as a press on it would; as contents, its page is opened.
     SectionTabs* tabs = context->findChild<SectionTabs*>();
@@ -202,7 +213,7 @@ void SectionTabs::show(QWidget* context, int tab) {
         tabs = qobject_cast<SectionTabs*>(w);
     if (tabs && tabs->_built && tabs->_strip) {
         tabs->_onTab(tab);
-        tabs->relayout(true);
+        tabs->showChosen();
         return;
     }
     SectionContents::open(context, QStringLiteral("tab") + QString::number(tab));

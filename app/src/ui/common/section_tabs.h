@@ -17,6 +17,7 @@
 class QStackedWidget;
 class QVBoxLayout;
 class SectionContents;
+class TabroPageTabs;
 struct ContentsGroup;
 
 struct SectionTab {
@@ -57,6 +58,8 @@ protected:
 
 private:
     void _onTab(int index);
+    // The chosen page in view: a strip turns to it in place, contents are laid out again.
+    void showChosen();
     void relayout(bool force = false);
     void retext();
     void buildStrip();
@@ -75,5 +78,6 @@ private:
     QVBoxLayout* _column;
     QWidget* _view = nullptr;
     QStackedWidget* _stack = nullptr;
+    QPointer<TabroPageTabs> _bar;
     QPointer<SectionContents> _contents;
 };
