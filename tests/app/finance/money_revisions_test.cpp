@@ -456,19 +456,11 @@ private Q_SLOTS:
         QFETCH(QJsonArray, revisions);
         QFETCH(QStringList, kazakh);
         TxPage page;
-        QVERIFY(page.loaded());
-        page.server().on("GET", b + "/financial-transactions/t6/revisions", FakeResponse::json(Obj{{"items", revisions}}));
-        page.pressPart(u"more-t6"_qs);
-        QTRY_VERIFY(page.find("menu-versions"));
-        page.press("menu-versions");
-        QTRY_VERIFY(page.find("revisions"));
-        QWidget* sheet = page.find("revisions");
         QList<QPointer<QLabel>> lines;
-        if (revisions.isEmpty())
-            lines << labelWith(page, u"Изменений ещё не было"_qs);
-        else
-            for (QLabel* label : page.find("revision-2-SAVE")->findChildren<QLabel*>())
-                lines << label;
+        openHistory(page, revisions, lines);
+        if (QTest::currentTestFailed())
+            return;
+        QWidget* sheet = page.find("revisions");
         QCOMPARE(lines.size(), kazakh.size());
         auto* bar = sheet->findChild<TitledBar*>();
         QVERIFY(bar);
@@ -502,18 +494,10 @@ private Q_SLOTS:
         QFETCH(QJsonArray, revisions);
         QFETCH(QStringList, inks);
         TxPage page;
-        QVERIFY(page.loaded());
-        page.server().on("GET", b + "/financial-transactions/t6/revisions", FakeResponse::json(Obj{{"items", revisions}}));
-        page.pressPart(u"more-t6"_qs);
-        QTRY_VERIFY(page.find("menu-versions"));
-        page.press("menu-versions");
-        QTRY_VERIFY(page.find("revisions"));
         QList<QPointer<QLabel>> lines;
-        if (revisions.isEmpty())
-            lines << labelWith(page, u"Изменений ещё не было"_qs);
-        else
-            for (QLabel* label : page.find("revision-2-SAVE")->findChildren<QLabel*>())
-                lines << label;
+        openHistory(page, revisions, lines);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(lines.size(), inks.size());
 
         const auto themeBefore = switchAppTheme();
@@ -528,6 +512,21 @@ private Q_SLOTS:
     }
 
 private:
+    // Opens the history of t6 as the server gives it, with the lines of its empty state or of
+    // version 2.
+    static void openHistory(TxPage& page, const QJsonArray& revisions, QList<QPointer<QLabel>>& lines) {
+        QVERIFY(page.loaded());
+        page.server().on("GET", b + "/financial-transactions/t6/revisions", FakeResponse::json(Obj{{"items", revisions}}));
+        page.pressPart(u"more-t6"_qs);
+        QTRY_VERIFY(page.find("menu-versions"));
+        page.press("menu-versions");
+        QTRY_VERIFY(page.find("revisions"));
+        if (revisions.isEmpty())
+            lines << labelWith(page, u"Изменений ещё не было"_qs);
+        else
+            for (QLabel* label : page.find("revision-2-SAVE")->findChildren<QLabel*>())
+                lines << label;
+    }
     static QLabel* labelWith(const ScreenHarness& page, const QString& text) {
         for (QLabel* l : page.root()->findChildren<QLabel*>())
             if (l->text() == text)
