@@ -3,6 +3,7 @@
 // by status and right, the subtitles, and closing the page with a request in flight.
 #include "app_language.h"
 #include "couriers_fixture.h"
+#include "kept_widgets.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "i18n/delivery/delivery_texts.h"
@@ -540,6 +541,21 @@ private Q_SLOTS:
         QVERIFY(p.labels(u"courier-u2"_s).value(1) != before);
         QVERIFY(p.labels(u"courier-u2"_s).value(1).startsWith(kk.courierStatus(u"AVAILABLE"_s)));
         QCOMPARE(p.f->server.requests().size(), asked);
+    }
+
+    // With no courier, the line that says so takes the new words where it stands.
+    void aLanguageSwitchKeepsTheEmptyList() {
+        CouriersPage p;
+        openLoaded(p, {}, {});
+        const QPointer<QLabel> none = qobject_cast<QLabel*>(p.find(u"noCouriers"_s));
+        QVERIFY(none);
+        const KeptWidgets kept(p.screen);
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", ")));
+        QVERIFY(none && none == p.find(u"noCouriers"_s));
+        QCOMPARE(none->text(), appStrings().delivery().noCouriers());
+        QVERIFY(none->text() != stringsFor(u"ru"_s).delivery().noCouriers());
     }
 
     // A new theme colours the lists where they stand: the same lists, their title and the

@@ -3,10 +3,12 @@
 // operations, the version history, and a page closed while these wait for their first answer.
 #include "app_theme.h"
 #include "async/spawn.h"
+#include "kept_widgets.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "transactions_fixture.h"
 #include "ui/common/chosen_branch_zone.h"
+#include "ui/common/form_helpers.h"
 #include "ui/finance/registers/money_revisions.h"
 
 #include <QLabel>
@@ -436,6 +438,46 @@ private Q_SLOTS:
         QTRY_VERIFY(!page.find("revisions"));
     }
 
+    // A new language re-words the open history where it stands: the same labels, the title,
+    // the heads, the reasons and the change lines in the new words; the empty history's line too.
+    void theHistoryFollowsTheLanguage_data() {
+        QTest::addColumn<QJsonArray>("revisions");
+        QTest::addColumn<QStringList>("kazakh");
+        QTest::newRow("none") << QJsonArray{} << QStringList{u"Әзірге өзгеріс болған жоқ"_qs};
+        QTest::newRow("a version")
+            << QJsonArray{Obj{{"revisionNo", 2}, {"action", "SAVE"}, {"versionId", "t6"},
+                              {"createdAt", "2024-03-12T06:00:00Z"}, {"actorName", "Ким Д."}, {"reason", "опечатка"},
+                              {"before", Obj{{"categoryId", "c1"}, {"categoryName", "Аренда"}}},
+                              {"after", Obj{{"categoryId", "c5"}}}}}
+            << QStringList{u"2-нұсқа · Өзгертілді"_qs, u"12.03.2024 · Ким Д."_qs, u"Себебі: опечатка"_qs,
+                           u"Бап: бұрын Аренда, қазір көрсетілмеген"_qs};
+    }
+    void theHistoryFollowsTheLanguage() {
+        QFETCH(QJsonArray, revisions);
+        QFETCH(QStringList, kazakh);
+        TxPage page;
+        QList<QPointer<QLabel>> lines;
+        openHistory(page, revisions, lines);
+        if (QTest::currentTestFailed())
+            return;
+        QWidget* sheet = page.find("revisions");
+        QCOMPARE(lines.size(), kazakh.size());
+        auto* bar = sheet->findChild<TitledBar*>();
+        QVERIFY(bar);
+        QCOMPARE(bar->title()->text(), u"История версий"_qs);
+        const KeptWidgets kept(sheet);
+
+        const auto language = switchAppLanguage(u"kk"_qs);
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", ")));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QVERIFY(lines[i]);
+            QCOMPARE(lines[i]->text(), kazakh[i]);
+        }
+        QCOMPARE(bar->title()->text(), u"Нұсқалар тарихы"_qs);
+        page.press("closeWindow");
+        QTRY_VERIFY(!page.find("revisions"));
+    }
+
     // A new theme re-colours the open history where it stands: the heads and changes in the
     // text ink, the when-and-who lines muted, and the empty history's line too.
     void theHistoryFollowsTheTheme_data() {
@@ -452,18 +494,10 @@ private Q_SLOTS:
         QFETCH(QJsonArray, revisions);
         QFETCH(QStringList, inks);
         TxPage page;
-        QVERIFY(page.loaded());
-        page.server().on("GET", b + "/financial-transactions/t6/revisions", FakeResponse::json(Obj{{"items", revisions}}));
-        page.pressPart(u"more-t6"_qs);
-        QTRY_VERIFY(page.find("menu-versions"));
-        page.press("menu-versions");
-        QTRY_VERIFY(page.find("revisions"));
         QList<QPointer<QLabel>> lines;
-        if (revisions.isEmpty())
-            lines << labelWith(page, u"Изменений ещё не было"_qs);
-        else
-            for (QLabel* label : page.find("revision-2-SAVE")->findChildren<QLabel*>())
-                lines << label;
+        openHistory(page, revisions, lines);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(lines.size(), inks.size());
 
         const auto themeBefore = switchAppTheme();
@@ -478,6 +512,21 @@ private Q_SLOTS:
     }
 
 private:
+    // Opens the history of t6 as the server gives it, with the lines of its empty state or of
+    // version 2.
+    static void openHistory(TxPage& page, const QJsonArray& revisions, QList<QPointer<QLabel>>& lines) {
+        QVERIFY(page.loaded());
+        page.server().on("GET", b + "/financial-transactions/t6/revisions", FakeResponse::json(Obj{{"items", revisions}}));
+        page.pressPart(u"more-t6"_qs);
+        QTRY_VERIFY(page.find("menu-versions"));
+        page.press("menu-versions");
+        QTRY_VERIFY(page.find("revisions"));
+        if (revisions.isEmpty())
+            lines << labelWith(page, u"Изменений ещё не было"_qs);
+        else
+            for (QLabel* label : page.find("revision-2-SAVE")->findChildren<QLabel*>())
+                lines << label;
+    }
     static QLabel* labelWith(const ScreenHarness& page, const QString& text) {
         for (QLabel* l : page.root()->findChildren<QLabel*>())
             if (l->text() == text)

@@ -5,7 +5,10 @@
 #include "home_fixture.h"
 
 #include "../common/model_page.h"
+#include "app_theme.h"
 #include "async/shared_task.h"
+#include "i18n/common/window_texts.h"
+#include "kept_widgets.h"
 #include "kit_test_theme.h"
 #include "test_clock.h"
 #include "test_main.h"
@@ -299,6 +302,44 @@ private Q_SLOTS:
         QVERIFY(!d.area()->closeTop());
         QTest::keyClick(d.area(), Qt::Key_Escape);
         QVERIFY(d.area()->windows().contains(c));
+    }
+
+    // The strip keeps its captions and chips over a switch of language or theme and a resize:
+    // a new language words them where they stand.
+    void theStripKeepsItsParts_data() {
+        QTest::addColumn<bool>("theme");
+        QTest::newRow("language") << false;
+        QTest::newRow("theme") << true;
+    }
+    void theStripKeepsItsParts() {
+        QFETCH(bool, theme);
+        Desk d;
+        d.start();
+        AreaWindow* a = d.open(u"stock"_qs, plainWindow(u"A"_qs, u"Первое"_qs));
+        QVERIFY(d.open(u"stock"_qs, plainWindow(u"A"_qs, u"Второе"_qs)));
+        d.press(a, u"windowMinimize"_qs);
+        QTRY_VERIFY(d.find(u"windowChip-"_qs + a->id));
+        QWidget* strip = d.find(u"windowStrip"_qs);
+        QVERIFY(strip);
+        const KeptWidgets kept(strip);
+        const QPointer<QPushButton> chip = d.find<QPushButton>(u"windowChip-"_qs + a->id);
+
+        const auto switched = switchThemeOrLanguage(theme);
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", ")));
+        QVERIFY(chip && chip == d.find<QPushButton>(u"windowChip-"_qs + a->id));
+        if (!theme) {
+            const WindowTexts& kk = stringsFor(u"kk"_qs).windows();
+            QVERIFY(chip->text().endsWith(kk.minimized()));
+            QStringList captions;
+            for (const QLabel* label : strip->findChildren<QLabel*>())
+                if (label->isVisible())
+                    captions << label->text();
+            QCOMPARE(captions, QStringList{kk.stripTab()});
+        }
+        const int wide = d.area()->width();
+        d.root->resize(d.root->width() - 40, d.root->height());
+        QTRY_VERIFY(d.area()->width() != wide);
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", ")));
     }
 
     void theFourthPinAsksAndOneSaveGoesPerBurst() {

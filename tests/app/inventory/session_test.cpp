@@ -9,6 +9,7 @@
 #include "ui/stock/stock_common.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -458,6 +459,38 @@ private Q_SLOTS:
         QVERIFY(cancelAfter != cancel);
         QVERIFY(shown.contains(stringsFor(u"kk"_s).docs().more()));
         QCOMPARE(after, sent);
+    }
+
+    // The page's plain notes take the new words where they stand: the note while the count
+    // loads, and the counter's note on who approves.
+    void theNotesFollowTheLanguage() {
+        InventoryFixture x(kViews, true);
+        FakeHold gate;
+        x.server().on("GET", kBase + kCount,
+                      FakeResponse::json(countJson("COUNTING", mixedLines(), {{"counterIds", QJsonArray{"u1"}}}))
+                          .held(gate));
+        auto* screen = x.show(new InventorySessionScreen(x.c(), u"s1"_s, true));
+        QVERIFY(gate.waitForRequest());
+        const QPointer<QLabel> loading = x.find(u"loadingCount"_s)->findChild<QLabel*>();
+        QVERIFY(loading);
+        setAppLanguage(u"kk"_s);
+        const QString loadingAfter = loading ? loading->text() : QString();
+        setAppLanguage(u"ru"_s);
+        QCOMPARE(loadingAfter, stringsFor(u"kk"_s).stock().loadingCount());
+
+        gate.release();
+        QTRY_VERIFY(x.find<DocFrame>(u"frame-false"_s));
+        QTRY_VERIFY(screen->session().has_value());
+        const QPointer<QLabel> who = x.find<QLabel>(u"whoApproves"_s);
+        QVERIFY(who && x.visible(u"whoApproves"_s));
+        const QString before = who->text();
+        setAppLanguage(u"kk"_s);
+        const QString whoAfter = who ? who->text() : QString();
+        const bool same = who && x.find<QLabel>(u"whoApproves"_s) == who.data();
+        setAppLanguage(u"ru"_s);
+        QVERIFY(same);
+        QCOMPARE(whoAfter, stringsFor(u"kk"_s).stock().whoApproves());
+        QVERIFY(whoAfter != before);
     }
 
     void offlineCountIsKeptSentOnceAndReloads() {

@@ -258,7 +258,6 @@ CouriersScreen::CouriersScreen(BusinessController& controller, std::chrono::mill
                           [this] { spawn(_load(true), u"couriers after a change"_s); });
     spawn(_load(), u"couriers"_s);
     _pollTimer->start();
-    retranslate();
 }
 
 QCoro::Task<void> CouriersScreen::_load(bool quiet) {
@@ -408,40 +407,31 @@ QColor CouriersScreen::_color(const QString& status, const TabroTheme& theme) {
     return theme.neutral.foreground;
 }
 
+// The lists stay: their titles are bound, and the painted cards take the new words from the
+// state (a card under the pointer or the focus stays).
 void CouriersScreen::retranslate() {
-    if (!_reshow())
-        _rebuild();
+    if (!_lists || !_couriers)
+        return;
+    if (auto* settlements = _lists->findChild<TabroCardColumn*>(u"settlements"_s))
+        settlements->setCards(_settlementCards());
+    if (auto* couriers = _lists->findChild<TabroCardColumn*>(u"couriers"_s))
+        couriers->setCards(_courierCards());
 }
 
-bool CouriersScreen::_reshow() {
-    if (!_lists || !_couriers)
-        return false;
-    auto* settlements = _lists->findChild<TabroCardColumn*>(u"settlements"_s);
-    auto* couriers = _lists->findChild<TabroCardColumn*>(u"couriers"_s);
-    auto* noCouriers = _lists->findChild<QLabel*>(u"noCouriers"_s);
-    if (bool(settlements) != !_settlements.isEmpty() || bool(couriers) != !_couriers->isEmpty() ||
-        bool(noCouriers) != _couriers->isEmpty())
-        return false;
-    // The same lists take the new words: a card under the pointer or the focus stays.
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    if (settlements) {
-        if (auto* title = _lists->findChild<QLabel*>(u"awaitingConfirmation"_s))
-            title->setText(d.awaitingConfirmation());
-        std::vector<TabroCardValues> values;
-        for (const CourierSettlement& settlement : _settlements)
-            values.push_back(_settlementCard(settlement));
-        settlements->setCards(std::move(values));
-    }
-    if (noCouriers)
-        noCouriers->setText(d.noCouriers());
-    if (couriers) {
-        std::vector<TabroCardValues> values;
-        values.reserve(size_t(_couriers->size()));
-        for (const Courier& courier : *_couriers)
-            values.push_back(_courierCard(courier));
-        couriers->setCards(std::move(values));
-    }
-    return true;
+std::vector<TabroCardValues> CouriersScreen::_settlementCards() {
+    std::vector<TabroCardValues> values;
+    values.reserve(size_t(_settlements.size()));
+    for (const CourierSettlement& settlement : _settlements)
+        values.push_back(_settlementCard(settlement));
+    return values;
+}
+
+std::vector<TabroCardValues> CouriersScreen::_courierCards() {
+    std::vector<TabroCardValues> values;
+    values.reserve(size_t(_couriers->size()));
+    for (const Courier& courier : *_couriers)
+        values.push_back(_courierCard(courier));
+    return values;
 }
 
 // The lists stay: their labels follow the theme, and of the cards only the couriers' status dots
@@ -540,7 +530,7 @@ void CouriersScreen::_rebuild() {
     // The cards are painted: a load makes no widget per courier or settlement.
     if (_lists)
         dropLater(_lists);
-    const DeliveryTexts& d = Strings::of(this).delivery();
+    BoundTexts& texts = boundTexts(this);
     _lists = new QWidget;
     _lists->setObjectName(u"couriersLists"_s);
     auto* column = new QVBoxLayout(_lists);
@@ -566,12 +556,9 @@ void CouriersScreen::_rebuild() {
         column->addWidget(list);
     };
     if (!_settlements.isEmpty()) {
-        column->addWidget(
-            themedLabel(d.awaitingConfirmation(), 16, QFont::DemiBold, textInk, u"awaitingConfirmation"_s));
-        std::vector<TabroCardValues> settlements;
-        for (const CourierSettlement& settlement : _settlements)
-            settlements.push_back(_settlementCard(settlement));
-        cards(std::move(settlements), u"settlements"_s);
+        column->addWidget(texts.text(themedLabel(QString(), 16, QFont::DemiBold, textInk, u"awaitingConfirmation"_s),
+                                     &DeliveryTexts::awaitingConfirmation));
+        cards(_settlementCards(), u"settlements"_s);
         auto* divider = new TabroDivider;
         divider->setObjectName(u"settlementsDivider"_s);
         column->addSpacing(8);
@@ -579,11 +566,9 @@ void CouriersScreen::_rebuild() {
         column->addSpacing(8);
     }
     if (_couriers->isEmpty())
-        column->addWidget(themedLabel(d.noCouriers(), 14, QFont::Normal, mutedInk, u"noCouriers"_s));
-    std::vector<TabroCardValues> couriers;
-    couriers.reserve(size_t(_couriers->size()));
-    for (const Courier& courier : *_couriers)
-        couriers.push_back(_courierCard(courier));
+        column->addWidget(
+            texts.text(themedLabel(QString(), 14, QFont::Normal, mutedInk, u"noCouriers"_s), &DeliveryTexts::noCouriers));
+    std::vector<TabroCardValues> couriers = _courierCards();
     // A courier's status button stands on some cards only, and its text differs: in columns,
     // the round buttons stand under each other from card to card.
     if (!couriers.empty())

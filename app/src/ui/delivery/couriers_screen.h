@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <optional>
+#include <vector>
 
 class BusinessController;
 class PageLoading;
@@ -56,9 +57,8 @@ protected:
 
 private:
     void _rebuild();
-    // The lists shown take the words of a new language; false when they are not those of the
-    // state.
-    bool _reshow();
+    std::vector<TabroCardValues> _settlementCards();
+    std::vector<TabroCardValues> _courierCards();
     TabroCardValues _settlementCard(const CourierSettlement& settlement);
     TabroCardValues _courierCard(const Courier& courier);
     QString _subtitle(const Courier& courier) const;

@@ -2,6 +2,7 @@
 
 #include "async/owner_watch.h"
 #include "i18n/tabro_strings.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/windows/window_area.h"
@@ -11,6 +12,11 @@
 #include <QVBoxLayout>
 
 QCoro::Task<void> listDialog(QWidget* context, QList<QWidget*> controls, QString key, QString title) {
+    return listDialog(context, std::move(controls), std::move(key), [title](const Strings&) { return title; });
+}
+
+QCoro::Task<void> listDialog(QWidget* context, QList<QWidget*> controls, QString key,
+                             std::function<QString(const Strings&)> title) {
     const TabroOwnerWatch<QWidget> watched(context);
     // A window of the area has its own frame with the title and a close button; only the page
     // that stands in for it without an area brings a bar of its own.
@@ -29,7 +35,9 @@ QCoro::Task<void> listDialog(QWidget* context, QList<QWidget*> controls, QString
                 },
                 false, page);
             close->setObjectName(QStringLiteral("closeWindow"));
-            column->addWidget(new TitledBar(title, {close}, nullptr, {}, page));
+            auto* bar = new TitledBar(QString(), {close}, nullptr, {}, page);
+            boundTexts(page).text(bar->title(), title);
+            column->addWidget(bar);
         }
         auto* lines = new QWidget;
         auto* list = new QVBoxLayout(lines);
@@ -40,6 +48,11 @@ QCoro::Task<void> listDialog(QWidget* context, QList<QWidget*> controls, QString
         column->addWidget(new WindowFit(lines, 16, page), 1);
         return page;
     };
-    auto windowCall = openWindow(context, WindowSpec{.kind = QStringLiteral("LINES"), .title = title, .page = page});
+    auto windowCall = openWindow(context, WindowSpec{.kind = QStringLiteral("LINES"),
+                                                     .title = title(Strings::of(context)),
+                                                     .liveTitle = [title](const QWidget* at) -> std::optional<QString> {
+                                                         return title(Strings::of(at));
+                                                     },
+                                                     .page = page});
     co_await watched.step(windowCall);
 }

@@ -17,6 +17,7 @@
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -916,8 +917,10 @@ InventorySessionScreen::InventorySessionScreen(BusinessController& controller, Q
     : AppScreen(controller, parent), _countId(std::move(countId)), _focusHistory(history) {
     _layout = new QVBoxLayout(this);
     _layout->setContentsMargins(24, 16, 24, 0);
-    const StockTexts& t = Strings::of(this).stock();
-    _loadingNote = emptyNote(t.loadingCount(), u"loadingCount"_s, this);
+    BoundTexts& texts = boundTexts(this);
+    _loadingNote = emptyNote(QString(), u"loadingCount"_s, this);
+    if (auto* note = _loadingNote->findChild<QLabel*>())
+        texts.text(note, &StockTexts::loadingCount);
     _layout->addWidget(_loadingNote);
 
     _head = new QWidget(this);
@@ -932,7 +935,7 @@ InventorySessionScreen::InventorySessionScreen(BusinessController& controller, Q
     _hint = plainLabel(_notes);
     _hint->setObjectName(u"countHint"_s);
     notes->addWidget(_hint);
-    _whoApproves = plainLabel(_notes, t.whoApproves());
+    _whoApproves = texts.text(plainLabel(_notes), &StockTexts::whoApproves);
     _whoApproves->setObjectName(u"whoApproves"_s);
     notes->addWidget(_whoApproves);
     auto* search = new SearchField([this](const QString& query) {
@@ -962,12 +965,8 @@ InventorySessionScreen::~InventorySessionScreen() = default;
 // the frame's words, the head and the rows are set again.
 void InventorySessionScreen::retranslate() {
     _made.clear();
-    if (!_session)
+    if (!_session || !_frame)
         return;
-    if (!_frame) {
-        _rebuild();
-        return;
-    }
     _rebuildFrame(true);
     _updateHead();
     _updateLines();

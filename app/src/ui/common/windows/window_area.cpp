@@ -19,6 +19,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -187,6 +188,8 @@ WindowArea::WindowArea(Params params, QWidget* pages, QWidget* parent)
     _strip->setObjectName(QStringLiteral("windowStrip"));
     _stripRow = new QWidget(_strip);
     new QHBoxLayout(_stripRow);
+    _tabsCaption = tabroMakeLabel(_stripRow, QString(), false);
+    _pinnedCaption = tabroMakeLabel(_stripRow, QString(), false);
     _strip->hide();
     qApp->installEventFilter(this);
     if (_params.prefs)
@@ -736,32 +739,47 @@ void WindowArea::relayout() {
 
 void WindowArea::rebuildStrip() {
     auto* row = static_cast<QHBoxLayout*>(_stripRow->layout());
-    tabroEmptyLayout(row);
+    // Only the order, the words and the colours are set again: the parts stay, and a chip goes
+    // with its window.
+    while (QLayoutItem* item = row->takeAt(0))
+        delete item;
     row->setContentsMargins(10, 4, 10, 4);
     row->setSpacing(0);
     const TabroTheme& theme = this->theme();
     const WindowTexts& texts = Strings::of(this).windows();
     const AreaWindow* active = top();
-    const auto label = [&](const QString& text) {
-        QLabel* caption = tabroMakeLabel(_stripRow, text, false);
-        tabroStyleLabel(caption, 12, 600, theme.neutrals.muted);
-        row->addWidget(caption);
+    const auto caption = [&](QLabel* label, const QString& text) {
+        label->setText(text);
+        tabroStyleLabel(label, 12, 600, theme.neutrals.muted);
+        label->show();
+        row->addWidget(label);
         row->addSpacing(6);
     };
     const auto chip = [&](AreaWindow* window) {
+        QPushButton*& button = _chips[window->id];
+        if (!button) {
+            button = new QPushButton(_stripRow);
+            button->setObjectName(QStringLiteral("windowChip-") + window->id);
+            button->setCheckable(true);
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setFixedHeight(24);
+            const QPointer<AreaWindow> target(window);
+            // The button is the area's own; the timer goes with the area.
+            connect(button, &QPushButton::clicked, this, [this, target] {
+                if (target)
+                    QTimer::singleShot(0, this, [this, target] {
+                        if (target)
+                            activate(target);
+                    });
+            });
+        }
         QString text = window->pinned ? window->pinnedTitleIn() : window->titleIn();
         if (window->minimized)
             text += QStringLiteral(" · ") + texts.minimized();
-        auto* button = new QPushButton(_stripRow);
-        button->setObjectName(QStringLiteral("windowChip-") + window->id);
-        button->setCheckable(true);
         button->setChecked(window == active);
         button->setText(button->fontMetrics().elidedText(text, Qt::ElideRight, 220));
         button->setToolTip(text);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedHeight(24);
-        if (window->pinned)
-            button->setIcon(QIcon(pinMark(theme.info.foreground)));
+        button->setIcon(window->pinned ? QIcon(pinMark(theme.info.foreground)) : QIcon());
         const QColor border = window == active ? theme.action() : theme.neutrals.border;
         const QColor fill = window == active ? (theme.isDark() ? theme.palette.darkSoft : theme.palette.soft)
                                              : theme.neutrals.surface;
@@ -773,33 +791,37 @@ void WindowArea::rebuildStrip() {
                                     .padding = QMargins(10, 0, 10, 0),
                                     .minimum = QSize(64, 22)});
         tabroSetButtonFont(button, 12, QFont::DemiBold);
-        const QPointer<AreaWindow> target(window);
-        // The button is the area's own; the timer goes with the area.
-        connect(button, &QPushButton::clicked, this, [this, target] {
-            if (target)
-                QTimer::singleShot(0, this, [this, target] {
-                    if (target)
-                        activate(target);
-                });
-        });
+        button->show();
         row->addWidget(button);
         row->addSpacing(6);
     };
     QList<AreaWindow*> tabWindows;
     QList<AreaWindow*> pinnedWindows;
+    QSet<QString> chipped;
     for (AreaWindow* window : std::as_const(_windows)) {
         if (!shown(window))
             continue;
         (window->pinned ? pinnedWindows : tabWindows).append(window);
+        chipped.insert(window->id);
     }
+    for (auto it = _chips.begin(); it != _chips.end();) {
+        if (chipped.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        tabroDropLater(it.value());
+        it = _chips.erase(it);
+    }
+    _tabsCaption->setVisible(!tabWindows.isEmpty());
     if (!tabWindows.isEmpty()) {
-        label(texts.stripTab());
+        caption(_tabsCaption, texts.stripTab());
         for (AreaWindow* window : tabWindows)
             chip(window);
     }
+    _pinnedCaption->setVisible(!pinnedWindows.isEmpty());
     if (!pinnedWindows.isEmpty()) {
         row->addSpacing(10);
-        label(texts.stripPinned());
+        caption(_pinnedCaption, texts.stripPinned());
         for (AreaWindow* window : pinnedWindows)
             chip(window);
     }

@@ -20,6 +20,8 @@
 #include <memory>
 #include <optional>
 
+class QLabel;
+class QPushButton;
 class QStackedWidget;
 class QScrollArea;
 class SettingsStore;
@@ -171,6 +173,10 @@ private:
     QHash<QString, int> _lastCounts;
     QWidget* _strip;
     QWidget* _stripRow;
+    // The strip's parts stay over every relayout; a chip per shown window, by the window's id.
+    QLabel* _tabsCaption;
+    QLabel* _pinnedCaption;
+    QHash<QString, QPushButton*> _chips;
     QWidget* _splitter;
     QWidget* _preview;
     QWidget* _offStage;

@@ -8,6 +8,7 @@
 #include "state/common/money.h"
 #include "state/common/rights_table.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_dialog.h"
@@ -494,35 +495,47 @@ QCoro::Task<void> showMoneyVersions(QWidget* context, BusinessController& c, Mon
     const std::optional<MoneyRevisionHistory> answer = co_await page.step(revisionsCall);
     if (!answer)
         co_return;
-    const Strings& s = Strings::of(page);
     const QList<MoneyRevision>& items = answer->items;
     QList<QWidget*> blocks;
-    if (items.isEmpty())
-        blocks << themedLabel(s.finance().mrNoVersions(), 14, 400, textInk);
+    // Worded through bindings, so a change of language while the sheet is open re-words it.
+    if (items.isEmpty()) {
+        QLabel* none = themedLabel(QString(), 14, 400, textInk);
+        boundTexts(none).text(none, &FinanceTexts::mrNoVersions);
+        blocks << none;
+    }
     for (qsizetype i = items.size() - 1; i >= 0; --i) {
         const MoneyRevision& r = items[i];
         const QString& action = r.action;
         const QString no = QString::number(r.revision());
         auto* block = new QWidget;
         block->setObjectName(u"revision-"_s + no + u'-' + action);
+        BoundTexts& texts = boundTexts(block);
         auto* column = new QVBoxLayout(block);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(2);
         const bool current = r.versionId.value_or(QString()) == id;
-        QLabel* head = themedLabel(s.stock().hvHead(no, s.finance().mrAction(action)), 14,
-                                   current ? QFont::Bold : QFont::Medium, textInk);
+        QLabel* head = themedLabel(QString(), 14, current ? QFont::Bold : QFont::Medium, textInk);
         head->setObjectName(u"revisionHead"_s);
+        texts.text(head, [no, action](const Strings& s) { return s.stock().hvHead(no, s.finance().mrAction(action)); });
         column->addWidget(head);
         QString when = r.createdAt ? dmy(QVariant(*r.createdAt)) : dmy(QVariant());
         if (r.actorName)
             when += u" · "_s + *r.actorName;
         column->addWidget(themedLabel(when, 12, 400, mutedInk));
-        if (r.reason)
-            column->addWidget(themedLabel(s.stock().hvReason(*r.reason), 13, 400, textInk));
-        for (const QString& line : diff(r, s))
-            column->addWidget(themedLabel(line, 13, 400, textInk));
+        if (r.reason) {
+            QLabel* reason = themedLabel(QString(), 13, 400, textInk);
+            texts.text(reason, [said = *r.reason](const Strings& s) { return s.stock().hvReason(said); });
+            column->addWidget(reason);
+        }
+        // Which lines there are depends on the values only, so the n-th line stays the n-th.
+        const qsizetype changes = diff(r, appStrings()).size();
+        for (qsizetype n = 0; n < changes; ++n) {
+            QLabel* line = themedLabel(QString(), 13, 400, textInk);
+            texts.text(line, [r, n](const Strings& s) { return diff(r, s).value(n); });
+            column->addWidget(line);
+        }
         blocks << block;
     }
-    auto listCall = listDialog(page, blocks, u"revisions"_s, s.docs().versions());
+    auto listCall = listDialog(page, blocks, u"revisions"_s, [](const Strings& s) { return s.docs().versions(); });
     co_await page.step(listCall);
 }
