@@ -820,7 +820,8 @@ void HomeScreen::buildClassic(const Built& built) {
         params.onMenu = [this](const QString& id, const QPoint& global) { sectionMenu(id, global); };
         _tree->setParams(std::move(params));
     } else if (_editing && _editStrip && _help) {
-        // Its words follow the language themselves; the editor takes the sections as they are now.
+        // The strip and its help stay: their words are bound to the language, and the editor
+        // takes the sections as they are now, keeping its rows while their shape stays.
         _arrangement.showIn(_editStrip, built.all);
     } else {
         tabroEmptyLayout(leftSlot);
