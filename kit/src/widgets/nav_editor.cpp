@@ -72,12 +72,48 @@ void followInk(QLabel* label, bool muted) {
     QObject::connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, label, colour);
 }
 
+// A control's tooltip (none when null) and accessible name, set only where they differ: the
+// words are set again on every layout the host hands back.
+void setWords(QWidget* widget, const QString& tip, const QString& name) {
+    if (!tip.isNull() && widget->toolTip() != tip)
+        widget->setToolTip(tip);
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
+
+// Whether two settings show the same rows: the same groups and sections in the same order, the
+// same pins, hidden sections and folds, the same limits and sizes. Titles and icons may differ.
+bool sameShape(const TabroNavEditor::Params& a, const TabroNavEditor::Params& b) {
+    if (a.maxPins != b.maxPins || a.touch != b.touch || a.insets != b.insets || bool(a.onChanged) != bool(b.onChanged))
+        return false;
+    const TabroNavLayout& x = a.layout;
+    const TabroNavLayout& y = b.layout;
+    if (x.pinned != y.pinned || x.folded != y.folded || x.hidden != y.hidden || x.groups.size() != y.groups.size())
+        return false;
+    for (qsizetype g = 0; g < x.groups.size(); ++g) {
+        const auto& xs = x.groups[g].sections;
+        const auto& ys = y.groups[g].sections;
+        if (x.groups[g].code != y.groups[g].code || xs.size() != ys.size())
+            return false;
+        for (qsizetype i = 0; i < xs.size(); ++i)
+            if (xs[i].code != ys[i].code)
+                return false;
+    }
+    return true;
+}
+
 // A section's icon, drawn when painted so that it takes the theme in force; faded when hidden.
 class SectionIcon : public QWidget {
 public:
     SectionIcon(QIcon icon, bool faded) : _icon(std::move(icon)), _faded(faded) {
         setFixedSize(20, 20);
         connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, this, qOverload<>(&QWidget::update));
+    }
+    void setIcon(const QIcon& icon) {
+        if (icon.cacheKey() == _icon.cacheKey())
+            return;
+        _icon = icon;
+        update();
     }
 
 protected:
@@ -263,14 +299,34 @@ TabroNavEditor::TabroNavEditor(Params params, QWidget* parent) : TabroControl(pa
     rebuild();
 }
 
-void TabroNavEditor::setParams(Params params) {
-    _params = std::move(params);
-    rebuild();
-}
+void TabroNavEditor::setParams(Params params) { take(std::move(params)); }
 
 void TabroNavEditor::setLayoutValue(TabroNavLayout layout) {
-    _params.layout = std::move(layout);
-    rebuild();
+    Params params = _params;
+    params.layout = std::move(layout);
+    take(std::move(params));
+}
+
+// The host hands its layout back after every change of its own state, most of them changing
+// nothing shown here: the rows stay unless their shape changed.
+void TabroNavEditor::take(Params params) {
+    const bool reshaped = !sameShape(_params, params);
+    _params = std::move(params);
+    if (reshaped)
+        rebuild();
+    else
+        reword();
+}
+
+void TabroNavEditor::keepWords(std::function<void(const TabroStrings&)> set) {
+    set(TabroStrings::of(this));
+    _words.push_back(std::move(set));
+}
+
+void TabroNavEditor::reword() {
+    const TabroStrings& s = TabroStrings::of(this);
+    for (const auto& set : _words)
+        set(s);
 }
 
 QList<TabroNavEditSection> TabroNavEditor::resolvedPins() const {
@@ -334,26 +390,26 @@ void TabroNavEditor::pinnedMoved(int from, int to) {
     emitChanged(_params.layout.copyWith(std::nullopt, tabroMoved(codes, from, to)));
 }
 
-QWidget* TabroNavEditor::heading(const QString& title, QWidget* lead, QWidget* trailing) {
+QWidget* TabroNavEditor::heading(QLabel*& title, QWidget* lead, QWidget* trailing) {
     auto* box = new QWidget;
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(lead ? 0 : 8, 10, 4, 4);
     row->setSpacing(4);
     if (lead)
         row->addWidget(lead);
-    auto* label = new QLabel(title.toUpper());
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(tabroKitFont(12, 600));
-    label->setAccessibleDescription(QStringLiteral("heading"));
-    followInk(label, true);
-    row->addWidget(label, 1);
+    title = new QLabel;
+    title->setTextFormat(Qt::PlainText);
+    title->setFont(tabroKitFont(12, 600));
+    title->setAccessibleDescription(QStringLiteral("heading"));
+    followInk(title, true);
+    row->addWidget(title, 1);
     if (trailing)
         row->addWidget(trailing);
     return box;
 }
 
-QWidget* TabroNavEditor::sectionRow(const TabroNavEditSection& section, bool inPinned) {
-    const auto& s = TabroStrings::of(this);
+QWidget* TabroNavEditor::sectionRow(const TabroNavEditSection& section, bool inPinned,
+                                    const std::function<QWidget*(QWidget* row)>& handleFor) {
     const auto& lay = _params.layout;
     const bool touch = _params.touch;
     const bool pinned = inPinned || lay.pinned.contains(section.code);
@@ -362,14 +418,15 @@ QWidget* TabroNavEditor::sectionRow(const TabroNavEditSection& section, bool inP
     auto* row = new QWidget;
     row->setObjectName((inPinned ? QStringLiteral("pinned-") : QStringLiteral("section-")) + section.code);
     row->setMinimumHeight(touch ? 48 : 36);
-    row->setAccessibleName(hidden ? section.title + QStringLiteral(", ") + s.hiddenSection() : section.title);
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(6);
-    row->setProperty("tabroHandleSlot", true);
 
+    QWidget* handle = handleFor(row);
+    handle->setObjectName((inPinned ? QStringLiteral("navEdit.dragPinned.") : QStringLiteral("navEdit.drag.")) +
+                          section.code);
     auto* icon = new SectionIcon(section.icon, hidden);
-    auto* title = new QLabel(section.title);
+    auto* title = new QLabel;
     title->setObjectName(QStringLiteral("title"));
     title->setTextFormat(Qt::PlainText);
     title->setWordWrap(true);
@@ -390,41 +447,45 @@ QWidget* TabroNavEditor::sectionRow(const TabroNavEditSection& section, bool inP
             if (editor)
                 editor->pinToggled(code);
         });
-    pin->setToolTip(full ? s.pinnedFull() : (pinned ? s.unpin() : s.pin()));
-    pin->setAccessibleName((pinned ? s.unpin() : s.pin()) + QStringLiteral(": ") + section.title);
 
-    // The handle goes first; its list is set by the caller through the "handle" slot.
     row->setProperty("code", code);
-    h->addSpacing(28);  // the handle's place, filled in by the caller
+    h->addWidget(handle);
     h->addWidget(icon);
     h->addWidget(title, 1);
     h->addWidget(pin);
+    Toggle* eye = nullptr;
     if (!inPinned) {
-        auto* eye = new Toggle(hidden ? Glyph::eyeOff : Glyph::eye, false, side, row);
+        eye = new Toggle(hidden ? Glyph::eyeOff : Glyph::eye, false, side, row);
         eye->setObjectName(QStringLiteral("navEdit.hide.") + code);
         if (_params.onChanged)
             eye->setOnTap([editor, code] {
                 if (editor)
                     editor->hideToggled(code);
             });
-        eye->setToolTip(hidden ? s.show() : s.hide());
-        eye->setAccessibleName((hidden ? s.show() : s.hide()) + QStringLiteral(": ") + section.title);
         h->addWidget(eye);
     }
+    // The title and icon are read again by code: a layout of the same shape may bring new ones.
+    keepWords([this, code, row, handle, icon, title, pin, eye, pinned, hidden, full](const TabroStrings& s) {
+        const std::optional<TabroNavEditSection> now = _params.layout.section(code);
+        if (!now)
+            return;
+        const QString& t = now->title;
+        const QString rowName = hidden ? t + QStringLiteral(", ") + s.hiddenSection() : t;
+        if (row->accessibleName() != rowName)
+            row->setAccessibleName(rowName);
+        title->setText(t);
+        icon->setIcon(now->icon);
+        setWords(handle, {}, s.dragToMove() + QStringLiteral(": ") + t);
+        setWords(pin, full ? s.pinnedFull() : (pinned ? s.unpin() : s.pin()),
+                 (pinned ? s.unpin() : s.pin()) + QStringLiteral(": ") + t);
+        if (eye)
+            setWords(eye, hidden ? s.show() : s.hide(), (hidden ? s.show() : s.hide()) + QStringLiteral(": ") + t);
+    });
     return row;
 }
 
-namespace {
-// Puts a handle into the place a row or heading keeps for it.
-void placeHandle(QWidget* row, Handle* handle) {
-    auto* h = static_cast<QHBoxLayout*>(row->layout());
-    delete h->takeAt(0);  // the reserved spacing
-    h->insertWidget(0, handle);
-}
-} // namespace
-
 void TabroNavEditor::rebuild() {
-    const auto& s = TabroStrings::of(this);
+    _words.clear();
     const auto& lay = _params.layout;
     QPointer<TabroNavEditor> editor(this);
     auto* content = new QWidget;
@@ -434,9 +495,14 @@ void TabroNavEditor::rebuild() {
 
     const auto pins = resolvedPins();
     if (!pins.isEmpty()) {
-        auto* count = new QLabel(s.pinnedOf(int(pins.size())));
+        auto* count = new QLabel;
         count->setFont(tabroKitFont(12, 500));
-        column->addWidget(heading(s.pinnedSections(), nullptr, count));
+        QLabel* title = nullptr;
+        column->addWidget(heading(title, nullptr, count));
+        keepWords([title, count, n = int(pins.size())](const TabroStrings& s) {
+            title->setText(s.pinnedSections().toUpper());
+            count->setText(s.pinnedOf(n));
+        });
         auto* list = new ReorderList(
             [editor](int from, int to) {
                 if (editor)
@@ -444,14 +510,8 @@ void TabroNavEditor::rebuild() {
             },
             content);
         list->setObjectName(QStringLiteral("tabroNavEditor.pinned"));
-        for (const auto& sec : pins) {
-            QWidget* row = sectionRow(sec, true);
-            auto* handle = new Handle(list, row, row);
-            handle->setObjectName(QStringLiteral("navEdit.dragPinned.") + sec.code);
-            handle->setAccessibleName(s.dragToMove() + QStringLiteral(": ") + sec.title);
-            placeHandle(row, handle);
-            list->add(row);
-        }
+        for (const auto& sec : pins)
+            list->add(sectionRow(sec, true, [list](QWidget* row) { return new Handle(list, row, row); }));
         column->addWidget(list);
     }
 
@@ -462,7 +522,8 @@ void TabroNavEditor::rebuild() {
         },
         content);
     groups->setObjectName(QStringLiteral("tabroNavEditor.groups"));
-    for (const auto& g : lay.groups) {
+    for (qsizetype index = 0; index < lay.groups.size(); ++index) {
+        const TabroNavEditGroup& g = lay.groups[index];
         auto* item = new QWidget(groups);
         item->setObjectName(QStringLiteral("group-") + g.code);
         auto* itemColumn = new QVBoxLayout(item);
@@ -471,7 +532,6 @@ void TabroNavEditor::rebuild() {
         const bool folded = lay.folded.contains(g.code);
         auto* handle = new Handle(groups, item, nullptr);
         handle->setObjectName(QStringLiteral("navEdit.dragGroup.") + g.code);
-        handle->setAccessibleName(s.dragToMove() + QStringLiteral(": ") + g.title);
         auto* fold = new FoldButton(folded, nullptr);
         fold->setObjectName(QStringLiteral("navEdit.fold.") + g.code);
         const QString gc = g.code;
@@ -480,10 +540,17 @@ void TabroNavEditor::rebuild() {
                 if (editor)
                     editor->foldToggled(gc);
             });
-        fold->setToolTip(folded ? s.unfoldGroup() : s.foldGroup());
-        fold->setAccessibleName((folded ? s.unfoldGroup() : s.foldGroup()) + QStringLiteral(": ") + g.title);
         fold->setProperty("expanded", !folded);
-        itemColumn->addWidget(heading(g.title, handle, fold));
+        QLabel* title = nullptr;
+        itemColumn->addWidget(heading(title, handle, fold));
+        // Groups keep their places while the shape stays, so the group is read by its index.
+        keepWords([this, index, title, handle, fold, folded](const TabroStrings& s) {
+            const QString& t = _params.layout.groups[index].title;
+            title->setText(t.toUpper());
+            setWords(handle, {}, s.dragToMove() + QStringLiteral(": ") + t);
+            setWords(fold, folded ? s.unfoldGroup() : s.foldGroup(),
+                     (folded ? s.unfoldGroup() : s.foldGroup()) + QStringLiteral(": ") + t);
+        });
         if (!folded) {
             auto* list = new ReorderList(
                 [editor, gc](int from, int to) {
@@ -492,14 +559,8 @@ void TabroNavEditor::rebuild() {
                 },
                 item);
             list->setObjectName(QStringLiteral("tabroNavEditor.group.") + g.code);
-            for (const auto& sec : g.sections) {
-                QWidget* row = sectionRow(sec, false);
-                auto* h = new Handle(list, row, row);
-                h->setObjectName(QStringLiteral("navEdit.drag.") + sec.code);
-                h->setAccessibleName(s.dragToMove() + QStringLiteral(": ") + sec.title);
-                placeHandle(row, h);
-                list->add(row);
-            }
+            for (const auto& sec : g.sections)
+                list->add(sectionRow(sec, false, [list](QWidget* row) { return new Handle(list, row, row); }));
             itemColumn->addWidget(list);
         }
         groups->add(item);

@@ -2,6 +2,8 @@
 // Editing the side navigation: group order, section order inside a group, up to maxPins
 // pinned sections in their own order, hidden sections and folded groups. The editor keeps
 // nothing: every action hands a complete new layout to onChanged, and the host sets it back.
+// A layout set back in the same shape (groups, sections, order, pins, hidden, folded, limits)
+// keeps the rows and only sets their words; a new shape makes the rows anew.
 
 #include "widgets/kit_widget.h"
 
@@ -14,9 +16,11 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
+class QLabel;
 class QScrollArea;
-class QVBoxLayout;
+class TabroStrings;
 
 struct TabroNavEditSection {
     QString code;
@@ -77,15 +81,22 @@ public:
     void pinnedMoved(int from, int to);
 
 protected:
-    void retranslate() override { rebuild(); }
+    void retranslate() override { reword(); }
 
 private:
+    void take(Params params);
     void rebuild();
+    void reword();
+    // Sets a part's words now and again on every reword, from the kit's texts and the layout then.
+    void keepWords(std::function<void(const TabroStrings&)> set);
     QList<TabroNavEditSection> resolvedPins() const;
     void emitChanged(const TabroNavLayout& layout);
-    QWidget* heading(const QString& title, QWidget* lead, QWidget* trailing);
-    QWidget* sectionRow(const TabroNavEditSection& section, bool inPinned);
+    QWidget* heading(QLabel*& title, QWidget* lead, QWidget* trailing);
+    // handleFor makes the row's drag handle in the list the row goes into.
+    QWidget* sectionRow(const TabroNavEditSection& section, bool inPinned,
+                        const std::function<QWidget*(QWidget* row)>& handleFor);
 
     Params _params;
     QScrollArea* _scroll;
+    std::vector<std::function<void(const TabroStrings&)>> _words;
 };

@@ -71,6 +71,23 @@ QStringList ids(const QList<BusinessSection>& sections) {
     return result;
 }
 
+// The two forms of the navigation editor: the strip beside the page with its help, and the
+// phone's sheet.
+void navEditorForms() {
+    QTest::addColumn<bool>("phone");
+    QTest::newRow("strip and help") << false;
+    QTest::newRow("phone sheet") << true;
+}
+
+// Opens the editor in the form; the object name of what holds it.
+QString openNavEditor(Home& h, bool phone) {
+    if (phone)
+        h.home()->editOnPhone();
+    else
+        h.home()->setEditing(true);
+    return phone ? u"navEditSheet"_qs : u"navEditStrip"_qs;
+}
+
 QStringList navBodies(const FakeServer& server) {
     QStringList bodies;
     for (const FakeRequest& r : server.requests()) {
@@ -564,6 +581,113 @@ private Q_SLOTS:
         QVERIFY(title && note);
         QCOMPARE(title->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.text);
         QCOMPARE(note->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.muted);
+    }
+
+    void aLanguageSwitchReWordsTheNavigationEditorInPlace_data() { navEditorForms(); }
+    // A new language while the navigation is being arranged sets the new words on the widgets
+    // shown: the buttons, the help or the sheet's title and note, and the editor's sections and
+    // groups, each the same widget as before.
+    void aLanguageSwitchReWordsTheNavigationEditorInPlace() {
+        QFETCH(bool, phone);
+        Home h;
+        h.start();
+        const QString within = openNavEditor(h, phone);
+        QTRY_VERIFY(h.find(within));
+        const Strings& ru = stringsFor(u"ru"_qs);
+        const Strings& kk = stringsFor(u"kk"_qs);
+        using Text = QString (Strings::*)() const;
+        const QList<Text> texts = phone ? QList<Text>{&Strings::navSetUpPhone, &Strings::navPhoneNote}
+                                        : QList<Text>{&Strings::navHelpTitle, &Strings::navHelpOrder,
+                                                      &Strings::navHelpSame, &Strings::navHelpYours};
+        const auto labelReading = [&h](const QString& text) {
+            for (QLabel* label : h.root->findChildren<QLabel*>())
+                if (label->text() == text)
+                    return QPointer<QLabel>(label);
+            return QPointer<QLabel>();
+        };
+        QList<QPointer<QLabel>> labels;
+        for (const Text text : texts) {
+            labels.append(labelReading((ru.*text)()));
+            QVERIFY(labels.back());
+        }
+        const QPointer<QWidget> area = h.find(within);
+        const QPointer<TabroButton> reset = area->findChild<TabroButton*>(u"navReset"_qs);
+        const QPointer<TabroButton> done = area->findChild<TabroButton*>(u"navDone"_qs);
+        const QPointer<TabroNavEditor> editor = area->findChild<TabroNavEditor*>();
+        QVERIFY(reset && done && editor);
+        const QPointer<QWidget> row = editor->findChild<QWidget*>(u"section-stock"_qs);
+        QVERIFY(row);
+        QString group;
+        for (const TabroNavEditGroup& g : editor->params().layout.groups)
+            for (const TabroNavEditSection& section : g.sections)
+                if (section.code == u"stock")
+                    group = g.code;
+        QVERIFY(!group.isEmpty());
+
+        const auto russianAgain = qScopeGuard([] {
+            setAppStrings(stringsFor(u"ru"_qs));
+            tabroAnnounceLanguage();
+        });
+        awaitTask(h.controller().language().choose(u"kk"_qs));
+        QVERIFY(h.answered());
+        h.settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QVERIFY(area && reset && done && editor && row);
+        QCOMPARE(h.find(within), area.data());
+        QCOMPARE(editor->findChild<QWidget*>(u"section-stock"_qs), row.data());
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            QVERIFY(labels[i]);
+            QCOMPARE(labels[i]->text(), (kk.*texts[i])());
+        }
+        QCOMPARE(reset->params().label, kk.common().resetMenu());
+        QCOMPARE(done->params().label, kk.common().done());
+        QString stock;
+        for (const BusinessSection& s : businessSections(h.controller()))
+            if (s.id == u"stock")
+                stock = s.name;
+        QVERIFY(stock != ru.sectionName(u"stock"_qs));
+        QCOMPARE(row->findChild<QLabel*>(u"title"_qs)->text(), stock);
+        QCOMPARE(editor->findChild<QWidget*>(u"navEdit.pin.stock"_qs)->accessibleName(),
+                 kk.common().pin() + u": "_qs + stock);
+        QVERIFY(labelReading(kk.sectionGroup(group).toUpper()));
+        QVERIFY(!labelReading(ru.sectionGroup(group).toUpper()));
+    }
+
+    void aStateChangeKeepsTheNavigationEditorsRows_data() { navEditorForms(); }
+    // A change of the central state that shows nothing new in the editor leaves its rows as they
+    // are; a new order of the groups shows at once.
+    void aStateChangeKeepsTheNavigationEditorsRows() {
+        QFETCH(bool, phone);
+        Home h;
+        h.start();
+        const QString within = openNavEditor(h, phone);
+        QTRY_VERIFY(h.find(within));
+        const auto editor = [&h, &within] { return h.find(within)->findChild<TabroNavEditor*>(); };
+        const QPointer<QWidget> row = editor()->findChild<QWidget*>(u"section-stock"_qs);
+        QVERIFY(row);
+
+        h.controller().closeOnboarding();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(row);
+        QCOMPARE(editor()->findChild<QWidget*>(u"section-stock"_qs), row.data());
+
+        QStringList order;
+        for (const TabroNavEditGroup& g : editor()->params().layout.groups)
+            order.append(g.code);
+        QVERIFY(order.size() > 2);
+        const QString first = order[0];
+        const QString second = order[1];
+        order.move(1, 0);
+        h.controller().setNav(h.controller().nav().copyWith({.groupOrder = order}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto top = [&](const QString& code) {
+            QWidget* group = editor()->findChild<QWidget*>(u"group-"_qs + code);
+            return group ? group->mapTo(editor(), QPoint()).y() : -1;
+        };
+        QVERIFY(top(second) >= 0);
+        QVERIFY(top(second) < top(first));
+        awaitTask(h.controller().viewWritesIdle());
     }
 
     // The header follows the window both ways: shrunk, it gives up the user's name and the

@@ -25,6 +25,13 @@ TabroNavLayout sample() {
     return l;
 }
 
+bool shows(const QWidget& within, const QString& text) {
+    for (QLabel* label : within.findChildren<QLabel*>())
+        if (label->text() == text)
+            return true;
+    return false;
+}
+
 QStringList codesOf(const QList<TabroNavEditSection>& sections) {
     QStringList out;
     for (const auto& s : sections)
@@ -171,12 +178,22 @@ private Q_SLOTS:
 
     // A change of language or theme re-texts the editor in place.
     void retextsOnLanguageChange() {
-        Host host(sample());
+        TabroNavLayout layout = sample();
+        layout.pinned = {u"orders"_s};
+        Host host(layout);
         QCOMPARE(host.find(QStringLiteral("navEdit.pin.menu"))->toolTip(), QStringLiteral("Закрепить"));
+        const QPointer<QWidget> row = host.find(u"section-menu"_s);
+        const QPointer<QWidget> pinnedRow = host.find(u"pinned-orders"_s);
         tabroSetStringsLanguage(QStringLiteral("kk"));
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(&host.editor, &change);
         QCOMPARE(host.find(QStringLiteral("navEdit.pin.menu"))->toolTip(), QStringLiteral("Бекіту"));
+        QVERIFY(row && pinnedRow);
+        QCOMPARE(host.find(u"section-menu"_s), row.data());
+        QCOMPARE(host.find(u"pinned-orders"_s), pinnedRow.data());
+        QCOMPARE(host.find(u"navEdit.dragPinned.orders"_s)->accessibleName(),
+                 TabroStrings::of().dragToMove() + u": ORDERS"_s);
+        QVERIFY(shows(host.editor, TabroStrings::of().pinnedSections().toUpper()));
         tabroSetStringsLanguage(QStringLiteral("ru"));
         QCoreApplication::sendEvent(&host.editor, &change);
         QCOMPARE(host.find(QStringLiteral("navEdit.hide.menu"))->toolTip(), QStringLiteral("Скрыть"));
@@ -211,6 +228,82 @@ private Q_SLOTS:
         QCOMPARE(inkOf(u"section-orders"_s), theme.neutrals.text);
         QCOMPARE(inkOf(u"section-menu"_s), theme.neutrals.muted);
         QVERIFY(drawnIn(row, theme.neutrals.icon));
+    }
+
+    // A layout handed back in the same shape keeps every row and takes only its new words and
+    // icons; a new order, pin, fold, hidden section or limit shows at once.
+    void aLayoutOfTheSameShapeKeepsItsRows_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("nothing") << u"nothing"_s << true;
+        QTest::newRow("titles and icons") << u"titles"_s << true;
+        QTest::newRow("section order") << u"order"_s << false;
+        QTest::newRow("group order") << u"groups"_s << false;
+        QTest::newRow("pin") << u"pin"_s << false;
+        QTest::newRow("fold") << u"fold"_s << false;
+        QTest::newRow("hide") << u"hide"_s << false;
+        QTest::newRow("pin limit") << u"limit"_s << false;
+    }
+    void aLayoutOfTheSameShapeKeepsItsRows() {
+        QFETCH(QString, change);
+        QFETCH(bool, kept);
+        TabroNavLayout layout = sample();
+        layout.pinned = {u"today"_s};
+        Host host(layout);
+        const QPointer<QWidget> row = host.find(u"section-menu"_s);
+        const QPointer<QWidget> group = host.find(u"group-money"_s);
+        QVERIFY(row && group);
+
+        TabroNavLayout next = sample();
+        next.pinned = {u"today"_s};
+        auto params = host.editor.params();
+        if (change == u"titles") {
+            QVERIFY(!drawnIn(row, TabroTheme::of(row).neutrals.icon));  // no icon yet
+            next.groups[0].title = u"Желі"_s;
+            next.groups[0].sections[2].title = u"Мәзір"_s;
+            next.groups[0].sections[2].icon = TabroIcon::named(u"restaurant_menu").toIcon();
+        } else if (change == u"order") {
+            next.groups[0].sections = tabroMoved(next.groups[0].sections, 2, 0);
+        } else if (change == u"groups") {
+            next.groups = tabroMoved(next.groups, 1, 0);
+        } else if (change == u"pin") {
+            next.pinned.append(u"menu"_s);
+        } else if (change == u"fold") {
+            next.folded = {u"money"_s};
+        } else if (change == u"hide") {
+            next.hidden = {u"menu"_s};
+        } else if (change == u"limit") {
+            params.maxPins = 1;
+        }
+        params.layout = next;
+        host.editor.setParams(params);
+
+        QCOMPARE(host.find(u"section-menu"_s) == row.data(), kept);
+        QCOMPARE(host.find(u"group-money"_s) == group.data(), kept);
+        const auto top = [&host](const QString& name) { return host.find(name)->mapTo(&host.editor, QPoint()).y(); };
+        if (change == u"titles") {
+            QCOMPARE(row->findChild<QLabel*>(u"title"_s)->text(), u"Мәзір"_s);
+            QCOMPARE(row->accessibleName(), u"Мәзір"_s);
+            QCOMPARE(host.find(u"navEdit.pin.menu"_s)->accessibleName(), TabroStrings::of().pin() + u": Мәзір"_s);
+            QCOMPARE(host.find(u"navEdit.fold.network"_s)->accessibleName(),
+                     TabroStrings::of().foldGroup() + u": Желі"_s);
+            QVERIFY(shows(host.editor, u"ЖЕЛІ"_s));
+            QVERIFY(!shows(host.editor, u"СЕТЬ"_s));
+            QVERIFY(drawnIn(row, TabroTheme::of(row).neutrals.icon));
+        } else if (change == u"order") {
+            QVERIFY(top(u"section-menu"_s) < top(u"section-today"_s));
+        } else if (change == u"groups") {
+            QVERIFY(top(u"group-money"_s) < top(u"group-network"_s));
+        } else if (change == u"pin") {
+            QVERIFY(host.find(u"pinned-menu"_s));
+            QVERIFY(shows(host.editor, TabroStrings::of().pinnedOf(2)));
+        } else if (change == u"fold") {
+            QVERIFY(!host.find(u"section-reports"_s));
+        } else if (change == u"hide") {
+            QVERIFY(host.find(u"section-menu"_s)->accessibleName().endsWith(TabroStrings::of().hiddenSection()));
+        } else if (change == u"limit") {
+            QVERIFY(!host.find(u"navEdit.pin.menu"_s)->isEnabled());
+        }
     }
 
     void withoutCallbackNothingActs() {

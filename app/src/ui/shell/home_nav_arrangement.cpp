@@ -2,6 +2,7 @@
 
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/theme_inks.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -145,33 +146,47 @@ QWidget* HomeNavArrangement::editStrip(const QList<BusinessSection>& all,
                                       strip);
     column->addWidget(editor, 1);
     auto* buttons = new QHBoxLayout;
-    BusinessController* c = &_controller;
-    const TabroStrings& k = TabroStrings::of(_screen);
-    buttons->addWidget(new TabroButton({.label = k.resetMenu(),
-                                        .action = [c] { c->resetNav(); },
-                                        .kind = TabroButtonKind::secondary,
-                                        .key = QStringLiteral("navReset")}));
-    buttons->addWidget(new TabroButton({.label = k.done(),
-                                        .action = done,
-                                        .kind = TabroButtonKind::main,
-                                        .key = QStringLiteral("navDone")}));
+    BoundTexts& texts = boundTexts(strip);
+    buttons->addWidget(resetButton(texts));
+    buttons->addWidget(texts.text(new TabroButton({.label = {},
+                                                   .action = done,
+                                                   .kind = TabroButtonKind::main,
+                                                   .key = QStringLiteral("navDone")}),
+                                  &TabroStrings::done));
     column->addLayout(buttons);
     return strip;
 }
 
+void HomeNavArrangement::showIn(QWidget* strip, const QList<BusinessSection>& all) const {
+    if (auto* editor = strip->findChild<TabroNavEditor*>())
+        editor->setLayoutValue(layout(all));
+}
+
+TabroButton* HomeNavArrangement::resetButton(BoundTexts& texts) const {
+    BusinessController* c = &_controller;
+    return texts.text(new TabroButton({.label = {},
+                                       .action = [c] { c->resetNav(); },
+                                       .kind = TabroButtonKind::secondary,
+                                       .key = QStringLiteral("navReset")}),
+                      &TabroStrings::resetMenu);
+}
+
 QWidget* HomeNavArrangement::editHelp() const {
     const Strings& s = Strings::of(_screen);
+    auto* holder = new QWidget;
+    BoundTexts& texts = boundTexts(holder);
     auto* body = new QWidget;
     auto* text = new QVBoxLayout(body);
     text->setContentsMargins(0, 0, 0, 0);
-    for (const QString& paragraph : {s.navHelpOrder(), s.navHelpSame(), s.navHelpYours()}) {
-        QLabel* label = followTheme(tabroMakeLabel(body, paragraph), 14, 400, textInk);
-        text->addWidget(label);
+    for (const auto paragraph : {&Strings::navHelpOrder, &Strings::navHelpSame, &Strings::navHelpYours}) {
+        QLabel* label = followTheme(tabroMakeLabel(body, QString()), 14, 400, textInk);
+        text->addWidget(texts.text(label, paragraph));
     }
-    auto* holder = new QWidget;
     auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins(24, 24, 24, 24);
+    // A panel keeps a title only when it is made with one.
     auto* panel = new TabroPanel({.title = s.navHelpTitle(), .trailing = nullptr, .child = body}, holder);
+    texts.text(panel, &Strings::navHelpTitle);
     panel->setObjectName(QStringLiteral("navEditHelp"));
     panel->setMaximumWidth(620);
     auto* row = new QHBoxLayout;
@@ -192,21 +207,21 @@ void HomeNavArrangement::editOnPhone() const {
             body->setObjectName(QStringLiteral("navEditSheet"));
             if (!screen)
                 return body;
-            const Strings& s = Strings::of(screen);
-            const TabroStrings& k = TabroStrings::of(screen);
+            BoundTexts& texts = boundTexts(body);
             auto* column = new QVBoxLayout(body);
             auto* titleRow = new QHBoxLayout;
-            QLabel* title = tabroMakeLabel(body, s.navSetUpPhone(), false);
+            QLabel* title = tabroMakeLabel(body, QString(), false);
             followTheme(title, 17, 700, textInk);
-            titleRow->addWidget(title, 1);
-            titleRow->addWidget(new TabroButton({.label = k.done(),
-                                                 .action = [route] { route->dismiss(); },
-                                                 .kind = TabroButtonKind::row,
-                                                 .key = QStringLiteral("navDone")}));
+            titleRow->addWidget(texts.text(title, &Strings::navSetUpPhone), 1);
+            titleRow->addWidget(texts.text(new TabroButton({.label = {},
+                                                            .action = [route] { route->dismiss(); },
+                                                            .kind = TabroButtonKind::row,
+                                                            .key = QStringLiteral("navDone")}),
+                                           &TabroStrings::done));
             column->addLayout(titleRow);
-            QLabel* note = tabroMakeLabel(body, s.navPhoneNote());
+            QLabel* note = tabroMakeLabel(body, QString());
             followTheme(note, 13, 400, mutedInk);
-            column->addWidget(note);
+            column->addWidget(texts.text(note, &Strings::navPhoneNote));
             auto* editor = new TabroNavEditor({.layout = self->layout(self->_sections()),
                                                .onChanged =
                                                    [screen, self](const TabroNavLayout& layout) {
@@ -218,17 +233,16 @@ void HomeNavArrangement::editOnPhone() const {
                                                .insets = {}},
                                               body);
             column->addWidget(editor, 1);
-            // The editor follows every change of the central state while it is open.
-            QObject::connect(&self->_controller, &BusinessController::changed, editor,
-                             [screen, self, editor] {
-                                 if (screen)
-                                     editor->setLayoutValue(self->layout(self->_sections()));
-                             });
-            BusinessController* c = &self->_controller;
-            column->addWidget(new TabroButton({.label = k.resetMenu(),
-                                               .action = [c] { c->resetNav(); },
-                                               .kind = TabroButtonKind::secondary,
-                                               .key = QStringLiteral("navReset")}));
+            // The editor follows every change of the central state while it is open, and the
+            // sections' new names after a change of language; it keeps its rows while their
+            // shape stays.
+            const auto follow = [screen, self, editor] {
+                if (screen)
+                    editor->setLayoutValue(self->layout(self->_sections()));
+            };
+            QObject::connect(&self->_controller, &BusinessController::changed, editor, follow);
+            texts.bind(editor, [follow](const Strings&) { follow(); });
+            column->addWidget(self->resetButton(texts));
             body->setMinimumHeight(int(screen->window()->height() * 0.85));
             return body;
         },

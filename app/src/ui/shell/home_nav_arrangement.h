@@ -10,9 +10,11 @@
 
 #include <functional>
 
+class BoundTexts;
 class BusinessController;
 class QPoint;
 class QWidget;
+class TabroButton;
 struct TabroNavLayout;
 
 class HomeNavArrangement {
@@ -27,6 +29,8 @@ public:
     void sectionMenu(const QList<BusinessSection>& arranged, const QString& id, const QPoint& global) const;
     // The wide layout's editor; done leaves the editing.
     QWidget* editStrip(const QList<BusinessSection>& all, const std::function<void()>& done) const;
+    // The strip's editor shows the sections given, in the arrangement stored now.
+    void showIn(QWidget* strip, const QList<BusinessSection>& all) const;
     QWidget* editHelp() const;
     // The phone's editor sheet; it follows every change of the central state while it is open.
     void editOnPhone() const;
@@ -34,6 +38,8 @@ public:
 private:
     TabroNavLayout layout(const QList<BusinessSection>& all) const;
     void store(const TabroNavLayout& layout) const;
+    // "Reset menu", in the strip and on the phone alike.
+    TabroButton* resetButton(BoundTexts& texts) const;
 
     QWidget* _screen;
     BusinessController& _controller;

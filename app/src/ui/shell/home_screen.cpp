@@ -819,16 +819,22 @@ void HomeScreen::buildClassic(const Built& built) {
         params.onFold = [this](const QString& group, bool) { fold(group); };
         params.onMenu = [this](const QString& id, const QPoint& global) { sectionMenu(id, global); };
         _tree->setParams(std::move(params));
+    } else if (_editing && _editStrip && _help) {
+        // The strip and its help stay: their words are bound to the language, and the editor
+        // takes the sections as they are now, keeping its rows while their shape stays.
+        _arrangement.showIn(_editStrip, built.all);
     } else {
         tabroEmptyLayout(leftSlot);
         _tree = nullptr;
+        _editStrip = nullptr;
         if (_help) {
             _help->hide();
             _help->deleteLater();
             _help = nullptr;
         }
         if (_editing) {
-            leftSlot->addWidget(_arrangement.editStrip(built.all, [this] { setEditing(false); }));
+            _editStrip = _arrangement.editStrip(built.all, [this] { setEditing(false); });
+            leftSlot->addWidget(_editStrip);
             _tabStrip->hide();
             _windowArea->hide();
             _help = _arrangement.editHelp();

@@ -171,6 +171,8 @@ private:
     WindowArea* _windowArea;
     QHash<QString, int> _windowCounts;
     QWidget* _help = nullptr;
+    // The arrangement's strip while the navigation is being edited.
+    QPointer<QWidget> _editStrip;
     QWidget* _pageArea;
 
     // The chrome's parts a new language re-texts.
