@@ -97,6 +97,16 @@ QStringList navBodies(const FakeServer& server) {
     return bodies;
 }
 
+// Switches the program to Kazakh; Russian again when what it gives back goes.
+[[nodiscard]] auto inKazakh(Home& h) {
+    auto russianAgain = qScopeGuard([] {
+        setAppStrings(stringsFor(u"ru"_qs));
+        tabroAnnounceLanguage();
+    });
+    awaitTask(h.controller().language().choose(u"kk"_qs));
+    return russianAgain;
+}
+
 } // namespace
 
 class HomeScreenTest : public QObject {
@@ -583,6 +593,29 @@ private Q_SLOTS:
         QCOMPARE(note->palette().color(QPalette::WindowText), TabroTheme::of().neutrals.muted);
     }
 
+    // The strip's two buttons stand side by side while their words fit and one above the other
+    // in Kazakh, whose words are longer than the strip: neither is cut short in either language.
+    void theStripsButtonsKeepTheirWordsWhole() {
+        Home h;
+        h.start();
+        h.home()->setEditing(true);
+        QTRY_VERIFY(h.find(u"navEditStrip"_qs));
+        const QPointer<QWidget> strip = h.find(u"navEditStrip"_qs);
+        const QPointer<TabroButton> reset = strip->findChild<TabroButton*>(u"navReset"_qs);
+        const QPointer<TabroButton> done = strip->findChild<TabroButton*>(u"navDone"_qs);
+        QVERIFY(reset && done);
+        const auto whole = [](const TabroButton* button) { return button->width() >= button->sizeHint().width(); };
+        QTRY_VERIFY(whole(reset) && whole(done));
+        QVERIFY(done->x() > reset->geometry().right() && done->y() < reset->geometry().bottom());
+        const auto russianAgain = inKazakh(h);
+        QVERIFY(h.answered());
+        h.settle();
+        QVERIFY(reset && done);
+        QCOMPARE(done->params().label, stringsFor(u"kk"_qs).common().done());
+        QTRY_VERIFY(whole(reset) && whole(done));
+        QVERIFY(done->y() > reset->geometry().bottom());
+    }
+
     void aLanguageSwitchReWordsTheNavigationEditorInPlace_data() { navEditorForms(); }
     // A new language while the navigation is being arranged sets the new words on the widgets
     // shown: the buttons, the help or the sheet's title and note, and the editor's sections and
@@ -624,11 +657,7 @@ private Q_SLOTS:
                     group = g.code;
         QVERIFY(!group.isEmpty());
 
-        const auto russianAgain = qScopeGuard([] {
-            setAppStrings(stringsFor(u"ru"_qs));
-            tabroAnnounceLanguage();
-        });
-        awaitTask(h.controller().language().choose(u"kk"_qs));
+        const auto russianAgain = inKazakh(h);
         QVERIFY(h.answered());
         h.settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -804,11 +833,7 @@ private Q_SLOTS:
         QVERIFY(h.answered());
         const qsizetype requests = h.server.requests().size();
 
-        const auto russianAgain = qScopeGuard([] {
-            setAppStrings(stringsFor(u"ru"_qs));
-            tabroAnnounceLanguage();
-        });
-        awaitTask(h.controller().language().choose(u"kk"_qs));
+        const auto russianAgain = inKazakh(h);
         QVERIFY(h.answered());
         const QString kazakh = sectionOf(u"stock"_qs).name;
         QVERIFY(kazakh != russian);
@@ -901,11 +926,7 @@ private Q_SLOTS:
         const QColor dark = blocks.first()->grab().toImage().pixelColor(blocks.first()->width() / 2, 3);
         QVERIFY2(dark.lightness() < light.lightness() - 60, qPrintable(light.name() + u" then "_qs + dark.name()));
 
-        const auto russianAgain = qScopeGuard([] {
-            setAppStrings(stringsFor(u"ru"_qs));
-            tabroAnnounceLanguage();
-        });
-        awaitTask(h.controller().language().choose(u"kk"_qs));
+        const auto russianAgain = inKazakh(h);
         QVERIFY(h.answered());
         QCoreApplication::processEvents();
         QCOMPARE(stayed(), QString());

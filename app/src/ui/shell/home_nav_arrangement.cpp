@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kWatch = QStringLiteral("watch");
@@ -145,15 +147,25 @@ QWidget* HomeNavArrangement::editStrip(const QList<BusinessSection>& all,
                                        .insets = {}},
                                       strip);
     column->addWidget(editor, 1);
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QBoxLayout(QBoxLayout::LeftToRight);
     BoundTexts& texts = boundTexts(strip);
-    buttons->addWidget(resetButton(texts));
-    buttons->addWidget(texts.text(new TabroButton({.label = {},
-                                                   .action = done,
-                                                   .kind = TabroButtonKind::main,
-                                                   .key = QStringLiteral("navDone")}),
-                                  &TabroStrings::done));
+    TabroButton* reset = resetButton(texts);
+    TabroButton* finish = texts.text(new TabroButton({.label = {},
+                                                      .action = done,
+                                                      .kind = TabroButtonKind::main,
+                                                      .key = QStringLiteral("navDone")}),
+                                     &TabroStrings::done);
+    buttons->addWidget(reset);
+    buttons->addWidget(finish);
     column->addLayout(buttons);
+    // Side by side while both words fit the strip, else one above the other: Kazakh's are longer
+    // than the strip, and side by side they were cut short.
+    texts.bind(strip, [strip, column, buttons, reset, finish](const Strings&) {
+        const QMargins margins = column->contentsMargins();
+        const int room = strip->width() - margins.left() - margins.right();
+        const int needed = reset->sizeHint().width() + finish->sizeHint().width() + std::max(0, buttons->spacing());
+        buttons->setDirection(needed <= room ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    });
     return strip;
 }
 
