@@ -1,6 +1,7 @@
 #pragma once
 // Every widget under a root at one moment, so that a test can show a change kept them all: a
-// switch of language or theme that made a part anew leaves its old widgets gone.
+// switch of language or theme that made a part anew leaves its old widgets gone, and its new
+// ones made.
 //
 //     const KeptWidgets kept(card);
 //     switchAppLanguage(u"kk"_s);
@@ -31,7 +32,22 @@ public:
         return names;
     }
 
+    // The widgets under the root now that were not there at the start, by class and name.
+    QStringList made() const {
+        QStringList names;
+        for (QWidget* widget : _root->findChildren<QWidget*>())
+            if (!held(widget))
+                names.append(nameOf(widget));
+        return names;
+    }
+
 private:
+    bool held(const QWidget* widget) const {
+        for (const Held& h : _held)
+            if (h.widget == widget)
+                return true;
+        return false;
+    }
     // Walks the parents itself: a list's popup is a window of its own, which isAncestorOf stops at.
     bool under(const QWidget* widget) const {
         for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget())

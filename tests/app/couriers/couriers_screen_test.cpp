@@ -715,6 +715,62 @@ private Q_SLOTS:
         QCOMPARE(p.window->findChildren<QWidget*>().size(), before);
     }
 
+    // A poll that brings the records shown leaves the page as it is: the same widgets, nothing
+    // made; one that brings a changed courier words it in the lists already there.
+    void pollsKeepTheLists() {
+        CouriersPage p;
+        openLoaded(p, twoCouriers(), {settlementJson(u"s1"_s, u"Асет"_s, u"KASPI_GOLD_TRANSFER"_s, u"4150.50"_s)});
+        QVERIFY(queuedWorkDone());
+        const QPointer<QWidget> lists = p.find(u"couriersLists"_s);
+        const QPointer<QWidget> settlements = p.find(u"settlements"_s);
+        const QPointer<QWidget> couriers = p.find(u"couriers"_s);
+        const QPointer<QWidget> title = p.find(u"awaitingConfirmation"_s);
+        QVERIFY(lists && settlements && couriers && title);
+        const auto poll = [&p] {
+            const qsizetype asked = p.f->server.count("GET", kSettlementsPath);
+            QVERIFY(QMetaObject::invokeMethod(p.screen->pollTimer(), "timeout"));
+            QTRY_COMPARE(p.f->server.count("GET", kSettlementsPath), asked + 1);
+            QVERIFY(p.settled());
+        };
+        const auto same = [&] {
+            return lists && lists == p.find(u"couriersLists"_s) && settlements && settlements == p.find(u"settlements"_s) &&
+                   couriers && couriers == p.find(u"couriers"_s) && title && title == p.find(u"awaitingConfirmation"_s);
+        };
+
+        const KeptWidgets unchanged(p.window.get());
+        poll();
+        QVERIFY2(unchanged.made().isEmpty(), qPrintable(unchanged.made().join(u", ")));
+        QVERIFY2(unchanged.gone().isEmpty(), qPrintable(unchanged.gone().join(u", ")));
+        QVERIFY(same());
+
+        const KeptWidgets changed(p.window.get());
+        p.routeCouriers({courierJson(u"u1"_s, u"Ерлан"_s, u"BUSY"_s, {{"cashOnHand", "2000.00"}}),
+                         courierJson(u"u2"_s, u"Дана"_s, u"UNAVAILABLE"_s)});
+        poll();
+        QVERIFY(p.labels(u"courier-u2"_s).value(1).startsWith(appStrings().delivery().courierStatus(u"UNAVAILABLE"_s)));
+        QCOMPARE(p.text(u"status-u2"_s), appStrings().delivery().makeAvailable());
+        QVERIFY2(changed.made().isEmpty(), qPrintable(changed.made().join(u", ")));
+        QVERIFY2(changed.gone().isEmpty(), qPrintable(changed.gone().join(u", ")));
+        QVERIFY(same());
+    }
+
+    // Settlements that come with a poll stand above the couriers, whose list stays.
+    void settlementsThatComeStandAbove() {
+        CouriersPage p;
+        openLoaded(p, twoCouriers());
+        const QPointer<QWidget> couriers = p.find(u"couriers"_s);
+        QVERIFY(couriers && !p.find(u"settlements"_s));
+        p.routeSettlements({settlementJson(u"s1"_s, u"Асет"_s, u"KASPI_GOLD_TRANSFER"_s, u"4150.50"_s)});
+        QVERIFY(QMetaObject::invokeMethod(p.screen->pollTimer(), "timeout"));
+        QTRY_VERIFY(p.shows(u"settlement-s1"_s));
+        QVERIFY(p.settled());
+        QVERIFY(couriers && couriers == p.find(u"couriers"_s));
+        QWidget* lists = p.find(u"couriersLists"_s);
+        const auto top = [lists](const QString& name) { return lists->findChild<QWidget*>(name)->mapTo(lists, QPoint()).y(); };
+        QTRY_VERIFY(top(u"awaitingConfirmation"_s) < top(u"settlements"_s));
+        QVERIFY(top(u"settlementsDivider"_s) < top(u"couriers"_s));
+    }
+
     // The status dot: brand colour (its dark accent in the dark theme), info, error, neutral.
     void statusColours() {
         for (const bool dark : {false, true}) {

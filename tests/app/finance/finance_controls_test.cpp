@@ -11,6 +11,9 @@
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/list_dialog.h"
+#include "ui/finance/payroll/payroll_breakdown.h"
+#include "ui/finance/payroll/payroll_dialogs.h"
+#include "ui/common/windows/window_area.h"
 #include "ui/common/money_form_parts.h"
 #include "ui/common/more_menu.h"
 #include "ui/common/period_bar.h"
@@ -31,6 +34,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -327,6 +331,71 @@ private Q_SLOTS:
         QVERIFY(!open.isDone());
         QTest::mouseClick(page->findChild<QWidget*>(u"closeWindow"_qs), Qt::LeftButton);
         QTRY_VERIFY(open.isDone());
+    }
+
+    // A window of lines opened by a page words its title again on a language switch while it
+    // stays open: in the work surface its frame's title, elsewhere the page's own bar; a title
+    // that holds a name keeps the name.
+    void listWindowsFollowTheLanguage() {
+        const auto f = financeFixture({});
+        const PayrollLine line{.employeeName = u"Аружан"_qs};
+        const PayrollComponent component{.kind = u"BASE_HOUR"_qs};
+        struct Case {
+            const char* name;
+            QString key;
+            std::function<QCoro::Task<void>(QWidget*)> open;
+            std::function<QString(const Strings&)> title;
+        };
+        const std::vector<Case> cases{
+            {"payroll control", u"control"_qs,
+             [](QWidget* at) { return PayrollControlWindow::open(at, PayrollControl{}); },
+             [](const Strings& s) { return s.finance().controlTitle(); }},
+            {"payroll sources", u"payrollSources"_qs,
+             [&](QWidget* at) { return PayrollSourcesWindow(*f->controller, at, true, {}).open(at, line, component); },
+             [&](const Strings& s) -> QString {
+                 return u"Аружан: "_qs + PayrollBreakdown::componentTitle(component, s.finance()).toLower();
+             }},
+        };
+        for (const Case& c : cases) {
+            for (const bool framed : {true, false}) {
+                const QString where = QString::fromLatin1(c.name) + (framed ? u" in a frame"_qs : u" alone"_qs);
+                QWidget window;
+                auto* column = new QVBoxLayout(&window);
+                column->setContentsMargins(0, 0, 0, 0);
+                auto* context = new QWidget;
+                WindowArea* area = nullptr;
+                if (framed) {
+                    auto* pages = new QStackedWidget;
+                    pages->addWidget(context);
+                    area = new WindowArea({}, pages, &window);
+                    column->addWidget(area);
+                } else {
+                    column->addWidget(context);
+                }
+                window.resize(1280, 800);
+                window.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&window));
+                TabroSharedTask<void> open(c.open(context));
+                QTRY_VERIFY2(window.findChild<QWidget*>(c.key), qPrintable(where));
+                QWidget* page = window.findChild<QWidget*>(c.key);
+                const auto shownTitle = [&] {
+                    return framed ? window.findChild<QLabel*>(u"windowTitle"_qs)->text()
+                                  : page->findChild<TitledBar*>()->title()->text();
+                };
+                QCOMPARE(shownTitle(), c.title(stringsFor(u"ru"_qs)));
+                QCOMPARE(bool(page->findChild<TitledBar*>()), !framed);
+
+                const auto russianAgain = switchAppLanguage(u"kk"_qs);
+                QVERIFY(queuedWorkDone());
+                QVERIFY2(c.title(stringsFor(u"kk"_qs)) != c.title(stringsFor(u"ru"_qs)), qPrintable(where));
+                QVERIFY2(shownTitle() == c.title(stringsFor(u"kk"_qs)), qPrintable(where + u": "_qs + shownTitle()));
+                if (framed)
+                    area->close(area->windows().first());
+                else
+                    QTest::mouseClick(page->findChild<QWidget*>(u"closeWindow"_qs), Qt::LeftButton);
+                QTRY_VERIFY2(open.isDone(), qPrintable(where));
+            }
+        }
     }
 
     void similarNamesAskOncePerBurst() {

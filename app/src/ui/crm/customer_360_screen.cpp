@@ -452,7 +452,8 @@ void Customer360View::_consentHistory() {
             column->addWidget(label(row, parts.join(u", "_s), 13, 400, Ink::muted));
             rows << row;
         }
-        auto windowCall = listDialog(this, rows, u"consentHistory"_s, t.consentHistory());
+        auto windowCall =
+            listDialog(this, rows, u"consentHistory"_s, [](const Strings& s) { return s.crm().consentHistory(); });
         co_await ticket.step(windowCall);
     });
 }

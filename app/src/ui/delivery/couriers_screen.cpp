@@ -274,7 +274,8 @@ QCoro::Task<void> CouriersScreen::_load(bool quiet) {
         BusinessController* c = &controller();
         auto listsCall = loadGuarded(this, [c] { return readLists(c); }, quiet);
         std::optional<Lists> lists = co_await ticket.step(listsCall);
-        if (!lists)
+        // The same records as shown: the page stays as it is (scroll, focus, the card in hand).
+        if (!lists || (_couriers == lists->couriers && _settlements == lists->settlements))
             co_return;
         _couriers = std::move(lists->couriers);
         _settlements = std::move(lists->settlements);
@@ -282,7 +283,7 @@ QCoro::Task<void> CouriersScreen::_load(bool quiet) {
             tabroDropLater(_pageLoading);
             _pageLoading = nullptr;
         }
-        _rebuild();
+        _showLists();
         Q_EMIT listsChanged();
     });
 }
@@ -410,12 +411,12 @@ QColor CouriersScreen::_color(const QString& status, const TabroTheme& theme) {
 // The lists stay: their titles are bound, and the painted cards take the new words from the
 // state (a card under the pointer or the focus stays).
 void CouriersScreen::retranslate() {
-    if (!_lists || !_couriers)
+    if (!_couriers)
         return;
-    if (auto* settlements = _lists->findChild<TabroCardColumn*>(u"settlements"_s))
-        settlements->setCards(_settlementCards());
-    if (auto* couriers = _lists->findChild<TabroCardColumn*>(u"couriers"_s))
-        couriers->setCards(_courierCards());
+    if (_settlementsColumn)
+        _settlementsColumn->setCards(_settlementCards());
+    if (_couriersColumn)
+        _couriersColumn->setCards(_courierCards());
 }
 
 std::vector<TabroCardValues> CouriersScreen::_settlementCards() {
@@ -437,12 +438,11 @@ std::vector<TabroCardValues> CouriersScreen::_courierCards() {
 // The lists stay: their labels follow the theme, and of the cards only the couriers' status dots
 // hold a theme's colours, so only they are given again (the settlements keep the pointer's card).
 void CouriersScreen::restyle() {
-    auto* couriers = _lists ? _lists->findChild<TabroCardColumn*>(u"couriers"_s) : nullptr;
-    if (couriers && _couriers && couriers->cards().size() == size_t(_couriers->size())) {
-        std::vector<TabroCardValues> cards = couriers->cards();
+    if (_couriersColumn && _couriers && _couriersColumn->cards().size() == size_t(_couriers->size())) {
+        std::vector<TabroCardValues> cards = _couriersColumn->cards();
         for (size_t i = 0; i < cards.size(); ++i)
             cards[i].dot = _color(_couriers->at(qsizetype(i)).status, theme());
-        couriers->setCards(std::move(cards));
+        _couriersColumn->setCards(std::move(cards));
     }
     AppScreen::restyle();
 }
@@ -523,57 +523,79 @@ TabroCardValues CouriersScreen::_courierCard(const Courier& courier) {
     return card;
 }
 
-void CouriersScreen::_rebuild() {
+TabroCardColumn* CouriersScreen::_cardColumn(const QString& key, bool actionsInColumns) {
+    const QMargins padding = pagePadding(this);
+    auto* list = new TabroCardColumn;
+    list->setObjectName(key);
+    // The tiles' actions stand under their texts in a window narrower than 600.
+    list->setLook({.framed = false,
+                   .padding = {16, 8, 16, 8},
+                   .gap = 4,
+                   .actionsUnder = 600 - padding.left() - padding.right(),
+                   .actionsInColumns = actionsInColumns});
+    // At the width it will stand at: the layout's first ask (its size hint) measures every
+    // card, and at the hint's narrow default their lines wrap and are laid out in full.
+    if (const int width = _column->parentWidget()->width() - padding.left() - padding.right(); width > 0)
+        list->resize(width, list->height());
+    return list;
+}
+
+void CouriersScreen::_showLists() {
     if (!_column || !_couriers)
         return;
-    // The lists are made again from the values of the last load; nothing typed lives in them.
     // The cards are painted: a load makes no widget per courier or settlement.
-    if (_lists)
-        dropLater(_lists);
     BoundTexts& texts = boundTexts(this);
-    _lists = new QWidget;
-    _lists->setObjectName(u"couriersLists"_s);
-    auto* column = new QVBoxLayout(_lists);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    const QMargins padding = pagePadding(this);
-    // The tiles' actions stand under their texts in a window narrower than 600.
-    const TabroCardColumn::Look look{.framed = false,
-                                     .padding = {16, 8, 16, 8},
-                                     .gap = 4,
-                                     .actionsUnder = 600 - padding.left() - padding.right()};
-    const auto cards = [&](std::vector<TabroCardValues> values, const QString& key, bool actionsInColumns = false) {
-        auto* list = new TabroCardColumn(_lists);
-        list->setObjectName(key);
-        TabroCardColumn::Look own = look;
-        own.actionsInColumns = actionsInColumns;
-        list->setLook(own);
-        list->setCards(std::move(values));
-        // At the width it will stand at: the layout's first ask (its size hint) measures every
-        // card, and at the hint's narrow default their lines wrap and are laid out in full.
-        if (const int width = _column->parentWidget()->width() - padding.left() - padding.right(); width > 0)
-            list->resize(width, list->height());
-        column->addWidget(list);
-    };
-    if (!_settlements.isEmpty()) {
-        column->addWidget(texts.text(themedLabel(QString(), 16, QFont::DemiBold, textInk, u"awaitingConfirmation"_s),
-                                     &DeliveryTexts::awaitingConfirmation));
-        cards(_settlementCards(), u"settlements"_s);
+    if (!_lists) {
+        _lists = new QWidget;
+        _lists->setObjectName(u"couriersLists"_s);
+        auto* column = new QVBoxLayout(_lists);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(4);
+        _column->insertWidget(0, _lists);
+    }
+    auto* column = qobject_cast<QVBoxLayout*>(_lists->layout());
+
+    if (_settlements.isEmpty()) {
+        dropLater(_settlementsPart);
+        _settlementsColumn = nullptr;
+    } else if (!_settlementsPart) {
+        _settlementsPart = new QWidget;
+        auto* part = new QVBoxLayout(_settlementsPart);
+        part->setContentsMargins(0, 0, 0, 0);
+        part->setSpacing(4);
+        part->addWidget(texts.text(themedLabel(QString(), 16, QFont::DemiBold, textInk, u"awaitingConfirmation"_s),
+                                   &DeliveryTexts::awaitingConfirmation));
+        _settlementsColumn = _cardColumn(u"settlements"_s, false);
+        part->addWidget(_settlementsColumn);
         auto* divider = new TabroDivider;
         divider->setObjectName(u"settlementsDivider"_s);
-        column->addSpacing(8);
-        column->addWidget(divider);
-        column->addSpacing(8);
+        part->addSpacing(8);
+        part->addWidget(divider);
+        part->addSpacing(8);
+        column->insertWidget(0, _settlementsPart);
     }
-    if (_couriers->isEmpty())
-        column->addWidget(
-            texts.text(themedLabel(QString(), 14, QFont::Normal, mutedInk, u"noCouriers"_s), &DeliveryTexts::noCouriers));
-    std::vector<TabroCardValues> couriers = _courierCards();
-    // A courier's status button stands on some cards only, and its text differs: in columns,
-    // the round buttons stand under each other from card to card.
-    if (!couriers.empty())
-        cards(std::move(couriers), u"couriers"_s, true);
-    _column->insertWidget(0, _lists);
+    if (_settlementsColumn)
+        _settlementsColumn->setCards(_settlementCards());
+
+    if (_couriers->isEmpty()) {
+        tabroDropLater(_couriersColumn);
+        _couriersColumn = nullptr;
+        if (!_noCouriers) {
+            _noCouriers = texts.text(themedLabel(QString(), 14, QFont::Normal, mutedInk, u"noCouriers"_s),
+                                     &DeliveryTexts::noCouriers);
+            column->addWidget(_noCouriers);
+        }
+    } else {
+        tabroDropLater(_noCouriers);
+        _noCouriers = nullptr;
+        // A courier's status button stands on some cards only, and its text differs: in columns,
+        // the round buttons stand under each other from card to card.
+        if (!_couriersColumn) {
+            _couriersColumn = _cardColumn(u"couriers"_s, true);
+            column->addWidget(_couriersColumn);
+        }
+        _couriersColumn->setCards(_courierCards());
+    }
     // Shown now, not on the next pass of the loop: what a load brought is there at once.
     _lists->show();
 }

@@ -21,8 +21,10 @@
 
 class BusinessController;
 class PageLoading;
+class QLabel;
 class QTimer;
 class QVBoxLayout;
+class TabroCardColumn;
 class TabroTheme;
 struct TabroCardValues;
 
@@ -36,9 +38,10 @@ public:
     const QList<CourierSettlement>& settlements() const { return _settlements; }
     QTimer* pollTimer() const { return _pollTimer; }
 
-    // Both lists, replaced together. A quiet load shows nothing and drops its failure; it does
-    // not start while a load the user asked for runs (unless the first load's failure stands on
-    // the page); of quiet loads that overlap, the newest wins.
+    // Both lists, replaced together (records equal to those shown change nothing). A quiet load
+    // shows nothing and drops its failure; it does not start while a load the user asked for
+    // runs (unless the first load's failure stands on the page); of quiet loads that overlap,
+    // the newest wins.
     QCoro::Task<void> _load(bool quiet = false);
     QCoro::Task<void> _status(Courier courier);
     QCoro::Task<void> _vehicle(Courier courier);
@@ -56,7 +59,10 @@ protected:
     void restyle() override;
 
 private:
-    void _rebuild();
+    // Gives the lists the records of the last load: the parts stay, their cards are replaced;
+    // a part is made when it first has something to show and dropped when it has nothing.
+    void _showLists();
+    TabroCardColumn* _cardColumn(const QString& key, bool actionsInColumns);
     std::vector<TabroCardValues> _settlementCards();
     std::vector<TabroCardValues> _courierCards();
     TabroCardValues _settlementCard(const CourierSettlement& settlement);
@@ -74,6 +80,10 @@ private:
     PageLoading* _pageLoading = nullptr;
     QVBoxLayout* _column = nullptr;
     QWidget* _lists = nullptr;
+    QWidget* _settlementsPart = nullptr;
+    TabroCardColumn* _settlementsColumn = nullptr;
+    TabroCardColumn* _couriersColumn = nullptr;
+    QLabel* _noCouriers = nullptr;
 };
 
 // The reconciliation's window: kind "COURIER_RECONCILIATION", reference {userId}.

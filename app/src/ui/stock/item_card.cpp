@@ -646,8 +646,8 @@ QCoro::Task<void> ItemCard::_setActive(bool active) {
                 auto* text = new QLabel(warning);
                 text->setTextFormat(Qt::PlainText);
                 text->setWordWrap(true);
-                auto warnCall =
-                    listDialog(this, {text}, QStringLiteral("itemOffWarning"), t.removedTitle(name));
+                auto warnCall = listDialog(this, {text}, QStringLiteral("itemOffWarning"),
+                                           [name](const Strings& s) { return s.items().removedTitle(name); });
                 co_await ticket.step(warnCall);
             }
             if (_params.onSaved) {

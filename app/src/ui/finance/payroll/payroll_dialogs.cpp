@@ -216,7 +216,7 @@ QCoro::Task<bool> PayrollNewPeriodDialog::open(QWidget* context) const {
 // ---- Control -----------------------------------------------------------------------------------
 
 QCoro::Task<void> PayrollControlWindow::open(QWidget* context, const PayrollControl& control) {
-    return listDialog(context, _parts(control), u"control"_s, Strings::of(context).finance().controlTitle());
+    return listDialog(context, _parts(control), u"control"_s, [](const Strings& s) { return s.finance().controlTitle(); });
 }
 
 QList<QWidget*> PayrollControlWindow::_parts(const PayrollControl& control) {
@@ -402,11 +402,11 @@ QList<QWidget*> PayrollSourcesWindow::_parts(const PayrollComponent& component,
 
 QCoro::Task<void> PayrollSourcesWindow::open(QWidget* context, const PayrollLine& line,
                                              const PayrollComponent& component) const {
-    const FinanceTexts& t = Strings::of(context).finance();
     auto window = std::make_shared<QPointer<QWidget>>();
     QList<QWidget*> parts = _parts(component, window);
-    const QString title =
-        line.employeeName + u": "_s + PayrollBreakdown::componentTitle(component, t).toLower();
+    const auto title = [name = line.employeeName, component](const Strings& s) -> QString {
+        return name + u": "_s + PayrollBreakdown::componentTitle(component, s.finance()).toLower();
+    };
     return listDialog(context, parts, u"payrollSources"_s, title);
 }
 

@@ -412,7 +412,6 @@ void CashflowScreen::_body(QVBoxLayout* column) {
 void CashflowScreen::_openPeriod(const CashflowPeriod& row) {
     const FinanceTexts& t = Strings::of(this).finance();
     const QString period = row.period;
-    const QString label = _period(period, Strings::of(this).common());
     const QList<CashflowLine>& lines = row.lines;
     QList<QWidget*> controls;
     controls << themedLabel(lines.isEmpty() ? t.noMovements() : t.cfPeriodHint(), 13, 400, mutedInk,
@@ -431,7 +430,8 @@ void CashflowScreen::_openPeriod(const CashflowPeriod& row) {
         list->setObjectName(u"cfPeriodLines"_s);
         controls << list;
     }
-    spawn(listDialog(this, controls, u"cfPeriod"_s, t.cfPeriodTitle(label)), u"cashflow period"_s);
+    const auto title = [period](const Strings& s) { return s.finance().cfPeriodTitle(_period(period, s.common())); };
+    spawn(listDialog(this, controls, u"cfPeriod"_s, title), u"cashflow period"_s);
 }
 
 void CashflowScreen::_drill(const CashflowLine& line, const std::optional<QString>& period) {
@@ -449,8 +449,10 @@ void CashflowScreen::_drill(const CashflowLine& line, const std::optional<QStrin
         if (!answer)
             co_return;
         const FinanceTexts& t = Strings::of(this).finance();
-        const QString when = period ? _period(*period, Strings::of(this).common())
-                                    : periodText(_from.date(), _to.date(), &t);
+        // The line's name as it came; the period in the words of the language now.
+        const auto title = [name = line.name, period, from = _from.date(), to = _to.date()](const Strings& s) -> QString {
+            return name + u", "_s + (period ? _period(*period, s.common()) : periodText(from, to, &s.finance()));
+        };
         const QList<CashflowOperation>& items = answer->items;
         const bool truncated = answer->truncated;
         QList<QWidget*> controls;
@@ -481,7 +483,7 @@ void CashflowScreen::_drill(const CashflowLine& line, const std::optional<QStrin
         auto* list = new TabroRowList(std::move(rows));
         list->setObjectName(u"cfDrillRows"_s);
         controls << list;
-        auto windowCall = listDialog(this, controls, u"cfDrill"_s, line.name + u", "_s + when);
+        auto windowCall = listDialog(this, controls, u"cfDrill"_s, title);
         co_await ticket.step(windowCall);
     });
 }
@@ -525,7 +527,7 @@ void CashflowScreen::_operation(const QString& transactionId) {
             open->setAction([open, order] { spawn(openWindow(open, order), u"cashflow order"_s); });
             controls << open;
         }
-        auto windowCall = listDialog(this, controls, u"cfOperation"_s, t.operation());
+        auto windowCall = listDialog(this, controls, u"cfOperation"_s, [](const Strings& s) { return s.finance().operation(); });
         co_await ticket.step(windowCall);
     });
 }
