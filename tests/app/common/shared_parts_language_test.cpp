@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -272,6 +273,36 @@ private Q_SLOTS:
         // Back at the list the tab takes its section's own title again.
         place->setDocument(nullptr);
         QTRY_COMPARE(said->title(), std::nullopt);
+    }
+
+    // Two lists of one section tab, each with a document open: the tab names the one shown, also
+    // after the language changes behind it, and the other once it shows again.
+    void theTabNamesTheDocumentShownInIt() {
+        const Strings& kk = stringsFor(u"kk"_s);
+        const auto listOf = [](const QString& type) {
+            return [type](const Strings& s) { return s.docs().kinds(type).value_or(QString()); };
+        };
+        QWidget tab;
+        auto* said = new OpenDocument(&tab);
+        auto* pages = new QStackedWidget;
+        (new QVBoxLayout(&tab))->addWidget(pages);
+        auto* counts = new DocPlace(new QLabel(u"counts"_s), listOf(u"INVENTORY"_s), [] {});
+        auto* acts = new DocPlace(new QLabel(u"acts"_s), listOf(u"WRITE_OFF"_s), [] {});
+        pages->addWidget(counts);
+        pages->addWidget(acts);
+        tab.show();
+        counts->setDocument(new QLabel(u"count"_s));
+        QTRY_COMPARE(said->title(), std::optional<QString>(listOf(u"INVENTORY"_s)(stringsFor(u"ru"_s))));
+        pages->setCurrentWidget(acts);
+        acts->setDocument(new QLabel(u"act"_s));
+        QTRY_COMPARE(said->title(), std::optional<QString>(listOf(u"WRITE_OFF"_s)(stringsFor(u"ru"_s))));
+
+        const auto kazakh = switchAppLanguage(u"kk"_s);
+        QTRY_COMPARE(said->title(), std::optional<QString>(listOf(u"WRITE_OFF"_s)(kk)));
+        QCoreApplication::processEvents();
+        QCOMPARE(said->title(), std::optional<QString>(listOf(u"WRITE_OFF"_s)(kk)));
+        pages->setCurrentWidget(counts);
+        QTRY_COMPARE(said->title(), std::optional<QString>(listOf(u"INVENTORY"_s)(kk)));
     }
 
     // The save button keeps the label it was made with only where that is no text of the
