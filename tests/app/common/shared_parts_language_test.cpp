@@ -1,8 +1,12 @@
 // The shared parts of cards and list pages read as in the language the user switched to: the
-// caption over a narrow card and the save bar's button, which were made once in the old one.
+// caption over a narrow card, the breadcrumb over a document opened from its list and the tab's
+// title for it, and the save bar's button, which were made once in the old one.
 #include "app_language.h"
 #include "tab_strip_check.h"
 #include "test_main.h"
+#include "i18n/stock/stock_docs_texts.h"
+#include "i18n/stock/stock_texts.h"
+#include "ui/common/announcers.h"
 #include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/choice_row.h"
@@ -12,6 +16,7 @@
 #include "ui/common/page.h"
 #include "ui/common/plain_table.h"
 #include "ui/common/section_tabs.h"
+#include "ui/stock/doc_frame.h"
 #include "widgets/controls.h"
 #include "widgets/master_detail.h"
 #include "widgets/screen_parts.h"
@@ -19,7 +24,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -226,6 +234,75 @@ private Q_SLOTS:
         QVERIFY(!pages[0]->isVisible());
         if (strip)
             QVERIFY(marksTab(shownStrip(tabs), 2) && !marksTab(shownStrip(tabs), 0));
+    }
+
+    // A count opened from its list: the link back to "Инвентаризации", the document's own crumb
+    // and the section tab's title are worded again in place, with the document still open.
+    void aDocumentsBreadcrumbAndTabTitleFollowTheLanguage() {
+        const Strings& ru = stringsFor(u"ru"_s);
+        const Strings& kk = stringsFor(u"kk"_s);
+        const auto listOf = [](const Strings& s) { return s.docs().kinds(u"INVENTORY"_s).value_or(QString()); };
+        const auto documentOf = [](const Strings& s) -> QString { return s.stock().fullCount() + u" 12"_s; };
+        QVERIFY(listOf(ru) != listOf(kk));
+        QVERIFY(documentOf(ru) != documentOf(kk));
+
+        QWidget tab;
+        auto* said = new OpenDocument(&tab);
+        auto* place = new DocPlace(new QLabel(u"list"_s), listOf, [] {}, &tab);
+        (new QVBoxLayout(&tab))->addWidget(place);
+        tab.show();
+        auto* document = new QLabel(u"count"_s);
+        place->setDocument(document, documentOf);
+        auto* link = place->findChild<QPushButton*>(u"docCrumbList"_s);
+        auto* crumb = place->findChild<QLabel*>(u"docCrumbTitle"_s);
+        auto* back = place->findChild<QToolButton*>(u"masterBack"_s);
+        QVERIFY(link && crumb && back);
+        QTRY_COMPARE(said->title(), std::optional<QString>(listOf(ru) + u" › "_s + documentOf(ru)));
+        {
+            const auto kazakh = switchAppLanguage(u"kk"_s);
+            QCOMPARE(link->text(), listOf(kk));
+            QCOMPARE(crumb->text(), u"  ›  "_s + documentOf(kk));
+            QCOMPARE(back->toolTip(), kk.common().back());
+            QTRY_COMPARE(said->title(), std::optional<QString>(listOf(kk) + u" › "_s + documentOf(kk)));
+            QCOMPARE(place->findChild<QPushButton*>(u"docCrumbList"_s), link);
+            QCOMPARE(place->findChild<QLabel*>(u"docCrumbTitle"_s), crumb);
+            QCOMPARE(place->document(), document);
+        }
+        QCOMPARE(link->text(), listOf(ru));
+        QTRY_COMPARE(said->title(), std::optional<QString>(listOf(ru) + u" › "_s + documentOf(ru)));
+        // Back at the list the tab takes its section's own title again.
+        place->setDocument(nullptr);
+        QTRY_COMPARE(said->title(), std::nullopt);
+    }
+
+    // Two lists of one section tab, each with a document open: the tab names the one shown, also
+    // after the language changes behind it, and the other once it shows again.
+    void theTabNamesTheDocumentShownInIt() {
+        const Strings& kk = stringsFor(u"kk"_s);
+        const auto listOf = [](const QString& type) {
+            return [type](const Strings& s) { return s.docs().kinds(type).value_or(QString()); };
+        };
+        QWidget tab;
+        auto* said = new OpenDocument(&tab);
+        auto* pages = new QStackedWidget;
+        (new QVBoxLayout(&tab))->addWidget(pages);
+        auto* counts = new DocPlace(new QLabel(u"counts"_s), listOf(u"INVENTORY"_s), [] {});
+        auto* acts = new DocPlace(new QLabel(u"acts"_s), listOf(u"WRITE_OFF"_s), [] {});
+        pages->addWidget(counts);
+        pages->addWidget(acts);
+        tab.show();
+        counts->setDocument(new QLabel(u"count"_s));
+        QTRY_COMPARE(said->title(), std::optional<QString>(listOf(u"INVENTORY"_s)(stringsFor(u"ru"_s))));
+        pages->setCurrentWidget(acts);
+        acts->setDocument(new QLabel(u"act"_s));
+        QTRY_COMPARE(said->title(), std::optional<QString>(listOf(u"WRITE_OFF"_s)(stringsFor(u"ru"_s))));
+
+        const auto kazakh = switchAppLanguage(u"kk"_s);
+        QTRY_COMPARE(said->title(), std::optional<QString>(listOf(u"WRITE_OFF"_s)(kk)));
+        QCoreApplication::processEvents();
+        QCOMPARE(said->title(), std::optional<QString>(listOf(u"WRITE_OFF"_s)(kk)));
+        pages->setCurrentWidget(counts);
+        QTRY_COMPARE(said->title(), std::optional<QString>(listOf(u"INVENTORY"_s)(kk)));
     }
 
     // The save button keeps the label it was made with only where that is no text of the

@@ -185,11 +185,11 @@ private Q_SLOTS:
         auto* list = new QLabel(u"список"_s);
         DocPlace* place = nullptr;
         place = new DocPlace(
-            list, u"Списания"_s, [&] { place->setDocument(nullptr); }, window.get());
+            list, [](const Strings&) { return u"Списания"_s; }, [&] { place->setDocument(nullptr); }, window.get());
         window->resize(800, 600);
         place->resize(800, 600);
         window->show();
-        place->setDocument(new QLabel(u"документ"_s), u"Акт 12/3"_s);
+        place->setDocument(new QLabel(u"документ"_s), [](const Strings&) { return u"Акт 12/3"_s; });
         QCoreApplication::processEvents();
         QCOMPARE(place->tabTitle(), std::optional<QString>(u"Списания › Акт 12/3"_s));
         QTRY_COMPARE(tab->title(), std::optional<QString>(u"Списания › Акт 12/3"_s));
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(place, &again);
         QVERIFY(!again.isAccepted());
 
-        place->setDocument(new QLabel(u"документ"_s), QString());
+        place->setDocument(new QLabel(u"документ"_s), [](const Strings&) { return QString(); });
         QCOMPARE(place->tabTitle(), std::optional<QString>(u"Списания"_s));
         QVERIFY(!place->findChild<QLabel*>(u"docCrumbTitle"_s));
         QVERIFY(place->findChild<QWidget*>(u"masterBack"_s));

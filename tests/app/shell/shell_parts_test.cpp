@@ -9,8 +9,11 @@
 #include "test_main.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/app_screen.h"
+#include "i18n/stock/stock_docs_texts.h"
+#include "i18n/stock/stock_texts.h"
 #include "ui/common/announcers.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/choice_row.h"
 #include "ui/common/classic/classic.h"
@@ -21,6 +24,7 @@
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/section_tabs.h"
+#include "widgets/controls.h"
 #include "widgets/workspace.h"
 #include "widgets/overlay.h"
 #include "widgets/states.h"
@@ -38,6 +42,7 @@
 #include <QVBoxLayout>
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 
 namespace {
 LeaveCheck checkAnswering(bool answer) {
@@ -890,6 +895,36 @@ private Q_SLOTS:
         QCOMPARE(bar->value(), place);
         QCOMPARE(chosen->palette().color(QPalette::Window), t.neutrals.background);
         QCOMPARE(other->findChild<QLabel*>("classicTabLabel")->palette().color(QPalette::WindowText), t.neutrals.text);
+    }
+
+    // A document's buttons worded again in a new language take their whole new widths in the bar,
+    // side by side, instead of the old words' widths with the new words cut short.
+    void aBarsButtonsTakeTheirNewWidths() {
+        const Strings& ru = stringsFor(u"ru"_s);
+        const Strings& kk = stringsFor(u"kk"_s);
+        QVERIFY(ru.docs().more() != kk.docs().more());
+        QWidget window;
+        BoundTexts& texts = boundTexts(&window);
+        auto* more = texts.text(new TabroButton({.action = [] {}, .compact = true, .key = u"more"_s}),
+                                &DocsTexts::more);
+        auto* cancel = texts.text(new TabroButton({.action = [] {}, .compact = true, .key = u"cancel"_s}),
+                                  &StockTexts::cancelCount);
+        auto* bar = new ClassicBar({more, cancel});
+        (new QVBoxLayout(&window))->addWidget(bar);
+        window.resize(900, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto placedWhole = [&] {
+            return more->width() == more->sizeHint().width() && cancel->width() == cancel->sizeHint().width() &&
+                   cancel->x() > more->geometry().right();
+        };
+        QTRY_VERIFY(placedWhole());
+        const int before = more->width();
+
+        const auto kazakh = switchAppLanguage(u"kk"_s);
+        QCOMPARE(more->params().label, kk.docs().more());
+        QVERIFY(more->sizeHint().width() != before);
+        QTRY_VERIFY(placedWhole());
     }
 };
 

@@ -10,6 +10,15 @@ template <typename Marker> Marker* markerOf(const QWidget* context) {
             return marker;
     return nullptr;
 }
+
+// Put out of sight inside its tab (another page of a stack shows), not merely not shown yet or
+// in a tab that is not the current one.
+bool hiddenWithinTab(const QWidget* page, const QObject* tab) {
+    for (const QWidget* w = page; w && w != tab; w = w->parentWidget())
+        if (w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            return true;
+    return false;
+}
 } // namespace
 
 OpenDocument::OpenDocument(QWidget* tabPage) : QObject(tabPage) {
@@ -87,7 +96,8 @@ void SayDocument::setTitle(std::optional<QString> title) {
 }
 
 bool SayDocument::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == _page && event->type() == QEvent::ParentChange)
+    const QEvent::Type type = event->type();
+    if (watched == _page && (type == QEvent::ParentChange || type == QEvent::Show || type == QEvent::Hide))
         announce();
     return QObject::eventFilter(watched, event);
 }
@@ -95,8 +105,13 @@ bool SayDocument::eventFilter(QObject* watched, QEvent* event) {
 void SayDocument::announce() {
     _document = OpenDocument::of(_page);
     QTimer::singleShot(0, this, [this] {
-        if (_document && _page)
+        if (!_document || !_page)
+            return;
+        // A page kept behind another of its tab neither names the tab nor keeps its name there.
+        if (!hiddenWithinTab(_page, _document->parent()))
             _document->setTitle(_title);
+        else if (_title && _document->title() == _title)
+            _document->setTitle(std::nullopt);
     });
 }
 

@@ -61,7 +61,8 @@ private:
 };
 
 // Tells the section tab the title of the document open in the page (none clears it); when the
-// page goes, the title is cleared unless another page set another one meanwhile.
+// page goes, or is put behind another page of its tab, the title is cleared unless another page
+// set another one meanwhile, and it is told again when the page shows.
 class SayDocument : public QObject {
     Q_OBJECT
 public:

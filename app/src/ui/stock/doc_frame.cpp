@@ -447,7 +447,7 @@ void DocFrame::openMore() {
 
 // ---- DocPlace ------------------------------------------------------------------------------
 
-DocPlace::DocPlace(QWidget* list, QString listTitle, std::function<void()> onBack, QWidget* parent)
+DocPlace::DocPlace(QWidget* list, TextOf listTitle, std::function<void()> onBack, QWidget* parent)
     : TabroControl(parent), _list(list), _listTitle(std::move(listTitle)), _onBack(std::move(onBack)) {
     setObjectName(u"docPlace"_s);
     setFocusPolicy(Qt::StrongFocus);
@@ -461,12 +461,18 @@ DocPlace::DocPlace(QWidget* list, QString listTitle, std::function<void()> onBac
 DocPlace::~DocPlace() = default;
 
 std::optional<QString> DocPlace::tabTitle() const {
-    if (!_document)
-        return std::nullopt;
-    return _documentTitle.isEmpty() ? _listTitle : _listTitle + u" › "_s + _documentTitle;
+    return tabTitleIn(Strings::of(this));
 }
 
-void DocPlace::setDocument(QWidget* document, QString documentTitle) {
+std::optional<QString> DocPlace::tabTitleIn(const Strings& strings) const {
+    if (!_document)
+        return std::nullopt;
+    const QString list = _listTitle(strings);
+    const QString document = _documentTitle ? _documentTitle(strings) : QString();
+    return document.isEmpty() ? list : list + u" › "_s + document;
+}
+
+void DocPlace::setDocument(QWidget* document, TextOf documentTitle) {
     delete _crumbs;
     _crumbs = nullptr;
     if (_document && _document != document)
@@ -483,14 +489,15 @@ void DocPlace::setDocument(QWidget* document, QString documentTitle) {
     auto* row = new QHBoxLayout(_crumbs);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
-    auto* backButton = new QToolButton;
+    BoundTexts& texts = boundTexts(this);
+    auto* backButton = new QToolButton(_crumbs);
     backButton->setObjectName(u"masterBack"_s);
     backButton->setIcon(TabroIcon::named(u"arrow_back").toIcon());
-    backButton->setToolTip(TabroStrings::of(this).back());
+    texts.toolTip(backButton, &TabroStrings::back);
     backButton->setAutoRaise(true);
     connect(backButton, &QToolButton::clicked, this, [this] { back(); });
     row->addWidget(backButton);
-    auto* listLink = new QPushButton(_listTitle);
+    auto* listLink = texts.text(new QPushButton(_crumbs), _listTitle);
     listLink->setObjectName(u"docCrumbList"_s);
     listLink->setFlat(true);
     listLink->setCursor(Qt::PointingHandCursor);
@@ -502,8 +509,10 @@ void DocPlace::setDocument(QWidget* document, QString documentTitle) {
     });
     connect(listLink, &QPushButton::clicked, this, [this] { back(); });
     row->addWidget(listLink);
-    if (!_documentTitle.isEmpty()) {
-        auto* title = new QLabel(u"  ›  "_s + _documentTitle);
+    if (_documentTitle && !_documentTitle(Strings::of(this)).isEmpty()) {
+        auto* title = texts.text(new QLabel(_crumbs), [words = _documentTitle](const Strings& s) -> QString {
+            return u"  ›  "_s + words(s);
+        });
         title->setObjectName(u"docCrumbTitle"_s);
         followTheme(title, 14, 400, mutedInk);
         row->addWidget(title);
@@ -513,7 +522,8 @@ void DocPlace::setDocument(QWidget* document, QString documentTitle) {
     _layout->insertWidget(0, _crumbs);
     _layout->addWidget(document, 1);
     document->show();
-    _say->setTitle(tabTitle());
+    // The tab's title is worded again with the crumbs, for as long as they stand.
+    texts.bind(_crumbs, [this](const Strings& s) { _say->setTitle(tabTitleIn(s)); });
 }
 
 bool DocPlace::back() {

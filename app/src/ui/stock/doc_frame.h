@@ -4,6 +4,7 @@
 // label-over-value fact. Forms follow the page's width class through WidthSteps, which the document
 // list uses too.
 
+#include "ui/common/bound_texts.h"
 #include "ui/stock/doc_template.h"
 #include "widgets/context_menu.h"
 
@@ -107,16 +108,17 @@ private:
 };
 
 // A list page that shows an open document in its place, under a breadcrumb back to the list.
+// The titles are texts, not words: the breadcrumb and the section tab follow the language.
 class DocPlace : public TabroControl {
     Q_OBJECT
 public:
-    DocPlace(QWidget* list, QString listTitle, std::function<void()> onBack, QWidget* parent = nullptr);
+    DocPlace(QWidget* list, TextOf listTitle, std::function<void()> onBack, QWidget* parent = nullptr);
     ~DocPlace() override;
     // Shows the document (none: the list again); the place takes the page and drops the last.
-    void setDocument(QWidget* document, QString documentTitle = {});
+    void setDocument(QWidget* document, TextOf documentTitle = {});
     QWidget* document() const { return _document; }
     QWidget* list() const { return _list; }
-    // The title told to the section tab around: none while the list shows.
+    // The title told to the section tab around, in the language shown: none while the list shows.
     std::optional<QString> tabTitle() const;
 
 protected:
@@ -125,11 +127,12 @@ protected:
 
 private:
     bool back();
+    std::optional<QString> tabTitleIn(const Strings& strings) const;
     QWidget* _list;
-    QString _listTitle;
+    TextOf _listTitle;
     std::function<void()> _onBack;
     QPointer<QWidget> _document;
-    QString _documentTitle;
+    TextOf _documentTitle;
     QWidget* _crumbs = nullptr;
     QVBoxLayout* _layout;
     SayDocument* _say;

@@ -28,6 +28,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The list's name, the breadcrumb back to it and the tab's title.
+QString documentsTitle(const Strings& s, const QString& type) {
+    return s.docs().kinds(type).value_or(s.stock().documentType(type));
+}
+
 const QString kNoRevenue = u"NO_REVENUE"_s;
 const QString kWriteOff = u"WRITE_OFF"_s;
 // A load drops the page asked before it; a page asked during a load is its next page.
@@ -75,7 +80,7 @@ DocumentsTab::DocumentsTab(BusinessController& controller, Warehouse warehouse, 
     layout->setContentsMargins(0, 0, 0, 0);
     _list = new DocList(controller, _listParams());
     _place = new DocPlace(
-        _list, _title(), [this] { _back(); }, this);
+        _list, [type = _type](const Strings& s) { return documentsTitle(s, type); }, [this] { _back(); }, this);
     layout->addWidget(_place);
     // Kept documents come, turn refused and go with the queue, without a reload.
     connect(&controller.stockQueue(), &StockQueue::changed, this, [this] { _refresh(); });
@@ -91,8 +96,7 @@ const BranchClock& DocumentsTab::_clock() const {
 }
 
 QString DocumentsTab::_title() const {
-    const Strings& s = Strings::of(this);
-    return s.docs().kinds(_type).value_or(s.stock().documentType(_type));
+    return documentsTitle(Strings::of(this), _type);
 }
 
 bool DocumentsTab::_namesWarehouses() const {

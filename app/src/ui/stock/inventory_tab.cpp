@@ -52,7 +52,8 @@ InventoryTab::InventoryTab(BusinessController& controller, Warehouse warehouse, 
         controller,
         DocListParams{.title = Strings::of(this).docs().kinds(u"INVENTORY"_s).value_or(QString())});
     _place = new DocPlace(
-        _list, _list->params().title, [this] { _back(); }, this);
+        _list, [](const Strings& s) { return s.docs().kinds(u"INVENTORY"_s).value_or(QString()); },
+        [this] { _back(); }, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_place);

@@ -137,7 +137,9 @@ ProductionTab::ProductionTab(BusinessController& c, QWidget* parent) : AppScreen
     connect(refresh, &QShortcut::activated, this, [this] { spawn(load(), u"production"_s); });
 
     _list = new DocList(c, DocListParams{.title = Strings::of(this).docs().kinds(u"PRODUCTION"_s).value_or(QString())});
-    _place = new DocPlace(_list, _list->params().title, [this] { closeBatch(); }, _body);
+    _place = new DocPlace(
+        _list, [](const Strings& s) { return s.docs().kinds(u"PRODUCTION"_s).value_or(QString()); },
+        [this] { closeBatch(); }, _body);
     _place->setObjectName(u"batchPlace"_s);
     bodyLayout->addWidget(_place, 1);
     _layout->addWidget(_body, 1);
@@ -751,7 +753,7 @@ void ProductionTab::closeBatch() {
 void ProductionTab::_showBatch() {
     if (!_openBatch)
         return;
-    _place->setDocument(_batchFrame(), _openBatch->outputItemName);
+    _place->setDocument(_batchFrame(), [name = _openBatch->outputItemName](const Strings&) { return name; });
 }
 
 QWidget* ProductionTab::_batchFrame() {

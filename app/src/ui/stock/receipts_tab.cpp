@@ -54,9 +54,9 @@ ReceiptsTab::ReceiptsTab(BusinessController& controller, Warehouse warehouse, QW
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     _list = new DocList(controller, _listParams());
-    const QString title = Strings::of(this).docs().kinds(u"RECEIPT"_s).value_or(QString());
     _place = new DocPlace(
-        _list, title, [this] { spawn(select(std::nullopt), u"receipts back"_s); }, this);
+        _list, [](const Strings& s) { return s.docs().kinds(u"RECEIPT"_s).value_or(QString()); },
+        [this] { spawn(select(std::nullopt), u"receipts back"_s); }, this);
     layout->addWidget(_place);
     // A purchase order's goods receipt asked for this warehouse opens once the page is loaded.
     if (const auto& request = controller.receiptRequest; request && request->warehouseId == _whId)
@@ -415,28 +415,27 @@ void ReceiptsTab::_showDetail() {
         _detailKey.clear();
         return;
     }
-    const Strings& s = Strings::of(this);
     const Pick pick = *_selection;
     QString key;
-    QString title;
+    TextOf title;
     std::function<QWidget*()> make;
     const std::optional<StockDocument> listed = pick.id ? _listed(*pick.id) : std::nullopt;
     if (listed)
-        title = s.goods().docNo(u"RECEIPT"_s, listed->docNo);
+        title = [docNo = listed->docNo](const Strings& s) { return s.goods().docNo(u"RECEIPT"_s, docNo); };
     switch (pick.kind) {
     case Kind::fresh:
         key = _freshKey.value_or(u"card-new-"_s + QString::number(_newCards));
-        title = s.docs().newTitle(u"RECEIPT"_s).value_or(QString());
+        title = [](const Strings& s) { return s.docs().newTitle(u"RECEIPT"_s).value_or(QString()); };
         make = [this, key] { return _card(std::nullopt, std::nullopt, key); };
         break;
     case Kind::fix:
         key = u"card-fix-"_s + pick.id.value_or(QString());
-        title = s.stock().fxTitle();
+        title = [](const Strings& s) { return s.stock().fxTitle(); };
         make = [this, key] { return _card(std::nullopt, _fixing, key); };
         break;
     case Kind::order: {
         key = u"card-order-"_s + pick.id.value_or(QString());
-        title = s.menu().receiptHead();
+        title = [](const Strings& s) { return s.menu().receiptHead(); };
         const QString id = pick.id.value_or(QString());
         make = [this, id, key] {
             GoodsReceiptScreen::Order order{.warehouseName = _warehouse.name};

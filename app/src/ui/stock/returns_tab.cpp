@@ -23,9 +23,9 @@ ReturnsTab::ReturnsTab(BusinessController& controller, Warehouse warehouse, QWid
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     _list = new DocList(controller, _listParams());
-    const QString title = Strings::of(this).docs().kinds(u"SUPPLIER_RETURN"_s).value_or(QString());
     _place = new DocPlace(
-        _list, title, [this] { close(); }, this);
+        _list, [](const Strings& s) { return s.docs().kinds(u"SUPPLIER_RETURN"_s).value_or(QString()); },
+        [this] { close(); }, this);
     layout->addWidget(_place);
     spawn(load(), u"returns load"_s);
 }
@@ -125,11 +125,14 @@ void ReturnsTab::_showDetail() {
     if (key == _detailKey && _place->document())
         return;
     _detailKey = key;
-    const Strings& s = Strings::of(this);
-    QString title = s.docs().kind(u"SUPPLIER_RETURN"_s).value_or(QString());
+    std::optional<QString> number;
     for (const SupplierReturn& r : _returns.value_or(QList<SupplierReturn>()))
         if (r.id == *_openId)
-            title = QString(title + u' ' + shortDocumentNo(r.number.value_or(QString()))).trimmed();
+            number = shortDocumentNo(r.number.value_or(QString()));
+    const auto title = [number](const Strings& s) -> QString {
+        const QString kind = s.docs().kind(u"SUPPLIER_RETURN"_s).value_or(QString());
+        return number ? QString(kind + u' ' + *number).trimmed() : kind;
+    };
     // The card lives in the place, a child of the tab: it never outlives it.
     auto* card =
         new ReturnScreen(controller(), *_openId, _openAction, [this](const QString& other) { open(other); });

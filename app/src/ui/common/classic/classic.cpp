@@ -581,6 +581,16 @@ QSize ClassicBar::sizeHint() const {
     return {width, place(std::max(width, 1), false)};
 }
 
+bool ClassicBar::event(QEvent* event) {
+    // A control worded again (a new language) asks for another size: the bar places them anew,
+    // since no layout of its own would.
+    if (event->type() == QEvent::LayoutRequest) {
+        place(width(), true);
+        updateGeometry();
+    }
+    return TabroControl::event(event);
+}
+
 void ClassicBar::resizeEvent(QResizeEvent* event) {
     TabroControl::resizeEvent(event);
     place(width(), true);
