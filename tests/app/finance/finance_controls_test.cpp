@@ -12,6 +12,7 @@
 #include "ui/finance/finance_common.h"
 #include "ui/finance/list_dialog.h"
 #include "ui/finance/payroll/payroll_breakdown.h"
+#include "ui/finance/amount_texts.h"
 #include "ui/finance/payroll/payroll_dialogs.h"
 #include "ui/common/windows/window_area.h"
 #include "ui/common/money_form_parts.h"
@@ -329,6 +330,52 @@ private Q_SLOTS:
         QVERIFY(page);
         QCOMPARE(page->findChild<TitledBar*>()->title()->text(), u"Остатки"_qs);
         QVERIFY(!open.isDone());
+        QTest::mouseClick(page->findChild<QWidget*>(u"closeWindow"_qs), Qt::LeftButton);
+        QTRY_VERIFY(open.isDone());
+    }
+
+    // The sources window words its lines again on a language switch while it stays open: the
+    // sum over the component's note, the table's headings and its empty line, in the same widgets.
+    void theSourcesWindowFollowsTheLanguage() {
+        const auto f = financeFixture({});
+        const PayrollLine line{.employeeName = u"Аружан"_qs};
+        const PayrollComponent component{.kind = u"BASE_HOUR"_qs, .amount = u"12000"_qs};
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* context = new QWidget;
+        column->addWidget(context);
+        window.resize(1280, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TabroSharedTask<void> open(PayrollSourcesWindow(*f->controller, context, true, {}).open(context, line, component));
+        QTRY_VERIFY(window.findChild<QWidget*>(u"payrollSources"_qs));
+        QWidget* page = window.findChild<QWidget*>(u"payrollSources"_qs);
+        const auto reading = [page](const QString& text) {
+            for (QLabel* label : page->findChildren<QLabel*>())
+                if (label->text() == text)
+                    return QPointer<QLabel>(label);
+            return QPointer<QLabel>();
+        };
+        const auto sumIn = [&component](const Strings& s) -> QString {
+            return PayrollBreakdown::componentNote(component, s.finance()) + u" = "_qs +
+                   exactAmountOf(component.amount, s.finance());
+        };
+        const Strings& ru = stringsFor(u"ru"_qs);
+        const Strings& kk = stringsFor(u"kk"_qs);
+        const QList<QString> before{sumIn(ru), ru.finance().noSources(), ru.finance().source()};
+        const QList<QString> after{sumIn(kk), kk.finance().noSources(), kk.finance().source()};
+        QList<QPointer<QLabel>> labels;
+        for (const QString& text : before) {
+            labels.append(reading(text));
+            QVERIFY2(labels.back(), qPrintable(text));
+        }
+        const auto russianAgain = switchAppLanguage(u"kk"_qs);
+        QVERIFY(queuedWorkDone());
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            QVERIFY2(after[i] != before[i], qPrintable(after[i]));
+            QVERIFY(labels[i]);
+            QCOMPARE(labels[i]->text(), after[i]);
+        }
         QTest::mouseClick(page->findChild<QWidget*>(u"closeWindow"_qs), Qt::LeftButton);
         QTRY_VERIFY(open.isDone());
     }

@@ -15,6 +15,7 @@
 #include "state/staff/pay_rules_api.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/code_words.h"
 #include "ui/common/form_dialog.h"
 #include "ui/common/form_helpers.h"
@@ -55,6 +56,12 @@ QLabel* textLine(const QString& text, const QString& key = {}, int weight = 400)
     if (!key.isEmpty())
         label->setObjectName(key);
     return label;
+}
+
+// A line worded from the texts, and again on a change of language.
+QLabel* wordedLine(TextOf text, const QString& key = {}, int weight = 400) {
+    QLabel* label = textLine(QString(), key, weight);
+    return boundTexts(label).text(label, std::move(text));
 }
 
 using Amount = std::optional<QString>;
@@ -318,43 +325,71 @@ QList<QWidget*> PayrollSourcesWindow::_parts(const PayrollComponent& component,
     const FinanceTexts& t = Strings::of().finance();
     const QString& kind = component.kind;
     QList<QWidget*> parts;
-    QLabel* sum =
-        textLine(PayrollBreakdown::componentNote(component, t) + u" = "_s + exact(component.amount, t),
-                 u"sourcesSum"_s, 600);
+    // Every line is worded from the texts over what it shows, again on a change of language
+    // while the window is open.
+    QLabel* sum = wordedLine(
+        [component](const Strings& s) -> QString {
+            return PayrollBreakdown::componentNote(component, s.finance()) + u" = "_s +
+                   exact(component.amount, s.finance());
+        },
+        u"sourcesSum"_s, 600);
     *window = sum;
     parts << sum;
     if (kind == u"BONUS"_s && component.evaluation)
-        parts << textLine(bonusText(*component.evaluation, t, Strings::of().common()), u"bonusText"_s);
+        parts << wordedLine(
+            [evaluation = *component.evaluation](const Strings& s) -> QString {
+                return bonusText(evaluation, s.finance(), s.common());
+            },
+            u"bonusText"_s);
 
     const QList<PayrollSource>& sources = component.sources;
     QList<QList<QWidget*>> rows;
     for (const PayrollSource& source : sources)
-        rows.append({textLine(dayOf(source.businessDate)), textLine(sourceLabel(component, source, t)),
-                     textLine(quantityOf(source.quantity)), textLine(exact(source.amount, t))});
-    parts << plainTable({.headings = {t.day(), t.source(), t.quantity(), t.amount()},
-                         .rows = rows,
-                         .empty = t.noSources(),
-                         .key = u"sourcesTable"_s});
+        rows.append({textLine(dayOf(source.businessDate)),
+                     wordedLine([component, source](const Strings& s) -> QString {
+                         return sourceLabel(component, source, s.finance());
+                     }),
+                     textLine(quantityOf(source.quantity)),
+                     wordedLine([amount = source.amount](const Strings& s) -> QString {
+                         return exact(amount, s.finance());
+                     })});
+    QWidget* table = plainTable({.headings = {t.day(), t.source(), t.quantity(), t.amount()},
+                                 .rows = rows,
+                                 .empty = t.noSources(),
+                                 .key = u"sourcesTable"_s});
+    // Bound through the sum's line: the table's own set runs again whenever its words are set.
+    if (auto* plain = qobject_cast<PlainTable*>(table))
+        boundTexts(sum).bind(plain, [plain](const Strings& s) {
+            const FinanceTexts& f = s.finance();
+            plain->setWords({f.day(), f.source(), f.quantity(), f.amount()}, f.noSources());
+        });
+    parts << table;
 
     // The window outlives the page when the page closes first: its buttons look for the page.
     const QPointer<QWidget> page = _page;
     BusinessController* c = _controller;
     if (isFine(kind) && PayRulesApi(*c).canWaiveFines() && _open) {
         for (const PayrollSource& source : sources) {
-            parts << new TabroButton({.label = t.waiveFineOn(dayOf(source.businessDate)),
-                                      .action =
-                                          [page, waive = _waive, component, source, window] {
-                                              if (page)
-                                                  waive(component, source, *window);
-                                          },
-                                      .glyph = TabroIcon::named(u"remove_circle_outline"),
-                                      .kind = TabroButtonKind::row,
-                                      .key = u"waive-"_s + source.sourceId});
+            auto* waive = new TabroButton({.label = t.waiveFineOn(dayOf(source.businessDate)),
+                                           .action =
+                                               [page, waive = _waive, component, source, window] {
+                                                   if (page)
+                                                       waive(component, source, *window);
+                                               },
+                                           .glyph = TabroIcon::named(u"remove_circle_outline"),
+                                           .kind = TabroButtonKind::row,
+                                           .key = u"waive-"_s + source.sourceId});
+            parts << boundTexts(waive).text(waive, [day = dayOf(source.businessDate)](const Strings& s) {
+                return s.finance().waiveFineOn(day);
+            });
         }
     }
     for (const PayrollWaiver& waived : component.waived)
-        parts << textLine(t.waived(dayOf(waived.date), whole(waived.amount, t), waived.reason),
-                          u"waived-"_s + QString::number(parts.size()));
+        parts << wordedLine(
+            [waived](const Strings& s) -> QString {
+                return s.finance().waived(dayOf(waived.date), whole(waived.amount, s.finance()), waived.reason);
+            },
+            u"waived-"_s + QString::number(parts.size()));
     if (kind == u"BASE_HOUR"_s || kind == u"BASE_SHIFT"_s) {
         for (const PayrollShift& shift : component.shifts) {
             auto* block = new QWidget;
@@ -369,33 +404,46 @@ QList<QWidget*> PayrollSourcesWindow::_parts(const PayrollComponent& component,
     }
     if (!component.hasShifts) {
         for (const PayrollShift& early : component.earlyArrivals)
-            parts << textLine(t.earlyArrival(dayOf(early.date), early.minutes, early.planStart),
-                              u"early-"_s + early.shiftId);
+            parts << wordedLine(
+                [early](const Strings& s) -> QString {
+                    return s.finance().earlyArrival(dayOf(early.date), early.minutes, early.planStart);
+                },
+                u"early-"_s + early.shiftId);
     }
     for (const PayrollReturn& returned : component.returns)
-        parts << textLine(t.deductionReturned(returned.withheldIn, dayOf(returned.cancelledOn), returned.reason),
-                          u"return-"_s + returned.deductionId);
+        parts << wordedLine(
+            [returned](const Strings& s) -> QString {
+                return s.finance().deductionReturned(returned.withheldIn, dayOf(returned.cancelledOn),
+                                                     returned.reason);
+            },
+            u"return-"_s + returned.deductionId);
     if (kind == u"TILL_SHORTAGE"_s && RightsTable::allowsAction(*c, u"till/accept"_s)) {
         for (const PayrollTillSession& session : component.sessions) {
             const QString id = session.tillSessionId;
             if (id.isEmpty())
                 continue;
-            parts << new TabroButton({.label = t.tillShiftOf(dayOf(session.date), whole(session.amount, t)),
-                                      .action =
-                                          [page, c, id] {
-                                              if (page)
-                                                  spawn(openWindow(page, tillSessionWindow(*c, id)),
-                                                        u"payroll"_s);
-                                          },
-                                      .glyph = TabroIcon::named(u"point_of_sale"),
-                                      .kind = TabroButtonKind::row,
-                                      .key = u"tillSession-"_s + id});
+            auto* till = new TabroButton({.label = t.tillShiftOf(dayOf(session.date), whole(session.amount, t)),
+                                          .action =
+                                              [page, c, id] {
+                                                  if (page)
+                                                      spawn(openWindow(page, tillSessionWindow(*c, id)),
+                                                            u"payroll"_s);
+                                              },
+                                          .glyph = TabroIcon::named(u"point_of_sale"),
+                                          .kind = TabroButtonKind::row,
+                                          .key = u"tillSession-"_s + id});
+            parts << boundTexts(till).text(till, [session](const Strings& s) {
+                return s.finance().tillShiftOf(dayOf(session.date), whole(session.amount, s.finance()));
+            });
         }
     }
     if (kind == u"OVERTIME"_s) {
         for (const PayrollShift& shift : component.shifts)
-            parts << textLine(t.overtimeOf(dayOf(shift.date), shift.minutes, shift.planEnd),
-                              u"overtime-"_s + shift.shiftId);
+            parts << wordedLine(
+                [shift](const Strings& s) -> QString {
+                    return s.finance().overtimeOf(dayOf(shift.date), shift.minutes, shift.planEnd);
+                },
+                u"overtime-"_s + shift.shiftId);
     }
     return parts;
 }
