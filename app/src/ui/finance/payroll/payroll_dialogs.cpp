@@ -59,9 +59,8 @@ QLabel* textLine(const QString& text, const QString& key = {}, int weight = 400)
 }
 
 // A line worded from the texts, and again on a change of language.
-QLabel* wordedLine(TextOf text, const QString& key = {}, int weight = 400) {
-    QLabel* label = textLine(QString(), key, weight);
-    return boundTexts(label).text(label, std::move(text));
+QLabel* wordedLine(BoundTexts& texts, TextOf text, const QString& key = {}, int weight = 400) {
+    return texts.text(textLine(QString(), key, weight), std::move(text));
 }
 
 using Amount = std::optional<QString>;
@@ -326,17 +325,16 @@ QList<QWidget*> PayrollSourcesWindow::_parts(const PayrollComponent& component,
     const QString& kind = component.kind;
     QList<QWidget*> parts;
     // Every line is worded from the texts over what it shows, again on a change of language
-    // while the window is open.
-    QLabel* sum = wordedLine(
-        [component](const Strings& s) -> QString {
-            return PayrollBreakdown::componentNote(component, s.finance()) + u" = "_s +
-                   exact(component.amount, s.finance());
-        },
-        u"sourcesSum"_s, 600);
+    // while the window is open: one set of bindings for the window, held by its first line.
+    QLabel* sum = textLine(QString(), u"sourcesSum"_s, 600);
+    BoundTexts& texts = boundTexts(sum);
+    texts.text(sum, [component](const Strings& s) -> QString {
+        return PayrollBreakdown::componentNote(component, s.finance()) + u" = "_s + exact(component.amount, s.finance());
+    });
     *window = sum;
     parts << sum;
     if (kind == u"BONUS"_s && component.evaluation)
-        parts << wordedLine(
+        parts << wordedLine(texts,
             [evaluation = *component.evaluation](const Strings& s) -> QString {
                 return bonusText(evaluation, s.finance(), s.common());
             },
@@ -346,20 +344,20 @@ QList<QWidget*> PayrollSourcesWindow::_parts(const PayrollComponent& component,
     QList<QList<QWidget*>> rows;
     for (const PayrollSource& source : sources)
         rows.append({textLine(dayOf(source.businessDate)),
-                     wordedLine([component, source](const Strings& s) -> QString {
+                     wordedLine(texts, [component, source](const Strings& s) -> QString {
                          return sourceLabel(component, source, s.finance());
                      }),
                      textLine(quantityOf(source.quantity)),
-                     wordedLine([amount = source.amount](const Strings& s) -> QString {
+                     wordedLine(texts, [amount = source.amount](const Strings& s) -> QString {
                          return exact(amount, s.finance());
                      })});
     QWidget* table = plainTable({.headings = {t.day(), t.source(), t.quantity(), t.amount()},
                                  .rows = rows,
                                  .empty = t.noSources(),
                                  .key = u"sourcesTable"_s});
-    // Bound through the sum's line: the table's own set runs again whenever its words are set.
+    // Through the window's set: the table's own set runs again whenever its words are set.
     if (auto* plain = qobject_cast<PlainTable*>(table))
-        boundTexts(sum).bind(plain, [plain](const Strings& s) {
+        texts.bind(plain, [plain](const Strings& s) {
             const FinanceTexts& f = s.finance();
             plain->setWords({f.day(), f.source(), f.quantity(), f.amount()}, f.noSources());
         });
@@ -379,13 +377,13 @@ QList<QWidget*> PayrollSourcesWindow::_parts(const PayrollComponent& component,
                                            .glyph = TabroIcon::named(u"remove_circle_outline"),
                                            .kind = TabroButtonKind::row,
                                            .key = u"waive-"_s + source.sourceId});
-            parts << boundTexts(waive).text(waive, [day = dayOf(source.businessDate)](const Strings& s) {
+            parts << texts.text(waive, [day = dayOf(source.businessDate)](const Strings& s) {
                 return s.finance().waiveFineOn(day);
             });
         }
     }
     for (const PayrollWaiver& waived : component.waived)
-        parts << wordedLine(
+        parts << wordedLine(texts,
             [waived](const Strings& s) -> QString {
                 return s.finance().waived(dayOf(waived.date), whole(waived.amount, s.finance()), waived.reason);
             },
@@ -404,14 +402,14 @@ QList<QWidget*> PayrollSourcesWindow::_parts(const PayrollComponent& component,
     }
     if (!component.hasShifts) {
         for (const PayrollShift& early : component.earlyArrivals)
-            parts << wordedLine(
+            parts << wordedLine(texts,
                 [early](const Strings& s) -> QString {
                     return s.finance().earlyArrival(dayOf(early.date), early.minutes, early.planStart);
                 },
                 u"early-"_s + early.shiftId);
     }
     for (const PayrollReturn& returned : component.returns)
-        parts << wordedLine(
+        parts << wordedLine(texts,
             [returned](const Strings& s) -> QString {
                 return s.finance().deductionReturned(returned.withheldIn, dayOf(returned.cancelledOn),
                                                      returned.reason);
@@ -432,14 +430,14 @@ QList<QWidget*> PayrollSourcesWindow::_parts(const PayrollComponent& component,
                                           .glyph = TabroIcon::named(u"point_of_sale"),
                                           .kind = TabroButtonKind::row,
                                           .key = u"tillSession-"_s + id});
-            parts << boundTexts(till).text(till, [session](const Strings& s) {
+            parts << texts.text(till, [session](const Strings& s) {
                 return s.finance().tillShiftOf(dayOf(session.date), whole(session.amount, s.finance()));
             });
         }
     }
     if (kind == u"OVERTIME"_s) {
         for (const PayrollShift& shift : component.shifts)
-            parts << wordedLine(
+            parts << wordedLine(texts,
                 [shift](const Strings& s) -> QString {
                     return s.finance().overtimeOf(dayOf(shift.date), shift.minutes, shift.planEnd);
                 },
