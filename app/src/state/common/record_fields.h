@@ -375,7 +375,11 @@ template <auto Pointer, class Kind> struct Member {
     static_assert(!optional || std::is_same_v<Type, std::optional<typename Kind::Value>>,
                   "a member holds its kind's value or an optional of it");
 
-    QLatin1StringView key;
+    // The wire key's letters are kept in the member rather than pointed to: a table of pointers
+    // is written afresh by the loader at every start (some 200 KB over the program's records).
+    static constexpr qsizetype kKeyRoom = 40;
+    char letters[kKeyRoom] = {};
+    qsizetype length = 0;
     qsizetype dot = -1;
     bool written = true;
     // A missing key keeps the member's default, or takes the fallback text.
@@ -402,7 +406,10 @@ template <auto Pointer, class Kind> struct Member {
         return m;
     }
 
+    constexpr QLatin1StringView wireKey() const { return QLatin1StringView(letters, length); }
+
     void read(const QJsonObject& json, Record& out) const {
+        const QLatin1StringView key = wireKey();
         // An empty key is the record's own object, for members made of several of its keys.
         const QJsonValue value = dot >= 0        ? record_fields::valueAt(json, key, dot, Kind::loose)
                                  : key.isEmpty() ? QJsonValue(json)
@@ -436,6 +443,7 @@ template <auto Pointer, class Kind> struct Member {
     void write(const Record& in, QJsonObject& out) const {
         if (!written)
             return;
+        const QLatin1StringView key = wireKey();
         QJsonValue value;
         if constexpr (optional && !Kind::loose) {
             if (!(in.*Pointer))
@@ -473,12 +481,14 @@ template <auto Pointer, class Kind> struct Member {
 
 template <auto Pointer, class Kind> constexpr Member<Pointer, Kind> member(const char* key) {
     Member<Pointer, Kind> m;
-    m.key = QLatin1StringView(key);
-    for (qsizetype i = 0; key[i]; ++i)
-        if (key[i] == '.') {
+    for (qsizetype i = 0; key[i]; ++i) {
+        if (i + 1 >= m.kKeyRoom)
+            throw "a wire key longer than a member's room for it";
+        m.letters[i] = key[i];
+        m.length = i + 1;
+        if (key[i] == '.' && m.dot < 0)
             m.dot = i;
-            break;
-        }
+    }
     return m;
 }
 
@@ -500,7 +510,7 @@ template <class R> RecordInfo<R> recordInfo() {
     RecordInfo<R> info{.read = &tableRead<R>, .write = &tableWrite<R>, .members = {}};
     std::apply(
         [&](const auto&... members) {
-            (info.members.append(RecordMemberInfo<R>{.key = members.key,
+            (info.members.append(RecordMemberInfo<R>{.key = members.wireKey(),
                                                      .written = members.written,
                                                      .same = &std::remove_cvref_t<decltype(members)>::same,
                                                      .kept = &std::remove_cvref_t<decltype(members)>::kept}),

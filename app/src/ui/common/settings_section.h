@@ -136,7 +136,7 @@ template <auto P> QString keyOf() {
     static_assert(InTable<P, Table>::value, "an editor shows a member of the record's table");
     QString key;
     std::apply([&](const auto&... members) {
-        ((IsFor<P, std::remove_cvref_t<decltype(members)>>::value ? void(key = QString(members.key)) : void()), ...);
+        ((IsFor<P, std::remove_cvref_t<decltype(members)>>::value ? void(key = QString(members.wireKey())) : void()), ...);
     }, RecordMembers<RecordOf<P>>::list);
     return key;
 }
