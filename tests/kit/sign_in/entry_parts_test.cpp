@@ -8,6 +8,9 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QTest>
 
@@ -68,6 +71,37 @@ private Q_SLOTS:
         // Without a callback the logo is no tap target at all.
         TabroEntryLayout plain({OvelkaApp::business, u"Ovelka Zorizezo"_qs, nullptr, {}, {}, 400});
         QVERIFY(!plain.fiveTaps());
+    }
+
+    // The content column takes the page's width up to its greatest, whatever the step holds: a
+    // step of one short field stands as wide as a step of long texts.
+    void theColumnIsAsWideAsThePageAllows_data() {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<int>("columnWidth");
+        QTest::newRow("wide window") << 1280 << 400;
+        QTest::newRow("narrow window") << 360 << 312;
+    }
+    void theColumnIsAsWideAsThePageAllows() {
+        QFETCH(int, windowWidth);
+        QFETCH(int, columnWidth);
+        for (const bool longStep : {false, true}) {
+            TabroEntryLayout layout({OvelkaApp::business, u"Ovelka Zorizezo"_qs, nullptr, {}, {}, 400});
+            auto* content = new QWidget;
+            auto* column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            auto* field = new QLineEdit;
+            column->addWidget(field);
+            if (longStep) {
+                auto* text = new QLabel(QString(u"Для вашей роли вход только с кодом из приложения. "_qs).repeated(4));
+                text->setWordWrap(true);
+                column->addWidget(text);
+            }
+            layout.setContent(content);
+            layout.resize(windowWidth, 640);
+            layout.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&layout));
+            QTRY_COMPARE(field->width(), columnWidth);
+        }
     }
 
     void networkMarkInitial_data() {
