@@ -5,6 +5,7 @@
 #include "test_main.h"
 #include "i18n/common/strings.h"
 #include "native/tabro_clipboard.h"
+#include "ui/common/plain_table.h"
 #include "ui/common/tile_grid.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -24,6 +25,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalSpy>
 
 #include <memory>
@@ -608,6 +610,10 @@ private Q_SLOTS:
         if (auto* changes = window->findChild<TabroRowList*>(u"controlChanges"_s))
             QCOMPARE(QStringList{changes->rows().front().title}, kept);
         QVERIFY(labelShowing(ready ? kk.finance().readyToCalculate() : u"Сауле Нурланова"_s));
+        // Longer words make taller rows: each table's box grows to show them all.
+        for (PlainTable* table : window->findChildren<PlainTable*>())
+            QTRY_VERIFY2(table->scroller()->height() >= table->scroller()->widget()->sizeHint().height(),
+                         qPrintable(table->scroller()->objectName()));
     }
 
     // In the shell's window area the control window has the frame's title and close button
