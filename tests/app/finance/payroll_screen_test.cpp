@@ -5,6 +5,7 @@
 #include "test_main.h"
 #include "i18n/common/strings.h"
 #include "native/tabro_clipboard.h"
+#include "ui/common/plain_table.h"
 #include "ui/common/tile_grid.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -12,6 +13,8 @@
 #include "log_capture.h"
 #include "app_language.h"
 #include "kit_test_theme.h"
+#include "kept_widgets.h"
+#include "stand_in_sample.h"
 #include "screen_harness.h"
 #include "ui/common/windows/window_area.h"
 #include "ui/common/windows/window_frame.h"
@@ -22,7 +25,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalSpy>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace payroll_fixture;
@@ -56,6 +62,21 @@ bool switchToNetwork(PayrollPage& p) {
     // press made before it lands may meet the menu of a head that is going.
     return tabroWaitFor([&] { return shown.count() > 0; }, kTabroTestWaitMs) && p.screen->network() &&
            allAnswered(*p.x.controller().api().client());
+}
+
+// The page over a closed period with its control window open on the answer given; none when the
+// window did not open.
+std::unique_ptr<PayrollPage> controlOpened(const QJsonObject& answer) {
+    auto p = std::make_unique<PayrollPage>(kView, [answer](FakeServer& s) {
+        onePeriod(s, period(u"p1"_s, u"CLOSED"_s));
+        s.on("GET", kPeriods + u"/p1/control"_s, FakeResponse::json(answer));
+    });
+    if (!p->shows(u"p1"_s))
+        return nullptr;
+    p->pick(u"payrollControl"_s);
+    if (!tabroWaitFor([&] { return p->find(u"control"_s) != nullptr; }, kTabroTestWaitMs))
+        return nullptr;
+    return p;
 }
 } // namespace
 
@@ -508,14 +529,9 @@ private Q_SLOTS:
         QFETCH(QJsonObject, answer);
         QFETCH(QStringList, parts);
         QFETCH(QStringList, texts);
-        PayrollPage p(kView, [&](FakeServer& s) {
-            onePeriod(s, period(u"p1"_s, u"CLOSED"_s));
-            s.on("GET", kPeriods + u"/p1/control"_s, FakeResponse::json(answer));
-        });
-        QVERIFY(p.shows(u"p1"_s));
-        p.pick(u"payrollControl"_s);
-        QTRY_VERIFY(p.find(u"control"_s));
-        QWidget* window = p.find(u"control"_s);
+        const std::unique_ptr<PayrollPage> p = controlOpened(answer);
+        QVERIFY(p);
+        QWidget* window = p->find(u"control"_s);
         for (const QString& part : parts)
             QVERIFY2(window->findChild<QWidget*>(part), qPrintable(part));
         QStringList shown;
@@ -527,6 +543,77 @@ private Q_SLOTS:
         auto* changes = window->findChild<TabroRowList*>(u"controlChanges"_s);
         if (changes)
             QCOMPARE(changes->rows().front().title, u"Мадина: смена исправлена"_s);
+    }
+
+    // The control window words its headings, table headings and labels again on a language
+    // switch while it stays open, in the same widgets; the server's names and lines stay.
+    void theControlWindowFollowsTheLanguage_data() {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QStringList>("kept");
+        const QJsonObject sample = standInSampleFrom(u"payroll-periods/_any/control.json"_s, QDate(2026, 12, 31),
+                                                     QDateTime(QDate(2026, 12, 31), QTime(9, 0), QTimeZone::utc()));
+        QTest::newRow("the stand-in's sample") << sample << QStringList{u"Мадина Ержанова: смена 14.02 исправлена после закрытия"_s};
+        QTest::newRow("ready") << QJsonObject(Obj{{"problemShifts", Arr()}, {"missingRules", Arr()},
+                                                  {"missingKpi", Arr()}, {"changesAfterClose", Arr()}})
+                               << QStringList();
+    }
+    void theControlWindowFollowsTheLanguage() {
+        QFETCH(QJsonObject, answer);
+        QFETCH(QStringList, kept);
+        const std::unique_ptr<PayrollPage> p = controlOpened(answer);
+        QVERIFY(p);
+        QWidget* window = p->find(u"control"_s);
+        QVERIFY(queuedWorkDone());
+        using Words = std::function<QString(const Strings&)>;
+        const bool ready = answer.value("problemShifts").toArray().isEmpty();
+        const std::vector<Words> words =
+            ready ? std::vector<Words>{[](const Strings& s) { return s.finance().readyToCalculate(); }}
+                  : std::vector<Words>{
+                        [](const Strings& s) { return s.finance().problemShifts(); },
+                        [](const Strings& s) { return s.finance().noPayRule(); },
+                        [](const Strings& s) { return s.finance().kpiWithoutData(); },
+                        [](const Strings& s) { return s.finance().changedAfterClose(); },
+                        [](const Strings& s) { return s.finance().status(); },
+                        [](const Strings& s) { return s.finance().position(); },
+                        [](const Strings& s) { return s.finance().metric(); },
+                        [](const Strings& s) -> QString {
+                            return s.finance().shiftStatuses().value(u"OPEN"_s).value_or(QString()) + u" · "_s +
+                                   s.finance().shiftProblems().value(u"NOT_CLOSED"_s).value_or(QString());
+                        },
+                        [](const Strings& s) {
+                            return s.finance().shiftStatuses().value(u"AUTO_CLOSED"_s).value_or(QString());
+                        }};
+        const auto labelShowing = [window](const QString& text) {
+            for (QLabel* label : window->findChildren<QLabel*>())
+                if (label->text() == text)
+                    return QPointer<QLabel>(label);
+            return QPointer<QLabel>();
+        };
+        const Strings& ru = stringsFor(u"ru"_s);
+        const Strings& kk = stringsFor(u"kk"_s);
+        QList<QPointer<QLabel>> labels;
+        for (const Words& text : words) {
+            labels.append(labelShowing(text(ru)));
+            QVERIFY2(labels.back(), qPrintable(text(ru)));
+        }
+        const KeptWidgets held(window);
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        QVERIFY2(held.made().isEmpty(), qPrintable(held.made().join(u", "_s)));
+        QVERIFY2(held.gone().isEmpty(), qPrintable(held.gone().join(u", "_s)));
+        for (size_t i = 0; i < words.size(); ++i) {
+            QVERIFY2(words[i](kk) != words[i](ru), qPrintable(words[i](kk)));
+            QVERIFY(labels[qsizetype(i)]);
+            QCOMPARE(labels[qsizetype(i)]->text(), words[i](kk));
+        }
+        if (auto* changes = window->findChild<TabroRowList*>(u"controlChanges"_s))
+            QCOMPARE(QStringList{changes->rows().front().title}, kept);
+        QVERIFY(labelShowing(ready ? kk.finance().readyToCalculate() : u"Сауле Нурланова"_s));
+        // Longer words make taller rows: each table's box grows to show them all.
+        for (PlainTable* table : window->findChildren<PlainTable*>())
+            QTRY_VERIFY2(table->scroller()->height() >= table->scroller()->widget()->sizeHint().height(),
+                         qPrintable(table->scroller()->objectName()));
     }
 
     // In the shell's window area the control window has the frame's title and close button

@@ -72,8 +72,16 @@ PlainTable::PlainTable(PlainTableParams params, QWidget* parent)
     }
     _scroll->setWidget(_grid);
     _layout->addWidget(_scroll);
+    // Cells worded again (another language) can wrap to more lines: the box follows its rows.
+    _grid->installEventFilter(this);
     arrange(false);
     restyle();
+}
+
+bool PlainTable::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _grid && event->type() == QEvent::LayoutRequest && !_cards)
+        fitHeight();
+    return TabroControl::eventFilter(watched, event);
 }
 
 void PlainTable::setWords(const QStringList& headings, std::optional<QString> empty) {

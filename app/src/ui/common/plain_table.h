@@ -43,6 +43,7 @@ public:
     QScrollArea* scroller() const { return _scroll; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void restyle() override;
 

@@ -63,6 +63,25 @@ QLabel* wordedLine(BoundTexts& texts, TextOf text, const QString& key = {}, int 
     return texts.text(textLine(QString(), key, weight), std::move(text));
 }
 
+// A plain table whose headings and empty line are worded from the texts, again on a change of
+// language; its cells are the caller's.
+using TableWords = std::function<QStringList(const FinanceTexts&)>;
+QWidget* wordedTable(BoundTexts& texts, PlainTableParams params, const TableWords& headings,
+                     std::function<std::optional<QString>(const FinanceTexts&)> empty = {}) {
+    const FinanceTexts& t = Strings::of().finance();
+    params.headings = headings(t);
+    if (empty)
+        params.empty = empty(t);
+    QWidget* table = plainTable(std::move(params));
+    // Through the window's set: the table's own set runs again whenever its words are set.
+    if (auto* plain = qobject_cast<PlainTable*>(table))
+        texts.bind(plain, [plain, headings, empty](const Strings& s) {
+            const FinanceTexts& f = s.finance();
+            plain->setWords(headings(f), empty ? empty(f) : std::nullopt);
+        });
+    return table;
+}
+
 using Amount = std::optional<QString>;
 
 QString quantityOf(const Amount& text) {
@@ -226,7 +245,6 @@ QCoro::Task<void> PayrollControlWindow::open(QWidget* context, const PayrollCont
 }
 
 QList<QWidget*> PayrollControlWindow::_parts(const PayrollControl& control) {
-    const FinanceTexts& t = Strings::of().finance();
     const TabroTheme& th = TabroTheme::of();
     const auto cell = [&th](const QString& text) { return tabroPlainLabel(text, 14, 400, th.neutrals.text); };
     const QList<PayrollProblemShift>& problemShifts = control.problemShifts;
@@ -234,44 +252,69 @@ QList<QWidget*> PayrollControlWindow::_parts(const PayrollControl& control) {
     const QList<PayrollMissingKpi>& missingKpi = control.missingKpi;
     const QList<PayrollChange>& changes = control.changesAfterClose;
     QList<QWidget*> controls;
-    if (control.ready())
-        controls << tabroPlainLabel(t.readyToCalculate(), 14, 400, th.neutrals.text, u"controlReady"_s);
+    // The window's own words follow a change of language while it is open: one set of bindings
+    // for the window, held by its first part (the ready line or the first heading).
+    BoundTexts* texts = nullptr;
+    const auto worded = [&texts](QWidget* part, QLabel* label, TextOf text) {
+        if (!texts)
+            texts = &boundTexts(part);
+        texts->text(label, std::move(text));
+        return part;
+    };
+    const auto heading = [&](TextOf text) {
+        QWidget* title = sectionTitle(QString());
+        controls << worded(title, title->findChild<QLabel*>(), std::move(text));
+    };
+    if (control.ready()) {
+        QLabel* ready = tabroPlainLabel(QString(), 14, 400, th.neutrals.text, u"controlReady"_s);
+        controls << worded(ready, ready, &FinanceTexts::readyToCalculate);
+    }
     if (!problemShifts.isEmpty()) {
+        heading(&FinanceTexts::problemShifts);
         QList<QList<QWidget*>> rows;
         for (const PayrollProblemShift& shift : problemShifts) {
-            QString status = labelOf(t.shiftStatuses(), shift.status);
-            if (shift.problem)
-                status += u" · "_s + labelOf(t.shiftProblems(), *shift.problem);
+            QLabel* status = cell(QString());
+            texts->text(status, [shift](const Strings& s) -> QString {
+                const FinanceTexts& t = s.finance();
+                QString shown = labelOf(t.shiftStatuses(), shift.status);
+                if (shift.problem)
+                    shown += u" · "_s + labelOf(t.shiftProblems(), *shift.problem);
+                return shown;
+            });
             rows.append({cell(shift.employeeName), cell(shift.restaurantName),
-                         cell(dayOf(shift.businessDate)), cell(status)});
+                         cell(dayOf(shift.businessDate)), status});
         }
-        controls << sectionTitle(t.problemShifts())
-                 << plainTable({.headings = {t.employee(), t.branch(), t.day(), t.status()},
-                                .rows = rows,
-                                .key = u"controlProblemShifts"_s});
+        controls << wordedTable(*texts, {.rows = rows, .key = u"controlProblemShifts"_s},
+                                [](const FinanceTexts& t) -> QStringList {
+                                    return {t.employee(), t.branch(), t.day(), t.status()};
+                                });
     }
     if (!missingRules.isEmpty()) {
+        heading(&FinanceTexts::noPayRule);
         QList<QList<QWidget*>> rows;
         for (const PayrollMissingRule& entry : missingRules)
             rows.append({cell(entry.employeeName), cell(entry.positionName), cell(entry.restaurantName),
                          cell(quantityOf(entry.shifts)), cell(quantityOf(entry.deliveries))});
-        controls << sectionTitle(t.noPayRule())
-                 << plainTable({.headings = {t.employee(), t.position(), t.branch(), t.shiftsColumn(),
-                                             t.deliveriesColumn()},
-                                .rows = rows,
-                                .key = u"controlMissingRules"_s});
+        controls << wordedTable(*texts, {.rows = rows, .key = u"controlMissingRules"_s},
+                                [](const FinanceTexts& t) -> QStringList {
+                                    return {t.employee(), t.position(), t.branch(), t.shiftsColumn(),
+                                            t.deliveriesColumn()};
+                                });
     }
     if (!missingKpi.isEmpty()) {
+        heading(&FinanceTexts::kpiWithoutData);
         QList<QList<QWidget*>> rows;
         for (const PayrollMissingKpi& entry : missingKpi)
             rows.append(
                 {cell(entry.restaurantName), cell(entry.label), cell(entry.bonusRules.join(u", "_s))});
-        controls << sectionTitle(t.kpiWithoutData())
-                 << plainTable({.headings = {t.branch(), t.metric(), t.bonusRules()},
-                                .rows = rows,
-                                .key = u"controlMissingKpi"_s});
+        controls << wordedTable(*texts, {.rows = rows, .key = u"controlMissingKpi"_s},
+                                [](const FinanceTexts& t) -> QStringList {
+                                    return {t.branch(), t.metric(), t.bonusRules()};
+                                });
     }
     if (!changes.isEmpty()) {
+        // The rows are the server's words and dates: only the heading is the window's own.
+        heading(&FinanceTexts::changedAfterClose);
         std::vector<TabroRowValues> rows;
         for (const PayrollChange& change : changes)
             rows.push_back({.key = u"change-"_s + QString::number(rows.size()),
@@ -279,7 +322,7 @@ QList<QWidget*> PayrollControlWindow::_parts(const PayrollControl& control) {
                             .subtitle = dayOf(change.at)});
         auto* list = new TabroRowList(std::move(rows));
         list->setObjectName(u"controlChanges"_s);
-        controls << sectionTitle(t.changedAfterClose()) << list;
+        controls << list;
     }
     return controls;
 }
@@ -351,17 +394,10 @@ QList<QWidget*> PayrollSourcesWindow::_parts(const PayrollComponent& component,
                      wordedLine(texts, [amount = source.amount](const Strings& s) -> QString {
                          return exact(amount, s.finance());
                      })});
-    QWidget* table = plainTable({.headings = {t.day(), t.source(), t.quantity(), t.amount()},
-                                 .rows = rows,
-                                 .empty = t.noSources(),
-                                 .key = u"sourcesTable"_s});
-    // Through the window's set: the table's own set runs again whenever its words are set.
-    if (auto* plain = qobject_cast<PlainTable*>(table))
-        texts.bind(plain, [plain](const Strings& s) {
-            const FinanceTexts& f = s.finance();
-            plain->setWords({f.day(), f.source(), f.quantity(), f.amount()}, f.noSources());
-        });
-    parts << table;
+    parts << wordedTable(
+        texts, {.rows = rows, .key = u"sourcesTable"_s},
+        [](const FinanceTexts& f) -> QStringList { return {f.day(), f.source(), f.quantity(), f.amount()}; },
+        [](const FinanceTexts& f) -> std::optional<QString> { return f.noSources(); });
 
     // The window outlives the page when the page closes first: its buttons look for the page.
     const QPointer<QWidget> page = _page;
