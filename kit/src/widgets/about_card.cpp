@@ -19,6 +19,13 @@ TabroAboutCard::TabroAboutCard(std::vector<TabroAboutRow> rows, QWidget* parent)
     rebuild();
 }
 
+void TabroAboutCard::setRows(std::vector<TabroAboutRow> rows) {
+    if (rows == _rows)
+        return;
+    _rows = std::move(rows);
+    rebuild();
+}
+
 std::vector<std::pair<QString, QString>> TabroAboutCard::shownRows() const {
     std::vector<std::pair<QString, QString>> shown;
     for (const TabroAboutRow& row : _rows)

@@ -9,12 +9,15 @@
 struct TabroAboutRow {
     QString label;
     std::optional<QString> value;
+    bool operator==(const TabroAboutRow&) const = default;
 };
 
 class TabroAboutCard : public TabroControl {
     Q_OBJECT
 public:
     explicit TabroAboutCard(std::vector<TabroAboutRow> rows, QWidget* parent = nullptr);
+    // The rows in other words (another language), laid out again only when they differ.
+    void setRows(std::vector<TabroAboutRow> rows);
     // Label beside value from this width (times the text scale), else above it.
     static bool besideAt(int width, double textScale) { return width >= 340 * textScale; }
     bool beside() const { return _beside; }

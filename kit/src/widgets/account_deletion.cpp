@@ -156,4 +156,8 @@ TabroAccountDeletionRow::TabroAccountDeletionRow(TabroAccountDeletionParams para
     });
 }
 
+void TabroAccountDeletionRow::retranslate() {
+    setLabel(TabroStrings::of(this).deleteAccount());
+}
+
 #include "moc_account_deletion.cpp"

@@ -29,4 +29,7 @@ public:
     // beforeOpen runs before the sheet opens (the app closes its account menu with it).
     TabroAccountDeletionRow(TabroAccountDeletionParams params, std::function<void()> beforeOpen,
                             QWidget* parent = nullptr);
+
+protected:
+    void retranslate() override;
 };

@@ -609,6 +609,14 @@ TabroNavRow::TabroNavRow(QString label, std::function<void()> onTap, bool danger
     setMinimumHeight(56);
 }
 
+void TabroNavRow::setLabel(const QString& label) {
+    if (label == _label)
+        return;
+    _label = label;
+    setAccessibleName(_label);
+    update();
+}
+
 void TabroNavRow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

@@ -228,6 +228,8 @@ public:
     TabroNavRow(QString label, std::function<void()> onTap, bool danger = false, QIcon icon = {},
                 QWidget* parent = nullptr);
     QSize sizeHint() const override { return {240, 56}; }
+    // The label in other words (another language), in place.
+    void setLabel(const QString& label);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

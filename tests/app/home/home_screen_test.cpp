@@ -526,6 +526,45 @@ private Q_SLOTS:
         QVERIFY(!shows(stringsFor(u"ru"_qs).logout()));
     }
 
+    // On the phone form a language switch re-words the account sheet where it stands: the same
+    // rows, the about card and the captions in the new language, and the place scrolled to kept.
+    void aLanguageSwitchKeepsTheAccountSheetsPlace() {
+        Home h;
+        h.start(QSize(800, 420));
+        h.home()->account();
+        QTRY_VERIFY(h.find(u"accountSheet"_qs));
+        auto* sheet = h.find<QScrollArea>(u"accountSheet"_qs);
+        QTRY_VERIFY(sheet->verticalScrollBar()->maximum() > 0);
+        const int place = sheet->verticalScrollBar()->maximum() / 2;
+        sheet->verticalScrollBar()->setValue(place);
+        QTRY_VERIFY(h.find(u"tillPinState"_qs));
+        const QPointer<QWidget> body = sheet->widget();
+        const QPointer<QWidget> logout = h.find(u"logout"_qs);
+        const QPointer<QWidget> tillPin = h.find(u"tillPin"_qs);
+        const QPointer<QWidget> deletion = h.find(u"deleteAccount"_qs);
+        QVERIFY(logout && tillPin && deletion);
+
+        awaitTask(h.controller().language().choose(u"kk"_qs));
+        const Strings& kk = stringsFor(u"kk"_qs);
+        QTRY_COMPARE(logout ? logout->accessibleName() : QString(), kk.logout());
+        QCoreApplication::processEvents();
+        QCOMPARE(sheet->widget(), body.data());
+        QVERIFY(tillPin);
+        QVERIFY(deletion);
+        QCOMPARE(h.find(u"changePassword"_qs)->accessibleName(), kk.changePassword());
+        QCOMPARE(deletion->accessibleName(), kk.common().deleteAccount());
+        QCOMPARE(tillPin->accessibleName(), kk.common().tillPin());
+        QCOMPARE(h.find<TabroAboutCard>(u"accountAbout"_qs)->shownRows().front().first,
+                 kk.common().aboutRole(1));
+        QStringList captions;
+        for (QLabel* label : body->findChildren<QLabel*>())
+            captions << label->text();
+        QVERIFY(captions.contains(kk.common().language()));
+        QVERIFY(captions.contains(kk.common().theme()));
+        QCOMPARE(h.find(u"theme.dark"_qs)->property("text").toString(), kk.common().themeDark());
+        QCOMPARE(sheet->verticalScrollBar()->value(), place);
+    }
+
     void theEditorShowsTheWatchFoldAsTheTreeDoes() {
         Home h;
         h.start();

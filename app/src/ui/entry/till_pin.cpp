@@ -17,6 +17,7 @@
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -28,11 +29,23 @@ TillPinRow::TillPinRow(BusinessController& controller, std::function<void(bool)>
     load(&controller);
 }
 
+std::optional<QString> TillPinRow::stateText() const {
+    const TabroStrings& k = TabroStrings::of(this);
+    if (!_set)
+        return std::nullopt;
+    return *_set ? k.tillPinSet() : k.tillPinNotSet();
+}
+
+// Another language re-words the row where it stands.
+void TillPinRow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && _row)
+        _row->setTexts(TabroStrings::of(this).tillPin(), stateText());
+    QWidget::changeEvent(event);
+}
+
 void TillPinRow::build() {
     const TabroStrings& k = TabroStrings::of(this);
-    std::optional<QString> state;
-    if (_set)
-        state = *_set ? k.tillPinSet() : k.tillPinNotSet();
+    const std::optional<QString> state = stateText();
     // The row is this one's own: it goes with it.
     auto* row = new TabroListRow({.title = k.tillPin(),
                                   .subtitle = state,

@@ -25,8 +25,12 @@ public:
     TillPinRow(BusinessController& controller, std::function<void(bool)> action, QWidget* parent = nullptr);
     std::optional<bool> isSet() const { return _set; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void build();
+    std::optional<QString> stateText() const;
     void load(BusinessController* controller);
 
     std::function<void(bool)> _action;

@@ -6,9 +6,9 @@
 #include "state/staff/roles_api.h"
 #include "theme/tabro_theme.h"
 #include "theme/theme_switch.h"
+#include "ui/common/bound_texts.h"
 #include "ui/common/controller_texts.h"
 #include "ui/common/error_message.h"
-#include "ui/common/reload_mixins.h"
 #include "ui/common/role_label.h"
 #include "ui/entry/till_pin.h"
 #include "ui/settings/phone_qr_sheet.h"
@@ -36,10 +36,11 @@ HomeAccountSheet::HomeAccountSheet(BusinessController& controller, QWidget* scre
     if (!screen)
         return;
     setWidget(body());
-    // Once the switch that changed them has returned: it lives in the body made anew.
-    const auto again = [this] { QTimer::singleShot(0, this, [this] { setWidget(body()); }); };
-    new ReloadOnLanguage(this, _c.language(), again);
-    QObject::connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, this, again);
+    // A new language re-words the body where it stands (its texts are bound), so the place the
+    // user scrolled to stays. A new theme makes the body again, once the switch that changed it
+    // has returned: it lives in the body made anew.
+    QObject::connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, this,
+                     [this] { QTimer::singleShot(0, this, [this] { setWidget(body()); }); });
 }
 
 QWidget* HomeAccountSheet::body() {
@@ -50,7 +51,7 @@ QWidget* HomeAccountSheet::body() {
     const bool wide = _wide;
     TabroRoute* route = _route;
     const Strings& s = Strings::of(screen);
-    const TabroStrings& k = TabroStrings::of(screen);
+    BoundTexts& texts = boundTexts(this);
     const TabroTheme& theme = TabroTheme::of(screen);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
@@ -66,6 +67,7 @@ QWidget* HomeAccountSheet::body() {
     names->addWidget(nameLabel);
     if (const auto role = roleTitle(c, s); role && !role->isEmpty()) {
         QLabel* roleLabelWidget = tabroMakeLabel(body, *role, false);
+        texts.text(roleLabelWidget, [&c](const Strings& in) { return roleTitle(c, in).value_or(QString()); });
         roleLabelWidget->setObjectName(QStringLiteral("accountRole"));
         tabroStyleLabel(roleLabelWidget, 13, 400, theme.neutrals.muted);
         names->addWidget(roleLabelWidget);
@@ -73,29 +75,30 @@ QWidget* HomeAccountSheet::body() {
     header->addLayout(names, 1);
     column->addLayout(header);
 
-    QStringList roles;
-    for (const RoleRecord& role : c.roles())
-        roles.append(roleLabel(role, s));
-    auto* about = new TabroAboutCard(
-        {{k.aboutRole(int(roles.size())),
-          roles.isEmpty() ? std::nullopt : std::optional<QString>(roles.join(u", "))},
-         {s.branchWord(),
-          c.currentBranch() ? std::optional<QString>(c.currentBranch()->name) : std::nullopt}},
-        body);
+    const auto aboutRows = [&c](const Strings& in) {
+        QStringList roles;
+        for (const RoleRecord& role : c.roles())
+            roles.append(roleLabel(role, in));
+        return std::vector<TabroAboutRow>{
+            {in.common().aboutRole(int(roles.size())),
+             roles.isEmpty() ? std::nullopt : std::optional<QString>(roles.join(u", "))},
+            {in.branchWord(), c.currentBranch() ? std::optional<QString>(c.currentBranch()->name) : std::nullopt}};
+    };
+    auto* about = new TabroAboutCard(aboutRows(s), body);
     about->setObjectName(QStringLiteral("accountAbout"));
+    texts.bind(about, [about, aboutRows](const Strings& in) { about->setRows(aboutRows(in)); });
     column->addWidget(about);
 
-    QLabel* languageCaption = tabroMakeLabel(body, k.language(), false);
-    column->addWidget(languageCaption);
+    column->addWidget(texts.text(tabroMakeLabel(body, {}, false), &TabroStrings::language));
     column->addWidget(new TabroLanguageSwitch(c.language(), true, body));
-    QLabel* themeCaption = tabroMakeLabel(body, k.theme(), false);
-    column->addWidget(themeCaption);
-    column->addWidget(new TabroThemeSwitch(c.themeChoice(), body));
+    column->addWidget(texts.text(tabroMakeLabel(body, {}, false), &TabroStrings::theme));
+    auto* themeSwitch = new TabroThemeSwitch(c.themeChoice(), body);
+    texts.bind(themeSwitch, [themeSwitch](const Strings&) { themeSwitch->retranslate(); });
+    column->addWidget(themeSwitch);
 
     std::vector<QWidget*> rows;
-    const auto row = [&](const QString& key, const QString& label, std::function<void()> action,
-                         bool danger = false) {
-        auto* widget = new TabroNavRow(label,
+    const auto row = [&](const QString& key, TextOf label, std::function<void()> action, bool danger = false) {
+        auto* widget = new TabroNavRow(label(s),
                                        action ? std::function<void()>([route, action] {
                                            route->dismiss();
                                            action();
@@ -104,22 +107,23 @@ QWidget* HomeAccountSheet::body() {
                                        danger);
         widget->setObjectName(key);
         widget->setEnabled(bool(action));
+        texts.text(widget, std::move(label));
         rows.push_back(widget);
     };
-    row(QStringLiteral("menuSections"), wide ? s.navSetUp() : s.navSetUpPhone(), _actions.setUpMenu);
+    row(QStringLiteral("menuSections"), wide ? &Strings::navSetUp : &Strings::navSetUpPhone, _actions.setUpMenu);
     if (wide)
-        row(QStringLiteral("openOnPhone"), s.openOnPhone(), [screen, controller = &c] {
+        row(QStringLiteral("openOnPhone"), &Strings::openOnPhone, [screen, controller = &c] {
             if (screen)
                 spawn(showPhoneQr(screen, *controller), QStringLiteral("phone code"));
         });
-    row(QStringLiteral("changePassword"), s.changePassword(), _actions.changePassword);
+    row(QStringLiteral("changePassword"), &Strings::changePassword, _actions.changePassword);
     CoreApi* api = &c.api();
     const QPointer<CoreApi> client(api);
     BusinessController* controller = &c;
     const auto messageOf = [controller](std::exception_ptr error) {
         return errorMessage(error, stringsOf(*controller));
     };
-    row(QStringLiteral("secondFactor"), k.secondFactor(), [screen, client, messageOf] {
+    row(QStringLiteral("secondFactor"), &TabroStrings::secondFactor, [screen, client, messageOf] {
         if (!screen || !client)
             return;
         TabroCoreSecondFactor core(
@@ -141,7 +145,7 @@ QWidget* HomeAccountSheet::body() {
         if (screen)
             spawn(editOwnTillPin(screen, *controller, isSet), QStringLiteral("till PIN"));
     }));
-    row(QStringLiteral("changeNetwork"), k.changeNetwork(), [screen, controller] {
+    row(QStringLiteral("changeNetwork"), &TabroStrings::changeNetwork, [screen, controller] {
         if (screen)
             spawn(changeNetwork(screen, *controller), QStringLiteral("change network"));
     });
@@ -154,7 +158,7 @@ QWidget* HomeAccountSheet::body() {
          .messageOf = messageOf,
          .now = [] { return QDateTime::currentDateTime(); }},
         [route] { route->dismiss(); }));
-    row(QStringLiteral("logout"), s.logout(), _actions.logout, true);
+    row(QStringLiteral("logout"), &Strings::logout, _actions.logout, true);
     column->addWidget(new TabroNavGroup(rows, body));
     column->addStretch(1);
     return body;

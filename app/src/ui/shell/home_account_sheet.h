@@ -1,7 +1,6 @@
 #pragma once
 // The account sheet: who is signed in with their roles and branch, the language and the theme,
-// and the account's actions. It is made in the language and theme shown, and made anew when
-// either changes under it.
+// and the account's actions. A new language re-words it in place; a new theme makes it anew.
 
 #include <QPointer>
 #include <QScrollArea>
