@@ -245,11 +245,9 @@ void TabroEntryLayout::resizeEvent(QResizeEvent* event) {
 void TabroEntryLayout::fitColumn() {
     // At least as tall as the visible area less the bottom margin, so short content centres.
     _column->setMinimumHeight(std::max(0, _scroll->viewport()->height() - 16));
-    // As wide as the page allows up to its greatest width, whatever the step holds: a centred
-    // column would otherwise shrink to its widest field's own preference, and the fields of a
-    // short step stood half as wide as those of a long one.
-    // Taken from this frame's width, which the scroll area spans: its viewport may not have its
-    // size yet when the frame is first shown.
+    // As wide as the page allows up to its greatest width, whatever the step holds (a centred
+    // column shrinks to its widest field's own preference). Taken from this frame's width, which
+    // the scroll area spans: its viewport may have no size yet when the frame is first shown.
     _column->setMinimumWidth(std::clamp(width() - 48, 0, _params.width));
 }
 
