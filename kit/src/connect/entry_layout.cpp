@@ -206,6 +206,9 @@ TabroEntryLayout::TabroEntryLayout(Params params, QWidget* parent)
     _scroll->viewport()->setAutoFillBackground(false);
     outer->addWidget(_scroll, 1);
     setAutoFillBackground(false);
+    // It fills its whole rectangle with an opaque colour, so the window need not clear what
+    // lies under it first (a second fill of the whole window at every first frame).
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TabroEntryLayout::setContent(QWidget* content) {
