@@ -160,4 +160,8 @@ void TabroAccountDeletionRow::retranslate() {
     setLabel(TabroStrings::of(this).deleteAccount());
 }
 
+void TabroAccountDeletionRow::restyle() {
+    setIcon(personRemoveIcon(theme().status(TabroStatus::problem).foreground));
+}
+
 #include "moc_account_deletion.cpp"

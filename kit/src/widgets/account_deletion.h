@@ -32,4 +32,5 @@ public:
 
 protected:
     void retranslate() override;
+    void restyle() override;
 };

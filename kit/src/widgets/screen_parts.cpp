@@ -617,6 +617,11 @@ void TabroNavRow::setLabel(const QString& label) {
     update();
 }
 
+void TabroNavRow::setIcon(QIcon icon) {
+    _icon = std::move(icon);
+    update();
+}
+
 void TabroNavRow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

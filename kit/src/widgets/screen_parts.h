@@ -233,6 +233,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // An icon drawn in the colours of another theme.
+    void setIcon(QIcon icon);
 
 private:
     QString _label;

@@ -565,6 +565,49 @@ private Q_SLOTS:
         QCOMPARE(sheet->verticalScrollBar()->value(), place);
     }
 
+    // A new theme re-colours the sheet where it stands: the same widgets, the place kept, the
+    // name and role lines and the deletion row's icon in the new theme's colours.
+    void aThemeSwitchKeepsTheAccountSheetsPlace() {
+        Home h;
+        h.start(QSize(800, 420));
+        h.home()->account();
+        QTRY_VERIFY(h.find(u"accountSheet"_qs));
+        auto* sheet = h.find<QScrollArea>(u"accountSheet"_qs);
+        QTRY_VERIFY(sheet->verticalScrollBar()->maximum() > 0);
+        const int place = sheet->verticalScrollBar()->maximum() / 2;
+        sheet->verticalScrollBar()->setValue(place);
+        const QPointer<QWidget> body = sheet->widget();
+        const QPointer<QLabel> name = h.find<QLabel>(u"accountName"_qs);
+        const QPointer<QLabel> role = h.find<QLabel>(u"accountRole"_qs);
+        const QPointer<QWidget> deletion = h.find(u"deleteAccount"_qs);
+        QVERIFY(name && role && deletion);
+        // Pixels of the icon drawn in exactly the colour given, at the row's left.
+        const auto iconInks = [&deletion](const QColor& color) {
+            const QImage shot = deletion->grab().toImage();
+            int count = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < 48 && x < shot.width(); ++x)
+                    count += shot.pixelColor(x, y).rgb() == color.rgb();
+            return count;
+        };
+        const QColor problemBefore = TabroTheme::of().status(TabroStatus::problem).foreground;
+        QVERIFY(iconInks(problemBefore) > 0);
+
+        const auto themeBefore = switchAppTheme();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(body && name && role && deletion);
+        QCOMPARE(sheet->widget(), body.data());
+        QCOMPARE(sheet->verticalScrollBar()->value(), place);
+        const TabroTheme& now = TabroTheme::of();
+        QCOMPARE(name->palette().color(QPalette::WindowText), now.neutrals.text);
+        QCOMPARE(role->palette().color(QPalette::WindowText), now.neutrals.muted);
+        const QColor problemNow = now.status(TabroStatus::problem).foreground;
+        QVERIFY(problemNow.rgb() != problemBefore.rgb());
+        QVERIFY(iconInks(problemNow) > 0);
+        QCOMPARE(iconInks(problemBefore), 0);
+    }
+
     void theEditorShowsTheWatchFoldAsTheTreeDoes() {
         Home h;
         h.start();

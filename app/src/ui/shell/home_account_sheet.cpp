@@ -24,7 +24,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 HomeAccountSheet::HomeAccountSheet(BusinessController& controller, QWidget* screen, bool wide,
@@ -36,11 +35,18 @@ HomeAccountSheet::HomeAccountSheet(BusinessController& controller, QWidget* scre
     if (!screen)
         return;
     setWidget(body());
-    // A new language re-words the body where it stands (its texts are bound), so the place the
-    // user scrolled to stays. A new theme makes the body again, once the switch that changed it
-    // has returned: it lives in the body made anew.
-    QObject::connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, this,
-                     [this] { QTimer::singleShot(0, this, [this] { setWidget(body()); }); });
+    restyle();
+    // A new language re-words the body where it stands (its texts are bound) and a new theme
+    // re-colours it there, so the place the user scrolled to stays.
+    QObject::connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, this, [this] { restyle(); });
+}
+
+void HomeAccountSheet::restyle() {
+    const TabroTheme& theme = TabroTheme::of(this);
+    if (_name)
+        tabroStyleLabel(_name, 16, 700, theme.neutrals.text);
+    if (_role)
+        tabroStyleLabel(_role, 13, 400, theme.neutrals.muted);
 }
 
 QWidget* HomeAccountSheet::body() {
@@ -52,7 +58,6 @@ QWidget* HomeAccountSheet::body() {
     TabroRoute* route = _route;
     const Strings& s = Strings::of(screen);
     BoundTexts& texts = boundTexts(this);
-    const TabroTheme& theme = TabroTheme::of(screen);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setSpacing(12);
@@ -61,16 +66,15 @@ QWidget* HomeAccountSheet::body() {
     auto* header = new QHBoxLayout;
     header->addWidget(new TabroAvatar(name, 44, false));
     auto* names = new QVBoxLayout;
-    QLabel* nameLabel = tabroMakeLabel(body, name, false);
-    nameLabel->setObjectName(QStringLiteral("accountName"));
-    tabroStyleLabel(nameLabel, 16, 700, theme.neutrals.text);
-    names->addWidget(nameLabel);
+    _name = tabroMakeLabel(body, name, false);
+    _name->setObjectName(QStringLiteral("accountName"));
+    names->addWidget(_name);
     if (const auto role = roleTitle(c, s); role && !role->isEmpty()) {
         QLabel* roleLabelWidget = tabroMakeLabel(body, *role, false);
         texts.text(roleLabelWidget, [&c](const Strings& in) { return roleTitle(c, in).value_or(QString()); });
         roleLabelWidget->setObjectName(QStringLiteral("accountRole"));
-        tabroStyleLabel(roleLabelWidget, 13, 400, theme.neutrals.muted);
         names->addWidget(roleLabelWidget);
+        _role = roleLabelWidget;
     }
     header->addLayout(names, 1);
     column->addLayout(header);

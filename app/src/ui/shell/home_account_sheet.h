@@ -1,7 +1,8 @@
 #pragma once
 // The account sheet: who is signed in with their roles and branch, the language and the theme,
-// and the account's actions. A new language re-words it in place; a new theme makes it anew.
+// and the account's actions. A new language re-words it in place, a new theme re-colours it.
 
+#include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 
@@ -27,10 +28,14 @@ public:
 
 private:
     QWidget* body();
+    void restyle();
 
     BusinessController& _c;
     QPointer<QWidget> _screen;
     bool _wide;
     TabroRoute* _route;
     HomeAccountActions _actions;
+    // The name and role lines, coloured here; the rest colours itself.
+    QPointer<QLabel> _name;
+    QPointer<QLabel> _role;
 };
