@@ -6,6 +6,7 @@
 #include "beside_navigation.h"
 #include "i18n/common/strings.h"
 #include "i18n/sites/sites_texts.h"
+#include "kept_widgets.h"
 #include "kit_test_theme.h"
 #include "picture_bytes.h"
 #include "screen_harness.h"
@@ -744,6 +745,39 @@ private Q_SLOTS:
         w.tap(u"bannerWhere-CITY:alm"_s);
         w.tap(u"bannerWhere-PICK"_s);
         QCOMPARE(w.screen->form().picked, std::set<QString>{u"r4"_s});
+    }
+
+    // A tap on a branch or its city re-checks the tiles where they stand: nothing on the page is
+    // made again, and the tapped tile keeps the focus.
+    void aTapOnABranchKeepsThePage() {
+        EditorWindow w;
+        w.open();
+        QVERIFY(w.loaded());
+        QCOMPARE(w.screen->form().target, u"PICK"_s);
+        const KeptWidgets kept(w.screen);
+        struct Tap {
+            QString key;
+            std::optional<bool> city;
+            bool first;
+        };
+        const Tap taps[] = {{u"bannerBranch-r1"_s, std::nullopt, true},
+                            {u"bannerCity-alm"_s, true, true},
+                            {u"bannerBranch-r2"_s, std::nullopt, true},
+                            {u"bannerCity-alm"_s, true, true},
+                            {u"bannerCity-alm"_s, false, false}};
+        for (const Tap& tap : taps) {
+            auto* tile = w.need<QWidget>(tap.key);
+            tile->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(tile->hasFocus());
+            w.tap(tap.key);
+            QVERIFY2(tile->hasFocus(), qPrintable(tap.key));
+            QCOMPARE(w.check(u"bannerCity-alm"_s)->params().value, tap.city);
+            QCOMPARE(w.check(u"bannerBranch-r1"_s)->params().value, std::optional(tap.first));
+        }
+        QCOMPARE(w.check(u"bannerCity-ast"_s)->params().value, std::optional(false));
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", "_s)));
+        QVERIFY2(kept.made().isEmpty(), qPrintable(kept.made().join(u", "_s)));
+        QVERIFY(w.screen->form().picked.empty());
     }
 
     void choicesReloadedAfterTheInfoPages() {

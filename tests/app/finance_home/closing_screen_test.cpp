@@ -1,7 +1,9 @@
 // The closing page against the fake server: the month's status and buttons before and after its
 // checks arrive, the check rows and where they lead, the month steps, the closing units and the
 // week block with its lock, its errors, its exactly-once steps and the recorded-step notice.
+#include "app_language.h"
 #include "home_fixture.h"
+#include "kept_widgets.h"
 #include "test_main.h"
 #include "format/display_forms.h"
 #include "i18n/common/strings.h"
@@ -362,6 +364,40 @@ private Q_SLOTS:
         QVERIFY(p.x.find(u"weeksTable"_s));
         QCOMPARE(p.screen->weekRows()->size(), weeksFail ? 0 : 2);
         QVERIFY(!p.x.find(u"weekLoading"_s));
+    }
+
+    // The week block's error follows the language where it stands, whether a read or a step
+    // failed: the re-read in the new language leaves the block, and the error line, in place.
+    void weekErrorFollowsTheLanguage_data() {
+        QTest::addColumn<bool>("stepFails");
+        QTest::newRow("read fails") << false;
+        QTest::newRow("step fails") << true;
+    }
+    void weekErrorFollowsTheLanguage() {
+        QFETCH(bool, stepFails);
+        Page p(checks("OPEN"), kCloser, true, [&](FakeServer& s) {
+            if (stepFails)
+                s.on("POST", kStartWeek, FakeResponse::error(409, "PERIOD_LOCKED"));
+            else
+                s.on("GET", kWeeks, FakeResponse::error(500, "INTERNAL_ERROR"));
+        });
+        if (stepFails) {
+            QTRY_VERIFY(p.enabled(u"startClosingWeek"_s));
+            QVERIFY(p.x.press(u"startClosingWeek"_s));
+        }
+        QTRY_VERIFY(p.x.find(u"weekError"_s) && !p.screen->weekStepping());
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(labelText(p.x, u"weekError"_s), stringsFor(u"ru"_s).common().serverError());
+        const int reads = p.x.gets(u"/financial-weeks"_s);
+        const KeptWidgets kept(p.x.find(u"weekBlock"_s));
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        Q_EMIT p.x.controller().language().changed();
+        QTRY_COMPARE(p.x.gets(u"/financial-weeks"_s), reads + 1);
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        QVERIFY(queuedWorkDone());
+        QVERIFY2(kept.gone().isEmpty(), qPrintable(kept.gone().join(u", "_s)));
+        QCOMPARE(labelText(p.x, u"weekError"_s), stringsFor(u"kk"_s).common().serverError());
     }
 
     // From the press until the reload after the step ends, the week controls are locked.

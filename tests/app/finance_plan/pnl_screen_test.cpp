@@ -191,6 +191,10 @@ private Q_SLOTS:
         QVERIFY(p.x.find(u"pnlStat-"_s + kk.revenue()));
         QCOMPARE(p.table()->params().columns[0].caption, kk.line());
         QCOMPARE(p.x.find<QLabel>(u"drillCount"_s)->text(), kk.operationsOf(3));
+        // The rows' sources and empty amounts, a known source and one the texts do not know.
+        QCOMPARE(p.drillRows()->rows()[0].subtitle, u"Құжат · 02.03.2026"_s);
+        QCOMPARE(p.drillRows()->rows()[1].subtitle, u"Тапсырыс · 02.03.2026"_s);
+        QCOMPARE(p.drillRows()->rows()[1].value, kk.none());
     }
 
     void branchScopeWithoutBranchSendsNothing() {

@@ -152,6 +152,18 @@ private:
     int _columns = 0;
 };
 
+// A city's check: all its branches picked, none, or some (none as the value).
+std::optional<bool> cityPicked(const BannerCity& city, const std::set<QString>& picked) {
+    qsizetype count = 0;
+    for (const BannerBranch& b : city.restaurants)
+        count += picked.contains(b.id) ? 1 : 0;
+    if (count > 0 && count == city.restaurants.size())
+        return true;
+    if (count > 0)
+        return std::nullopt;
+    return false;
+}
+
 } // namespace
 
 const std::vector<BannerSlot>& bannerSlots() {
@@ -671,6 +683,8 @@ void BannerEditorScreen::_draw() {
     }
     clearBox(_bodyBox, _captions);
     _pictureTiles.clear();
+    _cityTiles.clear();
+    _branchTiles.clear();
     if (_banner) {
         auto* status = new QWidget(_body);
         auto* row = new QHBoxLayout(status);
@@ -913,19 +927,13 @@ QWidget* BannerEditorScreen::_placesPart(QWidget* parent) {
     if (_form.target == u"PICK"_s) {
         for (const BannerCity& city : _choices->cities) {
             column->addSpacing(16);
-            qsizetype picked = 0;
-            for (const BannerBranch& b : city.restaurants)
-                picked += _form.picked.contains(b.id) ? 1 : 0;
-            std::optional<bool> value = false;
-            if (picked > 0 && picked == city.restaurants.size())
-                value = true;
-            else if (picked > 0)
-                value = std::nullopt;
-            BannerCheckTileParams cityParams{.title = t.wholeCity(city.name), .value = value, .emphasis = true};
+            BannerCheckTileParams cityParams{
+                .title = t.wholeCity(city.name), .value = cityPicked(city, _form.picked), .emphasis = true};
             if (editable)
                 cityParams.onTap = [this, city] { _tapCity(city); };
             auto* cityTile = new BannerCheckTile(std::move(cityParams), part);
             cityTile->setObjectName(u"bannerCity-"_s + city.id);
+            _cityTiles.emplace_back(city.id, cityTile);
             boundTexts(this).bind(cityTile, [cityTile, name = city.name](const Strings& s) {
                 cityTile->setTitle(s.sites().wholeCity(name));
             });
@@ -938,10 +946,11 @@ QWidget* BannerEditorScreen::_placesPart(QWidget* parent) {
                     params.onTap = [this, id = branch.id] {
                         if (!_form.picked.erase(id))
                             _form.picked.insert(id);
-                        _draw();
+                        _showPicked();
                     };
                 auto* tile = new BannerCheckTile(std::move(params));
                 tile->setObjectName(u"bannerBranch-"_s + branch.id);
+                _branchTiles.emplace_back(branch.id, tile);
                 auto* indent = new QHBoxLayout;
                 indent->setContentsMargins(24, 0, 0, 0);
                 indent->addWidget(tile);
@@ -962,7 +971,17 @@ void BannerEditorScreen::_tapCity(const BannerCity& city) {
             _form.picked.erase(b.id);
         else
             _form.picked.insert(b.id);
-    _draw();
+    _showPicked();
+}
+
+void BannerEditorScreen::_showPicked() {
+    for (const auto& [id, tile] : _branchTiles)
+        if (tile)
+            tile->setValue(_form.picked.contains(id));
+    for (const auto& [id, tile] : _cityTiles)
+        for (const BannerCity& city : _choices->cities)
+            if (tile && city.id == id)
+                tile->setValue(cityPicked(city, _form.picked));
 }
 
 QWidget* BannerEditorScreen::_periodPart(QWidget* parent) {

@@ -109,6 +109,8 @@ private:
     QWidget* _captionPart();
     void _setLinkKind(const QString& kind);
     void _tapCity(const BannerCity& city);
+    // The city and branch tiles as drawn take the picked branches.
+    void _showPicked();
     void _applyActions();
 
     std::optional<QString> _promotionId;
@@ -125,6 +127,9 @@ private:
         bool removable = false;
     };
     std::vector<PictureTile> _pictureTiles;
+    // The city and branch check tiles of the body as drawn, by id: a tap re-checks them in place.
+    std::vector<std::pair<QString, QPointer<BannerCheckTile>>> _cityTiles;
+    std::vector<std::pair<QString, QPointer<BannerCheckTile>>> _branchTiles;
     std::optional<int> _keptScroll; // where the page stood before a redraw, until it is restored
 
     QVBoxLayout* _root = nullptr;

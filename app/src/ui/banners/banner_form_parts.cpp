@@ -476,11 +476,7 @@ void BannerCheckTile::setTitle(const QString& title) {
 BannerCheckTile::BannerCheckTile(BannerCheckTileParams params, QWidget* parent)
     : TabroPressable(parent, 12, Node::button), _params(std::move(params)) {
     setMinimumHeight(52);
-    const bool on = _params.value.value_or(false);
-    const int side = on ? 13 : 14;
     auto* row = new QHBoxLayout(this);
-    // Thicker border, smaller margin: the content stays where it was.
-    row->setContentsMargins(side, 10, side, 10);
     row->setSpacing(12);
     row->addSpacing(20);
     auto* texts = new QVBoxLayout;
@@ -493,11 +489,18 @@ BannerCheckTile::BannerCheckTile(BannerCheckTileParams params, QWidget* parent)
     }
     row->addLayout(texts, 1);
     setAccessibleName(_params.title);
-    if (_params.value)
-        setProperty("toggled", *_params.value);
-    else
-        setProperty("mixed", true);
+    setValue(_params.value);
     setOnTap(_params.onTap);
+}
+
+void BannerCheckTile::setValue(std::optional<bool> value) {
+    _params.value = value;
+    // Thicker border, smaller margin: the content stays where it was.
+    const int side = value.value_or(false) ? 13 : 14;
+    layout()->setContentsMargins(side, 10, side, 10);
+    setProperty("toggled", value ? QVariant(*value) : QVariant());
+    setProperty("mixed", value ? QVariant() : QVariant(true));
+    update();
 }
 
 void BannerCheckTile::paintSurface(QPainter& p) {

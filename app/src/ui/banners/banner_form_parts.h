@@ -195,6 +195,8 @@ public:
     const BannerCheckTileParams& params() const { return _params; }
     // The title in other words (a new language): the tile and its check stay.
     void setTitle(const QString& title);
+    // Another state of the check (a tap, here or on its city): the tile and its focus stay.
+    void setValue(std::optional<bool> value);
 
 protected:
     void paintSurface(QPainter& painter) override;

@@ -260,6 +260,10 @@ bool ClosingScreen::_weekOn() const {
     return false;
 }
 
+QString ClosingScreen::_weekErrorText() const {
+    return _weekFailure ? errorMessage(_weekFailure, Strings::of(this)) : QString();
+}
+
 bool ClosingScreen::_closes() const {
     return RightsTable::allowsAction(controller(), u"period/close"_s);
 }
@@ -295,15 +299,15 @@ QCoro::Task<void> ClosingScreen::_loadWeeks() {
         const WeekAnswers answers = co_await ticket.step(answersCall);
         const auto rowsBefore = _weekRows;
         const auto checksBefore = _weekChecks;
-        const auto errorBefore = _weekError;
+        const QString errorBefore = _weekErrorText();
         if (answers.rows)
             _weekRows = newestFirst(*answers.rows, &FinancialWeekRow::week, u"yyyy-MM-dd"_s);
         else if (!_weekRows)
             _weekRows = QList<FinancialWeekRow>();
         _weekChecks = answers.checks;
         if (answers.failure)
-            _weekError = errorMessage(answers.failure, Strings::of(this));
-        if (_weekRows != rowsBefore || _weekChecks != checksBefore || _weekError != errorBefore)
+            _weekFailure = answers.failure;
+        if (_weekRows != rowsBefore || _weekChecks != checksBefore || _weekErrorText() != errorBefore)
             _redraw();
         Q_EMIT weeksLoaded();
     });
@@ -322,7 +326,7 @@ void ClosingScreen::_setWeek(const QString& week) {
         return;
     _week = week;
     _weekChecks.reset();
-    _weekError.reset();
+    _weekFailure = nullptr;
     _redraw();
     spawn(_loadWeeks(), u"closing weeks"_s);
 }
@@ -373,9 +377,9 @@ void ClosingScreen::_weekStep(const QString& step) {
                                                : step == u"close"_s       ? std::optional(t.weekClosed())
                                                                           : std::nullopt;
         _weekStepping = true;
-        _weekError.reset();
+        _weekFailure = nullptr;
         _redraw();
-        std::optional<QString> stepError;
+        std::exception_ptr stepError;
         std::exception_ptr failure;
         try {
             auto sendCall = FinanceApi(controller()).weekStep(_week, step, reason);
@@ -398,7 +402,7 @@ void ClosingScreen::_weekStep(const QString& step) {
                 [page]() -> QCoro::Task<void> { return page ? page->_loadWeeks() : doneTask(); });
             co_await ticket.step(recordedCall);
         } else if (failure) {
-            stepError = errorMessage(failure, Strings::of(this));
+            stepError = failure;
         }
         if (!recorded) {
             if (!stepError && message)
@@ -408,7 +412,7 @@ void ClosingScreen::_weekStep(const QString& step) {
         }
         _weekStepping = false;
         if (stepError)
-            _weekError = stepError;
+            _weekFailure = stepError;
         _redraw();
         Q_EMIT weekStepDone();
     });
@@ -658,7 +662,7 @@ QWidget* ClosingScreen::_weekBlock() {
             15, 600, textInk, u"weekStatus"_s));
     top->addStretch(1);
     column->addLayout(top);
-    if (!_weekChecks && !_weekError)
+    if (!_weekChecks && !_weekFailure)
         column->addWidget(spinner(u"weekLoading"_s), 0, Qt::AlignLeft);
     if (_weekChecks) {
         column->addWidget(_checks(_weekChecks, u"weekCheck"_s));
@@ -692,8 +696,10 @@ QWidget* ClosingScreen::_weekBlock() {
             column->addLayout(buttons);
         }
     }
-    if (_weekError)
-        column->addWidget(themedLabel(*_weekError, 14, 400, inkOf(LabelInk::problem), u"weekError"_s));
+    if (_weekFailure)
+        column->addWidget(wordedLabel(
+            this, [failure = _weekFailure](const Strings& s) { return errorMessage(failure, s); }, 14, 400,
+            inkOf(LabelInk::problem), u"weekError"_s));
     if (_weekRows) {
         QList<QList<QWidget*>> rows;
         for (const FinancialWeekRow& w : *_weekRows)

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <optional>
 
 class FinanceTexts;
@@ -59,7 +60,6 @@ public:
     const std::optional<QList<ClosePeriodUnit>>& units() const { return _units; }
     const std::optional<QList<FinancialWeekRow>>& weekRows() const { return _weekRows; }
     const std::optional<PeriodChecks>& weekChecks() const { return _weekChecks; }
-    const std::optional<QString>& weekError() const { return _weekError; }
     bool weekStepping() const { return _weekStepping; }
 
 Q_SIGNALS:
@@ -80,6 +80,8 @@ private:
     QWidget* _check(const PeriodCheck& check, const QString& prefix);
     void _place(const QString& code);
     bool _closes() const;
+    // The week block's error in the current language; empty when there is none.
+    QString _weekErrorText() const;
 
     QString _month;
     QString _week;
@@ -88,7 +90,8 @@ private:
     std::optional<QList<ClosePeriodUnit>> _units;
     std::optional<QList<FinancialWeekRow>> _weekRows;
     std::optional<PeriodChecks> _weekChecks;
-    std::optional<QString> _weekError;
+    // Kept as the failure, not its words: the error line follows the language where it stands.
+    std::exception_ptr _weekFailure;
     bool _weekStepping = false;
 
     QVBoxLayout* _root;

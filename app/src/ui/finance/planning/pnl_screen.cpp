@@ -199,11 +199,12 @@ void DrillOperations::_fillRows(const FinanceTexts& t) {
     const int shown = std::min(*_params.shown, int(_params.items.size()));
     std::vector<TabroRowValues> rows;
     rows.reserve(size_t(shown));
+    const auto sourceLabel = t.sourceLabel();
     for (int i = 0; i < shown; ++i) {
         const PnlOperation& op = _params.items[i];
         rows.push_back({.key = u"drillOp-"_s + op.id,
                         .title = plainText(op.label),
-                        .subtitle = _params.sourceLabel(op.type) + u" · "_s +
+                        .subtitle = sourceLabel(op.type) + u" · "_s +
                                     dmy(op.date ? QVariant(*op.date) : QVariant()),
                         .value = op.amount ? tenge(*op.amount) : t.none()});
     }
@@ -690,7 +691,6 @@ QWidget* PnlScreen::_drillPanel(bool bare) {
             column->addWidget(new DrillOperations({.items = items,
                                                    .count = count ? clampedInt(*count) : int(items.size()),
                                                    .truncated = _drill->answer->truncated,
-                                                   .sourceLabel = t.sourceLabel(),
                                                    .shown = _drill->shown}));
         }
     }

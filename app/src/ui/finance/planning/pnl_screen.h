@@ -35,7 +35,6 @@ struct DrillOperationsParams {
     QList<PnlOperation> items;
     int count = 0;
     bool truncated = false;
-    std::function<QString(const QString&)> sourceLabel;
     std::shared_ptr<int> shown{};
 };
 
