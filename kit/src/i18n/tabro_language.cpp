@@ -19,6 +19,8 @@ const QString TabroLanguage::pendingKey = QStringLiteral("tabro.lang.pending");
 
 QString TabroLanguage::defaultFor(const QString& code) { return code == u"kk" ? u"kk"_qs : u"ru"_qs; }
 
+bool TabroLanguage::isKazakh(QStringView code) { return code == u"kk"; }
+
 QString TabroLanguage::deviceLanguageCode() {
     const QString name = QLocale::system().name();  // "kk_KZ"
     return name.section(u'_', 0, 0);

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QString>
+#include <QStringView>
 
 #include <QCoro/QCoroTask>
 
@@ -29,6 +30,9 @@ public:
     static QCoro::Task<std::unique_ptr<TabroLanguage>> restore(SettingsStore& store,
                                                                std::optional<QString> deviceCode = std::nullopt);
     static QString defaultFor(const QString& code);
+    // Whether a code names Kazakh. The app's first frame asks through here: the kit's texts lie
+    // beside that frame's own, where the app's may be merged into a page it never reads.
+    static bool isKazakh(QStringView code);
     static QString deviceLanguageCode();
 
     QString value() const { return _value; }

@@ -2,6 +2,7 @@
 
 #include "format/display_forms.h"
 #include "i18n/common/strings_kk.h"
+#include "i18n/tabro_language.h"
 #include "i18n/tabro_strings.h"
 
 #include <QHash>
@@ -14,7 +15,7 @@ const Strings* current = nullptr;
 const Strings& stringsFor(const std::optional<QString>& code) {
     static const Strings russian;
     static const KkStrings kazakh;
-    if (code && *code == u"kk")
+    if (code && TabroLanguage::isKazakh(*code))
         return kazakh;
     return russian;
 }
