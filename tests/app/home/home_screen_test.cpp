@@ -107,6 +107,23 @@ QStringList navBodies(const FakeServer& server) {
     return russianAgain;
 }
 
+// The account sheet on the phone form, scrolled to the middle of what it holds; none when it
+// did not open.
+QScrollArea* openAccountSheetMidway(Home& h) {
+    h.start(QSize(800, 420));
+    h.home()->account();
+    QScrollArea* sheet = nullptr;
+    [&] {
+        QTRY_VERIFY(h.find(u"accountSheet"_qs));
+        sheet = h.find<QScrollArea>(u"accountSheet"_qs);
+        QTRY_VERIFY(sheet->verticalScrollBar()->maximum() > 0);
+    }();
+    if (!sheet || sheet->verticalScrollBar()->maximum() == 0)
+        return nullptr;
+    sheet->verticalScrollBar()->setValue(sheet->verticalScrollBar()->maximum() / 2);
+    return sheet;
+}
+
 } // namespace
 
 class HomeScreenTest : public QObject {
@@ -530,13 +547,9 @@ private Q_SLOTS:
     // rows, the about card and the captions in the new language, and the place scrolled to kept.
     void aLanguageSwitchKeepsTheAccountSheetsPlace() {
         Home h;
-        h.start(QSize(800, 420));
-        h.home()->account();
-        QTRY_VERIFY(h.find(u"accountSheet"_qs));
-        auto* sheet = h.find<QScrollArea>(u"accountSheet"_qs);
-        QTRY_VERIFY(sheet->verticalScrollBar()->maximum() > 0);
-        const int place = sheet->verticalScrollBar()->maximum() / 2;
-        sheet->verticalScrollBar()->setValue(place);
+        QScrollArea* sheet = openAccountSheetMidway(h);
+        QVERIFY(sheet);
+        const int place = sheet->verticalScrollBar()->value();
         QTRY_VERIFY(h.find(u"tillPinState"_qs));
         const QPointer<QWidget> body = sheet->widget();
         const QPointer<QWidget> logout = h.find(u"logout"_qs);
@@ -569,13 +582,9 @@ private Q_SLOTS:
     // name and role lines and the deletion row's icon in the new theme's colours.
     void aThemeSwitchKeepsTheAccountSheetsPlace() {
         Home h;
-        h.start(QSize(800, 420));
-        h.home()->account();
-        QTRY_VERIFY(h.find(u"accountSheet"_qs));
-        auto* sheet = h.find<QScrollArea>(u"accountSheet"_qs);
-        QTRY_VERIFY(sheet->verticalScrollBar()->maximum() > 0);
-        const int place = sheet->verticalScrollBar()->maximum() / 2;
-        sheet->verticalScrollBar()->setValue(place);
+        QScrollArea* sheet = openAccountSheetMidway(h);
+        QVERIFY(sheet);
+        const int place = sheet->verticalScrollBar()->value();
         const QPointer<QWidget> body = sheet->widget();
         const QPointer<QLabel> name = h.find<QLabel>(u"accountName"_qs);
         const QPointer<QLabel> role = h.find<QLabel>(u"accountRole"_qs);
