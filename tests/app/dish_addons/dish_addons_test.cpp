@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <memory>
+
 namespace {
 
 QJsonObject dish() {
@@ -109,8 +111,8 @@ struct Section {
         trigger("addonGroupNew");
         QTRY_VERIFY(h.find("addonGroupName"));
     }
-    // Types into a price cell and leaves it, which commits.
-    void commitPrice(const QString& cell, const QString& typed) {
+    // Types into a price cell, which keeps the focus.
+    void typePrice(const QString& cell, const QString& typed) {
         auto* field = h.find<NumField>(cell);
         QVERIFY2(field, qPrintable(cell));
         field->setFocus();
@@ -118,7 +120,11 @@ struct Section {
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Delete);
         typeInto(field, typed);
-        QTest::keyClick(field, Qt::Key_Return);
+    }
+    // Types into a price cell and leaves it, which commits.
+    void commitPrice(const QString& cell, const QString& typed) {
+        typePrice(cell, typed);
+        QTest::keyClick(h.find<NumField>(cell), Qt::Key_Return);
     }
 };
 
@@ -377,6 +383,42 @@ private Q_SLOTS:
                              QJsonObject{{"productVariantId", "s1"}, {"priceDelta", price}, {"note", "kept"}}}));
         // The fields are made again from the snapshot after the action.
         QTRY_COMPARE(s.h.find<NumField>("addonPrice-m1-s1")->text(), "250");
+    }
+
+    // A price still being typed loses the focus when the section is drawn again or its window
+    // goes: the change it commits must neither draw the section inside that redraw nor run while
+    // the window is being destroyed.
+    void aTypedPriceLosesTheFocus_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the section drawn again") << "redraw";
+        QTest::newRow("the window closed") << "close";
+        QTest::newRow("the window destroyed") << "destroy";
+    }
+    void aTypedPriceLosesTheFocus() {
+        QFETCH(QString, how);
+        MenuFixture m;
+        m.server().on("PUT", m.path("/modifiers/*/variants"), FakeResponse::json(QJsonObject{}));
+        auto s = std::make_unique<Section>(m);
+        QTRY_VERIFY(s->ready());
+        QVERIFY(QTest::qWaitForWindowActive(&s->h.window));
+        s->typePrice("addonPrice-m1-s1", "12");
+        if (how == "destroy") {
+            s.reset();
+            QVERIFY(m.answered());
+            return;
+        }
+        if (how == "redraw")
+            s->addons->takeInputs(snapshot());
+        else
+            s->h.window.close();
+        const FakeRequest put = s->sent("PUT");
+        QCOMPARE(put.json().toObject().value("items").toArray(),
+                 (QJsonArray{QJsonObject{{"productVariantId", "other"}, {"priceDelta", "90"}},
+                             QJsonObject{{"productVariantId", "s1"}, {"priceDelta", "12"}, {"note", "kept"}}}));
+        QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
+        QVERIFY(queuedWorkDone());
+        // One drawing of the section, not a second one left over from inside the redraw.
+        QCOMPARE(s->addons->findChildren<QWidget*>("dishAddons", Qt::FindDirectChildrenOnly).size(), 1);
     }
 
     // ---- inline creation ----

@@ -747,11 +747,17 @@ QWidget* DishAddons::_addonRow(const Addon& addon, bool inLine) {
         }
         auto* field = new NumField({.text = _priceTexts.value(key),
                                     .unit = QStringLiteral("₸"),
+                                    // The focus also leaves while this block drops its content or
+                                    // its window is destroyed: the change starts from the event loop,
+                                    // and not at all once the block is gone.
                                     .onCommit =
                                         [addons, addon, sizeId](const QString& typed) {
-                                            if (addons)
+                                            if (!addons)
+                                                return;
+                                            QTimer::singleShot(0, addons, [addons, addon, sizeId, typed] {
                                                 addons->start(addons->_setPrice(addon, sizeId, typed),
                                                               QStringLiteral("add-on size price"));
+                                            });
                                         },
                                     .onChange =
                                         [addons, key](const QString& typed) {
