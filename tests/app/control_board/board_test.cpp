@@ -13,6 +13,7 @@
 #include "ui/control/control_common.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/painted_text.h"
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
 
@@ -441,6 +442,29 @@ private Q_SLOTS:
         QCOMPARE(BoardRules::tileWidth(width, scale, wide, ControlDashboard::fromJson({{"kpis", kpis}}).kpis,
                                        measure),
                  tile);
+    }
+
+    // Six tiles to a line in a 1280 window beside the navigation leave the revenue too little
+    // room at its full size: every figure is drawn whole, shrunk, never cut mid-number.
+    void theFiguresAreDrawnWhole() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        BoardWindow w(kMoney, {}, 1030);
+        w.open();
+        QVERIFY(w.settled());
+        QVERIFY(queuedWorkDone());
+        QVERIFY(w.board->wide());
+        QHash<QString, TabroDrawnText> drawn;
+        const TabroTextWatcher was = tabroWatchDrawnText([&drawn](const TabroDrawnText& t) {
+            if (const auto* shown = dynamic_cast<const QWidget*>(t.device);
+                shown && shown->objectName().startsWith(u"kpiValue-"))
+                drawn.insert(shown->objectName(), t);
+        });
+        (void)w.window.grab();
+        tabroWatchDrawnText(was);
+        QCOMPARE(drawn.size(), 6);
+        for (const TabroDrawnText& t : std::as_const(drawn))
+            QVERIFY2(t.whole && !t.elided, qPrintable(t.text + u' ' + QString::number(t.width)));
+        QVERIFY(drawn[u"kpiValue-NET_REVENUE"_s].pixelSize < 24);
     }
 
     void banner_data() {
