@@ -11,6 +11,7 @@
 #include "i18n/control/control_texts.h"
 #include "ui/common/page.h"
 #include "ui/control/control_common.h"
+#include "ui/control/online_pause_panel.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/painted_text.h"
@@ -509,6 +510,46 @@ private Q_SLOTS:
         QTRY_COMPARE(w.board->width(), width);
         QCOMPARE(w.board->wide(), wide);
         QCOMPARE(bool(w.find(u"problemBanner"_s)), !wide);
+    }
+
+    // The pause banner stands apart from what follows it by the page's gap between blocks, the
+    // tiles (wide) or the problem banner (narrow); an empty one leaves the title's gap alone.
+    void thePauseBannerStandsApart_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("wide") << 1280 << true << u"boardTiles"_s;
+        QTest::newRow("narrow") << 700 << true << u"problemBanner"_s;
+        QTest::newRow("none") << 1280 << false << u"boardTiles"_s;
+    }
+    void thePauseBannerStandsApart() {
+        QFETCH(int, width);
+        QFETCH(bool, paused);
+        QFETCH(QString, next);
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        const QJsonArray items{QJsonObject{{"restaurantId", "r1"},
+                                           {"restaurantName", "Абая 52"},
+                                           {"pause", QJsonObject{{"untilText", "14:20"}}}}};
+        BoardWindow w(
+            kMoney + QStringList{u"online.pause"_s},
+            [&](ControllerFixture& f) {
+                f.server.on("GET", "/api/v1/online-pauses",
+                            FakeResponse::json(QJsonObject{{"items", paused ? items : QJsonArray{}}}));
+            },
+            width);
+        w.open();
+        QVERIFY(w.settled());
+        auto* banner = w.board->findChild<OnlinePauseBanner*>();
+        QVERIFY(banner);
+        QTRY_COMPARE(banner->items().isEmpty(), !paused);
+        QVERIFY(queuedWorkDone());
+        QTRY_VERIFY(w.shows(next));
+        const auto top = [&w](const QString& name) { return w.need(name)->mapTo(w.board, QPoint(0, 0)).y(); };
+        const auto bottom = [&w, &top](const QString& name) { return top(name) + w.need(name)->height(); };
+        if (paused)
+            QTRY_COMPARE(top(next) - bottom(u"onlinePauses"_s), 12);
+        else
+            QTRY_COMPARE(top(next) - bottom(u"boardTitle"_s), 12);
     }
 
     // The banner stands only in the narrow layout and opens the problems section.
