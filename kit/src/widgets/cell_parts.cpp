@@ -48,9 +48,9 @@ double textWidth(const TabroCellPart& part, double size) {
 } // namespace
 
 double TabroCellParts::advance(const QFont& font, const QString& text) {
-    // By the font's size and weight (the kit's fonts differ in nothing else), then the text;
-    // bounded: a long run meets many texts, and measuring one again is cheap.
-    static QHash<qint64, QHash<QString, double>> known;
+    // By the font's size, weight and letter spacing (the kit's fonts differ in nothing else),
+    // then the text; bounded: a long run meets many texts, and measuring one again is cheap.
+    static QHash<std::pair<qint64, qint64>, QHash<QString, double>> known;
     static int count = 0;
     static int seen = 0;
     // Asked first, so that the count's own clearing still catches up with the language.
@@ -60,7 +60,8 @@ double TabroCellParts::advance(const QFont& font, const QString& text) {
         count = 0;
     }
     const qint64 size = font.pixelSize() > 0 ? font.pixelSize() * 1000 : qRound64(font.pointSizeF() * 1000) + 1;
-    QHash<QString, double>& ofFont = known[size * 1000 + font.weight()];
+    QHash<QString, double>& ofFont =
+        known[{size * 1000 + font.weight(), qRound64(font.letterSpacing() * 1000)}];
     if (const auto found = ofFont.constFind(text); found != ofFont.cend())
         return *found;
     ++count;

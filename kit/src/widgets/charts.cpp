@@ -1,6 +1,7 @@
 #include "widgets/charts.h"
 
 #include "i18n/tabro_strings.h"
+#include "widgets/cell_parts.h"
 #include "widgets/painted_text.h"
 #include "widgets/workspace.h"
 
@@ -70,17 +71,28 @@ protected:
     }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        QFont f = font(_size);
-        const double w = QFontMetricsF(f).horizontalAdvance(_text);
-        // Shrunk no smaller than the smallest text; past that elided.
-        if (w > width() && w > 0)
-            f = font(std::max(std::min(_size, kTabroSmallestText), _size * width() / w));
+        const QFont f = fitted();
         p.setFont(f);
         p.setPen(_color);
         tabroDrawLine(p, rect(), Qt::AlignLeft, _text, f, QFontMetricsF(f));
     }
 
 private:
+    // Shrunk no smaller than the smallest text; past that elided. Widths do not follow the size
+    // (glyphs may be laid out at the nearest whole pixel), so a shrunk size is measured again, by
+    // the measure the drawing cuts by, and taken down further while it is still too wide.
+    QFont fitted() const {
+        const double floor = std::min(_size, kTabroSmallestText);
+        double size = _size;
+        QFont f = font(size);
+        double w = TabroCellParts::advance(f, _text);
+        while (w > width() && size > floor) {
+            size = std::max(floor, std::min(size * width() / w, size - 0.25));
+            f = font(size);
+            w = TabroCellParts::advance(f, _text);
+        }
+        return f;
+    }
     QString _text;
     double _size;
     int _weight;

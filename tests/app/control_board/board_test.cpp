@@ -11,8 +11,10 @@
 #include "i18n/control/control_texts.h"
 #include "ui/common/page.h"
 #include "ui/control/control_common.h"
+#include "ui/control/online_pause_panel.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/painted_text.h"
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
 
@@ -443,6 +445,29 @@ private Q_SLOTS:
                  tile);
     }
 
+    // Six tiles to a line in a 1280 window beside the navigation leave the revenue too little
+    // room at its full size: every figure is drawn whole, shrunk, never cut mid-number.
+    void theFiguresAreDrawnWhole() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        BoardWindow w(kMoney, {}, 1030);
+        w.open();
+        QVERIFY(w.settled());
+        QVERIFY(queuedWorkDone());
+        QVERIFY(w.board->wide());
+        QHash<QString, TabroDrawnText> drawn;
+        const TabroTextWatcher was = tabroWatchDrawnText([&drawn](const TabroDrawnText& t) {
+            if (const auto* shown = dynamic_cast<const QWidget*>(t.device);
+                shown && shown->objectName().startsWith(u"kpiValue-"))
+                drawn.insert(shown->objectName(), t);
+        });
+        (void)w.window.grab();
+        tabroWatchDrawnText(was);
+        QCOMPARE(drawn.size(), 6);
+        for (const TabroDrawnText& t : std::as_const(drawn))
+            QVERIFY2(t.whole && !t.elided, qPrintable(t.text + u' ' + QString::number(t.width)));
+        QVERIFY(drawn[u"kpiValue-NET_REVENUE"_s].pixelSize < 24);
+    }
+
     void banner_data() {
         QTest::addColumn<QJsonObject>("problems");
         QTest::addColumn<QString>("text");
@@ -485,6 +510,46 @@ private Q_SLOTS:
         QTRY_COMPARE(w.board->width(), width);
         QCOMPARE(w.board->wide(), wide);
         QCOMPARE(bool(w.find(u"problemBanner"_s)), !wide);
+    }
+
+    // The pause banner stands apart from what follows it by the page's gap between blocks, the
+    // tiles (wide) or the problem banner (narrow); an empty one leaves the title's gap alone.
+    void thePauseBannerStandsApart_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("wide") << 1280 << true << u"boardTiles"_s;
+        QTest::newRow("narrow") << 700 << true << u"problemBanner"_s;
+        QTest::newRow("none") << 1280 << false << u"boardTiles"_s;
+    }
+    void thePauseBannerStandsApart() {
+        QFETCH(int, width);
+        QFETCH(bool, paused);
+        QFETCH(QString, next);
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        const QJsonArray items{QJsonObject{{"restaurantId", "r1"},
+                                           {"restaurantName", "Абая 52"},
+                                           {"pause", QJsonObject{{"untilText", "14:20"}}}}};
+        BoardWindow w(
+            kMoney + QStringList{u"online.pause"_s},
+            [&](ControllerFixture& f) {
+                f.server.on("GET", "/api/v1/online-pauses",
+                            FakeResponse::json(QJsonObject{{"items", paused ? items : QJsonArray{}}}));
+            },
+            width);
+        w.open();
+        QVERIFY(w.settled());
+        auto* banner = w.board->findChild<OnlinePauseBanner*>();
+        QVERIFY(banner);
+        QTRY_COMPARE(banner->items().isEmpty(), !paused);
+        QVERIFY(queuedWorkDone());
+        QTRY_VERIFY(w.shows(next));
+        const auto top = [&w](const QString& name) { return w.need(name)->mapTo(w.board, QPoint(0, 0)).y(); };
+        const auto bottom = [&w, &top](const QString& name) { return top(name) + w.need(name)->height(); };
+        if (paused)
+            QTRY_COMPARE(top(next) - bottom(u"onlinePauses"_s), 12);
+        else
+            QTRY_COMPARE(top(next) - bottom(u"boardTitle"_s), 12);
     }
 
     // The banner stands only in the narrow layout and opens the problems section.

@@ -1,6 +1,7 @@
 // The rows block and its picker, calls and the copy dialog, the action box's blocks, closing the
 // card with calls in flight, and the gallery.
 #include "async/shared_task.h"
+#include "layout_check.h"
 #include "native/tabro_clipboard.h"
 #include "problem_card_fixture.h"
 #include "test_main.h"
@@ -9,6 +10,7 @@
 #include "ui/common/windows/window_frame.h"
 #include "widgets/overlay.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QStackedWidget>
@@ -281,6 +283,33 @@ private Q_SLOTS:
             QCOMPARE(w.text(u"problemResolvers"_s), u"Решить может: Аружан"_s);
             QCOMPARE(w.find<TabroButton>(u"take"_s)->params().kind, TabroButtonKind::main);
         }
+    }
+
+    // The line between the box's blocks and its other actions stands out of the box's soft fill
+    // at least as well as the kit's divider does of the card's surface, in either theme.
+    void theActionBoxDividerShows_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void theActionBoxDividerShows() {
+        QFETCH(bool, dark);
+        KitScope kit({.theme = kitTheme(dark ? TabroBrightness::dark : TabroBrightness::light),
+                      .reducedMotion = true});
+        CardWindow w(rowsRecord());
+        QVERIFY(w.loaded());
+        QWidget* line = nullptr;
+        QTRY_VERIFY((line = w.find(u"problemActionDivider"_s)));
+        QWidget* box = w.need(u"problemActionBox"_s);
+        QVERIFY(queuedWorkDone());
+        const QImage picture = box->grab().toImage();
+        const QPoint at = line->mapTo(box, QPoint(line->width() / 2, 0));
+        const QColor drawn = picture.pixelColor(at);
+        const QColor fill = picture.pixelColor(at + QPoint(0, -4));
+        QCOMPARE(fill, TabroTheme::of().palette.soft);
+        const TabroNeutrals& n = TabroTheme::of().neutrals;
+        QVERIFY2(contrastRatio(drawn, fill) >= contrastRatio(n.divider, n.surface),
+                 qPrintable(drawn.name() + u" on "_s + fill.name()));
     }
 
     // Page mode: a bar below the scrolling content; with nothing for the box, no box.

@@ -6,6 +6,8 @@
 #include "theme/tabro_theme.h"
 #include "theme/tabro_theme_data.h"
 #include "widgets/charts.h"
+#include "widgets/kit_widget.h"
+#include "widgets/painted_text.h"
 
 #include <QImage>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <optional>
 
 class ChartsTest : public QObject {
     Q_OBJECT
@@ -145,6 +148,42 @@ private Q_SLOTS:
         QCOMPARE(open->toolTip(), QStringLiteral("Раскрыть до операций"));
         QTest::mouseClick(open, Qt::LeftButton);
         QCOMPARE(opens, 1);
+    }
+
+    // A figure wider than its card is shrunk until it fits, never below the smallest text; only
+    // past that is it cut. Widths do not follow the size exactly, so every width is tried.
+    void metricCardShrinksItsValueWhole() {
+        const QString figure = QStringLiteral("4 820 000 ₸");
+        TabroMetricCard card(
+            {.label = QStringLiteral("Выручка"), .value = figure, .valueKey = QStringLiteral("value")});
+        QWidget* value = card.findChild<QWidget*>(QStringLiteral("value"));
+        const auto drawnAt = [&](int width) {
+            card.resize(width + 32, 140); // 16 of padding either side
+            card.layout()->activate();
+            std::optional<TabroDrawnText> drawn;
+            const TabroTextWatcher was = tabroWatchDrawnText([&](const TabroDrawnText& t) {
+                if (t.text == figure)
+                    drawn = t;
+            });
+            (void)card.grab();
+            tabroWatchDrawnText(was);
+            return drawn;
+        };
+        for (int width = 80; width <= 220; ++width) {
+            const std::optional<TabroDrawnText> drawn = drawnAt(width);
+            QVERIFY(drawn);
+            QCOMPARE(value->width(), width);
+            QVERIFY2(drawn->whole && drawn->width <= width,
+                     qPrintable(QStringLiteral("%1 px: %2 px wide at %3")
+                                    .arg(width)
+                                    .arg(drawn->width)
+                                    .arg(drawn->pixelSize)));
+            QVERIFY(drawn->pixelSize >= kTabroSmallestText && drawn->pixelSize <= 24);
+        }
+        // Too narrow even for the smallest text: cut with an ellipsis at that size.
+        const std::optional<TabroDrawnText> narrow = drawnAt(40);
+        QVERIFY(narrow && narrow->elided);
+        QCOMPARE(narrow->pixelSize, kTabroSmallestText);
     }
 
     // A new language reaches the card in place: a note may come and go, and a longer label can

@@ -465,6 +465,8 @@ void OnlinePauseBanner::_redraw() {
     _buttons.clear();
     _actions.clear();
     dropLater(_shown);
+    // The gap under the callout is the banner's own, so that an empty banner leaves none.
+    _root->setContentsMargins(0, 0, 0, 0);
     // Branches whose pause and extra time are both over leave nothing to show.
     if (std::none_of(_items.cbegin(), _items.cend(),
                      [](const OnlinePauseState& item) { return item.pause || item.extra; }))
@@ -505,6 +507,7 @@ void OnlinePauseBanner::_redraw() {
                            [](const ControlTexts& t) { return t.onlineOrders(); });
     _shown->setObjectName(u"onlinePauses"_s);
     _root->addWidget(_shown);
+    _root->setContentsMargins(0, 0, 0, 12);
     apply();
 }
 

@@ -302,7 +302,14 @@ QWidget* ProblemActionLayout::box(const Problem& p, const ProblemActionsShown& s
             divider->setFixedHeight(20);
             auto* dl = new QVBoxLayout(divider);
             dl->setContentsMargins(0, 0, 0, 0);
-            dl->addWidget(new TabroDivider);
+            // The divider colour is as light as the soft fill in the light theme and vanishes on
+            // it; the outline colour stands out of the fill as a divider does of the surface.
+            auto* line = new QWidget;
+            line->setObjectName(u"problemActionDivider"_s);
+            line->setFixedHeight(1);
+            followTheme(line,
+                        [line](const TabroTheme& theme) { tabroSetFill(line, theme.neutrals.outline); });
+            dl->addWidget(line);
             l->addWidget(divider);
         }
         l->addWidget(oneLineWidget(others, width - 24));
