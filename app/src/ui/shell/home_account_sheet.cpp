@@ -4,12 +4,12 @@
 #include "i18n/common/strings.h"
 #include "state/common/business_controller.h"
 #include "state/staff/roles_api.h"
-#include "theme/tabro_theme.h"
 #include "theme/theme_switch.h"
 #include "ui/common/bound_texts.h"
 #include "ui/common/controller_texts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/role_label.h"
+#include "ui/common/theme_inks.h"
 #include "ui/entry/till_pin.h"
 #include "ui/settings/phone_qr_sheet.h"
 #include "ui/shell/workplace.h"
@@ -34,19 +34,9 @@ HomeAccountSheet::HomeAccountSheet(BusinessController& controller, QWidget* scre
     setFrameShape(QFrame::NoFrame);
     if (!screen)
         return;
-    setWidget(body());
-    restyle();
     // A new language re-words the body where it stands (its texts are bound) and a new theme
-    // re-colours it there, so the place the user scrolled to stays.
-    QObject::connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, this, [this] { restyle(); });
-}
-
-void HomeAccountSheet::restyle() {
-    const TabroTheme& theme = TabroTheme::of(this);
-    if (_name)
-        tabroStyleLabel(_name, 16, 700, theme.neutrals.text);
-    if (_role)
-        tabroStyleLabel(_role, 13, 400, theme.neutrals.muted);
+    // re-colours it there (its parts follow the theme), so the place the user scrolled to stays.
+    setWidget(body());
 }
 
 QWidget* HomeAccountSheet::body() {
@@ -66,15 +56,16 @@ QWidget* HomeAccountSheet::body() {
     auto* header = new QHBoxLayout;
     header->addWidget(new TabroAvatar(name, 44, false));
     auto* names = new QVBoxLayout;
-    _name = tabroMakeLabel(body, name, false);
-    _name->setObjectName(QStringLiteral("accountName"));
-    names->addWidget(_name);
+    QLabel* nameLabel = tabroMakeLabel(body, name, false);
+    nameLabel->setObjectName(QStringLiteral("accountName"));
+    inkLabel(nameLabel, 16, 700, LabelInk::text);
+    names->addWidget(nameLabel);
     if (const auto role = roleTitle(c, s); role && !role->isEmpty()) {
         QLabel* roleLabelWidget = tabroMakeLabel(body, *role, false);
         texts.text(roleLabelWidget, [&c](const Strings& in) { return roleTitle(c, in).value_or(QString()); });
         roleLabelWidget->setObjectName(QStringLiteral("accountRole"));
+        inkLabel(roleLabelWidget, 13, 400, LabelInk::muted);
         names->addWidget(roleLabelWidget);
-        _role = roleLabelWidget;
     }
     header->addLayout(names, 1);
     column->addLayout(header);

@@ -2,7 +2,6 @@
 // The account sheet: who is signed in with their roles and branch, the language and the theme,
 // and the account's actions. A new language re-words it in place, a new theme re-colours it.
 
-#include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 
@@ -28,14 +27,10 @@ public:
 
 private:
     QWidget* body();
-    void restyle();
 
     BusinessController& _c;
     QPointer<QWidget> _screen;
     bool _wide;
     TabroRoute* _route;
     HomeAccountActions _actions;
-    // The name and role lines, coloured here; the rest colours itself.
-    QPointer<QLabel> _name;
-    QPointer<QLabel> _role;
 };
