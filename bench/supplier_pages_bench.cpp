@@ -2,7 +2,8 @@
 // in-process fake server, in their wide tables and their narrow cards, against a plain QTableView
 // (or QListView for the cards) over a QSortFilterProxyModel of the same texts, loaded by the same
 // read: from the answer asked for to the first painted frame, one letter typed into the balances'
-// search (and erased) to the repainted frame, ticking an invoice (and unticking it) to the
+// search (and erased) to the repainted window (the plain list then under plain widgets for what
+// stands above ours: the bar, the notice, the totals), ticking an invoice (and unticking it) to the
 // repainted frame, and scrolling each page end to end one page per repainted frame (the median of
 // three passes: one pass on a busy machine says little).
 #include "bench_run.h"
@@ -15,8 +16,12 @@
 #include "ui/suppliers/supplier_invoices_screen.h"
 #include "widgets/table.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -213,7 +218,8 @@ template <bool Wide> struct PlainInvoices {
 // balance, settled rows left out, the total as the last row; the search looks in the name
 // column, as ours looks in the names and tax ids.
 template <bool Wide> struct PlainBalances {
-    BenchPlainView plain{shape()};
+    BenchPlainView plain;
+    SupplierBalances answer;
     static BenchPlainShape shape() {
         const SupplierTexts& t = appStrings().suppliers();
         if (!Wide)
@@ -224,10 +230,11 @@ template <bool Wide> struct PlainBalances {
                 .size = kWide,
                 .searchColumn = 0};
     }
-    PlainBalances() {
+    // page: the page the list stands in, which shows it; none for a window of its own, painted now.
+    explicit PlainBalances(QWidget* page = nullptr) : plain(shape(), page) {
         using namespace supplier_common;
         const SupplierTexts& t = appStrings().suppliers();
-        const SupplierBalances answer = run(SupplierDebtsApi(signedIn().controller()).supplierBalances(std::nullopt));
+        answer = run(SupplierDebtsApi(signedIn().controller()).supplierBalances(std::nullopt));
         std::vector<QStringList> rows;
         for (const SupplierBalanceRow& e : answer.items) {
             if (isZeroMoney(e.balance))
@@ -249,7 +256,49 @@ template <bool Wide> struct PlainBalances {
             rows.push_back(
                 {t.total(), sumText(answer.totalDebt), sumText(answer.totalAdvance), sumText(answer.total)});
         plain.setRows(rows);
-        plain.paint();
+        if (!page)
+            plain.paint();
+    }
+};
+
+// The plain balances page for a keystroke: what stands above the list on ours as plain widgets
+// (the day, the search field, the with-zero box, Excel and print; the notice of receipts without
+// a supplier; the three totals), the list under them, filtered as the field is typed into.
+template <bool Wide> struct PlainBalancePage {
+    QWidget window;
+    QLineEdit* search;
+    PlainBalances<Wide> balances{&window};
+    PlainBalancePage() {
+        using namespace supplier_common;
+        const SupplierTexts& t = appStrings().suppliers();
+        window.resize(Wide ? kWide : kNarrow);
+        auto* column = new QVBoxLayout(&window);
+        auto* bar = new QHBoxLayout;
+        bar->addWidget(new QPushButton(t.onDate() + QStringLiteral(": ") + t.today().toLower()));
+        search = new QLineEdit;
+        search->setPlaceholderText(t.searchHint());
+        search->setClearButtonEnabled(true);
+        QObject::connect(search, &QLineEdit::textChanged, &balances.plain.proxy(),
+                         &QSortFilterProxyModel::setFilterFixedString);
+        bar->addWidget(search, 1);
+        bar->addWidget(new QCheckBox(t.withZero()));
+        bar->addWidget(new QPushButton(t.excel()));
+        bar->addWidget(new QPushButton(t.print()));
+        column->addLayout(bar);
+        auto* notice = new QLabel(t.unlinked(int(balances.answer.receiptsWithoutSupplier)));
+        notice->setTextFormat(Qt::PlainText);
+        notice->setWordWrap(true);
+        column->addWidget(notice);
+        auto* totals = new QHBoxLayout;
+        totals->addWidget(benchPlainCard({t.totalDebt(), sumText(balances.answer.totalDebt)}));
+        totals->addWidget(benchPlainCard({t.totalAdvance(), sumText(balances.answer.totalAdvance)}));
+        totals->addWidget(benchPlainCard({t.colBalance(), sumText(balances.answer.total)}));
+        totals->addStretch(1);
+        column->addLayout(totals);
+        column->addWidget(balances.plain.view(), 1);
+        window.show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(&window);
     }
 };
 
@@ -270,26 +319,28 @@ void BM_PlainBalanceCardsFirstFrame(benchmark::State& s) {
     firstFrames<PlainBalances<false>>(s, "plain balance cards first frame");
 }
 
-// One letter into the empty search, then erased, each to its repainted frame.
-template <typename T> void keystroke(benchmark::State& state, const char* name) {
-    T shown;
+// One letter typed into the empty search field, then erased, each to the window's repainted
+// frame once what the keystroke left pending is done (a list view lays its rows out after it),
+// alike on both sides.
+void typeInto(benchmark::State& state, const char* name, QLineEdit* field, QWidget* window) {
     benchSettle();
-    auto* field = shown.page->template findChild<QLineEdit*>(QStringLiteral("balanceSearch"));
     benchKeystroke(
         state, name, [field] { field->setText(QStringLiteral("7")); }, [field] { field->clear(); },
-        [&shown] {
+        [window] {
             benchSettle();
-            benchPaintFrame(&shown.window);
+            benchPaintFrame(window);
         });
+}
+template <typename T> void keystroke(benchmark::State& state, const char* name) {
+    T shown;
+    typeInto(state, name, shown.page->template findChild<QLineEdit*>(QStringLiteral("balanceSearch")),
+             &shown.window);
 }
 void BM_BalancesKeystroke(benchmark::State& s) { keystroke<Balances>(s, "balances keystroke"); }
 void BM_BalanceCardsKeystroke(benchmark::State& s) { keystroke<BalanceCards>(s, "balance cards keystroke"); }
 template <bool Wide> void plainKeystroke(benchmark::State& state, const char* name) {
-    PlainBalances<Wide> plain;
-    benchKeystroke(
-        state, name, [&plain] { plain.plain.proxy().setFilterFixedString(QStringLiteral("7")); },
-        [&plain] { plain.plain.proxy().setFilterFixedString(QString()); },
-        [&plain] { benchPaintFrame(plain.plain.view()); });
+    PlainBalancePage<Wide> page;
+    typeInto(state, name, page.search, &page.window);
 }
 void BM_PlainBalancesKeystroke(benchmark::State& s) { plainKeystroke<true>(s, "plain balances keystroke"); }
 void BM_PlainBalanceCardsKeystroke(benchmark::State& s) {
