@@ -173,10 +173,10 @@ void BM_RatingsScroll(benchmark::State& state) {
 }
 
 // The cells as a newcomer draws them: each frame the background, then every circle in view with
-// its border and count, placed by the spherical Mercator at the map's zoom.
+// its border and count, placed by the spherical Mercator at the map's zoom, in the map's colour.
 class PlainSpots : public QWidget {
 public:
-    explicit PlainSpots(const QJsonArray& list) {
+    PlainSpots(const QJsonArray& list, const QColor& colour, QWidget* parent) : QWidget(parent), _colour(colour) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         qint64 largest = 1;
         for (const QJsonValue& c : list)
@@ -189,6 +189,8 @@ public:
         _centre = world(kLat, kLng);
     }
     void pan(QPointF by) { _centre += by; }
+    // The cells whose box the last frame painted.
+    int painted() const { return _painted; }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -200,13 +202,15 @@ protected:
         font.setBold(true);
         p.setFont(font);
         const QPointF offset = QPointF(width() / 2.0, height() / 2.0) - _centre;
+        _painted = 0;
         for (const Spot& s : _spots) {
             const QPointF at = s.world + offset;
             const QRectF box(at - QPointF(24, 24), QSizeF(48, 48));
             if (!box.intersects(event->rect()))
                 continue;
+            ++_painted;
             const double d = 22 + 26 * s.share;
-            QColor fill(0x1E, 0x98, 0xFF);
+            QColor fill = _colour;
             fill.setAlphaF(float(0.35 + 0.45 * s.share));
             p.setPen(QPen(Qt::white, 1.5));
             p.setBrush(fill);
@@ -227,8 +231,10 @@ private:
         const double s = std::sin(lat * std::numbers::pi / 180);
         return {(lng + 180) / 360 * size, (0.5 - std::log((1 + s) / (1 - s)) / (4 * std::numbers::pi)) * size};
     }
+    QColor _colour;
     std::vector<Spot> _spots;
     QPointF _centre;
+    int _painted = 0;
 };
 
 double msOf(const std::function<void()>& work) {
@@ -238,6 +244,12 @@ double msOf(const std::function<void()>& work) {
 }
 
 std::map<std::string, double> gPan;
+
+// A drag of 8×3 px a frame, to and fro over 20 frames each way: every frame shows the cells (one
+// way for 200 frames would carry them out of view, leaving most frames nearly empty).
+QPointF panStep(int frame) {
+    return (frame / 20) % 2 ? QPointF(-8, -3) : QPointF(8, 3);
+}
 
 void BM_Pans(benchmark::State& state) {
     QWidget window;
@@ -253,32 +265,43 @@ void BM_Pans(benchmark::State& state) {
     QCoreApplication::processEvents();
     TabroMapView* view = tab->mapView();
     benchPaintFrame(view);
+    // The plain map in a window of the same size, where the tab's map stands and as large.
     QNetworkAccessManager net;
-    PlainSpots spots(fetched(net, u"/analytics/delivery-heatmap"_s).value("cells").toArray());
-    // As large as the tab's map: the window less the page's padding, controls and summary.
-    spots.resize(kWindow.width() - 32, kWindow.height() - 120);
-    spots.show();
-    benchPaintFrame(&spots);
+    QWidget plainWindow;
+    plainWindow.resize(kWindow);
+    auto* spots = new PlainSpots(fetched(net, u"/analytics/delivery-heatmap"_s).value("cells").toArray(),
+                                 heatmapColor(tab->layer(), TabroTheme::of(view)), &plainWindow);
+    spots->setGeometry(QRect(view->mapTo(&window, QPoint()), view->size()));
+    plainWindow.show();
+    benchPaintFrame(spots);
     // A frame of each in turn.
+    int oursFrame = 0;
+    int plainFrame = 0;
     const BenchMedians pan = benchTimedInTurn(
         state,
         [&] {
-            const TabroMapPoint next =
-                view->toMapPoint(QPointF(view->width() / 2.0, view->height() / 2.0) + QPointF(8, 3));
+            const TabroMapPoint next = view->toMapPoint(QPointF(view->width() / 2.0, view->height() / 2.0) +
+                                                        panStep(oursFrame++));
             return msOf([&] {
                 view->moveTo(next, view->zoom());
-                view->repaint();
+                benchPaintFrame(view);
             });
         },
         [&] {
             return msOf([&] {
-                spots.pan(QPointF(8, 3));
-                spots.repaint();
+                spots->pan(panStep(plainFrame++));
+                benchPaintFrame(spots);
             });
         });
     keepLeast(gPan, "ours", pan.ours);
     keepLeast(gPan, "plain", pan.plain);
     state.counters["ms"] = pan.ours;
+    // The cells each side's last frame drew.
+    int shown = 0;
+    for (int i = 0; i < view->markers().size(); ++i)
+        shown += view->markerBox(i).intersects(view->rect()) ? 1 : 0;
+    state.counters["cells"] = shown;
+    state.counters["plain_cells"] = spots->painted();
 }
 } // namespace
 
