@@ -134,6 +134,39 @@ private Q_SLOTS:
         QVERIFY(h.find(u"rcLine-0"_s));
     }
 
+    // A line's cell still being typed in when the page turns wide: its row is made again, the
+    // cell goes without being left, and the host is still told the card has changes (the page asks
+    // before they are left on that word).
+    void aCellTypedInWhenTheRowsAreMadeAgain_data() {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QString>("price");
+        QTest::newRow("quantity") << "lineQty-0" << "107" << "55";
+        QTest::newRow("price") << "linePrice-0" << "10" << "557";
+    }
+    void aCellTypedInWhenTheRowsAreMadeAgain() {
+        QFETCH(QString, cell);
+        QFETCH(QString, qty);
+        QFETCH(QString, price);
+        ReceiptHost h;
+        h.open(savedDraft(), std::nullopt, 1024, 264);
+        h.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+        const QPointer<NumField> typed = h.find<NumField>(cell);
+        QVERIFY(typed);
+        typed->setFocus();
+        QTRY_VERIFY(typed->hasFocus());
+        typed->end(false);
+        QTest::keyClick(typed, Qt::Key_7);
+        h.window->resize(1600, 900);
+        QTRY_VERIFY(!typed);
+        QCOMPARE(h.qty(0)->text(), qty);
+        QCOMPARE(h.price(0)->text(), price);
+        QVERIFY(h.card->dirty());
+        QVERIFY(!h.dirty.isEmpty());
+        QCOMPARE(h.dirty.last(), true);
+    }
+
     // A draft's comment saved with the Save button: the update carries it and the card says the
     // receipt is saved, also when the comment had gone out on its own before the press.
     void aSavedCommentIsSaidSo() {

@@ -560,6 +560,48 @@ private Q_SLOTS:
                      QString("Создан черновик версии 2: правьте его, действующая не меняется"));
     }
 
+    // A quantity still being typed when the section is drawn again (here for a narrower page)
+    // goes out once, from the field it was typed in: the new field shows it as already sent, so
+    // neither Enter nor leaving it there sends it again.
+    void aTypedQuantityOutlivesARedraw_data() {
+        QTest::addColumn<int>("key"); // 0: the new field is left
+        QTest::newRow("then Enter") << int(Qt::Key_Return);
+        QTest::newRow("then left") << 0;
+    }
+    void aTypedQuantityOutlivesARedraw() {
+        QFETCH(int, key);
+        MenuFixture m;
+        Shown s = showBlock(m, {.id = "item:i-broth", .title = "Техкарта"});
+        RecipeBlock* b = s.block;
+        QTRY_VERIFY(child<QLineEdit>(b, "gross-i-beef"));
+        s.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+        const QPointer<QLineEdit> typed = child<QLineEdit>(b, "gross-i-beef");
+        typed->setFocus();
+        QTRY_VERIFY(typed->hasFocus());
+        typed->selectAll();
+        QTest::keyClick(typed, Qt::Key_Backspace);
+        QTest::keyClicks(typed, "390");
+        s.window->resize(400, 900);
+        QTRY_VERIFY(!typed);
+        const QString path = api("/recipe-versions/v-broth-4/lines");
+        QTRY_COMPARE(m.server().count("PUT", path), 1);
+        QCOMPARE(qtyKeys(entryOf(sentLines(m.server().requests("PUT", path).first()), "i-beef")),
+                 (Obj{{"qty", "390"}, {"unit", "g"}, {"netQty", "320"}}));
+        QTRY_VERIFY(child(b, "gross-i-beef") && child(b, "gross-i-beef")->isEnabled());
+        QCOMPARE(b->findChildren<CardSection*>("recipeBlock").size(), 1);
+        auto* again = child<QLineEdit>(b, "gross-i-beef");
+        again->setFocus();
+        QTRY_VERIFY(again->hasFocus());
+        if (key)
+            QTest::keyClick(again, Qt::Key(key));
+        else
+            child<QLineEdit>(b, "net-i-beef")->setFocus();
+        QVERIFY(queuedWorkDone());
+        QVERIFY(m.answered());
+        QCOMPARE(m.server().count("PUT", path), 1);
+    }
+
     void cardClosedDuringASave() {
         MenuFixture m;
         auto s = std::make_unique<Shown>(showBlock(m, {.id = "item:i-broth", .title = "Техкарта"}));

@@ -59,7 +59,8 @@ RecipeBlock::RecipeBlock(Params params, QWidget* parent)
 }
 
 RecipeBlock::~RecipeBlock() {
-    // A field that loses the focus as the section goes commits nothing into a block that is going.
+    // Nothing is drawn again while the block goes; a commit queued as the section goes is dropped
+    // with the block.
     _drawing = true;
     delete _section;
 }
@@ -529,8 +530,9 @@ void RecipeBlock::redraw() {
         .commitLine =
             [this](const QString& itemId, quint64 generation) {
                 // A commit can come from a focus change inside a redraw or a closing window: it
-                // runs once that is over, and not for fields of an older load.
-                if (_drawing || generation != _lines.generation())
+                // runs once that is over, and not for fields of an older load. One dropped in a
+                // redraw would be lost: the new field takes the typed text as its committed one.
+                if (generation != _lines.generation())
                     return;
                 QTimer::singleShot(0, this, [this, itemId, generation] {
                     if (generation == _lines.generation() && !busy())

@@ -476,8 +476,11 @@ void ReceiptCard::restyle() {
 }
 
 void ReceiptCard::widthChanged(WidthClass) {
-    if (_wide() != _builtWide)
-        _rebuildRows();
+    if (_wide() == _builtWide)
+        return;
+    _rebuildRows();
+    // A field of the old rows went without being left: what was typed in it is told here.
+    _report();
 }
 
 void ReceiptCard::_refreshHead() {
