@@ -307,15 +307,21 @@ private Q_SLOTS:
                                 u"\u2212"_qs,
                                 u"Приходная накладная Н-42 · ТОО «Алма Фуд» · 12 000 ₸ · -500 г"_qs,
                                 u"Н-1 Н-22 Н-333 Н-4444 Н-55555 Н-666666 Н-7777777"_qs};
-        for (const QFont& font : {tabroFont(13, 400), tabroFont(15, QFont::DemiBold), tabroFont(16, 600)})
-            for (const QString& text : texts)
-                for (const int width : {40, 90, 127, 180, 233, 290, 341, 640, 2000}) {
-                    const int laidOut =
-                        QFontMetrics(font).boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
-                    QVERIFY2(tabroWrappedHeight(font, width, text) == laidOut,
-                             qPrintable(u"%1 at %2: %3, laid out %4"_qs.arg(text).arg(width).arg(
-                                 tabroWrappedHeight(font, width, text)).arg(laidOut)));
-                }
+        // Asked twice over: the second time the heights laid out are the ones kept, each at its width.
+        for (int again = 0; again < 2; ++again)
+            for (const QFont& font : {tabroFont(13, 400), tabroFont(15, QFont::DemiBold), tabroFont(16, 600)})
+                for (const QString& text : texts)
+                    for (const int width : {40, 90, 127, 180, 233, 290, 341, 640, 2000}) {
+                        const int laidOut =
+                            QFontMetrics(font)
+                                .boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text)
+                                .height();
+                        QVERIFY2(tabroWrappedHeight(font, width, text) == laidOut,
+                                 qPrintable(u"%1 at %2: %3, laid out %4"_qs.arg(text)
+                                                .arg(width)
+                                                .arg(tabroWrappedHeight(font, width, text))
+                                                .arg(laidOut)));
+                    }
     }
 
     // A long list is measured row by row only at the width it stands at: the other widths a
