@@ -5,8 +5,11 @@
 // per repainted frame.
 #include "bench_run.h"
 #include "fake_server.h"
+#include "i18n/purchase/suppliers_texts.h"
 #include "state/purchase/supplier_debts_api.h"
+#include "ui/common/code_words.h"
 #include "ui/suppliers/payment_orders_screen.h"
+#include "ui/suppliers/supplier_common.h"
 
 #include <QHeaderView>
 #include <QJsonArray>
@@ -70,8 +73,9 @@ struct Shown {
 
 const char* const kHeads[] = {"", "№", "Дата", "Поставщик", "Назначение", "Сумма", "Статус"};
 
-// The plain view: the same cells as texts, every one made, a box on each open order, sorted by
-// number through the proxy.
+// The plain view: the same cells as the table shows them, every one made, a box on each open
+// order, sorted by number through the proxy; its columns share the window's width as the
+// table's do, so that it draws the same texts whole rather than cut to a default column.
 struct Plain {
     QStandardItemModel model;
     QSortFilterProxyModel proxy;
@@ -89,18 +93,24 @@ struct Plain {
             tick->setCheckable(status == u"DRAFT" || status == u"SENT");
             model.setItem(r, 0, tick);
             const QStringList cells{o.number,
-                                    QDate::fromString(o.date.value_or(QString()), Qt::ISODate)
-                                        .toString(QStringLiteral("dd.MM.yyyy")),
+                                    supplier_common::dayText(o.date.value_or(QString())),
                                     o.supplierName,
                                     o.purpose,
-                                    o.amount.value_or(QString()) + QStringLiteral(" ₸"),
-                                    status};
+                                    supplier_common::sumText(o.amount),
+                                    codeWords::paymentOrderStatuses.of(appStrings().suppliers(), status)};
             for (int c = 0; c < cells.size(); ++c)
                 model.setItem(r, c + 1, new QStandardItem(cells[c]));
         }
         proxy.setSourceModel(&model);
         proxy.sort(1);
         view.setModel(&proxy);
+        view.verticalHeader()->hide();
+        // The table's shares of the width (less the scroll bar), so that the supplier and the
+        // purpose stand whole.
+        const double shares[] = {0.45, 0.6, 1, 2.2, 3, 1.3, 1.5};
+        for (int c = 0; c < 7; ++c)
+            view.horizontalHeader()->resizeSection(c, int((kWide.width() - 40) * shares[c] / 10.05));
+        view.horizontalHeader()->setStretchLastSection(true);
         view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         view.verticalHeader()->setDefaultSectionSize(46);
         view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -851,6 +851,9 @@ struct FontAdvances {
     QFontMetricsF exact;
     int line = 0;
     std::vector<float> advances = std::vector<float>(0x10000, -1);
+    // The heights of the texts last laid out, by width: a row's texts are measured when it is
+    // placed and again when it is painted, and laying one out costs more than the rest of it.
+    QHash<std::pair<int, QString>, int> laid;
 };
 
 FontAdvances& advancesOf(const QFont& font) {
@@ -913,7 +916,16 @@ bool plainAt(const QString& text, qsizetype i) {
 
 int tabroWrappedHeight(const QFont& font, int width, const QString& text) {
     FontAdvances& f = advancesOf(font);
-    const auto laidOut = [&] { return f.metrics.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), Qt::TextWordWrap, text).height(); };
+    const auto laidOut = [&] {
+        const std::pair<int, QString> key{width, text};
+        if (const auto known = f.laid.constFind(key); known != f.laid.cend())
+            return *known;
+        if (f.laid.size() >= 4096)
+            f.laid.clear();
+        return *f.laid.insert(
+            key, f.metrics.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), Qt::TextWordWrap, text)
+                     .height());
+    };
     if (text.isEmpty())
         return laidOut();
     const auto advance = [&f](QChar ch) { return glyphAdvance(f, ch); };

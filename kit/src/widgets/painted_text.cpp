@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -86,6 +87,29 @@ const QStaticText& tabroStaticText(const QFont& font, const QString& text) {
     return *found;
 }
 
+namespace {
+// Whether the text was drawn in the font among the last few thousand lines drawn: a text that
+// repeats down a list comes back within a screenful or two, one of a row's own not before the
+// list has gone round.
+bool drawnAgain(const QFont& font, const QString& text) {
+    struct Seen {
+        QString text;
+        qint64 font;
+        bool operator==(const Seen&) const = default;
+    };
+    struct SeenHash {
+        size_t operator()(const Seen& s) const { return qHashMulti(0, s.text, s.font); }
+    };
+    static std::unordered_set<Seen, SeenHash> seen;
+    const qint64 key =
+        (qint64(font.pixelSize() > 0 ? font.pixelSize() * 64 : qRound(font.pointSizeF() * 64)) << 20) ^
+        (qint64(font.weight()) << 8) ^ qint64(font.hintingPreference());
+    if (seen.size() >= 4096)
+        seen.clear();
+    return !seen.insert(Seen{text, key}).second;
+}
+} // namespace
+
 void tabroPaintText(QPainter& p, const QRect& box, const QFont& font, const QString& text, Qt::Alignment align) {
     p.setFont(font);
     // Told to fit by its advances, or else by its own laid-out width (a hyphen may break a line,
@@ -147,9 +171,14 @@ void tabroDrawLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QS
     const double x = across & Qt::AlignRight     ? box.right() - w
                      : across & Qt::AlignHCenter ? box.left() + (box.width() - w) / 2
                                                  : box.left();
-    const double y =
-        box.top() + (box.height() - (metrics.ascent() + metrics.descent())) / 2 + metrics.ascent();
-    p.drawText(QPointF(x, y), shown);
+    const double top = box.top() + (box.height() - (metrics.ascent() + metrics.descent())) / 2;
+    // A text met again soon (a category, a status, a date down a column) is laid out once and
+    // kept; one each row has its own is shaped and drawn, which costs less than keeping it.
+    if (drawnAgain(font, shown)) {
+        p.drawStaticText(QPointF(x, top), tabroStaticText(font, shown));
+        return;
+    }
+    p.drawText(QPointF(x, top + metrics.ascent()), shown);
 }
 
 namespace {

@@ -47,7 +47,8 @@ void tabroPaintLine(QPainter& p, const QRectF& band, const QFont& font, const QS
                     Qt::Alignment align = Qt::AlignLeft, Qt::TextElideMode elide = Qt::ElideRight);
 // One line in the middle of a box, placed as drawText(box, align | AlignVCenter) places it but
 // shaped and drawn at its baseline, cut with an ellipsis when wider: laying a line out as a
-// paragraph costs cells many times what shaping it does. Left, right or centred, as align says;
+// paragraph costs cells many times what shaping it does. A line drawn again soon after (a
+// column's repeated words) is drawn from its kept layout. Left, right or centred, as align says;
 // a text with a line break is left to the layout. The painter's font is the font given.
 void tabroDrawLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QString& text,
                    const QFont& font, const QFontMetricsF& metrics);

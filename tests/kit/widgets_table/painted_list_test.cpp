@@ -201,34 +201,38 @@ private Q_SLOTS:
     }
 
     // A cell's line drawn at its baseline looks as the layout draws it in the box: one that fits
-    // and one cut with an ellipsis, at the left, the right and the centre, on a moved painter.
+    // and one cut with an ellipsis, at the left, the right and the centre, on a moved painter;
+    // drawn again, from the layout kept for a text met again, it looks the same.
     void drawnLinesPaintAsTheLayout() {
         const QRectF box(4.5, 3, 150, 26);
-        for (const QFont& font : {tabroKitFont(13, 400), tabroKitFont(14.5, 600)})
-            for (const QString& text : {u"Открыть"_qs, u"Позиция номер 1234 со складом у окна выдачи"_qs})
-                for (const Qt::Alignment align : {Qt::Alignment(Qt::AlignLeft), Qt::Alignment(Qt::AlignRight),
-                                                  Qt::Alignment(Qt::AlignHCenter)}) {
-                    QImage drawn(220, 60, QImage::Format_ARGB32_Premultiplied);
-                    QImage laid = drawn;
-                    drawn.fill(Qt::white);
-                    laid.fill(Qt::white);
-                    {
-                        QPainter p(&drawn);
-                        p.translate(20, 12);
-                        p.setPen(Qt::black);
-                        p.setFont(font);
-                        tabroDrawLine(p, box, align, text, font, QFontMetricsF(font));
+        for (int again = 0; again < 2; ++again)
+            for (const QFont& font : {tabroKitFont(13, 400), tabroKitFont(14.5, 600)})
+                for (const QString& text : {u"Открыть"_qs, u"Позиция номер 1234 со складом у окна выдачи"_qs})
+                    for (const Qt::Alignment align :
+                         {Qt::Alignment(Qt::AlignLeft), Qt::Alignment(Qt::AlignRight),
+                          Qt::Alignment(Qt::AlignHCenter)}) {
+                        QImage drawn(220, 60, QImage::Format_ARGB32_Premultiplied);
+                        QImage laid = drawn;
+                        drawn.fill(Qt::white);
+                        laid.fill(Qt::white);
+                        {
+                            QPainter p(&drawn);
+                            p.translate(20, 12);
+                            p.setPen(Qt::black);
+                            p.setFont(font);
+                            tabroDrawLine(p, box, align, text, font, QFontMetricsF(font));
+                        }
+                        {
+                            QPainter p(&laid);
+                            p.translate(20, 12);
+                            p.setPen(Qt::black);
+                            p.setFont(font);
+                            p.drawText(box, align | Qt::AlignVCenter,
+                                       QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width()));
+                        }
+                        QVERIFY2(drawn == laid, qPrintable(text + u' ' + QString::number(int(align)) +
+                                                           (again ? u" again"_qs : QString())));
                     }
-                    {
-                        QPainter p(&laid);
-                        p.translate(20, 12);
-                        p.setPen(Qt::black);
-                        p.setFont(font);
-                        p.drawText(box, align | Qt::AlignVCenter,
-                                   QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width()));
-                    }
-                    QVERIFY2(drawn == laid, qPrintable(text + u' ' + QString::number(int(align))));
-                }
     }
 
     // An outlined box covers the pixels that drawing it there would, whole and fractional places
@@ -303,15 +307,21 @@ private Q_SLOTS:
                                 u"\u2212"_qs,
                                 u"Приходная накладная Н-42 · ТОО «Алма Фуд» · 12 000 ₸ · -500 г"_qs,
                                 u"Н-1 Н-22 Н-333 Н-4444 Н-55555 Н-666666 Н-7777777"_qs};
-        for (const QFont& font : {tabroFont(13, 400), tabroFont(15, QFont::DemiBold), tabroFont(16, 600)})
-            for (const QString& text : texts)
-                for (const int width : {40, 90, 127, 180, 233, 290, 341, 640, 2000}) {
-                    const int laidOut =
-                        QFontMetrics(font).boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
-                    QVERIFY2(tabroWrappedHeight(font, width, text) == laidOut,
-                             qPrintable(u"%1 at %2: %3, laid out %4"_qs.arg(text).arg(width).arg(
-                                 tabroWrappedHeight(font, width, text)).arg(laidOut)));
-                }
+        // Asked twice over: the second time the heights laid out are the ones kept, each at its width.
+        for (int again = 0; again < 2; ++again)
+            for (const QFont& font : {tabroFont(13, 400), tabroFont(15, QFont::DemiBold), tabroFont(16, 600)})
+                for (const QString& text : texts)
+                    for (const int width : {40, 90, 127, 180, 233, 290, 341, 640, 2000}) {
+                        const int laidOut =
+                            QFontMetrics(font)
+                                .boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text)
+                                .height();
+                        QVERIFY2(tabroWrappedHeight(font, width, text) == laidOut,
+                                 qPrintable(u"%1 at %2: %3, laid out %4"_qs.arg(text)
+                                                .arg(width)
+                                                .arg(tabroWrappedHeight(font, width, text))
+                                                .arg(laidOut)));
+                    }
     }
 
     // A long list is measured row by row only at the width it stands at: the other widths a
