@@ -3,6 +3,7 @@
 // the account sheet, the refreshes and signing out.
 #include "home_fixture.h"
 #include "app_theme.h"
+#include "label_whole.h"
 
 #include "async/awaiters.h"
 #include "async/spawn.h"
@@ -514,6 +515,41 @@ private Q_SLOTS:
             QTRY_VERIFY(h.find(u"navEditSheet"_qs));
             QVERIFY(!h.home()->editing());
         }
+    }
+
+    // Every section's name and every group's heading reads whole in the side tree, in Russian
+    // and in Kazakh, for each sample user at a large and a small window: a name wider than the
+    // tree goes on in a second line.
+    void everyNameInTheTreeReadsWhole_data() {
+        QTest::addColumn<QString>("me");
+        QTest::addColumn<QSize>("size");
+        for (const char* me : {"me.json", "auth/me-manager.json", "auth/me-accountant.json"})
+            for (const QSize size : {QSize(1600, 1000), QSize(1024, 640)})
+                QTest::addRow("%s %dx%d", me, size.width(), size.height()) << QString::fromLatin1(me) << size;
+    }
+    void everyNameInTheTreeReadsWhole() {
+        QFETCH(QString, me);
+        QFETCH(QSize, size);
+        Home h;
+        h.server.on("GET", kApi + "/me", FakeResponse::json(sampleFile(me)));
+        // Every group unfolded, the watch group too (it folds unless named).
+        QJsonObject nav = h.viewSettings.value(u"nav"_qs).toObject();
+        nav.insert(u"collapsed"_qs, QJsonArray{u"watch"_qs});
+        h.viewSettings.insert(u"nav"_qs, nav);
+        h.start(size);
+        const auto names = [&h] { return h.find(u"classicTree"_qs)->findChildren<QLabel*>(u"rowWords"_qs); };
+        const auto cut = [&names] {
+            QStringList cut;
+            for (QLabel* words : names())
+                if (words->isVisible() && !labelHoldsItsText(words))
+                    cut.append(words->text());
+            return cut;
+        };
+        QTRY_VERIFY(names().size() > 12);
+        QTRY_COMPARE(cut(), QStringList());
+        const auto russianAgain = inKazakh(h);
+        QTRY_COMPARE(h.find(u"nav-today"_qs)->accessibleName(), stringsFor(u"kk"_qs).sectionName(u"today"_qs));
+        QTRY_COMPARE(cut(), QStringList());
     }
 
     // A switch of theme or language made in the account sheet reaches the sheet itself: the
