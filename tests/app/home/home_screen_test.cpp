@@ -14,6 +14,7 @@
 #include "widgets/kit_control.h"
 #include "test_main.h"
 #include "theme/theme_choice.h"
+#include "theme/theme_switch.h"
 #include "ui/branch/branch_section.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/branch_clock.h"
@@ -552,6 +553,39 @@ private Q_SLOTS:
         QTRY_COMPARE(cut(), QStringList());
     }
 
+    // On a small window the account sheet scrolls under its head: the close button there lies
+    // over none of the language and theme segments, wherever the sheet is scrolled to.
+    void theAccountSheetsCloseButtonCoversNoSegment() {
+        Home h;
+        h.start(QSize(1024, 640));
+        h.home()->account();
+        QTRY_VERIFY(h.find(u"accountSheet"_qs));
+        auto* sheet = h.find<QScrollArea>(u"accountSheet"_qs);
+        QTRY_VERIFY(sheet->verticalScrollBar()->maximum() > 0);
+        TabroRoute* route = TabroRoute::of(sheet);
+        QVERIFY(route);
+        QWidget* window = h.root.get();
+        const auto inWindow = [window](const QWidget* w, const QRect& part) {
+            return QRect(w->mapTo(window, part.topLeft()), part.size());
+        };
+        QList<TabroCloseButton*> closes;
+        for (TabroCloseButton* close : route->surface()->findChildren<TabroCloseButton*>())
+            if (close->isVisibleTo(route))
+                closes.append(close);
+        QCOMPARE(closes.size(), 1);
+        const QList<QWidget*> segments{sheet->findChild<TabroLanguageSwitch*>(), sheet->findChild<TabroThemeSwitch*>()};
+        QVERIFY(segments[0] && segments[1]);
+        QScrollBar* bar = sheet->verticalScrollBar();
+        for (int place = 0; place <= bar->maximum(); place += 4) {
+            bar->setValue(place);
+            const QRect close = inWindow(closes[0], closes[0]->rect());
+            const QRect view = inWindow(sheet->viewport(), sheet->viewport()->rect());
+            for (QWidget* segment : segments)
+                QVERIFY2(!close.intersects(inWindow(segment, segment->rect()) & view),
+                         qPrintable(u"scrolled to %1"_qs.arg(place)));
+        }
+    }
+
     // A switch of theme or language made in the account sheet reaches the sheet itself: the
     // name keeps the text colour of the theme now shown, every row reads in the new language.
     void theAccountSheetFollowsThemeAndLanguage() {
@@ -576,6 +610,9 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(shows(kk.logout()));
         QVERIFY(shows(kk.changePassword()));
+        auto* close = h.find<TabroCloseButton>(u"tabroClose"_qs);
+        QVERIFY(close);
+        QCOMPARE(close->toolTip(), kk.common().close());
         QVERIFY(!shows(stringsFor(u"ru"_qs).logout()));
     }
 
