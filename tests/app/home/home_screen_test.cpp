@@ -3,6 +3,7 @@
 // the account sheet, the refreshes and signing out.
 #include "home_fixture.h"
 #include "app_theme.h"
+#include "label_whole.h"
 
 #include "async/awaiters.h"
 #include "async/spawn.h"
@@ -13,6 +14,7 @@
 #include "widgets/kit_control.h"
 #include "test_main.h"
 #include "theme/theme_choice.h"
+#include "theme/theme_switch.h"
 #include "ui/branch/branch_section.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/branch_clock.h"
@@ -516,6 +518,74 @@ private Q_SLOTS:
         }
     }
 
+    // Every section's name and every group's heading reads whole in the side tree, in Russian
+    // and in Kazakh, for each sample user at a large and a small window: a name wider than the
+    // tree goes on in a second line.
+    void everyNameInTheTreeReadsWhole_data() {
+        QTest::addColumn<QString>("me");
+        QTest::addColumn<QSize>("size");
+        for (const char* me : {"me.json", "auth/me-manager.json", "auth/me-accountant.json"})
+            for (const QSize size : {QSize(1600, 1000), QSize(1024, 640)})
+                QTest::addRow("%s %dx%d", me, size.width(), size.height()) << QString::fromLatin1(me) << size;
+    }
+    void everyNameInTheTreeReadsWhole() {
+        QFETCH(QString, me);
+        QFETCH(QSize, size);
+        Home h;
+        h.server.on("GET", kApi + "/me", FakeResponse::json(sampleFile(me)));
+        // Every group unfolded, the watch group too (it folds unless named).
+        QJsonObject nav = h.viewSettings.value(u"nav"_qs).toObject();
+        nav.insert(u"collapsed"_qs, QJsonArray{u"watch"_qs});
+        h.viewSettings.insert(u"nav"_qs, nav);
+        h.start(size);
+        const auto names = [&h] { return h.find(u"classicTree"_qs)->findChildren<QLabel*>(u"rowWords"_qs); };
+        const auto cut = [&names] {
+            QStringList cut;
+            for (QLabel* words : names())
+                if (words->isVisible() && !labelHoldsItsText(words))
+                    cut.append(words->text());
+            return cut;
+        };
+        QTRY_VERIFY(names().size() > 12);
+        QTRY_COMPARE(cut(), QStringList());
+        const auto russianAgain = inKazakh(h);
+        QTRY_COMPARE(h.find(u"nav-today"_qs)->accessibleName(), stringsFor(u"kk"_qs).sectionName(u"today"_qs));
+        QTRY_COMPARE(cut(), QStringList());
+    }
+
+    // On a small window the account sheet scrolls under its head: the close button there lies
+    // over none of the language and theme segments, wherever the sheet is scrolled to.
+    void theAccountSheetsCloseButtonCoversNoSegment() {
+        Home h;
+        h.start(QSize(1024, 640));
+        h.home()->account();
+        QTRY_VERIFY(h.find(u"accountSheet"_qs));
+        auto* sheet = h.find<QScrollArea>(u"accountSheet"_qs);
+        QTRY_VERIFY(sheet->verticalScrollBar()->maximum() > 0);
+        TabroRoute* route = TabroRoute::of(sheet);
+        QVERIFY(route);
+        QWidget* window = h.root.get();
+        const auto inWindow = [window](const QWidget* w, const QRect& part) {
+            return QRect(w->mapTo(window, part.topLeft()), part.size());
+        };
+        QList<TabroCloseButton*> closes;
+        for (TabroCloseButton* close : route->surface()->findChildren<TabroCloseButton*>())
+            if (close->isVisibleTo(route))
+                closes.append(close);
+        QCOMPARE(closes.size(), 1);
+        const QList<QWidget*> segments{sheet->findChild<TabroLanguageSwitch*>(), sheet->findChild<TabroThemeSwitch*>()};
+        QVERIFY(segments[0] && segments[1]);
+        QScrollBar* bar = sheet->verticalScrollBar();
+        for (int place = 0; place <= bar->maximum(); place += 4) {
+            bar->setValue(place);
+            const QRect close = inWindow(closes[0], closes[0]->rect());
+            const QRect view = inWindow(sheet->viewport(), sheet->viewport()->rect());
+            for (QWidget* segment : segments)
+                QVERIFY2(!close.intersects(inWindow(segment, segment->rect()) & view),
+                         qPrintable(u"scrolled to %1"_qs.arg(place)));
+        }
+    }
+
     // A switch of theme or language made in the account sheet reaches the sheet itself: the
     // name keeps the text colour of the theme now shown, every row reads in the new language.
     void theAccountSheetFollowsThemeAndLanguage() {
@@ -540,6 +610,9 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(shows(kk.logout()));
         QVERIFY(shows(kk.changePassword()));
+        auto* close = h.find<TabroCloseButton>(u"tabroClose"_qs);
+        QVERIFY(close);
+        QCOMPARE(close->toolTip(), kk.common().close());
         QVERIFY(!shows(stringsFor(u"ru"_qs).logout()));
     }
 

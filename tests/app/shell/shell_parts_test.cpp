@@ -1,6 +1,7 @@
 // The shell's parts under real widgets: the leave guard, card parts by width, the numeric
 // field and the inline edit, section contents by window width, and the reload mixins.
 #include "app_theme.h"
+#include "label_whole.h"
 #include "async/awaiters.h"
 #include "async/spawn.h"
 #include "await_task.h"
@@ -724,6 +725,38 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(inView(tree->findChild<QWidget*>("navBadge")));
         QVERIFY(inView(tree->findChild<QWidget*>("foldChevron")));
+    }
+
+    // A label wider than its row goes on in a second line, drawn whole; one that two lines do
+    // not hold (or with a word wider than the row) ends in an ellipsis and is read whole in
+    // its tooltip. Headings of groups alike.
+    void aLongLabelWrapsAndACutOneIsReadInItsTip_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("two lines") << QStringLiteral("Алдын ала тапсырыстар") << true;
+        QTest::newRow("more than two")
+            << QStringLiteral("Алдын ала тапсырыстар және жеткізу, курьерлер мен аймақтар бүгін және ертең") << false;
+        QTest::newRow("one long word") << QStringLiteral("Тапсырыстардыңбарлығыныңжиынтығыныңесебі") << false;
+    }
+    void aLongLabelWrapsAndACutOneIsReadInItsTip() {
+        QFETCH(QString, label);
+        QFETCH(bool, whole);
+        QWidget window;
+        window.resize(ClassicTree::kWidth, 400);
+        auto* tree = new ClassicTree({.rows = {{.badge = 3, .id = "today", .label = label},
+                                               {.group = QStringLiteral("g"), .heading = label, .id = "orders",
+                                                .label = QStringLiteral("Тапсырыстар")}}},
+                                     &window);
+        (new QVBoxLayout(&window))->addWidget(tree);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const char* row : {"nav-today", "tabroSideNav.fold."}) {
+            QWidget* holder = tree->findChild<QWidget*>(QLatin1String(row) + (row[0] == 't' ? label : QString()));
+            QVERIFY2(holder, row);
+            auto* words = holder->findChild<QLabel*>("rowWords");
+            QTRY_VERIFY2(labelHoldsItsText(words) == whole, row);
+            QCOMPARE(words->toolTip(), whole ? QString() : label);
+        }
     }
 
     // A new theme re-colours the rows where they stand: the focused row keeps the focus, every

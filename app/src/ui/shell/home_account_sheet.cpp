@@ -22,6 +22,7 @@
 #include "widgets/second_factor.h"
 #include "widgets/workspace.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -34,9 +35,69 @@ HomeAccountSheet::HomeAccountSheet(BusinessController& controller, QWidget* scre
     setFrameShape(QFrame::NoFrame);
     if (!screen)
         return;
+    _head = head();
+    _head->installEventFilter(this);
     // A new language re-words the body where it stands (its texts are bound) and a new theme
     // re-colours it there (its parts follow the theme), so the place the user scrolled to stays.
     setWidget(body());
+    placeHead();
+}
+
+void HomeAccountSheet::resizeEvent(QResizeEvent* event) {
+    placeHead();
+    QScrollArea::resizeEvent(event);
+}
+
+bool HomeAccountSheet::eventFilter(QObject* watched, QEvent* event) {
+    // A new language may word the role on more lines: the head takes the height it now needs.
+    if (watched == _head && event->type() == QEvent::LayoutRequest)
+        placeHead();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void HomeAccountSheet::placeHead() {
+    if (!_head)
+        return;
+    const int height = _head->hasHeightForWidth() ? _head->heightForWidth(width()) : _head->sizeHint().height();
+    setViewportMargins(0, height, 0, 0);
+    _head->setGeometry(0, 0, width(), height);
+}
+
+QWidget* HomeAccountSheet::head() {
+    BusinessController& c = _c;
+    const Strings& s = Strings::of(_screen);
+    BoundTexts& texts = boundTexts(this);
+    auto* head = new QWidget(this);
+    head->setObjectName(QStringLiteral("accountHead"));
+    auto* row = new QHBoxLayout(head);
+    const QMargins margins = row->contentsMargins();
+    // Half the sheet's spacing under the head, half over the rows: the rows scrolled up to it
+    // stay clear of the role line.
+    row->setContentsMargins(margins.left(), margins.top(), margins.right(), 6);
+    const QString name = c.displayName().value_or(QString());
+    row->addWidget(new TabroAvatar(name, 44, false, head));
+    auto* names = new QVBoxLayout;
+    QLabel* nameLabel = tabroMakeLabel(head, name, false);
+    nameLabel->setObjectName(QStringLiteral("accountName"));
+    inkLabel(nameLabel, 16, 700, LabelInk::text);
+    names->addWidget(nameLabel);
+    if (const auto role = roleTitle(c, s); role && !role->isEmpty()) {
+        QLabel* roleLabelWidget = tabroMakeLabel(head, *role, false);
+        texts.text(roleLabelWidget, [&c](const Strings& in) { return roleTitle(c, in).value_or(QString()); });
+        roleLabelWidget->setObjectName(QStringLiteral("accountRole"));
+        inkLabel(roleLabelWidget, 13, 400, LabelInk::muted);
+        names->addWidget(roleLabelWidget);
+    }
+    row->addLayout(names, 1);
+    // The side panel's own corner button would lie over the rows as they scroll: the sheet
+    // closes from its head instead, which the panel then takes for the body's own.
+    if (_route && _route->kind() == TabroRoute::Kind::sidePanel) {
+        TabroRoute* route = _route;
+        auto* close = new TabroCloseButton([route] { route->dismiss(); }, head);
+        texts.tip(close, &TabroStrings::close);
+        row->addWidget(close, 0, Qt::AlignTop);
+    }
+    return head;
 }
 
 QWidget* HomeAccountSheet::body() {
@@ -51,24 +112,8 @@ QWidget* HomeAccountSheet::body() {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setSpacing(12);
-
-    const QString name = c.displayName().value_or(QString());
-    auto* header = new QHBoxLayout;
-    header->addWidget(new TabroAvatar(name, 44, false));
-    auto* names = new QVBoxLayout;
-    QLabel* nameLabel = tabroMakeLabel(body, name, false);
-    nameLabel->setObjectName(QStringLiteral("accountName"));
-    inkLabel(nameLabel, 16, 700, LabelInk::text);
-    names->addWidget(nameLabel);
-    if (const auto role = roleTitle(c, s); role && !role->isEmpty()) {
-        QLabel* roleLabelWidget = tabroMakeLabel(body, *role, false);
-        texts.text(roleLabelWidget, [&c](const Strings& in) { return roleTitle(c, in).value_or(QString()); });
-        roleLabelWidget->setObjectName(QStringLiteral("accountRole"));
-        inkLabel(roleLabelWidget, 13, 400, LabelInk::muted);
-        names->addWidget(roleLabelWidget);
-    }
-    header->addLayout(names, 1);
-    column->addLayout(header);
+    const QMargins margins = column->contentsMargins();
+    column->setContentsMargins(margins.left(), 6, margins.right(), margins.bottom());
 
     const auto aboutRows = [&c](const Strings& in) {
         QStringList roles;

@@ -19,18 +19,28 @@ struct HomeAccountActions {
     std::function<void()> logout;
 };
 
+// Who is signed in heads the sheet and stays there while the rest scrolls under it; in a side
+// panel the head holds the close button, so that nothing scrolls beneath it.
 class HomeAccountSheet : public QScrollArea {
 public:
     // Without the screen (gone meanwhile) the sheet stays empty.
     HomeAccountSheet(BusinessController& controller, QWidget* screen, bool wide, TabroRoute* route,
                      HomeAccountActions actions);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QWidget* head();
     QWidget* body();
+    // The head across the top, the scrolling rows below it.
+    void placeHead();
 
     BusinessController& _c;
     QPointer<QWidget> _screen;
     bool _wide;
     TabroRoute* _route;
     HomeAccountActions _actions;
+    QWidget* _head = nullptr;
 };

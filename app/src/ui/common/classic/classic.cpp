@@ -5,14 +5,18 @@
 #include "widgets/components.h"
 #include "widgets/kit_widget.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QWheelEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -20,20 +24,38 @@
 
 namespace {
 
-// A row's label takes what the row leaves it and ends in an ellipsis when its text is longer,
-// so the badge and the fold arrow after it stay in view in every language.
+// A row's label takes what the row leaves it, so the badge and the fold arrow after it stay in
+// view in every language: its words wrap onto a second line (Kazakh names are long), and only a
+// text that two lines do not hold ends in an ellipsis, the whole of it then in the tooltip.
 // The label of a row's words; a row's icon is a label too. RowLabel has no meta-object of its
 // own, so a search by its type would find the icon first: it is found by this name.
 const QString kRowWords = QStringLiteral("rowWords");
 
 class RowLabel : public QLabel {
 public:
+    static constexpr int kLines = 2;
+
     RowLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
         setTextFormat(Qt::PlainText);
         // It paints its own ellipsis: the layout checks of the gallery take it as meant.
         setProperty("tabroElides", true);
     }
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+    void setWords(const QString& words) {
+        setText(words);
+        updateTip();
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const QMargins m = contentsMargins();
+        return int(linesAt(width - m.left() - m.right()).lines.size()) * fontMetrics().lineSpacing() + m.top() +
+               m.bottom();
+    }
+    QSize sizeHint() const override {
+        const QMargins m = contentsMargins();
+        return {fontMetrics().horizontalAdvance(text()) + m.left() + m.right(),
+                fontMetrics().lineSpacing() + m.top() + m.bottom()};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -41,8 +63,73 @@ protected:
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::WindowText));
         const QRect box = contentsRect();
-        painter.drawText(box, int(Qt::AlignLeft | Qt::AlignVCenter),
-                         fontMetrics().elidedText(text(), Qt::ElideRight, box.width()));
+        const Lines fit = linesAt(box.width());
+        const int step = fontMetrics().lineSpacing();
+        int y = box.top() + (box.height() - int(fit.lines.size()) * step) / 2;
+        for (const QString& line : fit.lines) {
+            painter.drawText(QRect(box.left(), y, box.width(), step), int(Qt::AlignLeft | Qt::AlignVCenter), line);
+            y += step;
+        }
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        updateTip();
+    }
+    void changeEvent(QEvent* event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            updateTip();
+    }
+
+private:
+    struct Lines {
+        QStringList lines;
+        bool whole = true;
+    };
+    // The words broken at spaces into lines of the width, at most two; a text they do not hold
+    // (a third line, or one word wider than the width) ends the last line shown in an ellipsis.
+    Lines linesAt(int width) const {
+        const QString words = text();
+        if (words.isEmpty() || width <= 0)
+            return {{words}, words.isEmpty()};
+        const QFontMetrics metrics = fontMetrics();
+        if (metrics.horizontalAdvance(words) <= width)
+            return {{words}, true};
+        QTextLayout layout(words, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        struct Piece {
+            int start;
+            QString text;
+            bool wide;
+        };
+        std::vector<Piece> pieces;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            pieces.push_back({line.textStart(), words.mid(line.textStart(), line.textLength()).trimmed(),
+                              line.naturalTextWidth() > width + 0.5});
+        }
+        layout.endLayout();
+        const bool wide = std::any_of(pieces.begin(), pieces.begin() + std::min<size_t>(pieces.size(), kLines),
+                                      [](const Piece& p) { return p.wide; });
+        if (pieces.size() <= size_t(kLines) && !wide) {
+            Lines fit;
+            for (const Piece& piece : pieces)
+                fit.lines.append(piece.text);
+            return fit;
+        }
+        // The first word alone is wider than the row: one line, cut.
+        if (pieces.front().wide)
+            return {{metrics.elidedText(words, Qt::ElideRight, width)}, false};
+        return {{pieces.front().text, metrics.elidedText(words.mid(pieces[1].start).trimmed(), Qt::ElideRight, width)},
+                false};
+    }
+    // A cut text is read whole in the tooltip.
+    void updateTip() {
+        const bool whole = linesAt(contentsRect().width()).whole;
+        setToolTip(whole ? QString() : text());
     }
 };
 
@@ -154,12 +241,12 @@ void ClassicTree::wire(QWidget* widget, const Entry& entry) const {
                 onFold(group, !folded);
         });
         if (auto* text = pressable->findChild<QLabel*>(kRowWords))
-            text->setText(heading);
+            static_cast<RowLabel*>(text)->setWords(heading);
         return;
     }
     pressable->setAccessibleName(row.label);
     if (auto* text = pressable->findChild<QLabel*>(kRowWords))
-        text->setText(row.label);
+        static_cast<RowLabel*>(text)->setWords(row.label);
     const auto onOpen = _params.onOpen;
     const QString id = row.id;
     pressable->setOnTap([onOpen, id] {
@@ -279,7 +366,10 @@ void ClassicTree::rebuild() {
         if (QWidget* row = _column->itemAt(i)->widget())
             row->show();
     _column->activate();
-    body->resize(_scroll->viewport()->width(), std::max(_scroll->viewport()->height(), body->sizeHint().height()));
+    // Labels of two lines make a row taller: the height is the one at the view's width.
+    const int width = _scroll->viewport()->width();
+    const int height = body->hasHeightForWidth() ? body->heightForWidth(width) : body->sizeHint().height();
+    body->resize(width, std::max(_scroll->viewport()->height(), height));
     _scroll->verticalScrollBar()->setValue(kept);
     if (!focusedRow.isEmpty())
         if (QWidget* again = body->findChild<QWidget*>(focusedRow, Qt::FindDirectChildrenOnly))
