@@ -6,6 +6,7 @@
 #include "theme/motion.h"
 #include "widgets/controls.h"
 #include "widgets/discard_question.h"
+#include "widgets/screen_parts.h"
 
 #include <QCoro/QCoroSignal>
 
@@ -375,13 +376,26 @@ void TabroRoute::applyProgress(double v) {
 void TabroRoute::placeCorner() {
     if (!_corner)
         return;
+    // A kit sheet closes from its own title row.
     bool own = false;
     for (const TabroCloseButton* button : _surface->findChildren<TabroCloseButton*>())
         own |= button != _corner && button->isVisibleTo(_surface);
+    for (const TabroSheet* sheet : _surface->findChildren<TabroSheet*>())
+        own |= sheet->isVisibleTo(_surface);
     _corner->setVisible(!own);
+    constexpr int inset = 8;
     const QSize size = _corner->sizeHint();
-    _corner->setGeometry(_surface->width() - size.width() - 8, 8, size.width(), size.height());
+    _corner->setGeometry(_surface->width() - size.width() - inset, inset, size.width(), size.height());
     _corner->raise();
+    // The body stands under the button's band, so nothing it scrolls passes beneath the button.
+    QLayout* layout = _surface->layout();
+    QMargins margins = layout->contentsMargins();
+    const int top = own ? 0 : inset + size.height();
+    if (margins.top() == top)
+        return;
+    margins.setTop(top);
+    layout->setContentsMargins(margins);
+    layout->activate();
 }
 
 void TabroRoute::animateIn() {

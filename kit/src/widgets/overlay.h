@@ -94,7 +94,8 @@ private:
     void animateIn();
     QRect computePlacement() const;
     void applyProgress(double value);
-    // A side panel's close button in its top right corner, hidden while the body shows its own.
+    // A side panel's close button in its top right corner, above the body, hidden while the
+    // body shows its own.
     void placeCorner();
 
     Params _params;

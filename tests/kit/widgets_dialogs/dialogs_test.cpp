@@ -4,6 +4,7 @@
 
 #include "widgets/controls.h"
 #include "widgets/discard_question.h"
+#include "widgets/screen_parts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -350,6 +351,10 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
         QCOMPARE(corner->toolTip(), u"Закрыть"_qs);
         QVERIFY(bare->surface()->rect().contains(corner->geometry()));
         QCOMPARE(corner->geometry().right(), bare->surface()->width() - 9);
+        tabroSetStringsLanguage(u"kk"_qs);
+        tabroAnnounceLanguage();
+        QCOMPARE(corner->toolTip(), u"Жабу"_qs);
+        QCOMPARE(corner->accessibleName(), u"Жабу"_qs);
         QPointer<TabroRoute> gone(bare);
         QTest::mouseClick(corner, Qt::LeftButton);
         QTRY_VERIFY(!gone);
@@ -368,6 +373,53 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
         KitWindow narrow(800, 700);
         TabroRoute* sheet = showTabroSheet(narrow.get(), [](TabroRoute*) { return new FixedBody(300); }, 520, true);
         QVERIFY(!sheet->surface()->findChild<TabroCloseButton*>("sideClose"));
+    }
+
+    // Scrolled to anywhere, the rows of a body without a close of its own stay clear of the
+    // panel's corner button.
+    void theCornerButtonCoversNoScrolledRow() {
+        KitWindow w(1024, 640);
+        TabroRoute* route = showTabroSheet(w.get(), [](TabroRoute*) {
+            auto* scroll = new QScrollArea;
+            scroll->setWidgetResizable(true);
+            auto* rows = new QWidget;
+            auto* column = new QVBoxLayout(rows);
+            for (int i = 0; i < 40; ++i)
+                column->addWidget(new QPushButton(u"row %1"_qs.arg(i)));
+            scroll->setWidget(rows);
+            return scroll;
+        }, 520, true);
+        auto* corner = route->surface()->findChild<TabroCloseButton*>("sideClose");
+        QVERIFY(corner && corner->isVisibleTo(route));
+        auto* scroll = route->surface()->findChild<QScrollArea*>();
+        QScrollBar* bar = scroll->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        QWidget* window = w.get();
+        const auto inWindow = [window](const QWidget* widget) {
+            return QRect(widget->mapTo(window, QPoint()), widget->size());
+        };
+        for (int place = 0; place <= bar->maximum(); place += 7) {
+            bar->setValue(place);
+            const QRect view = inWindow(scroll->viewport());
+            for (const QPushButton* row : scroll->widget()->findChildren<QPushButton*>())
+                QVERIFY2(!inWindow(corner).intersects(inWindow(row) & view),
+                         qPrintable(u"%1 at %2"_qs.arg(row->text()).arg(place)));
+        }
+    }
+
+    // A kit sheet in a side panel closes from its own title row: the panel adds no second close.
+    void aSheetInASidePanelShowsOneClose() {
+        KitWindow w(1100, 700);
+        TabroRoute* route = showTabroSheet(w.get(), [](TabroRoute* r) {
+            return new TabroSheet({.title = u"Title"_qs, .children = {new FixedBody(200)}, .closeKey = u"sheetClose"_qs,
+                                   .onClose = [r] { r->dismiss(); }});
+        }, 520, true);
+        QList<QWidget*> closes;
+        for (QWidget* widget : route->surface()->findChildren<QWidget*>())
+            if (widget->isVisibleTo(route) && widget->toolTip() == u"Закрыть"_qs)
+                closes.append(widget);
+        QCOMPARE(closes.size(), 1);
+        QCOMPARE(closes[0]->objectName(), u"sheetClose"_qs);
     }
 
     void motionUnlessReduced() {
