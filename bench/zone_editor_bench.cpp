@@ -98,6 +98,10 @@ void dragOnce(bool paint, double& moveTotal, double& undoTotal) {
         moveTotal += ms(start);
     }
     e.send(QEvent::MouseButtonRelease, from + QPointF(kMoves * 0.2, -kMoves * 0.1), Qt::LeftButton, Qt::NoButton);
+    // The drag becomes a step once the server has checked the new border; until then there is
+    // nothing to undo and the next press is not taken.
+    while (e.screen->_checkingBorder())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const auto start = std::chrono::steady_clock::now();
     e.screen->_undoStep();
     undoTotal += ms(start);
