@@ -5,6 +5,7 @@
 #include "theme/tabro_theme_data.h"
 #include "widgets/components.h"
 #include "widgets/kit_widget.h"
+#include "widgets/painted_text.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -60,9 +61,8 @@ struct LineMetrics {
     double ascent = 0;
 };
 const LineMetrics& metricsOf(const QFont& font) {
-    static QHash<qint64, LineMetrics> known;
-    const qint64 key = qRound64(font.pixelSize() > 0 ? font.pixelSize() * 1000.0 : font.pointSizeF() * 1000 + 1) * 1000 +
-                       font.weight();
+    static QHash<std::pair<qint64, qint64>, LineMetrics> known;
+    const auto key = tabroFontKey(font);
     auto found = known.find(key);
     if (found == known.end()) {
         const QFontMetricsF metrics(font);

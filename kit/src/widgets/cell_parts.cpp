@@ -48,8 +48,8 @@ double textWidth(const TabroCellPart& part, double size) {
 } // namespace
 
 double TabroCellParts::advance(const QFont& font, const QString& text) {
-    // By the font's size, weight and letter spacing (the kit's fonts differ in nothing else),
-    // then the text; bounded: a long run meets many texts, and measuring one again is cheap.
+    // By the font (`tabroFontKey`), then the text; bounded: a long run meets many texts, and
+    // measuring one again is cheap.
     static QHash<std::pair<qint64, qint64>, QHash<QString, double>> known;
     static int count = 0;
     static int seen = 0;
@@ -59,9 +59,7 @@ double TabroCellParts::advance(const QFont& font, const QString& text) {
         known.clear();
         count = 0;
     }
-    const qint64 size = font.pixelSize() > 0 ? font.pixelSize() * 1000 : qRound64(font.pointSizeF() * 1000) + 1;
-    QHash<QString, double>& ofFont =
-        known[{size * 1000 + font.weight(), qRound64(font.letterSpacing() * 1000)}];
+    QHash<QString, double>& ofFont = known[tabroFontKey(font)];
     if (const auto found = ofFont.constFind(text); found != ofFont.cend())
         return *found;
     ++count;

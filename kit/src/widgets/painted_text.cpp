@@ -11,11 +11,11 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <unordered_set>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -87,26 +87,22 @@ const QStaticText& tabroStaticText(const QFont& font, const QString& text) {
     return *found;
 }
 
+std::pair<qint64, qint64> tabroFontKey(const QFont& font) {
+    const qint64 size = font.pixelSize() > 0 ? font.pixelSize() * 1000 : qRound64(font.pointSizeF() * 1000) + 1;
+    return {size * 1000 + font.weight(), qRound64(font.letterSpacing() * 1000)};
+}
+
 namespace {
 // Whether the text was drawn in the font among the last few thousand lines drawn: a text that
 // repeats down a list comes back within a screenful or two, one of a row's own not before the
 // list has gone round.
 bool drawnAgain(const QFont& font, const QString& text) {
-    struct Seen {
-        QString text;
-        qint64 font;
-        bool operator==(const Seen&) const = default;
-    };
-    struct SeenHash {
-        size_t operator()(const Seen& s) const { return qHashMulti(0, s.text, s.font); }
-    };
-    static std::unordered_set<Seen, SeenHash> seen;
-    const qint64 key =
-        (qint64(font.pixelSize() > 0 ? font.pixelSize() * 64 : qRound(font.pointSizeF() * 64)) << 20) ^
-        (qint64(font.weight()) << 8) ^ qint64(font.hintingPreference());
+    static QSet<std::pair<std::pair<qint64, qint64>, QString>> seen;
     if (seen.size() >= 4096)
         seen.clear();
-    return !seen.insert(Seen{text, key}).second;
+    const qsizetype before = seen.size();
+    seen.insert({tabroFontKey(font), text});
+    return seen.size() == before;
 }
 } // namespace
 

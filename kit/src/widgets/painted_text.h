@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QFont;
 class QFontMetricsF;
@@ -36,6 +37,9 @@ void tabroTellDrawn(const QPainter& p, const QRectF& room, const QFont& font, co
 
 // A text laid out once and kept: rows paint the same texts on every frame.
 const QStaticText& tabroStaticText(const QFont& font, const QString& text);
+// What sets a kit font's measures apart, for caches kept by font: its size and weight, then its
+// letter spacing (the kit's fonts differ in nothing else).
+std::pair<qint64, qint64> tabroFontKey(const QFont& font);
 // A text in a box from its top: on one line where it fits (laid out once, not on every paint),
 // else wrapped at words. Left or right, as align says.
 void tabroPaintText(QPainter& p, const QRect& box, const QFont& font, const QString& text,
