@@ -1,7 +1,8 @@
 // A reference, not the program: the sign-in form drawn by plain Qt Widgets with Inter (the
 // four weights from memory, one style sheet, the same sizes), and no app library, state,
 // storage or network. Its first frame shows what text and controls alone cost over the
-// empty window, measured the same way.
+// empty window, measured the same way. Built a second time with TABRO_LOAD_APP_LIBRARY, it
+// first loads the program's app library and calls nothing in it: what the load alone costs.
 #include "first_frame.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,6 +27,12 @@ QFont inter(int pixelSize, int weight) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+#ifdef TABRO_LOAD_APP_LIBRARY
+    // Where the program loads it: once the application is made, before the window's content.
+    QLibrary library(QStringLiteral(TABRO_LOAD_APP_LIBRARY));
+    if (!library.load())
+        return 3;
+#endif
     QList<QByteArray> fonts;
     for (const char* weight : {"Regular", "Medium", "SemiBold", "Bold"}) {
         QFile file(QStringLiteral(TABRO_INTER_DIR "/Inter-%1.otf").arg(QLatin1String(weight)));

@@ -1,6 +1,8 @@
 // Start-up: from process start to the main window's first frame and back out, for the
 // program and for a minimal Qt Widgets program (the toolkit's floor), beside the sign-in
-// form drawn by plain Qt (what that first frame's text and controls cost by themselves).
+// form drawn by plain Qt (what that first frame's text and controls cost by themselves) and
+// the same form loading the app library first (what the load alone costs: a reference, no
+// verdict).
 // Reports the medians of wall time and peak memory, and each one's ratio to the floor and, the
 // goal of the program's first frame, to the plain form: the median of the ratios taken round by
 // round, as runs of one round meet the machine at the same speed.
@@ -119,6 +121,7 @@ int main(int argc, char** argv) {
     const std::vector<std::pair<std::string, std::string>> programs{
         {"minimal_qt", bin + "/tabro_bench_minimal_qt"},
         {"plain_sign_in", bin + "/tabro_bench_plain_sign_in"},
+        {"plain_and_library", bin + "/tabro_bench_plain_sign_in_loaded"},
         {"ovelka_business", bin + "/ovelka_business"}};
     // Warm the file cache for both, so that neither pays for the first read of the libraries.
     for (int i = 0; i < 3; ++i)
@@ -148,19 +151,25 @@ int main(int argc, char** argv) {
         const bool withForm = gSamples.count("plain_sign_in") > 0;
         std::printf("\nstart-up to first frame (medians of %zu rounds; ratios: the median of each round's)\n",
                     floor.size());
-        std::printf("  %-16s %11s %12s   %-17s %s\n", "", "time", "peak", "/ empty window",
+        std::printf("  %-17s %11s %12s   %-17s %s\n", "", "time", "peak", "/ empty window",
                     withForm ? "/ plain sign-in form" : "");
         for (const auto& [name, program] : programs) {
             if (!gSamples.count(name))
                 continue;
             const std::vector<Sample>& own = gSamples[name];
-            std::printf("  %-16s %8.1f ms %8.0f KiB   %5.2f x %5.2f x", name.c_str(), median(own, time),
+            std::printf("  %-17s %8.1f ms %8.0f KiB   %5.2f x %5.2f x", name.c_str(), median(own, time),
                         median(own, peak), medianRatio(own, floor, time), medianRatio(own, floor, peak));
             if (withForm) {
                 const std::vector<Sample>& form = gSamples["plain_sign_in"];
                 std::printf("   %5.2f x %5.2f x", medianRatio(own, form, time), medianRatio(own, form, peak));
             }
             std::printf("\n");
+        }
+        if (withForm && gSamples.count("plain_and_library")) {
+            const std::vector<Sample>& loaded = gSamples["plain_and_library"];
+            const std::vector<Sample>& form = gSamples["plain_sign_in"];
+            std::printf("the app library's load alone, of the plain form: time %.3f x, peak memory %.3f x\n",
+                        median(loaded, time) / median(form, time), median(loaded, peak) / median(form, peak));
         }
         if (withForm && gSamples.count("ovelka_business")) {
             benchVerdict("start-up to the first frame / plain sign-in form, time",
