@@ -15,6 +15,10 @@ void failAt(QLatin1StringView path, const QString& problem) {
     throw ModelReadError(QString(path), problem);
 }
 
+void failWithin(const ModelReadError& error, QLatin1StringView key) {
+    throw error.within(QString(key));
+}
+
 bool given(const QJsonValue& value) {
     return !value.isUndefined() && !value.isNull();
 }
@@ -63,6 +67,31 @@ void writeInto(QJsonObject& json, QLatin1StringView key, const QJsonValue& value
 
 void writeAt(QJsonObject& json, QLatin1StringView key, const QJsonValue& value) {
     writeInto(json, key, value);
+}
+
+QJsonValue lookUp(const QJsonObject& json, QLatin1StringView key, qsizetype dot, bool loose) {
+    // An empty key is the record's own object, for members made of several of its keys.
+    if (dot >= 0)
+        return valueAt(json, key, dot, loose);
+    return key.isEmpty() ? QJsonValue(json) : json.value(key);
+}
+
+void put(QJsonObject& out, QLatin1StringView key, qsizetype dot, const QJsonValue& value) {
+    // A kind writes nothing (null) for a value it has none of.
+    if (value.isUndefined() || value.isNull())
+        return;
+    // A member read from the record's own object gives its members back to it.
+    if (key.isEmpty()) {
+        const QJsonObject members = value.toObject();
+        for (auto it = members.begin(); it != members.end(); ++it)
+            if (!out.contains(it.key()))
+                out.insert(it.key(), it.value());
+        return;
+    }
+    if (dot < 0 && !out.contains(key))
+        out.insert(key, value);
+    else
+        writeAt(out, key, value);
 }
 
 } // namespace record_fields

@@ -63,12 +63,21 @@ template <class Kind, class V> bool keptValue(const V& a, const V& b) {
 
 [[noreturn]] void fail(const QString& problem);
 [[noreturn]] void failAt(QLatin1StringView path, const QString& problem);
+// Throws a member's read error again with the member's key before its path.
+[[noreturn]] void failWithin(const ModelReadError& error, QLatin1StringView key);
 bool given(const QJsonValue& value);
 // The value under a dotted key. Strict: an object on the way that is absent reads as absent,
 // another type fails at its path. Loose: anything but an object on the way reads as absent.
 QJsonValue valueAt(const QJsonObject& json, QLatin1StringView key, qsizetype dot, bool loose);
 // Sets a dotted key, merging into the objects already written on the way.
 void writeAt(QJsonObject& json, QLatin1StringView key, const QJsonValue& value);
+// A member's value under its key: a dotted key by `valueAt`, the empty key the whole object.
+// Out of line with `put`, so that each member's reader and writer keep only what its kind
+// needs: inline, these lines were some 17 % of the code of a unit of records.
+QJsonValue lookUp(const QJsonObject& json, QLatin1StringView key, qsizetype dot, bool loose);
+// Puts a member's written value under its key: nothing for none (undefined or null), the
+// members of an object written under the empty key given back to the record's own object.
+void put(QJsonObject& out, QLatin1StringView key, qsizetype dot, const QJsonValue& value);
 
 } // namespace record_fields
 
@@ -410,10 +419,7 @@ template <auto Pointer, class Kind> struct Member {
 
     void read(const QJsonObject& json, Record& out) const {
         const QLatin1StringView key = wireKey();
-        // An empty key is the record's own object, for members made of several of its keys.
-        const QJsonValue value = dot >= 0        ? record_fields::valueAt(json, key, dot, Kind::loose)
-                                 : key.isEmpty() ? QJsonValue(json)
-                                                 : json.value(key);
+        const QJsonValue value = record_fields::lookUp(json, key, dot, Kind::loose);
         if constexpr (Kind::loose) {
             if constexpr (optional) {
                 if (record_fields::given(value))
@@ -435,7 +441,7 @@ template <auto Pointer, class Kind> struct Member {
             try {
                 out.*Pointer = Kind::read(value);
             } catch (const ModelReadError& error) {
-                throw error.within(QString(key));
+                record_fields::failWithin(error, key);
             }
         }
     }
@@ -443,34 +449,15 @@ template <auto Pointer, class Kind> struct Member {
     void write(const Record& in, QJsonObject& out) const {
         if (!written)
             return;
-        const QLatin1StringView key = wireKey();
-        QJsonValue value;
         if constexpr (optional && !Kind::loose) {
-            if (!(in.*Pointer))
-                return;
-            value = Kind::write(*(in.*Pointer));
+            if (in.*Pointer)
+                record_fields::put(out, wireKey(), dot, Kind::write(*(in.*Pointer)));
         } else if constexpr (optional) {
-            if (!(in.*Pointer))
-                return;
-            value = Kind::write(typename Kind::Value(*(in.*Pointer)));
+            if (in.*Pointer)
+                record_fields::put(out, wireKey(), dot, Kind::write(typename Kind::Value(*(in.*Pointer))));
         } else {
-            value = Kind::write(in.*Pointer);
+            record_fields::put(out, wireKey(), dot, Kind::write(in.*Pointer));
         }
-        // A kind writes nothing (null) for a value it has none of.
-        if (value.isUndefined() || value.isNull())
-            return;
-        // A member read from the record's own object gives its members back to it.
-        if (key.isEmpty()) {
-            const QJsonObject members = value.toObject();
-            for (auto it = members.begin(); it != members.end(); ++it)
-                if (!out.contains(it.key()))
-                    out.insert(it.key(), it.value());
-            return;
-        }
-        if (dot < 0 && !out.contains(key))
-            out.insert(key, value);
-        else
-            record_fields::writeAt(out, key, value);
     }
 
     static bool same(const Record& a, const Record& b) { return a.*Pointer == b.*Pointer; }
