@@ -67,6 +67,43 @@ private Q_SLOTS:
         QCOMPARE(l.list->selection(), QSet<QString>{u"1"_s});
     }
 
+    // The filter bar: the controls share lines as they fit from the medium width up (a page of
+    // some 760 px beside the navigation), each takes a line of the bar's full width only on a
+    // narrow page; never one past the bar's edge.
+    void filtersShareLinesFromMediumWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("flow");
+        QTest::newRow("narrow 560") << 560 << false;
+        QTest::newRow("medium 760") << 760 << true;
+        QTest::newRow("wide 1000") << 1000 << true;
+    }
+    void filtersShareLinesFromMediumWidth() {
+        QFETCH(int, width);
+        QFETCH(bool, flow);
+        auto rows = rowsOf(2, u"Бета"_s);
+        rows << docRow(u"a"_s, DocState::draft, u"Альфа"_s);
+        auto* extra = new TabroSelect(TabroSelectParams{.label = u"Склад"_s});
+        extra->setObjectName(u"extraFilter"_s);
+        ListFixture l({.rows = rows, .subjectTitle = u"Поставщик"_s, .filters = {extra}}, width);
+        QWidget* bar = l.find<QWidget>(u"docsFilters"_s);
+        QVERIFY(bar);
+        const QStringList keys{u"docsStatus"_s, u"docsPeriod"_s, u"docsCounterparty"_s, u"extraFilter"_s,
+                               u"docsSearch"_s};
+        QSet<int> lines;
+        for (const QString& key : keys) {
+            QWidget* control = bar->findChild<QWidget*>(key, Qt::FindDirectChildrenOnly);
+            QVERIFY2(control && control->isVisible(), qPrintable(key));
+            QVERIFY2(control->geometry().right() <= bar->contentsRect().right(), qPrintable(key));
+            if (!flow)
+                QCOMPARE(control->width(), bar->contentsRect().width());
+            lines.insert(control->y());
+        }
+        if (flow)
+            QVERIFY2(lines.size() < keys.size(), qPrintable(QString::number(lines.size())));
+        else
+            QCOMPARE(lines.size(), keys.size());
+    }
+
     void countBadge() {
         ListFixture l({.rows = rowsOf(30), .hasMore = true});
         QCOMPARE(l.find<QLabel>(u"docsCount"_s)->text(), u"30+"_s);

@@ -13,6 +13,7 @@
 #include "ui/settings/phone_qr_sheet.h"
 #include "ui/settings/store_links.h"
 #include "widgets/controls.h"
+#include "widgets/kit_widget.h"
 #include "widgets/overlay.h"
 #include "widgets/second_factor.h"
 
@@ -361,22 +362,27 @@ private Q_SLOTS:
     }
 
     // Below 700 the sheet rises from the bottom, from 700 it is a dialog; the box stands above
-    // the texts when the sheet's content has less than 600 px. The account menu's row opens it.
+    // the texts when the sheet's content has less than 600 px at the text scale (larger text
+    // leaves the column less room). The account menu's row opens it.
     void dialogOrBottomSheet_data() {
         QTest::addColumn<int>("width");
+        QTest::addColumn<double>("textScale");
         QTest::addColumn<bool>("dialog");
         QTest::addColumn<bool>("beside");
-        QTest::newRow("420") << 420 << false << false;
-        QTest::newRow("699") << 699 << false << true;
-        QTest::newRow("700") << 700 << true << true;
+        QTest::newRow("420") << 420 << 1.0 << false << false;
+        QTest::newRow("699") << 699 << 1.0 << false << true;
+        QTest::newRow("700") << 700 << 1.0 << true << true;
+        QTest::newRow("900, text scale 1.25") << 900 << 1.25 << true << false;
     }
     void dialogOrBottomSheet() {
         QFETCH(int, width);
+        QFETCH(double, textScale);
         QFETCH(bool, dialog);
         QFETCH(bool, beside);
         Home h;
         h.start();
         QWidget window;
+        tabroSetTextScale(&window, textScale);
         window.resize(width, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

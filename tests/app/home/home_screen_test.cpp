@@ -518,6 +518,42 @@ private Q_SLOTS:
         }
     }
 
+    // A name and a role longer than the sheet's head go on in further lines, read whole, in the
+    // side panel and in the phone's sheet.
+    void theAccountSheetReadsALongNameWhole_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("side panel") << QSize(1024, 640);
+        QTest::newRow("phone sheet") << QSize(420, 800);
+    }
+    void theAccountSheetReadsALongNameWhole() {
+        QFETCH(QSize, size);
+        Home h;
+        QJsonObject me = sampleFile(u"me.json"_qs);
+        QJsonObject user = me.value(u"user"_qs).toObject();
+        user.insert(u"displayName"_qs, u"Айгерим-Александра Константиновна Сарсенова-Старобельская"_qs);
+        me.insert(u"user"_qs, user);
+        const QJsonObject deputy{{"code", "DEPUTY"},
+                                 {"name", "Заместитель управляющего по закупкам, складу и учёту"}};
+        me.insert(u"roleAssignments"_qs,
+                  QJsonArray{QJsonObject{{"scopeType", "NETWORK"}, {"role", deputy}}});
+        h.server.on("GET", kApi + "/me", FakeResponse::json(me));
+        h.start(size);
+        h.home()->account();
+        QTRY_VERIFY(h.find(u"accountSheet"_qs));
+        auto* name = h.find<QLabel>(u"accountName"_qs);
+        auto* role = h.find<QLabel>(u"accountRole"_qs);
+        QVERIFY(name && role);
+        QCOMPARE(name->text(), user.value(u"displayName"_qs).toString());
+        QVERIFY(role->text().contains(u"Заместитель управляющего"_qs));
+        QTRY_VERIFY(labelHoldsItsText(name));
+        QTRY_VERIFY(labelHoldsItsText(role));
+        // Within the head, which grows for the lines and spans the sheet.
+        const QWidget* head = h.find(u"accountHead"_qs);
+        QVERIFY(head->rect().contains(name->geometry()));
+        QVERIFY(head->rect().contains(role->geometry()));
+        QVERIFY(head->width() <= h.find(u"accountSheet"_qs)->width());
+    }
+
     // Every section's name and every group's heading reads whole in the side tree, in Russian
     // and in Kazakh, for each sample user at a large and a small window: a name wider than the
     // tree goes on in a second line.

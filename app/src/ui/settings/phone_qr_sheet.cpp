@@ -8,6 +8,7 @@
 #include "ui/common/wrap_layout.h"
 #include "ui/settings/store_links.h"
 #include "widgets/controls.h"
+#include "widgets/kit_widget.h"
 #include "widgets/overlay.h"
 #include "widgets/second_factor.h"
 #include "widgets/tabro_spinner.h"
@@ -219,10 +220,16 @@ void PhoneQrSheet::restyle() {
     update();
 }
 
+bool PhoneQrSheet::_besideAt(int width) const {
+    // The content's room in the page's width classes, which count the text scale: larger text
+    // needs the room of a wider sheet.
+    return widthClassOf((width - 2 * kPadding) / tabroTextScale(this)) != WidthClass::narrow;
+}
+
 int PhoneQrSheet::heightForWidth(int width) const {
     const int room = width - 2 * kPadding;
     QLayout* column = _column->layout();
-    if (room >= 600)
+    if (_besideAt(width))
         return std::max(kBox, column->totalHeightForWidth(room - kBox - 24)) + 2 * kPadding;
     return kBox + 16 + column->totalHeightForWidth(room) + 2 * kPadding;
 }
@@ -238,7 +245,7 @@ void PhoneQrSheet::resizeEvent(QResizeEvent* event) {
 }
 
 void PhoneQrSheet::_arrange(int width) {
-    const bool beside = width - 2 * kPadding >= 600;
+    const bool beside = _besideAt(width);
     if (beside == _sideBySide &&
         _arrangement->direction() == (beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom))
         return;

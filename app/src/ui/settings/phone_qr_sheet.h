@@ -54,6 +54,7 @@ protected:
 
 private:
     void _load();
+    bool _besideAt(int width) const;
     void _arrange(int width);
     void _showCode();
 

@@ -77,12 +77,13 @@ QWidget* HomeAccountSheet::head() {
     const QString name = c.displayName().value_or(QString());
     row->addWidget(new TabroAvatar(name, 44, false, head));
     auto* names = new QVBoxLayout;
-    QLabel* nameLabel = tabroMakeLabel(head, name, false);
+    // A long name or role goes on in further lines; the head takes their height.
+    QLabel* nameLabel = tabroMakeLabel(head, name);
     nameLabel->setObjectName(QStringLiteral("accountName"));
     inkLabel(nameLabel, 16, 700, LabelInk::text);
     names->addWidget(nameLabel);
     if (const auto role = roleTitle(c, s); role && !role->isEmpty()) {
-        QLabel* roleLabelWidget = tabroMakeLabel(head, *role, false);
+        QLabel* roleLabelWidget = tabroMakeLabel(head, *role);
         texts.text(roleLabelWidget, [&c](const Strings& in) { return roleTitle(c, in).value_or(QString()); });
         roleLabelWidget->setObjectName(QStringLiteral("accountRole"));
         inkLabel(roleLabelWidget, 13, 400, LabelInk::muted);

@@ -429,9 +429,10 @@ void DocList::setParams(DocListParams params) {
 }
 
 void DocList::applyWidth() {
-    // The filter bar: one wrapping line on wide pages, a column of full-width controls on
-    // narrow ones.
+    // The filter bar: one wrapping line from medium pages up, a column of full-width controls
+    // on narrow ones.
     const bool isWide = wide();
+    const bool flow = _steps->step() >= 1;
     std::vector<QWidget*> controls{isWide ? static_cast<QWidget*>(_statusSegments) : _statusSelect, _period,
                                    _subject};
     controls.insert(controls.end(), _filters.begin(), _filters.end());
@@ -441,15 +442,15 @@ void DocList::applyWidth() {
     _statusSelect->setObjectName(isWide ? QString() : u"docsStatus"_s);
     delete _filterBar->layout();
     QLayout* layout =
-        isWide ? static_cast<QLayout*>(new WrapLayout(_filterBar, 8, true)) : new QVBoxLayout(_filterBar);
+        flow ? static_cast<QLayout*>(new WrapLayout(_filterBar, 8, true)) : new QVBoxLayout(_filterBar);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (!isWide)
+    if (!flow)
         layout->setSpacing(8);
     for (QWidget* w : controls) {
         layout->addWidget(w);
         w->show();
     }
-    _filterLayout = isWide ? static_cast<WrapLayout*>(layout) : nullptr;
+    _filterLayout = flow ? static_cast<WrapLayout*>(layout) : nullptr;
     // The head: inside a section tab the new-document button stands in a bar of its own. It is
     // laid out again only when that form changes: new inputs (a new language's words among them)
     // keep the bar and the button.
