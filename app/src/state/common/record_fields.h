@@ -27,6 +27,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <tuple>
 #include <type_traits>
@@ -495,13 +496,15 @@ template <class R> QJsonObject tableWrite(const R& record) {
 
 template <class R> RecordInfo<R> recordInfo() {
     RecordInfo<R> info{.read = &tableRead<R>, .write = &tableWrite<R>, .members = {}};
+    // Filled in one go from an array: an append a member was most of this function's code.
     std::apply(
         [&](const auto&... members) {
-            (info.members.append(RecordMemberInfo<R>{.key = members.wireKey(),
-                                                     .written = members.written,
-                                                     .same = &std::remove_cvref_t<decltype(members)>::same,
-                                                     .kept = &std::remove_cvref_t<decltype(members)>::kept}),
-             ...);
+            const RecordMemberInfo<R> all[] = {
+                RecordMemberInfo<R>{.key = members.wireKey(),
+                                    .written = members.written,
+                                    .same = &std::remove_cvref_t<decltype(members)>::same,
+                                    .kept = &std::remove_cvref_t<decltype(members)>::kept}...};
+            info.members = QList<RecordMemberInfo<R>>(std::begin(all), std::end(all));
         },
         RecordMembers<R>::list);
     return info;
