@@ -6,7 +6,6 @@
 #include "theme/motion.h"
 #include "widgets/controls.h"
 #include "widgets/discard_question.h"
-#include "widgets/screen_parts.h"
 
 #include <QCoro/QCoroSignal>
 
@@ -30,6 +29,8 @@
 #include <memory>
 
 namespace {
+constexpr const char* ownCloseProperty = "tabroOwnClose";
+
 // The painted surface a page's body sits on.
 class RouteSurface : public TabroControl {
 public:
@@ -92,6 +93,10 @@ int wantedHeight(QWidget* surface, int width) {
     return surface->sizeHint().height();
 }
 } // namespace
+
+void tabroMarkOwnClose(QWidget* button) {
+    button->setProperty(ownCloseProperty, true);
+}
 
 std::optional<int> tabroBarBottom(const QWidget* context) {
     if (!context)
@@ -376,12 +381,9 @@ void TabroRoute::applyProgress(double v) {
 void TabroRoute::placeCorner() {
     if (!_corner)
         return;
-    // A kit sheet closes from its own title row.
     bool own = false;
-    for (const TabroCloseButton* button : _surface->findChildren<TabroCloseButton*>())
-        own |= button != _corner && button->isVisibleTo(_surface);
-    for (const TabroSheet* sheet : _surface->findChildren<TabroSheet*>())
-        own |= sheet->isVisibleTo(_surface);
+    for (const QWidget* widget : _surface->findChildren<QWidget*>())
+        own |= widget->property(ownCloseProperty).toBool() && widget->isVisibleTo(_surface);
     _corner->setVisible(!own);
     constexpr int inset = 8;
     const QSize size = _corner->sizeHint();
