@@ -31,6 +31,18 @@
 namespace {
 constexpr const char* ownCloseProperty = "tabroOwnClose";
 
+// The colour the body shows along its top where it fills its background itself, else none.
+QColor topFill(const QWidget* body) {
+    if (!body)
+        return {};
+    // Inside any frame the body draws around itself.
+    const QWidget* at = body->childAt(QPoint(body->width() / 2, body->contentsRect().top()));
+    for (const QWidget* w = at ? at : body; w; w = w == body ? nullptr : w->parentWidget())
+        if (w->autoFillBackground())
+            return w->palette().color(w->backgroundRole());
+    return {};
+}
+
 // The painted surface a page's body sits on.
 class RouteSurface : public TabroControl {
 public:
@@ -39,6 +51,7 @@ public:
         setAutoFillBackground(false);
     }
     bool handle = false;
+    QPointer<QWidget> body;
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -71,7 +84,11 @@ protected:
         const bool outlined =
             _kind == TabroRoute::Kind::popup || _kind == TabroRoute::Kind::sidePanel || t.isDark();
         p.setPen(outlined ? QPen(t.neutrals.border, 1) : Qt::NoPen);
-        p.setBrush(t.neutrals.surface);
+        // A body that fills its own background (a scroll area's content does, in the window
+        // colour) would leave the strip above it, where a side panel's close stands, as a band
+        // of another colour.
+        const QColor fill = _kind == TabroRoute::Kind::sidePanel ? topFill(body) : QColor();
+        p.setBrush(fill.isValid() ? fill : t.neutrals.surface);
         p.drawPath(path);
         if (handle) {
             p.setPen(Qt::NoPen);
@@ -255,6 +272,7 @@ TabroRoute* TabroRoute::open(QWidget* context, Params params,
     if (route->_body) {
         route->_body->setParent(route->_surface);
         route->_surface->layout()->addWidget(route->_body);
+        static_cast<RouteSurface*>(route->_surface)->body = route->_body;
     }
     if (route->_params.kind == Kind::sidePanel) {
         // A side panel always offers a way out beside Esc and the barrier: its own close

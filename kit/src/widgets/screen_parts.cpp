@@ -587,6 +587,10 @@ TabroSheet::TabroSheet(Params params, QWidget* parent) : TabroControl(parent), _
     }
     col->addStretch(1);
     scroll->setWidget(body);
+    // The sheet lies on the page's surface: a fill of its own (a scroll area gives its content
+    // one) would square the surface's rounded corners.
+    body->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
     restyle();
 }
 

@@ -463,6 +463,35 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
         QTRY_COMPARE(body->y(), 0);
     }
 
+    // A side panel shows one colour around its body: the strip above a body that fills its own
+    // background takes that fill, and a kit sheet, which lies on the surface, leaves its
+    // rounded corners to the barrier.
+    void aSidePanelShowsNoStrayFill() {
+        KitWindow w(1100, 700);
+        TabroRoute* filled = showTabroSheet(w.get(), [](TabroRoute*) {
+            auto* scroll = new QScrollArea;
+            scroll->setWidgetResizable(true);
+            scroll->setWidget(new FixedBody(200));
+            return scroll;
+        }, 520, true);
+        QWidget* surface = filled->surface();
+        auto* content = surface->findChild<QScrollArea*>()->widget();
+        const QColor fill = content->palette().color(content->backgroundRole());
+        QVERIFY(content->autoFillBackground());
+        QVERIFY(fill != TabroTheme::of(surface).neutrals.surface);
+        QVERIFY(surface->findChild<TabroCloseButton*>("sideClose")->isVisibleTo(filled));
+        QCOMPARE(surface->grab().toImage().pixelColor(surface->width() / 3, 20), fill);
+        filled->dismiss();
+
+        TabroRoute* sheet = showTabroSheet(w.get(), [](TabroRoute* r) {
+            return new TabroSheet({.title = u"Title"_qs, .children = {new FixedBody(200)}, .onClose = [r] { r->dismiss(); }});
+        }, 520, true);
+        const QPoint corner = sheet->surface()->geometry().topLeft() + QPoint(1, 1);
+        // Outside the rounded corner the page shows what lies beside the panel.
+        const QImage page = sheet->grab().toImage();
+        QCOMPARE(page.pixelColor(corner), page.pixelColor(corner - QPoint(3, 3)));
+    }
+
     void motionUnlessReduced() {
         KitWindow w(1024, 700);
         TabroMotion::setReduced(false);
