@@ -382,6 +382,7 @@ TabroDialogFrame::TabroDialogFrame(TabroDialogFrameParams params, QWidget* paren
     head->addLayout(texts, 1);
     if (_params.onClose) {
         auto* close = new TabroCloseButton(_params.onClose, this);
+        tabroMarkOwnClose(close);
         head->addWidget(close, 0, Qt::AlignTop);
     }
     column->addLayout(head);

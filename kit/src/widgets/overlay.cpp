@@ -6,7 +6,6 @@
 #include "theme/motion.h"
 #include "widgets/controls.h"
 #include "widgets/discard_question.h"
-#include "widgets/screen_parts.h"
 
 #include <QCoro/QCoroSignal>
 
@@ -30,6 +29,20 @@
 #include <memory>
 
 namespace {
+constexpr const char* ownCloseProperty = "tabroOwnClose";
+
+// The colour the body shows along its top where it fills its background itself, else none.
+QColor topFill(const QWidget* body) {
+    if (!body)
+        return {};
+    // Inside any frame the body draws around itself.
+    const QWidget* at = body->childAt(QPoint(body->width() / 2, body->contentsRect().top()));
+    for (const QWidget* w = at ? at : body; w; w = w == body ? nullptr : w->parentWidget())
+        if (w->autoFillBackground())
+            return w->palette().color(w->backgroundRole());
+    return {};
+}
+
 // The painted surface a page's body sits on.
 class RouteSurface : public TabroControl {
 public:
@@ -38,6 +51,7 @@ public:
         setAutoFillBackground(false);
     }
     bool handle = false;
+    QPointer<QWidget> body;
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -70,7 +84,11 @@ protected:
         const bool outlined =
             _kind == TabroRoute::Kind::popup || _kind == TabroRoute::Kind::sidePanel || t.isDark();
         p.setPen(outlined ? QPen(t.neutrals.border, 1) : Qt::NoPen);
-        p.setBrush(t.neutrals.surface);
+        // A body that fills its own background (a scroll area's content does, in the window
+        // colour) would leave the strip above it, where a side panel's close stands, as a band
+        // of another colour.
+        const QColor fill = _kind == TabroRoute::Kind::sidePanel ? topFill(body) : QColor();
+        p.setBrush(fill.isValid() ? fill : t.neutrals.surface);
         p.drawPath(path);
         if (handle) {
             p.setPen(Qt::NoPen);
@@ -92,6 +110,10 @@ int wantedHeight(QWidget* surface, int width) {
     return surface->sizeHint().height();
 }
 } // namespace
+
+void tabroMarkOwnClose(QWidget* button) {
+    button->setProperty(ownCloseProperty, true);
+}
 
 std::optional<int> tabroBarBottom(const QWidget* context) {
     if (!context)
@@ -250,6 +272,7 @@ TabroRoute* TabroRoute::open(QWidget* context, Params params,
     if (route->_body) {
         route->_body->setParent(route->_surface);
         route->_surface->layout()->addWidget(route->_body);
+        static_cast<RouteSurface*>(route->_surface)->body = route->_body;
     }
     if (route->_params.kind == Kind::sidePanel) {
         // A side panel always offers a way out beside Esc and the barrier: its own close
@@ -376,12 +399,9 @@ void TabroRoute::applyProgress(double v) {
 void TabroRoute::placeCorner() {
     if (!_corner)
         return;
-    // A kit sheet closes from its own title row.
     bool own = false;
-    for (const TabroCloseButton* button : _surface->findChildren<TabroCloseButton*>())
-        own |= button != _corner && button->isVisibleTo(_surface);
-    for (const TabroSheet* sheet : _surface->findChildren<TabroSheet*>())
-        own |= sheet->isVisibleTo(_surface);
+    for (const QWidget* widget : _surface->findChildren<QWidget*>())
+        own |= widget->property(ownCloseProperty).toBool() && widget->isVisibleTo(_surface);
     _corner->setVisible(!own);
     constexpr int inset = 8;
     const QSize size = _corner->sizeHint();

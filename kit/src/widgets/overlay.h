@@ -95,7 +95,7 @@ private:
     QRect computePlacement() const;
     void applyProgress(double value);
     // A side panel's close button in its top right corner, above the body, hidden while the
-    // body shows its own.
+    // body shows the close it marked as its own.
     void placeCorner();
 
     Params _params;
@@ -111,6 +111,11 @@ private:
     QVariantAnimation* _animation = nullptr;
     QGraphicsOpacityEffect* _fade = nullptr;
 };
+
+// Marks the button by which a page's body closes itself. A side panel shows its corner close
+// only while no marked button of its body shows; any other close button in the body (an inline
+// editor's cancel) leaves the corner close where it is.
+void tabroMarkOwnClose(QWidget* button);
 
 // The window y of the bottom edge of the screen's top bar (a workspace bar, a screen header or a
 // widget marked with the property "tabroTopBar"), searched from the context's nearest ancestor

@@ -3,6 +3,7 @@
 #include "i18n/tabro_strings.h"
 #include "theme/colors.h"
 #include "theme/motion.h"
+#include "widgets/overlay.h"
 #include "widgets/workspace.h"
 
 #include <QEvent>
@@ -575,6 +576,7 @@ TabroSheet::TabroSheet(Params params, QWidget* parent) : TabroControl(parent), _
     _close = new TabroRoundButton(TabroRoundButton::Glyph::close, TabroStrings::of(this).close(),
                                   onClose ? std::function<void()>([onClose] { onClose(); }) : std::function<void()>());
     _close->setObjectName(_params.closeKey);
+    tabroMarkOwnClose(_close);
     head->addWidget(_close);
     col->addLayout(head);
     for (QWidget* child : _params.children)
@@ -585,6 +587,10 @@ TabroSheet::TabroSheet(Params params, QWidget* parent) : TabroControl(parent), _
     }
     col->addStretch(1);
     scroll->setWidget(body);
+    // The sheet lies on the page's surface: a fill of its own (a scroll area gives its content
+    // one) would square the surface's rounded corners.
+    body->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
     restyle();
 }
 

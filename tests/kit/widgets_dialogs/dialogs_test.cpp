@@ -1,4 +1,5 @@
 // Dialogs, sheets and the empty-choice notice as pages of the window's overlay.
+#include "screen_harness.h"
 #include "test_main.h"
 #include "widget_fixture.h"
 
@@ -361,7 +362,7 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
 
         TabroRoute* own = showTabroSheet(w.get(), [](TabroRoute* r) {
             auto* body = new FixedBody(300);
-            new TabroCloseButton([r] { r->dismiss(); }, body);
+            tabroMarkOwnClose(new TabroCloseButton([r] { r->dismiss(); }, body));
             return body;
         }, 520, true);
         QVERIFY(!own->surface()->findChild<TabroCloseButton*>("sideClose")->isVisibleTo(own));
@@ -420,6 +421,75 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
                 closes.append(widget);
         QCOMPARE(closes.size(), 1);
         QCOMPARE(closes[0]->objectName(), u"sheetClose"_qs);
+    }
+
+    // Only the close a body marks as its own stands in for the corner close: an inline editor's
+    // cancel showing neither hides the corner close nor moves the body up into its band.
+    void anInlineCancelLeavesTheCornerClose() {
+        KitWindow w(1100, 700);
+        QWidget* editor = nullptr;
+        QWidget* head = nullptr;
+        TabroRoute* route = showTabroSheet(w.get(), [&editor, &head](TabroRoute* r) {
+            auto* body = new QWidget;
+            auto* column = new QVBoxLayout(body);
+            column->setContentsMargins(0, 0, 0, 0);
+            head = new TabroCloseButton([r] { r->dismiss(); });
+            tabroMarkOwnClose(head);
+            head->hide();
+            column->addWidget(head);
+            column->addWidget(new FixedBody(200));
+            editor = new QWidget;
+            auto* row = new QHBoxLayout(editor);
+            row->addWidget(new QLineEdit);
+            row->addWidget(new TabroCloseButton([] {}));
+            editor->hide();
+            column->addWidget(editor);
+            return body;
+        }, 520, true);
+        auto* corner = route->surface()->findChild<TabroCloseButton*>("sideClose");
+        QWidget* body = route->body();
+        QVERIFY(corner && corner->isVisibleTo(route));
+        const int top = body->y();
+        QVERIFY(top > corner->geometry().bottom());
+        editor->show();
+        // Once the body has placed the editor, the panel's own turn for it is queued.
+        QVERIFY(tabroWaitFor([editor] { return editor->y() >= 200; }));
+        QVERIFY(queuedWorkDone());
+        QVERIFY(corner->isVisibleTo(route));
+        QCOMPARE(body->y(), top);
+
+        head->show();
+        QTRY_VERIFY(!corner->isVisibleTo(route));
+        QTRY_COMPARE(body->y(), 0);
+    }
+
+    // A side panel shows one colour around its body: the strip above a body that fills its own
+    // background takes that fill, and a kit sheet, which lies on the surface, leaves its
+    // rounded corners to the barrier.
+    void aSidePanelShowsNoStrayFill() {
+        KitWindow w(1100, 700);
+        TabroRoute* filled = showTabroSheet(w.get(), [](TabroRoute*) {
+            auto* scroll = new QScrollArea;
+            scroll->setWidgetResizable(true);
+            scroll->setWidget(new FixedBody(200));
+            return scroll;
+        }, 520, true);
+        QWidget* surface = filled->surface();
+        auto* content = surface->findChild<QScrollArea*>()->widget();
+        const QColor fill = content->palette().color(content->backgroundRole());
+        QVERIFY(content->autoFillBackground());
+        QVERIFY(fill != TabroTheme::of(surface).neutrals.surface);
+        QVERIFY(surface->findChild<TabroCloseButton*>("sideClose")->isVisibleTo(filled));
+        QCOMPARE(surface->grab().toImage().pixelColor(surface->width() / 3, 20), fill);
+        filled->dismiss();
+
+        TabroRoute* sheet = showTabroSheet(w.get(), [](TabroRoute* r) {
+            return new TabroSheet({.title = u"Title"_qs, .children = {new FixedBody(200)}, .onClose = [r] { r->dismiss(); }});
+        }, 520, true);
+        const QPoint corner = sheet->surface()->geometry().topLeft() + QPoint(1, 1);
+        // Outside the rounded corner the page shows what lies beside the panel.
+        const QImage page = sheet->grab().toImage();
+        QCOMPARE(page.pixelColor(corner), page.pixelColor(corner - QPoint(3, 3)));
     }
 
     void motionUnlessReduced() {

@@ -91,10 +91,11 @@ QWidget* HomeAccountSheet::head() {
     }
     row->addLayout(names, 1);
     // The side panel's own corner button would lie over the rows as they scroll: the sheet
-    // closes from its head instead, which the panel then takes for the body's own.
+    // closes from its head instead, marked as the body's own so the panel shows no second one.
     if (_route && _route->kind() == TabroRoute::Kind::sidePanel) {
         TabroRoute* route = _route;
         auto* close = new TabroCloseButton([route] { route->dismiss(); }, head);
+        tabroMarkOwnClose(close);
         texts.tip(close, &TabroStrings::close);
         row->addWidget(close, 0, Qt::AlignTop);
     }
