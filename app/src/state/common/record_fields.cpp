@@ -23,6 +23,8 @@ bool given(const QJsonValue& value) {
     return !value.isUndefined() && !value.isNull();
 }
 
+namespace {
+
 QJsonValue valueAt(const QJsonObject& json, QLatin1StringView key, qsizetype dot, bool loose) {
     QJsonObject holder = json;
     qsizetype from = 0;
@@ -39,8 +41,6 @@ QJsonValue valueAt(const QJsonObject& json, QLatin1StringView key, qsizetype dot
     }
     return holder.value(key.sliced(from));
 }
-
-namespace {
 
 void writeInto(QJsonObject& json, QLatin1StringView key, const QJsonValue& value) {
     const qsizetype dot = key.indexOf(u'.');
@@ -65,10 +65,6 @@ void writeInto(QJsonObject& json, QLatin1StringView key, const QJsonValue& value
 
 } // namespace
 
-void writeAt(QJsonObject& json, QLatin1StringView key, const QJsonValue& value) {
-    writeInto(json, key, value);
-}
-
 QJsonValue lookUp(const QJsonObject& json, QLatin1StringView key, qsizetype dot, bool loose) {
     // An empty key is the record's own object, for members made of several of its keys.
     if (dot >= 0)
@@ -91,7 +87,7 @@ void put(QJsonObject& out, QLatin1StringView key, qsizetype dot, const QJsonValu
     if (dot < 0 && !out.contains(key))
         out.insert(key, value);
     else
-        writeAt(out, key, value);
+        writeInto(out, key, value);
 }
 
 } // namespace record_fields

@@ -67,17 +67,15 @@ template <class Kind, class V> bool keptValue(const V& a, const V& b) {
 // Throws a member's read error again with the member's key before its path.
 [[noreturn]] void failWithin(const ModelReadError& error, QLatin1StringView key);
 bool given(const QJsonValue& value);
-// The value under a dotted key. Strict: an object on the way that is absent reads as absent,
-// another type fails at its path. Loose: anything but an object on the way reads as absent.
-QJsonValue valueAt(const QJsonObject& json, QLatin1StringView key, qsizetype dot, bool loose);
-// Sets a dotted key, merging into the objects already written on the way.
-void writeAt(QJsonObject& json, QLatin1StringView key, const QJsonValue& value);
-// A member's value under its key: a dotted key by `valueAt`, the empty key the whole object.
+// A member's value under its key. A dotted key reads through nested objects: strict, an object
+// on the way that is absent reads as absent and another type fails at its path; loose, anything
+// but an object on the way reads as absent. The empty key gives the whole object.
 // Out of line with `put`, so that each member's reader and writer keep only what its kind
 // needs: inline, these lines were some 17 % of the code of a unit of records.
 QJsonValue lookUp(const QJsonObject& json, QLatin1StringView key, qsizetype dot, bool loose);
 // Puts a member's written value under its key: nothing for none (undefined or null), the
-// members of an object written under the empty key given back to the record's own object.
+// members of an object written under the empty key given back to the record's own object, a
+// dotted key merged into the objects already written on the way.
 void put(QJsonObject& out, QLatin1StringView key, qsizetype dot, const QJsonValue& value);
 
 } // namespace record_fields
